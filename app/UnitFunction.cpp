@@ -1,0 +1,393 @@
+#include "app/UnitFunction.h"
+
+#include "platform/gbk/gbk.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+const std::array<std::string_view, 160> kModelNames = {
+    "VK62P83",
+    "VZ62P53",
+    "VZ33P79",
+    "VZ33P89",
+    "VZ33P53",
+    "VZ33P54",
+    "VZ62P53R",
+    "QX35P39B",
+    "QX85P88",
+    "QX85P58",
+    "QX35P69",
+    "QX35P53B",
+    "QX35P64",
+    "QX35P33",
+    "QX35P59",
+    "QX85P04",
+    "QX35P74",
+    "QX35T58",
+    "QX65P58",
+    "QX85P587",
+    "QX63P38",
+    "QX66P087",
+    "QX66P19",
+    "QX63P79",
+    "QX68P88",
+    "QX63P438",
+    "QX66P04",
+    "QX65P548",
+    "QX69P58",
+    "QX66P887",
+    "QX63P738",
+    "QX66P09",
+    "QX63P0383",
+    "QX63P2683",
+    "QX63P0533",
+    "QX65P7575",
+    "QX63P0285",
+    "QX63E33",
+    "QX63T4863",
+    "QX3088",
+    "QX63P0688",
+    "QX63P0288",
+    "QX63P2383",
+    "QX65P7505",
+    "QX63P0636",
+    "QX63P0568",
+    "QX65P7545",
+    "QX65P7515",
+    "QX63P0638",
+    "QX62P0598",
+    "QXA305",
+    "QX63P0268",
+    "QX1152",
+    "QX62P7538",
+    "QX3033",
+    "QX4589",
+    "QX65P7365",
+    "QX63P2363",
+    "QX63P0298",
+    "QX63P0668",
+    "QX65P7395",
+    "QX62P0595",
+    "QX65P7358",
+    "QX63E0298",
+    "QX1137",
+    "QX1130",
+    "QX4536",
+    "QX1133",
+    "QX65P7325",
+    "QX1153",
+    "QX65P2865",
+    "QX1184",
+    "QX63F0696",
+    "QX63F0833",
+    "QX4538",
+    "QX1180",
+    "QX28F4889",
+    "QX63F0698",
+    "QX63F0693",
+    "QX1151",
+    "QX1185",
+    "QX28F0559",
+    "QX63P4898",
+    "QX63F0573",
+    "QX65P7375",
+    "QX62P0525",
+    "QX1163",
+    "QX63F0508",
+    "QX1198",
+    "QX63P0628",
+    "QX65P7305",
+    "QX1193",
+    "QX65P7345",
+    "QX1192",
+    "QX65F7185",
+    "QX65F7135",
+    "QX28F4839",
+    "QX63F0678",
+    "QX63F0863",
+    "QX1176",
+    "QX63P0228",
+    "QX63P0278",
+    "QX65P7315",
+    "QX1170",
+    "QX1102",
+    "QX1127",
+    "QX28F0542",
+    "QX63F0506",
+    "QX28F0939",
+    "QX63F0673",
+    "QX65P4875",
+    "QX63P2895",
+    "QX63F0336",
+    "QX28F4869",
+    "QX63F4823",
+    "QX63F0503",
+    "QX28F0549",
+    "QX28F0519",
+    "QX63F0543",
+    "QX63P0248",
+    "QX65P7685",
+    "QN1118",
+    "QX28F4899",
+    "QX63F0673B",
+    "QX1144",
+    "QX63F7138",
+    "QX28F0939B",
+    "QX63P0528",
+    "QN28FXKW",
+    "QN4597",
+    "QX1120",
+    "QX1124",
+    "QX1121",
+    "QX1141",
+    "QR28F4356",
+    "W553",
+    "J655",
+    "QX63F0678B",
+    "QX4526",
+    "QX1489",
+    "QX9553",
+    "QX63F0513",
+    "QX9559",
+    "QX1159B",
+    "QX63F0573B",
+    "QX1121B",
+    "QX65P7325B",
+    "QX65P7345B",
+    "QX28F4829",
+    "QX63T0528",
+    "QX63F0356",
+    "QX63F0526",
+    "QX63P0628C",
+    "RHL54",
+    "QX1122B",
+    "QX63F4828",
+    "QX1171",
+    "RHL57",
+    "W550",
+    "QX63F0578B"
+};
+
+namespace {
+
+std::unique_ptr<WorkingState> g_state = std::make_unique<WorkingState>();
+
+template <size_t N>
+bool in(const std::array<Model, N>& set, Model m) {
+    return std::find(set.begin(), set.end(), m) != set.end();
+}
+
+constexpr std::array<Model, 2> kFamily8D00 = {Model::QX66P887, Model::QXA305};
+
+// 7D00 family, option area at 0x4100.
+constexpr std::array<Model, 11> kOptionArea4100 = {Model::VZ33P54, Model::QX35P64, Model::QX85P04, Model::QX35P74, Model::QX35T58, Model::QX85P587, Model::QX66P087, Model::QX66P19, Model::QX66P04, Model::QX66P09, Model::QX63P0636};
+
+// 7D00 family, option area at 0x2100.
+constexpr std::array<Model, 47> kOptionArea2100 = {Model::VK62P83, Model::VZ62P53, Model::VZ33P79, Model::VZ33P89, Model::VZ33P53, Model::VZ62P53R, Model::QX35P39B, Model::QX85P88, Model::QX85P58, Model::QX35P69, Model::QX35P53B, Model::QX35P33, Model::QX35P59, Model::QX65P58, Model::QX63P38, Model::QX63P79, Model::QX68P88, Model::QX63P438, Model::QX65P548, Model::QX69P58, Model::QX63P738, Model::QX63P0383, Model::QX63P2683, Model::QX63P0533, Model::QX65P7575, Model::QX63P0285, Model::QX63E33, Model::QX63T4863, Model::QX3088, Model::QX63P0688, Model::QX63P0288, Model::QX63P2383, Model::QX65P7505, Model::QX63P0568, Model::QX65P7545, Model::QX65P7515, Model::QX63P0638, Model::QX62P0598, Model::QX63P0268, Model::QX1152, Model::QX62P7538, Model::QX3033, Model::QX4589, Model::QX63P2363, Model::QX1153, Model::QX4538, Model::QX63P0278};
+
+constexpr std::array<Model, 57> kEepromPage = {Model::QX63F0696, Model::QX63F0833, Model::QX28F4889, Model::QX63F0698, Model::QX63F0693, Model::QX1151, Model::QX1185, Model::QX28F0559, Model::QX63F0573, Model::QX63F0508, Model::QX65F7185, Model::QX65F7135, Model::QX28F4839, Model::QX63F0678, Model::QX63F0863, Model::QX1176, Model::QX1102, Model::QX28F0542, Model::QX63F0506, Model::QX28F0939, Model::QX63F0673, Model::QX63F0336, Model::QX28F4869, Model::QX63F4823, Model::QX63F0503, Model::QX28F0549, Model::QX28F0519, Model::QX63F0543, Model::QN1118, Model::QX28F4899, Model::QX63F0673B, Model::QX63F7138, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597, Model::QX1121, Model::QX1141, Model::QR28F4356, Model::W553, Model::J655, Model::QX63F0678B, Model::QX4526, Model::QX1489, Model::QX9553, Model::QX63F0513, Model::QX9559, Model::QX1159B, Model::QX63F0573B, Model::QX1121B, Model::QX28F4829, Model::QX63F0356, Model::QX63F0526, Model::RHL54, Model::QX63F4828, Model::QX1171, Model::RHL57, Model::QX63F0578B};
+
+constexpr std::array<Model, 7> kBootloaderPage = {Model::QX28F0939, Model::QX28F0549, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597, Model::QX9559, Model::QX28F4829};
+
+constexpr std::array<Model, 3> kEepromWindowModels = {Model::QN1118, Model::RHL54, Model::RHL57};
+
+constexpr int kEepromWindowCopy = 512;
+
+bool eeprom_window_model() {
+    return std::any_of(kEepromWindowModels.begin(), kEepromWindowModels.end(), chip_is);
+}
+
+uint16_t word_at(int addr) {
+    const auto& b = ws().file_buf;
+    return static_cast<uint16_t>(b[addr] << 8 | b[addr + 1]);
+}
+
+} // namespace
+
+WorkingState& ws() { return *g_state; }
+void reset_working_state() { g_state = std::make_unique<WorkingState>(); }
+
+bool chip_is(Model m) { return ws().chip_message == slot(m); }
+
+std::optional<Model> current_model() {
+    const auto& s = ws();
+    for (int i = 0; i < kModelCount; ++i)
+        if (s.chip_names[i] == s.chip_message) return static_cast<Model>(i);
+    return std::nullopt;
+}
+
+std::optional<Model> model_by_name(std::string_view name) {
+    for (int i = 0; i < kModelCount; ++i)
+        if (kModelNames[i] == name) return static_cast<Model>(i);
+    return std::nullopt;
+}
+
+std::string_view model_name(Model m) { return kModelNames[static_cast<size_t>(m)]; }
+
+Family family_of(Model m) {
+    if (in(kFamily8D00, m)) return Family::F8D00;
+    if (in(kOptionArea4100, m) || in(kOptionArea2100, m)) return Family::F7D00;
+    return Family::FF000;
+}
+
+Family current_family() {
+    auto m = current_model();
+    return m ? family_of(*m) : Family::F7D00;
+}
+
+bool has_option_area_4100(Model m) { return in(kOptionArea4100, m); }
+bool has_eeprom_page(Model m) { return in(kEepromPage, m); }
+bool has_bootloader_page(Model m) { return in(kBootloaderPage, m); }
+
+void calc_addr() {
+    auto& s = ws();
+    switch (current_family()) {
+    case Family::F8D00:
+        s.rom_addr_start = word_at(0x8D04);
+        s.rom_addr_end = word_at(0x8D06);
+        s.pin_addr_start = 0x8D00;
+        s.pin_addr_end = 0x8DB0;
+        s.chip_addr_start = 0x8DC0;
+        s.chip_addr_end = 0x8FF0;
+        break;
+    case Family::FF000:
+        s.rom_addr_start = word_at(0xF007);
+        s.rom_addr_end = word_at(0xF009);
+        s.pin_addr_start = 0xF000;
+        s.pin_addr_end = 0xF300;
+        s.chip_addr_start = 0xF800;
+        s.chip_addr_end = 0xF830;
+        s.spec_cfg_start = 0xF900;
+        s.spec_cfg_end = 0xF920;
+        s.eeprom_addr_start = 0xD800;
+        s.eeprom_addr_end = 0xE000;
+        break;
+    case Family::F7D00:
+        s.rom_addr_start = word_at(0x7D04);
+        s.rom_addr_end = word_at(0x7D06);
+        if (s.rom_addr_start == s.rom_addr_end) {
+            s.rom_addr_start = 0;
+            s.rom_addr_end = 0x07FF;
+        }
+        s.pin_addr_start = 0x7D00;
+        s.pin_addr_end = 0x7DB0;
+        s.chip_addr_start = 0x7DC0;
+        s.chip_addr_end = 0x7FF0;
+        break;
+    }
+
+    bool area4100 = std::any_of(kOptionArea4100.begin(), kOptionArea4100.end(), chip_is);
+    if (area4100) {
+        s.config_addr_start = 0x4100; s.config_addr_end = 0x4110;
+        s.config_pwaddr_start = 0x4120; s.config_pwaddr_end = 0x4130;
+    } else if (current_family() == Family::F8D00) {
+        s.config_addr_start = 0x8100; s.config_addr_end = 0x8110;
+        s.config_pwaddr_start = 0x8120; s.config_pwaddr_end = 0x8130;
+    } else if (chip_is(Model::QX28F0542)) {
+        s.config_addr_start = 0xE000; s.config_addr_end = 0xE030;
+        s.config_pwaddr_start = 0xE030; s.config_pwaddr_end = 0xE040;
+    } else if (current_family() == Family::FF000) {
+        s.config_addr_start = 0xE000; s.config_addr_end = 0xE010;
+        s.config_pwaddr_start = 0xE020; s.config_pwaddr_end = 0xE030;
+    } else {
+        s.config_addr_start = 0x2100; s.config_addr_end = 0x2110;
+        s.config_pwaddr_start = 0x2120; s.config_pwaddr_end = 0x2130;
+    }
+}
+
+void load_FileEEPROMBuf_from_FileBuf() {
+    if (!eeprom_window_model()) return;
+    auto& s = ws();
+    for (int i = 0; i < kEepromWindowCopy; ++i) {
+        int a = s.eeprom_addr_start + i;
+        if (a < 0 || a >= static_cast<int>(kImageSize)) break;
+        s.file_eeprom_buf[i] = s.file_buf[a];
+    }
+}
+
+void load_FileBuf_from_FileEEPROMBuf() {
+    if (!eeprom_window_model()) return;
+    auto& s = ws();
+    for (int i = 0; i < kEepromWindowCopy; ++i) {
+        int a = s.eeprom_addr_start + i;
+        if (a < 0 || a >= static_cast<int>(kImageSize)) break;
+        s.file_buf[a] = s.file_eeprom_buf[i];
+    }
+}
+
+uint8_t ExtractByteBits(uint8_t ByteValue, int StartBit, int NumBits) {
+    unsigned v = static_cast<unsigned>(ByteValue) >> (StartBit & 31);
+    unsigned mask = 0xFFu >> ((8 - NumBits) & 31);
+    return static_cast<uint8_t>(v & mask);
+}
+
+void SetByteBitValue(uint8_t& ConfigOption, int StartBit, int NumBits, uint8_t Value) {
+    unsigned mask = ((0xFFu >> ((8 - NumBits) & 31)) << (StartBit & 31)) & 0xFFu;
+    ConfigOption = static_cast<uint8_t>((ConfigOption & ~mask) | ((static_cast<unsigned>(Value) << (StartBit & 31)) & 0xFFu));
+}
+
+void SetBitValue(uint8_t* Data, int StartBit, int NumBits, int Value) {
+    if (StartBit < 0 || NumBits <= 0 || 16 - StartBit < NumBits) throw std::invalid_argument("Invalid bit range");
+    int byteIndex = StartBit / 8;
+    int bitOffset = StartBit % 8;
+    unsigned mask = (1u << NumBits) - 1u;
+    unsigned v = static_cast<unsigned>(Value) & mask;
+    Data[byteIndex] = static_cast<uint8_t>((Data[byteIndex] & ~((mask << bitOffset) & 0xFFu)) | ((v << bitOffset) & 0xFFu));
+    if (NumBits + bitOffset > 8) {
+        int shift = 8 - bitOffset;
+        Data[byteIndex + 1] =
+            static_cast<uint8_t>((Data[byteIndex + 1] & ~((mask >> shift) & 0xFFu)) | ((v >> shift) & 0xFFu));
+    }
+}
+
+uint16_t CombineBytes(uint8_t highByte, uint8_t lowByte) { return static_cast<uint16_t>(highByte << 8 | lowByte); }
+
+int ExtractBits(int value, int startBit, int bitCount) {
+    uint32_t v = static_cast<uint32_t>(value) >> (startBit & 31);
+    uint32_t mask = bitCount >= 32 ? 0xFFFFFFFFu : ((1u << bitCount) - 1u);
+    return static_cast<int>(v & mask);
+}
+
+bool validate_device_names(const std::vector<std::string>& names, std::string& error) {
+    if (names.size() != 160) {
+        error = "芯片列表文件 device.name 应有 160 行芯片名称，实际为 " + std::to_string(names.size()) + " 行。";
+        return false;
+    }
+    std::set<std::string> seen;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) {
+            error = "芯片列表文件 device.name 第 " + std::to_string(i + 1) + " 行为空。";
+            return false;
+        }
+        if (!seen.insert(names[i]).second) {
+            error = "芯片列表文件 device.name 第 " + std::to_string(i + 1) + " 行的芯片名称 \"" + names[i] + "\" 重复。";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool load_device_names(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "找不到芯片列表文件 device.name：" + path;
+        return false;
+    }
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        names.push_back(gbk::to_utf8(line));
+        if (names.size() > 1000) break;
+    }
+    // A final empty line after the last name is not a name.
+    while (names.size() > 160 && names.back().empty()) names.pop_back();
+    if (!validate_device_names(names, error)) return false;
+    auto& s = ws();
+    for (size_t i = 0; i < 160; ++i) s.chip_names[i] = names[i];
+    return true;
+}

@@ -1,0 +1,306 @@
+#pragma once
+// The working state of Quillon: one instance, shared by every part of the
+// program and changed in place. Field names are the program's variable names.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Chip models in chip-name slot order (the line order of device.name).
+enum class Model : uint8_t {
+    VK62P83,
+    VZ62P53,
+    VZ33P79,
+    VZ33P89,
+    VZ33P53,
+    VZ33P54,
+    VZ62P53R,
+    QX35P39B,
+    QX85P88,
+    QX85P58,
+    QX35P69,
+    QX35P53B,
+    QX35P64,
+    QX35P33,
+    QX35P59,
+    QX85P04,
+    QX35P74,
+    QX35T58,
+    QX65P58,
+    QX85P587,
+    QX63P38,
+    QX66P087,
+    QX66P19,
+    QX63P79,
+    QX68P88,
+    QX63P438,
+    QX66P04,
+    QX65P548,
+    QX69P58,
+    QX66P887,
+    QX63P738,
+    QX66P09,
+    QX63P0383,
+    QX63P2683,
+    QX63P0533,
+    QX65P7575,
+    QX63P0285,
+    QX63E33,
+    QX63T4863,
+    QX3088,
+    QX63P0688,
+    QX63P0288,
+    QX63P2383,
+    QX65P7505,
+    QX63P0636,
+    QX63P0568,
+    QX65P7545,
+    QX65P7515,
+    QX63P0638,
+    QX62P0598,
+    QXA305,
+    QX63P0268,
+    QX1152,
+    QX62P7538,
+    QX3033,
+    QX4589,
+    QX65P7365,
+    QX63P2363,
+    QX63P0298,
+    QX63P0668,
+    QX65P7395,
+    QX62P0595,
+    QX65P7358,
+    QX63E0298,
+    QX1137,
+    QX1130,
+    QX4536,
+    QX1133,
+    QX65P7325,
+    QX1153,
+    QX65P2865,
+    QX1184,
+    QX63F0696,
+    QX63F0833,
+    QX4538,
+    QX1180,
+    QX28F4889,
+    QX63F0698,
+    QX63F0693,
+    QX1151,
+    QX1185,
+    QX28F0559,
+    QX63P4898,
+    QX63F0573,
+    QX65P7375,
+    QX62P0525,
+    QX1163,
+    QX63F0508,
+    QX1198,
+    QX63P0628,
+    QX65P7305,
+    QX1193,
+    QX65P7345,
+    QX1192,
+    QX65F7185,
+    QX65F7135,
+    QX28F4839,
+    QX63F0678,
+    QX63F0863,
+    QX1176,
+    QX63P0228,
+    QX63P0278,
+    QX65P7315,
+    QX1170,
+    QX1102,
+    QX1127,
+    QX28F0542,
+    QX63F0506,
+    QX28F0939,
+    QX63F0673,
+    QX65P4875,
+    QX63P2895,
+    QX63F0336,
+    QX28F4869,
+    QX63F4823,
+    QX63F0503,
+    QX28F0549,
+    QX28F0519,
+    QX63F0543,
+    QX63P0248,
+    QX65P7685,
+    QN1118,
+    QX28F4899,
+    QX63F0673B,
+    QX1144,
+    QX63F7138,
+    QX28F0939B,
+    QX63P0528,
+    QN28FXKW,
+    QN4597,
+    QX1120,
+    QX1124,
+    QX1121,
+    QX1141,
+    QR28F4356,
+    W553,
+    J655,
+    QX63F0678B,
+    QX4526,
+    QX1489,
+    QX9553,
+    QX63F0513,
+    QX9559,
+    QX1159B,
+    QX63F0573B,
+    QX1121B,
+    QX65P7325B,
+    QX65P7345B,
+    QX28F4829,
+    QX63T0528,
+    QX63F0356,
+    QX63F0526,
+    QX63P0628C,
+    RHL54,
+    QX1122B,
+    QX63F4828,
+    QX1171,
+    RHL57,
+    W550,
+    QX63F0578B,
+    Count
+};
+
+constexpr int kModelCount = static_cast<int>(Model::Count);
+static_assert(kModelCount == 160);
+
+// The model names in slot order, as used for model ids and default display names.
+extern const std::array<std::string_view, 160> kModelNames;
+
+// Memory-map families, named after the address of their parameter page.
+enum class Family : uint8_t { F7D00, F8D00, FF000 };
+
+constexpr size_t kImageSize = 65536;
+using Image = std::array<uint8_t, kImageSize>;
+
+struct WorkingState {
+    // ---- image buffers
+    Image file_buf{};
+    Image file_eeprom_buf{};
+    Image file_bootloadrom_buf{};
+    std::array<uint8_t, 64> config_option{};
+
+    // ---- memory map (addresses into file_buf)
+    int32_t rom_addr_start = 0, rom_addr_end = 0;
+    int32_t config_addr_start = 0, config_addr_end = 0;
+    int32_t config_pwaddr_start = 0, config_pwaddr_end = 0;
+    int32_t pin_addr_start = 0, pin_addr_end = 0;
+    int32_t chip_addr_start = 0, chip_addr_end = 0;
+    int32_t spec_cfg_start = 0, spec_cfg_end = 0;
+    int32_t eeprom_addr_start = 0, eeprom_addr_end = 0;
+    int32_t mtprom_addr_start = 0, mtprom_addr_end = 0;
+
+    // ---- chip identity
+    std::string chip_message;  // display name of the selected model
+    std::string pin_message;   // package code, two characters
+    std::array<std::string, 160> chip_names{};  // the chip-name slots, indexed by Model
+
+    // ---- file names and version text
+    std::string file_path;  // folder of the program, ending in a separator
+    std::string ProgFileName, ProEEOROM_FileName, BootLoader_FileName;
+    std::string sVersion;
+
+    // ---- state flags
+    bool com_opened = false;
+    bool tx_flag = false;
+    bool WriteorRead_ERR_Flag = false;
+    bool frmDevsel_flag = false;
+    bool frmEncry_flag = false;
+    bool flash_flag = false;
+    bool eeprom_flag = false;
+    bool bootloader_flag = false;
+    bool flag_1T = false;
+    bool checksum_show = false;
+    bool haveErrorCode7011 = false;
+
+    // ---- option slots (texts); lockN_message is lock_message[N], and so on
+    std::string xt_message, wdt_message, lvr_message, sec_message, pw_message, p12f_message,
+        RC_message, cw_message, pl_message, Fsys_message, Fs_message, LCD_message, osc_message,
+        lvrs_message, freq_message, ofreq_message, tadj_message, lvd_message, smtsel_message,
+        rotp_message, odsel_message, divsel_message, vdsel_message, rcsmt_message;
+    std::array<std::string, 16> lock_message{};
+    std::array<std::string, 16> page_message{};
+    std::array<std::string, 16> info_message{};
+    std::array<std::string, 8> temp_message{};
+    std::string mode_flag, mode_sx, mode_yl, mode_fl;  // read-only CHIP_MODE values
+    std::string com_message;       // serial port name (settings only)
+    std::string Language_message;  // language name
+
+    // ---- check values (unsigned 16-bit)
+    uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;
+    uint16_t file_check_sum = 0, file_check_sum1 = 0;
+    uint16_t file_check_sum2 = 0, read_option_sum2 = 0, read_eeprom_sum2 = 0, read_crc_value_bootloader = 0;
+
+    // ---- reply fields; data_buf is numbered 1 to 32 (index 0 unused)
+    uint8_t header = 0, data_lth = 0, command = 0, check_s = 0, data_eof = 0;
+    std::array<uint8_t, 33> data_buf{};
+    std::array<uint8_t, 65> rbuf{};
+    uint8_t rbuf_length = 0;
+
+    // ---- device IDs and rolling code
+    int id_len = 0;
+    int64_t id_addr_start = 0, id_start = 0, id_current = 0;
+    std::string id_len_text, id_addr_start_text, id_start_text;
+    int idStep = 0;
+    std::array<uint8_t, 67> dynamic_id_buf{};
+
+    // ---- firmware catalogue line and SN8 import
+    std::vector<std::string> str;
+    std::array<uint8_t, 4352> CodArr{};
+    std::array<uint8_t, 24> OptArr{};
+};
+
+// The single instance.
+WorkingState& ws();
+// Replaces the instance with a fresh one (all zero), as at program load.
+void reset_working_state();
+
+// ---- model identity
+inline const std::string& slot(Model m) { return ws().chip_names[static_cast<size_t>(m)]; }
+// True when chip_message equals the slot of m (exact, case-sensitive).
+bool chip_is(Model m);
+// The first slot that chip_message equals, if any.
+std::optional<Model> current_model();
+std::optional<Model> model_by_name(std::string_view model_name);  // by model id name
+std::string_view model_name(Model m);
+
+// ---- families and model sets
+Family family_of(Model m);
+// Family of chip_message; a name that equals no slot is a 7D00 model.
+Family current_family();
+bool has_option_area_4100(Model m);
+bool has_eeprom_page(Model m);      // 57 models
+bool has_bootloader_page(Model m);  // 7 models
+
+// ---- memory map and copies
+void calc_addr();
+void load_FileEEPROMBuf_from_FileBuf();
+void load_FileBuf_from_FileEEPROMBuf();
+
+// ---- bit helpers
+uint8_t ExtractByteBits(uint8_t ByteValue, int StartBit, int NumBits);
+void SetByteBitValue(uint8_t& ConfigOption, int StartBit, int NumBits, uint8_t Value);
+// Throws std::invalid_argument("Invalid bit range") for a field outside bits 0..15.
+void SetBitValue(uint8_t* Data, int StartBit, int NumBits, int Value);
+uint16_t CombineBytes(uint8_t highByte, uint8_t lowByte);
+int ExtractBits(int value, int startBit, int bitCount);
+
+// ---- device.name
+// Reads the 160 display names (GBK file) into the chip-name slots. On a missing
+// file, or one without 160 distinct non-empty names, returns false and sets error
+// to a message for the user; the slots are then left as they were.
+bool load_device_names(const std::string& path, std::string& error);
+// Checks a list of display names: exactly 160, none empty, all distinct.
+bool validate_device_names(const std::vector<std::string>& names, std::string& error);

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Generates the data files that lie beside the programs (data/).
+
+device.name, one parameter file info/<chip>_20.S19 per model, About.txt and the
+two title pictures. Run from the repository root; the output is committed.
+Later parts of the program add their own generated files here.
+"""
+import os
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "data")
+
+MODELS = """
+VK62P83 VZ62P53 VZ33P79 VZ33P89 VZ33P53 VZ33P54 VZ62P53R QX35P39B QX85P88 QX85P58
+QX35P69 QX35P53B QX35P64 QX35P33 QX35P59 QX85P04 QX35P74 QX35T58 QX65P58 QX85P587
+QX63P38 QX66P087 QX66P19 QX63P79 QX68P88 QX63P438 QX66P04 QX65P548 QX69P58 QX66P887
+QX63P738 QX66P09 QX63P0383 QX63P2683 QX63P0533 QX65P7575 QX63P0285 QX63E33 QX63T4863 QX3088
+QX63P0688 QX63P0288 QX63P2383 QX65P7505 QX63P0636 QX63P0568 QX65P7545 QX65P7515 QX63P0638 QX62P0598
+QXA305 QX63P0268 QX1152 QX62P7538 QX3033 QX4589 QX65P7365 QX63P2363 QX63P0298 QX63P0668
+QX65P7395 QX62P0595 QX65P7358 QX63E0298 QX1137 QX1130 QX4536 QX1133 QX65P7325 QX1153
+QX65P2865 QX1184 QX63F0696 QX63F0833 QX4538 QX1180 QX28F4889 QX63F0698 QX63F0693 QX1151
+QX1185 QX28F0559 QX63P4898 QX63F0573 QX65P7375 QX62P0525 QX1163 QX63F0508 QX1198 QX63P0628
+QX65P7305 QX1193 QX65P7345 QX1192 QX65F7185 QX65F7135 QX28F4839 QX63F0678 QX63F0863 QX1176
+QX63P0228 QX63P0278 QX65P7315 QX1170 QX1102 QX1127 QX28F0542 QX63F0506 QX28F0939 QX63F0673
+QX65P4875 QX63P2895 QX63F0336 QX28F4869 QX63F4823 QX63F0503 QX28F0549 QX28F0519 QX63F0543 QX63P0248
+QX65P7685 QN1118 QX28F4899 QX63F0673B QX1144 QX63F7138 QX28F0939B QX63P0528 QN28FXKW QN4597
+QX1120 QX1124 QX1121 QX1141 QR28F4356 W553 J655 QX63F0678B QX4526 QX1489
+QX9553 QX63F0513 QX9559 QX1159B QX63F0573B QX1121B QX65P7325B QX65P7345B QX28F4829 QX63T0528
+QX63F0356 QX63F0526 QX63P0628C RHL54 QX1122B QX63F4828 QX1171 RHL57 W550 QX63F0578B
+""".split()
+assert len(MODELS) == 160 and len(set(MODELS)) == 160
+
+FAMILY_8D00 = {"QX66P887", "QXA305"}
+AREA_4100 = set("VZ33P54 QX35P64 QX85P04 QX35P74 QX35T58 QX85P587 QX66P087 QX66P19 QX66P04 QX66P09 QX63P0636".split())
+AREA_2100 = set("""VK62P83 VZ62P53 VZ33P79 VZ33P89 VZ33P53 VZ62P53R QX35P39B QX85P88 QX85P58 QX35P69 QX35P53B
+QX35P33 QX35P59 QX65P58 QX63P38 QX63P79 QX68P88 QX63P438 QX65P548 QX69P58 QX63P738 QX63P0383 QX63P2683 QX63P0533
+QX65P7575 QX63P0285 QX63E33 QX63T4863 QX3088 QX63P0688 QX63P0288 QX63P2383 QX65P7505 QX63P0568 QX65P7545 QX65P7515
+QX63P0638 QX62P0598 QX63P0268 QX1152 QX62P7538 QX3033 QX4589 QX63P2363 QX1153 QX4538 QX63P0278""".split())
+
+
+def family(model):
+    if model in FAMILY_8D00:
+        return "8D00"
+    if model in AREA_4100 or model in AREA_2100:
+        return "7D00"
+    return "F000"
+
+
+def s1_record(addr, data):
+    body = bytes([len(data) + 3, addr >> 8, addr & 0xFF]) + bytes(data)
+    checksum = (~sum(body)) & 0xFF
+    return "S1" + body.hex().upper() + "%02X" % checksum + "\r\n"
+
+
+def page_records(image, start, end_row):
+    out = []
+    for addr in range(start, end_row + 16, 16):
+        out.append(s1_record(addr, image[addr:addr + 16]))
+    return out
+
+
+def parameter_file(model):
+    image = bytearray([0xFF]) * 65536
+    fam = family(model)
+    if fam == "7D00":
+        page, page_end, chip, chip_end = 0x7D00, 0x7DB0, 0x7DC0, 0x7FF0
+        rom_end = 0x3FFF if model in AREA_4100 else 0x1FFF
+        rom_words = 0x7D04
+    elif fam == "8D00":
+        page, page_end, chip, chip_end = 0x8D00, 0x8DB0, 0x8DC0, 0x8FF0
+        rom_end = 0x7FFF
+        rom_words = 0x8D04
+    else:
+        page, page_end, chip, chip_end = 0xF000, 0xF300, 0xF800, 0xF830
+        rom_end = 0x7FFF
+        rom_words = 0xF007
+    # ROM range words, big-endian: start 0x0000, end rom_end.
+    image[rom_words:rom_words + 4] = bytes([0x00, 0x00, rom_end >> 8, rom_end & 0xFF])
+    if fam != "F000":
+        # IRC calibration window: lower limit, target, upper limit (high byte first).
+        cal = page + 0x0E
+        image[cal:cal + 6] = bytes([0x0F, 0x3C, 0x0F, 0xA0, 0x10, 0x04])
+    else:
+        image[0xF001:0xF007] = bytes([0x0F, 0x3C, 0x0F, 0xA0, 0x10, 0x04])
+    # Chip page: rolling-code record switched off (mode 0xFF), the rest blank.
+    image[chip] = 0xFF
+    lines = page_records(image, page, page_end) + page_records(image, chip, chip_end)
+    lines.append("S9030000FC\r\n")
+    return "".join(lines)
+
+
+def bmp(width, height, rgb):
+    row = bytes(rgb[::-1]) * width
+    pad = (4 - len(row) % 4) % 4
+    pixels = (row + b"\0" * pad) * height
+    header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+def write(path, data, mode="w"):
+    full = os.path.join(DATA, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    if mode == "w":
+        with open(full, "w", encoding="gbk", newline="") as f:
+            f.write(data)
+    else:
+        with open(full, "wb") as f:
+            f.write(data)
+
+
+def main():
+    write("device.name", "".join(m + "\r\n" for m in MODELS))
+    for m in MODELS:
+        write(os.path.join("info", m + "_20.S19"), parameter_file(m))
+    write("About.txt", "Torvane Electronics Co., Ltd.\r\n托凡电子有限公司\r\nQuillon V1.0.0 2026-12\r\nhttps://quillon.example.org\r\n")
+    write(os.path.join("image", "torvane1.bmp"), bmp(120, 40, (0x20, 0x60, 0xA0)), "b")
+    write(os.path.join("image", "torvane2.bmp"), bmp(120, 40, (0xA0, 0x60, 0x20)), "b")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,49 @@
+#include "tests/support/test_support.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace testing_support {
+
+std::string bin_dir() {
+    std::string d = QCoreApplication::applicationDirPath().toStdString();
+    if (d.empty()) d = std::filesystem::current_path().string();
+    if (d.back() != '/') d += '/';
+    return d;
+}
+
+std::string temp_dir() {
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    dirs.push_back(std::make_unique<QTemporaryDir>());
+    return dirs.back()->path().toStdString() + "/";
+}
+
+void fill_default_names() {
+    for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
+}
+
+void select_model(Model m) {
+    ws().chip_message = slot(m);
+    ws().pin_message = "20";
+}
+
+void StateTest::SetUp() {
+    reset_working_state();
+    fill_default_names();
+    ws().file_path = bin_dir();
+    prev_msg_ = msg::backend();
+    prev_pause_ = delay::backend();
+    msg::set_backend(&boxes);
+    delay::set_backend(&pauses);
+}
+
+void StateTest::TearDown() {
+    msg::set_backend(prev_msg_);
+    delay::set_backend(prev_pause_);
+}
+
+} // namespace testing_support

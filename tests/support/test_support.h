@@ -1,0 +1,36 @@
+#pragma once
+// Shared fixture pieces for the test suites: a fresh working state per test,
+// scripted message boxes and instant pauses.
+#include "app/UnitFunction.h"
+#include "platform/msg/msg.h"
+#include "platform/pause/pause.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace testing_support {
+
+// Folder of the test programs, where the data files lie (ends in '/').
+std::string bin_dir();
+// A fresh, empty temporary folder for one test (ends in '/').
+std::string temp_dir();
+
+// Fills the chip-name slots with the model names (as the shipped device.name does).
+void fill_default_names();
+// Selects a model: chip_message := its slot, pin_message := "20".
+void select_model(Model m);
+
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    msg::ScriptedMsg boxes;
+    delay::RecordingPause pauses;
+
+private:
+    msg::Backend* prev_msg_ = nullptr;
+    delay::Backend* prev_pause_ = nullptr;
+};
+
+} // namespace testing_support
