@@ -1,0 +1,6 @@
+#include "app/MainHooks.h"
+
+MainWindowHooks& main_hooks() {
+    static MainWindowHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What core routines need of the main window. The main window installs these at
+// start-up; when none is installed (tests, tools) the calls do nothing.
+#include "app/UnitFunction.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct MainWindowHooks {
+    // ROM hex view HexEditor1: whole content := image, modified mark cleared,
+    // current row and top row kept.
+    std::function<void(const Image&)> load_rom_view;
+    // Scrolls the ROM view so that the row of addr is visible.
+    std::function<void(int addr)> show_rom_address;
+    // EEPROM view HexEdit1 and boot-loader view HexEdit2.
+    std::function<void(const uint8_t* data, size_t length)> load_eeprom_view;
+    std::function<void(const uint8_t* data, size_t length)> load_bootloader_view;
+    // Information panel Memo1: replaces all lines.
+    std::function<void(const std::vector<std::string>& lines)> set_info_panel;
+    // Status bar panel text.
+    std::function<void(int panel, const std::string& text)> set_status;
+};
+
+MainWindowHooks& main_hooks();

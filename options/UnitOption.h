@@ -1,0 +1,12 @@
+#pragma once
+// Option words: encoder and decoder dispatch, option placement, information panel.
+
+// config_option := 0xFF, run the selected model's encoder, place bytes 0..31 at the
+// option area and the option copy, reload the ROM view.
+void show_config_byte();
+// Sets the option slots from the option bytes in the image (selected model's decoder).
+void anal_cfg();
+// Redraws the information panel and stores the option, EEPROM and boot-loader CRCs.
+void show_config();
+// Loads the ROM view from file_buf and clears its modified mark.
+void refresh_hexeditor();
