@@ -56,8 +56,7 @@ hid::DevicePtr device() { return hid_link().CurrentDevice; }
 
 // Writes one frame in an output report (report ID 0, frame from byte 1). Reports
 // a failed write with the link's communication message.
-bool write_frame(const std::vector<uint8_t>& frame) {
-    auto dev = device();
+bool write_frame(const hid::DevicePtr& dev, const std::vector<uint8_t>& frame) {
     bool ok = false;
     if (dev) {
         std::vector<uint8_t> report(std::max(dev->output_report_length(), kReportLength), 0);
@@ -68,10 +67,9 @@ bool write_frame(const std::vector<uint8_t>& frame) {
     return ok;
 }
 
-// Reads the boot loader's answer into rbuf, bounded in time.
-bool read_reply() {
+// Reads the answer of the device that was written to into rbuf, bounded in time.
+bool read_reply(const hid::DevicePtr& dev) {
     auto& s = ws();
-    auto dev = device();
     int n = dev ? dev->read(s.rbuf.data(), s.rbuf.size(), kReplyTimeoutMs) : -1;
     if (n <= 0) {
         msg::error(kCommError2);
@@ -87,11 +85,14 @@ void clear_reply() {
 }
 
 // One request and its answer; true when both the write and the read went through.
+// The answer is read from the device written to, even when the device list
+// changes meanwhile (the boot loader restarts the programmer as it answers).
 bool exchange(const std::vector<uint8_t>& frame) {
     clear_reply();
-    if (auto dev = device()) dev->drain();
-    bool written = write_frame(frame);
-    bool read = read_reply();
+    hid::DevicePtr dev = device();
+    if (dev) dev->drain();
+    bool written = write_frame(dev, frame);
+    bool read = read_reply(dev);
     return written && read;
 }
 
@@ -259,10 +260,7 @@ void antosrec_update(const std::string& srec_name) {
     notice::set_position(0, "0.00%");
 
     // 2. into the boot loader: command frame 0x08 with L = 1
-    clear_reply();
-    if (auto dev = device()) dev->drain();
-    write_frame({0x68, 0x01, 0x08, 0x09, 0x16});
-    read_reply();
+    exchange({0x68, 0x01, 0x08, 0x09, 0x16});
     if (s.rbuf[3] != kAck) return fail("Update Reset Error!请使用BootLoad升级！");
 
     // 3. the programmer comes back as its boot loader

@@ -35,12 +35,14 @@ std::optional<IapFrame> decode_iap(const Report& report) {
 // The programmer leaves the bus and comes back (a restart), then answers.
 void restart_and_answer(Programmer& p, const Report& answer, bool come_back = true) {
     auto self = std::static_pointer_cast<Programmer>(p.shared_from_this());
-    if (come_back) {
-        bus().replug(self);
-        p.queue_report(answer);
-    } else {
-        bus().unplug(self);
+    auto* fw = firmware_of(p);
+    Bus& b = fw && fw->bus ? *fw->bus : bus();
+    if (!come_back) {
+        // it comes back as some other device: the boot loader did not start the firmware
+        p.set_identity(p.vendor_id(), 0x0001, "Halden boot failure", p.serial_number());
     }
+    b.replug(self);
+    p.queue_report(answer);
 }
 
 uint16_t crc_step(uint8_t byte, uint16_t crc) {
@@ -87,8 +89,9 @@ void BootLoader::on_report(Programmer& p, const Report& report) {
         auto* fw = firmware_of(p);
         if (auto v = firmware_version(flash)) p.version = *v;
         if (fw) ++fw->restarts;
+        const bool come_back = !faults.stay_away;
         p.set_mode(nullptr);  // this object may go away now: nothing of it is used below
-        restart_and_answer(p, iap_reply(3, true), !faults.stay_away);
+        restart_and_answer(p, iap_reply(3, true), come_back);
         break;
     }
     default:
@@ -151,9 +154,10 @@ FirmwareSim* firmware_of(const Programmer& programmer) {
     return it == registry().end() ? nullptr : it->second.get();
 }
 
-FirmwareSim& install_firmware(Programmer& programmer) {
+FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
     auto& slot = registry()[&programmer];
     slot = std::make_unique<FirmwareSim>();
+    slot->bus = &on_bus;
     programmer.set_handler(0x08, [](Programmer& p, const Request&) {
         auto* fw = firmware_of(p);
         if (!fw || fw->boot_loader->faults.refuse_enter) {

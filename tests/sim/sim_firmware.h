@@ -49,6 +49,7 @@ public:
 
 // The firmware side of one simulated programmer.
 struct FirmwareSim {
+    Bus* bus = nullptr;  // the bus the programmer is plugged into
     std::shared_ptr<BootLoader> boot_loader = std::make_shared<BootLoader>();
     int boot_entries = 0;       // 0x08 command frames acknowledged
     int restarts = 0;           // restarts into a new firmware
@@ -62,7 +63,7 @@ struct FirmwareSim {
 
 // Adds the firmware side to a programmer: the boot-loader entry (command 0x08),
 // the finish command (0x05), and the boot loader's IAP frames.
-FirmwareSim& install_firmware(Programmer& programmer);
+FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus = bus());
 FirmwareSim* firmware_of(const Programmer& programmer);
 
 // Version bytes of a firmware image: those after the marker; nullopt without marker.
