@@ -3,12 +3,15 @@
 // its firmware side on a private simulated bus, the link started on it, the
 // status panel and the download notice recorded.
 #include "app/MainHooks.h"
+#include "files/UnitFirmware.h"
+#include "files/UnitWrtSeams.h"
 #include "link/UnitLink.h"
 #include "link/UnitNotice.h"
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_firmware.h"
 #include "tests/support/test_support.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +44,38 @@ protected:
         int n = 0;
         for (const auto& f : firmware->boot_loader->frames) n += f.command == command;
         return n;
+    }
+
+    // Selects a model as chip selection does (blank image, parameter file, memory
+    // map) and gives the programmer the firmware that the model needs.
+    void prepare(Model m) {
+        auto& s = ws();
+        s.file_buf.fill(0xFF);
+        testing_support::select_model(m);
+        calc_addr();
+        read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
+        calc_addr();
+        // A small program: the program end that loading a file records.
+        s.file_buf[s.pin_addr_start + 0x80] = s.file_buf[s.pin_addr_start + 0x81] = 0x00;
+        s.file_buf[(s.spec_cfg_start + 0) & 0xFFFF] = s.file_buf[(s.spec_cfg_start + 1) & 0xFFFF] = 0x00;
+        programmer->version = expected_version();
+    }
+
+    // The version bytes that the selected model's firmware file name stands for.
+    static std::array<uint8_t, 5> expected_version() {
+        GetSrec_tmp();
+        std::string v = firmware_version_of(ws().str.at(1));
+        int a = 0, b = 0, y = 0, mo = 0, d = 0;
+        std::sscanf(v.c_str(), "v%d.%d_20%d.%d.%d", &a, &b, &y, &mo, &d);
+        return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(y), static_cast<uint8_t>(mo),
+                static_cast<uint8_t>(d)};
+    }
+
+    // Command codes of the frames the programmer received, in order.
+    std::vector<uint8_t> commands() const {
+        std::vector<uint8_t> out;
+        for (const auto& f : programmer->frames) out.push_back(f.command);
+        return out;
     }
 
     sim::Bus bus;
