@@ -10,8 +10,9 @@
 // descriptor cannot be read the programmer's 65 is assumed.
 //
 // Arrival and removal: a udev monitor on the hidraw subsystem, watched by a
-// QSocketNotifier on the GUI thread; without udev, a timer polls the
-// enumeration of programmers. Each event rescans and reports the difference.
+// QSocketNotifier on the GUI thread; without udev (or without its daemon), a
+// timer polls the enumeration of programmers. Each event rescans and reports
+// the difference.
 #include "platform/hid/hid.h"
 #include "platform/hid/report_descriptor.h"
 
@@ -31,6 +32,7 @@
 
 #ifdef QUILLON_HAVE_UDEV
 #include <libudev.h>
+#include <unistd.h>
 #endif
 
 namespace hid {
@@ -217,6 +219,8 @@ private:
 
 #ifdef QUILLON_HAVE_UDEV
     bool start_udev() {
+        // Without a running udev daemon no events would come; poll instead.
+        if (::access("/run/udev/control", F_OK) != 0) return false;
         udev_ = udev_new();
         if (!udev_) return false;
         monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
