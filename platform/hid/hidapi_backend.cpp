@@ -26,7 +26,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -165,12 +164,12 @@ public:
         monitoring_ = true;
 #ifdef QUILLON_HAVE_UDEV
         if (start_udev()) {
-            known_ = by_path(enumerate());
+            known_ = enumerate();
             return;
         }
 #endif
         polling_ = true;
-        known_ = by_path(scan());
+        known_ = scan();
         timer_ = std::make_unique<QTimer>();
         QObject::connect(timer_.get(), &QTimer::timeout, [this] { rescan(); });
         timer_->start(kPollIntervalMs);
@@ -190,31 +189,16 @@ public:
     }
 
 private:
-    static std::map<std::string, DevicePtr> by_path(const std::vector<DevicePtr>& list) {
-        std::map<std::string, DevicePtr> m;
-        for (const auto& d : list) m.emplace(d->path(), d);
-        return m;
-    }
-
     // Polling looks only at programmers; udev events rescan every HID device.
     std::vector<DevicePtr> scan() {
         return polling_ ? enumerate_ids(kProgrammerVendorId, kProgrammerProductId) : enumerate();
     }
 
     void rescan() {
-        auto now = by_path(scan());
-        std::vector<DevicePtr> came, went;
-        for (const auto& [path, dev] : now)
-            if (!known_.count(path)) came.push_back(dev);
-        for (const auto& [path, dev] : known_)
-            if (!now.count(path)) went.push_back(dev);
-        known_ = std::move(now);
-        if (came.empty() && went.empty()) return;
-        for (const auto& d : came)
-            if (on_arrival) on_arrival(d);
-        for (const auto& d : went)
-            if (on_removal) on_removal(d);
-        if (on_device_change) on_device_change();
+        std::vector<DevicePtr> now = scan();
+        std::vector<DevicePtr> before = std::move(known_);
+        known_ = now;
+        report_changes(*this, before, now);
     }
 
 #ifdef QUILLON_HAVE_UDEV
@@ -260,7 +244,7 @@ private:
 
     bool monitoring_ = false;
     bool polling_ = false;
-    std::map<std::string, DevicePtr> known_;
+    std::vector<DevicePtr> known_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> timer_;
 };

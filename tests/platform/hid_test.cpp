@@ -109,6 +109,21 @@ TEST_F(SimControllerTest, RemovalDuringAFrameIsReportedFromTheEventLoop) {
     EXPECT_EQ(events, (std::vector<std::string>{"removal W1", "change 0"}));
 }
 
+TEST_F(SimControllerTest, ChangesBetweenEnumerationsAreReportedByPath) {
+    ctl->stop_monitoring();
+    auto a = std::make_shared<sim::Programmer>("A");
+    auto b = std::make_shared<sim::Device>(0x1234, 1, "B");
+    auto c = std::make_shared<sim::Programmer>("C");
+    bus.plug(a);
+    bus.plug(b);
+    auto before = bus.devices();
+    EXPECT_FALSE(hid::report_changes(*ctl, before, bus.devices()));
+    bus.unplug(a);
+    bus.plug(c);
+    EXPECT_TRUE(hid::report_changes(*ctl, before, bus.devices()));
+    EXPECT_EQ(events, (std::vector<std::string>{"arrival C", "removal A", "change 2"}));
+}
+
 TEST_F(SimControllerTest, StoppedControllerHearsNothing) {
     ctl->stop_monitoring();
     bus.plug(std::make_shared<sim::Programmer>());
