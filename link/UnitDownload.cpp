@@ -1,0 +1,2 @@
+#include "link/UnitDownload.h"
+bool com_link() { return false; }
