@@ -8,6 +8,7 @@
 #include "app/gui/pending_seams.h"
 #include "link/UnitChecksum.h"
 #include "link/UnitDownload.h"
+#include "link/UnitLink.h"
 #include "options/UnitOption.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
@@ -89,6 +90,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     retranslate();
     installHooks();
 
+    // The controller reports the devices present as soon as it is attached.
+    link_start();
+    if (auto& ctl = hid_link().HidCtl) ctl->on_device_change = [this] { HidCtlDeviceChange(); };
+    refreshDevList();
+
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -98,6 +104,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) {
+        link_stop();
         main_hooks() = MainWindowHooks{};
         frmMain = nullptr;
     }
@@ -815,7 +822,25 @@ void TfrmMain::PageControl1Change() {
 
 // ---- device list --------------------------------------------------------------------
 
-void TfrmMain::HidCtlDeviceChange() {}
-void TfrmMain::DevListBoxClick() {}
-void TfrmMain::FormActivate() {}
-void TfrmMain::refreshDevList() {}
+void TfrmMain::HidCtlDeviceChange() {
+    ::HidCtlDeviceChange();
+    refreshDevList();
+}
+
+void TfrmMain::DevListBoxClick() {
+    hid_link().DevListBox_ItemIndex = DevListBox->currentRow();
+    ::DevListBoxClick();
+}
+
+void TfrmMain::FormActivate() {
+    ::FormActivate();
+}
+
+// The hidden list box mirrors the link's device list and selection.
+void TfrmMain::refreshDevList() {
+    const auto& l = hid_link();
+    QSignalBlocker block(DevListBox);
+    DevListBox->clear();
+    for (const auto& e : l.DevListBox) DevListBox->addItem(u(e.text));
+    DevListBox->setCurrentRow(l.DevListBox_ItemIndex);
+}

@@ -4,13 +4,14 @@
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
-namespace sim { void install_from_env(); }
+#include "tests/sim/sim.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    sim::install_from_env();
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
     static msg::QtMsg qt_msg;
     msg::set_backend(&qt_msg);
