@@ -3,7 +3,7 @@
 #include "app/MainHooks.h"
 #include "files/UnitFirmware.h"
 #include "files/UnitWrt.h"
-#include "link/UnitDownloadSeams.h"
+#include "link/UnitDownload.h"
 #include "link/UnitLink.h"
 #include "link/UnitNotice.h"
 #include "link/UnitUpdate.h"
@@ -167,7 +167,7 @@ bool check_firmware(CommandScope& scope) {
     firmware = s.str[1];
     if (s.command != 0x46) return true;
 
-    std::string shown = firmware_version_text(s, '_');
+    std::string shown = firmware_version_text('_');
     set_panel0(shown);
     s.sVersion = firmware_version_of(firmware);
     if (shown == s.sVersion) {
@@ -260,12 +260,6 @@ void show_error_reply(Model m) {
 }
 
 } // namespace
-
-std::string firmware_version_text(const WorkingState& s, char separator) {
-    const auto& d = s.data_buf;
-    return "v" + std::to_string(d[1]) + "." + std::to_string(d[2]) + separator + "20" + std::to_string(d[3]) + "." +
-           std::to_string(d[4]) + "." + std::to_string(d[5]);
-}
 
 AnswerForm answer_form(Model m) {
     if (m == M::QX66P887) return AnswerForm::OptionCrc;
@@ -391,7 +385,7 @@ void download_program() {
     auto model = current_model();
     if (!model) return;
     if (s.command == 0x46) {
-        set_panel0(firmware_version_text(s, ' '));
+        set_panel0(firmware_version_text(' '));
         if (!check_capacity(*model, scope)) return;
     }
     // 9-10.

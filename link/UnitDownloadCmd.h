@@ -9,9 +9,6 @@
 // Runs the whole command (the main window's btnMakeMCClick forwards here).
 void download_program();
 
-// "v" major "." minor sep "20" year "." month "." day from the reply data bytes 1 to 5.
-std::string firmware_version_text(const WorkingState& s, char separator);
-
 // The five forms of the programmer's answer to the finish command.
 enum class AnswerForm { Option4Bytes = 1, OptionCrc = 2, OptionChecksum = 3, Crc = 4, CrcOnly = 5 };
 AnswerForm answer_form(Model m);

@@ -1,7 +1,8 @@
 #pragma once
 // The download notice frmDownload and the enabling of the main window, as the
-// download command and the firmware update drive them. The main window installs
-// the implementation; without one (tests, tools) the calls only record the state.
+// download command and the firmware update drive them. The state is kept here
+// (tests read it); the main window's hooks (app/MainHooks.h) and the handlers
+// below, installed by the main window, carry each change to the screen.
 #include <functional>
 #include <string>
 
@@ -14,8 +15,10 @@ struct DownloadNotice {
     std::string Lab_sche;
     bool main_enabled = true;  // the main window and its "下载程序" button
 
-    // Installed by the main window; each is called after the field above changed.
-    std::function<void()> on_change;
+    // Installed by the main window for what its hooks do not cover.
+    std::function<void()> on_show;
+    std::function<void(const std::string&)> on_text;
+    std::function<void(bool)> on_bar_visible;
     std::function<void()> on_focus_main;
 };
 
@@ -26,7 +29,7 @@ void show();
 void close();
 void set_text(const std::string& text);
 void set_bar_visible(bool visible);
-void set_range(int maximum);
+void set_range(int maximum);  // position 0, "0.00%", bar shown
 void set_position(int position, const std::string& percent);
 void set_main_enabled(bool enabled);
 void focus_main();

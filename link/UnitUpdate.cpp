@@ -2,6 +2,7 @@
 
 #include "app/UnitFunction.h"
 #include "files/UnitFirmware.h"
+#include "link/UnitDownload.h"
 #include "link/UnitLink.h"
 #include "link/UnitNotice.h"
 #include "platform/msg/msg.h"
@@ -42,12 +43,6 @@ bool hex_bytes(std::string_view text, std::vector<uint8_t>& out) {
         out.push_back(static_cast<uint8_t>(hi << 4 | lo));
     }
     return true;
-}
-
-std::string percent_text(int done, int total) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f%%", total > 0 ? done * 100.0 / total : 0.0);
-    return buf;
 }
 
 // ---- the exchange ---------------------------------------------------------------
@@ -257,7 +252,6 @@ void antosrec_update(const std::string& srec_name) {
 
     // 1. progress
     notice::set_range(total_lines);
-    notice::set_position(0, "0.00%");
 
     // 2. into the boot loader: command frame 0x08 with L = 1
     exchange({0x68, 0x01, 0x08, 0x09, 0x16});
@@ -284,7 +278,7 @@ void antosrec_update(const std::string& srec_name) {
     // 6. write; a refused frame ends the update in the boot loader, which keeps
     // the programmer from starting a half-written firmware.
     for (const IapWrite& w : frames) {
-        notice::set_position(w.lines_read, percent_text(w.lines_read, total_lines));
+        notice::set_position(w.lines_read, progress_percent(w.lines_read, total_lines));
         exchange(iap_write_frame(w));
         if (s.rbuf[2] != kAck) return fail("Srec Update Error!");
         delay::process_events();

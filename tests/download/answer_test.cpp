@@ -154,13 +154,4 @@ TEST_F(Capacity, GroupsAndEepromLimits) {
     EXPECT_EQ(eeprom_limit(Model::QX63P0688), 0);
 }
 
-TEST(VersionText, DecimalNumbersWithTheSeparator) {
-    WorkingState s;
-    s.data_buf[1] = 1; s.data_buf[2] = 5; s.data_buf[3] = 23; s.data_buf[4] = 6; s.data_buf[5] = 9;
-    EXPECT_EQ(firmware_version_text(s, '_'), "v1.5_2023.6.9");
-    EXPECT_EQ(firmware_version_text(s, ' '), "v1.5 2023.6.9");
-    s.data_buf[3] = 5;
-    EXPECT_EQ(firmware_version_text(s, '_'), "v1.5_205.6.9");
-}
-
 } // namespace
