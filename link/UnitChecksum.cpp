@@ -249,6 +249,8 @@ std::optional<PinEntry> pin_entry(Model m, int v) {
     }
 }
 
+uint16_t crc_update(uint16_t crc, uint8_t byte) { return crc_step(crc, byte); }
+
 bool is_crc_check(Check c) { return c == C::CrcHighFirst || c == C::CrcHighMasked || c == C::CrcLowFirst; }
 
 } // namespace checksum

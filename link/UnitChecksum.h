@@ -68,5 +68,7 @@ const PinRow* pin_row(Model m);
 // The pin entry of model m for variant code v, if the model writes one.
 std::optional<PinEntry> pin_entry(Model m, int v);
 bool is_crc_check(Check c);
+// One byte of the CRC of count_crc.
+uint16_t crc_update(uint16_t crc, uint8_t byte);
 
 } // namespace checksum
