@@ -1,7 +1,8 @@
 #include "files/UnitWrt.h"
 
 #include "app/UnitFunction.h"
-#include "files/UnitWrtSeams.h"
+#include "app/UnitProgramEnd.h"
+#include "files/UnitImageFile.h"
 #include "platform/gbk/gbk.h"
 #include "platform/msg/msg.h"
 
@@ -23,10 +24,6 @@ bool any_chip(const std::array<Model, N>& models) {
     return std::any_of(models.begin(), models.end(), chip_is);
 }
 
-// Models whose blank byte is 0x00.
-constexpr std::array<Model, 10> kZeroBlank = {M::QX28F0559, M::QR28F4356, M::QX28F4839, M::QX28F0542, M::QX28F0549,
-                                              M::QX9559,    M::QX28F4869,  M::QX28F0519, M::QX28F4899, M::QX28F4829};
-
 // Models with 14-bit program words: a word 0x3FFF (bytes FF 3F) is blank.
 constexpr std::array<Model, 21> kWord14 = {
     M::QX65P7365, M::QX65P7375, M::QX65P2865, M::QX65P7395, M::QX65F7185,  M::QX1489,     M::W553,
@@ -46,9 +43,6 @@ constexpr std::array<Model, 57> kSpecialArea = {
 
 // Models whose project carries the EEPROM window of the program image.
 constexpr std::array<Model, 3> kEepromWindow = {M::QN1118, M::RHL54, M::RHL57};
-
-// Models whose program words are read as pairs, first byte low.
-constexpr std::array<Model, 3> kWordRead = {M::QX3088, M::QX63P0568, M::QX65P7305};
 
 constexpr std::array<Model, 2> kMtpWindow = {M::QX63P2383, M::QX63P2363};
 
@@ -73,8 +67,6 @@ constexpr std::array<NameRow, 21> kOldNames = {{
 
 constexpr int kRecordBytes = 32;
 constexpr size_t kMaxWrtSize = 16u << 20;  // far above any project (64 KiB image as text)
-
-uint8_t blank_byte() { return any_chip(kZeroBlank) ? 0x00 : 0xFF; }
 
 bool record_blank(const Image& buf, int32_t a, uint8_t blank) {
     for (int i = 0; i < kRecordBytes; ++i)
@@ -153,32 +145,6 @@ private:
     size_t pos_ = 0;
 };
 
-// A word of a word-read model that the programmer reserves.
-bool reserved_word(uint8_t hi, uint8_t lo) {
-    auto in = [](uint8_t v, std::initializer_list<std::pair<int, int>> ranges) {
-        for (auto [a, b] : ranges)
-            if (v >= a && v <= b) return true;
-        return false;
-    };
-    if (chip_is(M::QX3088) || chip_is(M::QX63P0568)) {
-        if (lo == 0xD0 && in(hi, {{0x50, 0x54}, {0x58, 0x5C}, {0x70, 0x74}, {0x78, 0x7C}})) return true;
-        if (lo == 0xD4 && in(hi, {{0x50, 0x55}, {0x58, 0x5D}, {0x70, 0x75}, {0x78, 0x7D}})) return true;
-        if (lo == 0xD5 && in(hi, {{0x52, 0x54}, {0x5A, 0x5C}, {0x72, 0x74}, {0x7A, 0x7C}})) return true;
-        if ((lo == 0xDB || lo == 0xDD || lo == 0xED) && ((hi & 0xF0) == 0x50 || (hi & 0xF0) == 0x70)) return true;
-        bool row5_lo = lo == 0xD0 || lo == 0xD4 || lo == 0xD5 || lo == 0xDB || lo == 0xDD || lo == 0xED;
-        if (row5_lo && (hi == 0x07 || hi == 0x15 || hi == 0x16 || hi == 0x25 || hi == 0x26)) return true;
-        return false;
-    }
-    if (chip_is(M::QX65P7305)) {
-        if ((lo == 0xC7 || lo == 0xC8) && (hi == 0x10 || hi == 0x12 || hi == 0x15 || hi == 0x17 || hi == 0x1F))
-            return true;
-        if (lo == 0x50 && (hi == 0x38 || hi == 0x3A || hi == 0x3B)) return true;
-        if (lo == 0xD0 && (hi == 0x38 || hi == 0x39 || hi == 0x3A)) return true;
-        if (lo == 0x52 && hi == 0x39) return true;
-    }
-    return false;
-}
-
 enum class Window { None, Rom, Other };
 
 // The window of the selected model that takes a record at address a.
@@ -230,9 +196,9 @@ void set_pages_of_family() {
 
 // Reads the records; false after a record whose checksum is wrong (the message
 // has been shown).
-bool read_records(Reader& in) {
-    auto& s = ws();
-    const bool word_model = any_chip(kWordRead);
+bool read_records(Reader& in, bool& reserved_found) {
+    const auto model = current_model();
+    const bool word_model = model && imagefile::is_word_model(*model);
     int line = 3;
     for (;;) {
         auto pair = in.take(2);
@@ -253,7 +219,7 @@ bool read_records(Reader& in) {
                 if (w == Window::None) continue;
                 store(a + 2 * k, lo);
                 store(a + 2 * k + 1, hi);
-                if (w == Window::Rom && reserved_word(hi, lo)) s.haveErrorCode7011 = true;
+                if (w == Window::Rom && imagefile::is_reserved_word(*model, hi, lo)) reserved_found = true;
             }
         } else {
             for (int i = 0; i < data_count; ++i) {
@@ -270,20 +236,6 @@ bool read_records(Reader& in) {
             return false;
         }
         in.skip(2);
-    }
-}
-
-void finish_word_models() {
-    auto& s = ws();
-    if (chip_is(M::QX3088) || chip_is(M::QX63P0568)) {
-        for (int a : {0x2109, 0x2129}) {
-            if (s.haveErrorCode7011) s.file_buf[a] &= static_cast<uint8_t>(~0x10);
-            else s.file_buf[a] |= 0x10;
-        }
-    } else if (chip_is(M::QX65P7305) && s.haveErrorCode7011) {
-        msg::error("程序出错！程序中出现保留位非法操作！");
-        int32_t end = std::min<int32_t>(s.rom_addr_end + 15, kImageSize - 1);
-        for (int32_t a = 0; a <= end; ++a) s.file_buf[a] = 0xFF;
     }
 }
 
@@ -312,17 +264,15 @@ bool read_into_state(std::string_view content) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(param_path, ec))
         throw WrtError("打开失败！找不到芯片参数文件 info/" + param_name + "！");
-    try {
-        read_s19(s.pin_addr_start, s.chip_addr_end, param_path, 0);
-    } catch (const std::exception& e) {
-        throw WrtError("打开失败！芯片参数文件 info/" + param_name + " 读取错误：" + e.what());
-    }
+    FileResult param = read_s19(s.pin_addr_start, s.chip_addr_end, param_path, 0);
+    if (!param) throw WrtError("打开失败！芯片参数文件 info/" + param_name + " 读取错误：" + param.message);
     calc_addr();
 
-    bool ok = true;
-    if (in.peek() == 'S') ok = read_records(in);
-    if (!ok) return false;
-    finish_word_models();
+    // The parameter file's reserved-word finding counts with the project's.
+    bool reserved_found = s.haveErrorCode7011;
+    if (in.peek() == 'S' && !read_records(in, reserved_found)) return false;
+    s.haveErrorCode7011 = reserved_found;
+    imagefile::finish_s19_read(s.file_buf, reserved_found);
     calc_chip_config();
     return true;
 }
@@ -353,7 +303,7 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
     out += gbk::from_utf8(s.pin_message) + "\r\n";
 
     const bool word14 = any_chip(kWord14);
-    append_section(out, start_addr, end_addr, word14 ? BlankTest::Word14 : BlankTest::Byte, blank_byte());
+    append_section(out, start_addr, end_addr, word14 ? BlankTest::Word14 : BlankTest::Byte, imagefile::program_blank_byte());
     if (any_chip(kEepromWindow)) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
     append_section(out, s.chip_addr_start, s.chip_addr_end, BlankTest::Byte, 0xFF);
     if (any_chip(kSpecialArea)) append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);

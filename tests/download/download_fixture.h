@@ -4,7 +4,7 @@
 // status panel and the download notice recorded.
 #include "app/MainHooks.h"
 #include "files/UnitFirmware.h"
-#include "files/UnitWrtSeams.h"
+#include "files/UnitImageFile.h"
 #include "link/UnitLink.h"
 #include "link/UnitNotice.h"
 #include "tests/sim/sim.h"

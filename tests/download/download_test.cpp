@@ -1,3 +1,4 @@
+#include "link/UnitChecksum.h"
 #include "link/UnitDownloadCmd.h"
 #include "tests/download/download_fixture.h"
 
@@ -11,18 +12,6 @@ constexpr const char* kConfirm = "请确认电源，USB线已经连接好!";
 
 class Download : public DeviceTest {
 protected:
-    // The programmer's own computation of the finish values, copied into the
-    // file's values so that the answer matches.
-    void file_values_match_programmer() {
-        // Runs the road once to learn what the programmer computes; used only to
-        // set the file values in tests that look at the road, not at the values.
-        auto v = sim::finish_values(*programmer);
-        ws().file_check_sum = static_cast<uint16_t>(v[0] << 8 | v[1]);
-        ws().crc_value = ws().file_check_sum;
-        ws().crc_value_option = static_cast<uint16_t>(v[2] << 8 | v[3]);
-        ws().file_check_sum1 = ws().crc_value_option;
-    }
-
     // Addresses of the frames of one command.
     std::vector<int> addresses(uint8_t command) const {
         std::vector<int> out;
@@ -61,10 +50,9 @@ TEST_F(Download, SevenDHundredModelEndToEnd) {
     prepare(Model::QX63P0688);
     for (int a = 0; a < 0x100; ++a) ws().file_buf[a] = static_cast<uint8_t>(a);
     for (int i = 0; i < 4; ++i) ws().file_buf[0x2120 + i] = static_cast<uint8_t>(0xC0 + i);
-    // The file's values as the program keeps them: byte sum of the ROM, option copy.
-    uint16_t sum = 0;
-    for (int a = ws().rom_addr_start; a <= ws().rom_addr_end; ++a) sum = static_cast<uint16_t>(sum + ws().file_buf[a]);
-    ws().file_check_sum = sum;
+    // The file's values as the program keeps them.
+    acount_checksum();
+    const uint16_t sum = ws().file_check_sum;
     download_program();
 
     auto cmds = commands();
@@ -135,15 +123,7 @@ TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     for (int a = 0; a < 0x40; ++a) s.file_buf[a] = static_cast<uint8_t>(a * 7);
     s.file_buf[s.spec_cfg_start + 4] = 0x34;  // option CRC, low byte first
     s.file_buf[s.spec_cfg_start + 5] = 0x12;
-    // What the programmer will compute over the image it receives: make the file agree.
-    sim::Programmer mirror;
-    for (int a = 0; a < 65536; ++a) mirror.rom[a] = s.file_buf[a];
-    sim::Request chip;
-    chip.command = 0x04;
-    chip.address = 0xF800;
-    mirror.frames.push_back(chip);
-    auto v = sim::finish_values(mirror);
-    s.crc_value = static_cast<uint16_t>(v[0] << 8 | v[1]);
+    acount_checksum();  // the ROM CRC, stored in the special area as the programmer expects
     s.crc_value_option = 0x1234;
     download_program();
     EXPECT_EQ(addresses(0x21), (std::vector<int>{0xF000, 0xF039}));

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the project-file tests.
 #include "app/UnitFunction.h"
-#include "files/UnitWrtSeams.h"
+#include "files/UnitImageFile.h"
 #include "tests/support/test_support.h"
 
 #include <fstream>
