@@ -2,11 +2,13 @@
 #include "app/UnitFunction.h"
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
+#include "tests/sim/sim.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    sim::install_from_env();
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
     static msg::QtMsg qt_msg;
     msg::set_backend(&qt_msg);
