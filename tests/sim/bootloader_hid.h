@@ -1,95 +1,63 @@
 #pragma once
-// The boot loader as a HID device, and a small bus of simulated HID devices with
-// a controller that reports arrivals and removals through the event loop.
-#include "platform/hid/hid.h"
+// The boot loader on the HID road: IAP frames from report byte 1 on, each
+// answered by one input report with the reply from report byte 1 on.
+//  - BootLoaderHidDevice: a device on the simulated bus that is nothing but the
+//    boot loader (the programmer powered up with its red key held).
+//  - BootLoaderMode: the same taking over the reports of a simulated Programmer
+//    while it runs its boot loader; add_boot_command() lets command 0x08 put the
+//    programmer there.
 #include "tests/sim/bootloader.h"
+#include "tests/sim/sim.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace sim {
 
-// Path prefix of every simulated HID device (the tools refuse stand-in images
-// for devices without it).
-inline constexpr const char kSimPathPrefix[] = "sim:";
+// The input report that carries a boot-loader reply.
+Report boot_reply_report(const Reply& reply);
 
-// A plain simulated HID device that answers nothing (other vendors' devices,
-// programmers with odd report lengths).
-class SimHidDevice : public hid::HidDevice {
+class BootLoaderHidDevice : public Device {
 public:
-    SimHidDevice(uint16_t vid, uint16_t pid, std::string product, std::string serial, std::string path,
-                 int input_length = 65, int output_length = 65);
-
-    uint16_t vendor_id() const override { return vid_; }
-    uint16_t product_id() const override { return pid_; }
-    std::string product_name() const override { return product_; }
-    std::string serial_number() const override { return serial_; }
-    std::string path() const override { return path_; }
-    int input_report_length() const override { return in_len_; }
-    int output_report_length() const override { return out_len_; }
-    bool open() override { open_ = plugged_; return open_; }
-    void close() override { open_ = false; }
-    bool is_open() const override { return open_; }
-    bool write(const uint8_t* report, size_t length) override;
-    int read(uint8_t* buf, size_t length, int timeout_ms) override;
-    void drain() override { replies_.clear(); }
-
-    bool plugged() const { return plugged_; }
-    void set_plugged(bool p) { plugged_ = p; if (!p) open_ = false; }
-    std::vector<std::vector<uint8_t>> reports; // every report written
-
-protected:
-    // Answers one written report (report[0] is the report ID); default: nothing.
-    virtual void on_report(const uint8_t* report, size_t length);
-    std::deque<std::vector<uint8_t>> replies_;
-
-private:
-    uint16_t vid_, pid_;
-    std::string product_, serial_, path_;
-    int in_len_, out_len_;
-    bool open_ = false;
-    bool plugged_ = true;
-};
-
-// The programmer while its boot loader runs: IAP frames from report byte 1 on,
-// each answered by one 65-byte input report.
-class BootLoaderHidDevice : public SimHidDevice {
-public:
-    explicit BootLoaderHidDevice(std::shared_ptr<BootLoader> loader, std::string serial = "IAP0001",
-                                 std::string path = "sim:bootloader/0");
+    explicit BootLoaderHidDevice(std::shared_ptr<BootLoader> loader, std::string serial = "IAP0001");
     BootLoader& loader() { return *loader_; }
-    // Called after the reply to an accepted restart was read, and when a fault
-    // unplugs the device.
+    const std::shared_ptr<BootLoader>& loader_ptr() const { return loader_; }
+
+    // Runs once the reply to an accepted restart has been read.
     std::function<void()> on_restarted;
+    // Runs when a fault pulls the device out (it is gone already).
     std::function<void()> on_unplug;
+
     int read(uint8_t* buf, size_t length, int timeout_ms) override;
 
 protected:
-    void on_report(const uint8_t* report, size_t length) override;
+    void on_report(const Report& report) override;
 
 private:
     std::shared_ptr<BootLoader> loader_;
     bool restart_after_read_ = false;
 };
 
-// Simulated devices present on the bus. Controllers made by make_controller()
-// report plug and unplug through the event loop, as the udev monitor does.
-class BootHidBus : public std::enable_shared_from_this<BootHidBus> {
+class BootLoaderMode : public Mode {
 public:
-    void plug(const hid::DevicePtr& dev);
-    void unplug(const hid::DevicePtr& dev);
-    std::vector<hid::DevicePtr> devices() const { return devices_; }
-    std::unique_ptr<hid::HidController> make_controller();
-    // Installs make_controller() as the program's controller factory.
-    void install();
+    // With a bus, an accepted restart re-enumerates the programmer from the event
+    // loop (after its reply has been read), and a fault can pull it out.
+    BootLoaderMode(std::shared_ptr<BootLoader> loader, Bus* bus = nullptr);
+    void on_report(Programmer& programmer, const Report& report) override;
+    BootLoader& loader() { return *loader_; }
+
+    // After an accepted restart; by default the programmer leaves the boot loader
+    // (its application runs again).
+    std::function<void(Programmer&)> on_restart;
 
 private:
-    friend class BootHidController;
-    void notify(const hid::DevicePtr& dev, bool arrived);
-    std::vector<hid::DevicePtr> devices_;
-    std::vector<class BootHidController*> controllers_;
+    std::shared_ptr<BootLoader> loader_;
+    Bus* bus_;
 };
+
+// Command 0x08 (report 00 68 01 08 09 16): acknowledged with 0xAA in report byte
+// 3; the programmer then runs the returned boot loader and re-enumerates.
+std::shared_ptr<BootLoader> add_boot_command(Programmer& programmer, Bus* bus = nullptr);
 
 } // namespace sim

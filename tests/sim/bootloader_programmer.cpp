@@ -7,13 +7,13 @@
 
 namespace sim {
 
-BootProgrammer::BootProgrammer(std::shared_ptr<BootHidBus> bus, Road start)
-    : bus_(std::move(bus)), loader_(std::make_shared<BootLoader>()) {
+BootProgrammer::BootProgrammer(Bus& bus, Road start)
+    : bus_(bus), loader_(std::make_shared<BootLoader>()) {
     plug(start);
 }
 
 BootProgrammer::~BootProgrammer() {
-    if (hid_) bus_->unplug(hid_);
+    if (hid_) bus_.unplug(hid_);
     serial_.reset();
     retired_.clear();
 }
@@ -24,13 +24,12 @@ std::vector<SimSerialPort> BootProgrammer::serial_ports() const {
 }
 
 void BootProgrammer::attach_hid() {
-    auto dev = std::make_shared<BootLoaderHidDevice>(loader_, "IAP0001",
-                                                     "sim:bootloader/" + std::to_string(++plugs_));
+    auto dev = std::make_shared<BootLoaderHidDevice>(loader_);
     dev->on_restarted = [this] { went_away(); come_back(loader_->installed()); };
     dev->on_unplug = [this] { went_away(); };
     hid_ = dev;
     road_ = Road::Hid;
-    bus_->plug(dev);
+    bus_.plug(dev);
 }
 
 void BootProgrammer::attach_serial() {
@@ -48,7 +47,8 @@ void BootProgrammer::attach_serial() {
 
 void BootProgrammer::went_away() {
     if (hid_) {
-        bus_->unplug(hid_);
+        // From the event loop: a caller may be in the middle of an exchange.
+        bus_.unplug_later(hid_);
         // A caller may be inside this device's read: keep it until we go.
         retired_hid_.push_back(std::move(hid_));
     }
@@ -85,13 +85,13 @@ void BootProgrammer::plug(Road road) {
 BootProgrammer* boot_programmer_from_env() {
     const char* mode = std::getenv("QUILLON_HID");
     if (!mode || std::strcmp(mode, "sim") != 0) return nullptr;
-    static std::shared_ptr<BootHidBus> bus = std::make_shared<BootHidBus>();
     static BootProgrammer* programmer = nullptr;
     if (!programmer) {
         const char* start = std::getenv("QUILLON_SIM_IAP");
         const bool serial = start && std::strcmp(start, "serial") == 0;
-        bus->install();
-        programmer = new BootProgrammer(bus, serial ? BootProgrammer::Road::Serial : BootProgrammer::Road::Hid);
+        install();
+        bus().unplug_all(); // the programmer runs its boot loader, nothing else is there
+        programmer = new BootProgrammer(bus(), serial ? BootProgrammer::Road::Serial : BootProgrammer::Road::Hid);
         programmer->reenumerate_ms = 1500;
     }
     return programmer;

@@ -30,7 +30,7 @@ class BootProgrammer {
 public:
     enum class Road { Hid, Serial, Gone };
 
-    BootProgrammer(std::shared_ptr<BootHidBus> bus, Road start);
+    BootProgrammer(Bus& bus, Road start);
     ~BootProgrammer();
 
     Road road() const { return road_; }
@@ -56,22 +56,22 @@ private:
     void attach_hid();
     void attach_serial();
 
-    std::shared_ptr<BootHidBus> bus_;
+    Bus& bus_;
     std::shared_ptr<BootLoader> loader_;
     std::shared_ptr<BootLoaderHidDevice> hid_;
     std::unique_ptr<SerialBootPort> serial_;
     std::vector<std::unique_ptr<SerialBootPort>> retired_; // closed only when we go
     std::vector<std::shared_ptr<BootLoaderHidDevice>> retired_hid_;
-    int plugs_ = 0;
     bool serial_listed_ = false;
     Road road_ = Road::Gone;
     int generation_ = 0;
     QObject context_;
 };
 
-// When QUILLON_HID is "sim": a programmer in its boot loader on the HID road
-// (on the serial road when QUILLON_SIM_IAP is "serial"), installed as the HID
-// controller's backend; it comes back 1.5 s after a restart. Null otherwise.
+// When QUILLON_HID is "sim": a programmer in its boot loader on the process's
+// simulated bus, alone there, on the HID road (on the serial road when
+// QUILLON_SIM_IAP is "serial"); it comes back 1.5 s after a restart. Null
+// otherwise. Call after install_from_env().
 BootProgrammer* boot_programmer_from_env();
 
 } // namespace sim

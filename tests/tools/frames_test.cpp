@@ -1,5 +1,6 @@
 // Boot-loader frames byte for byte, and the percentage text.
 #include "tests/sim/bootloader.h"
+#include "tests/sim/bootloader_hid.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/common/HidUpdateForm.h"
 #include "tools/common/Iap.h"
@@ -83,4 +84,36 @@ TEST(SimBootLoader, ChecksFrames) {
     EXPECT_EQ((*handle(tools::iap::restart_frame()))[2], 0xAA);
     EXPECT_TRUE(bl.take_restart());
     EXPECT_EQ(bl.written(), data);
+}
+
+TEST(SimBootLoader, ProgrammerEntersItsBootLoaderAndComesBack) {
+    sim::Bus bus;
+    auto p = std::make_shared<sim::Programmer>();
+    auto loader = sim::add_boot_command(*p, &bus);
+    bus.plug(p);
+    auto controller = bus.make_controller();
+    int changes = 0;
+    controller->on_device_change = [&] { ++changes; };
+    controller->start_monitoring();
+
+    auto exchange = [&](std::vector<uint8_t> frame) {
+        std::vector<uint8_t> report(65, 0);
+        std::copy(frame.begin(), frame.end(), report.begin() + 1);
+        EXPECT_TRUE(p->write(report.data(), report.size()));
+        uint8_t reply[65] = {};
+        EXPECT_GT(p->read(reply, sizeof reply, 100), 0);
+        return std::vector<uint8_t>(reply, reply + 4);
+    };
+    // 00 68 01 08 09 16: acknowledged in report byte 3, then re-enumerated.
+    EXPECT_EQ(exchange({0x68, 0x01, 0x08, 0x09, 0x16})[3], 0xAA);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(exchange(tools::iap::erase_frame())[3], 0xAA);
+    std::vector<uint8_t> data(48, 0x11);
+    EXPECT_EQ(exchange(tools::iap::write_frame(0x08004000, data.data(), data.size()))[2], 0xAA);
+    EXPECT_EQ(exchange(tools::iap::restart_frame())[3], 0xAA);
+    EXPECT_EQ(p->mode(), nullptr); // its application runs again
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(loader->written(), data);
 }

@@ -51,9 +51,8 @@ protected:
 
 TEST_F(FwpatchTest, WindowListsTheProgrammer) {
     auto& p = plug(BootProgrammer::Road::Hid);
-    bus->plug(std::make_shared<sim::SimHidDevice>(0x046D, 0xC077, "Mouse", "", "sim:mouse"));
-    auto second = std::make_shared<sim::SimHidDevice>(0x8037, 0x3509, "", "42", "sim:second");
-    bus->plug(second);
+    other_device(0x046D, 0xC077, "Mouse", "");
+    auto second = other_device(0x8037, 0x3509, "", "42");
     open_window();
     EXPECT_EQ(form->windowTitle().toStdString(), "固件更新");
     auto* list = child<QListWidget>("DevListBox");
@@ -73,7 +72,7 @@ TEST_F(FwpatchTest, WindowListsTheProgrammer) {
 }
 
 TEST_F(FwpatchTest, DeviceWithoutOutputReportLeavesTheButtonDisabled) {
-    bus->plug(std::make_shared<sim::SimHidDevice>(0x8037, 0x3509, "P", "", "sim:p", 65, 0));
+    other_device(0x8037, 0x3509, "P", "", 0);
     open_window();
     EXPECT_EQ(child<QListWidget>("DevListBox")->count(), 1);
     EXPECT_FALSE(child<QPushButton>("WriteBtn")->isEnabled());
@@ -192,8 +191,7 @@ TEST_F(FwpatchTest, RefusesWithoutProgrammerOrFile) {
 }
 
 TEST_F(FwpatchTest, StandInFirmwareIsNeverSentToARealProgrammer) {
-    auto loader = std::make_shared<sim::BootLoader>();
-    bus->plug(std::make_shared<sim::BootLoaderHidDevice>(loader, "1", "/dev/hidraw7"));
+    auto loader = real_looking_boot_loader();
     std::string marker = "QUILLON STAND-IN FIRMWARE";
     std::vector<uint8_t> data(marker.begin(), marker.end());
     data.resize(32, 0);

@@ -83,6 +83,7 @@ TEST_F(PortshiftTest, HidRoadSwitchesToTheSerialType) {
 
 TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
     auto& p = plug(BootProgrammer::Road::Serial);
+    p.reenumerate_ms = 200; // back on HID after the road has ended
     ASSERT_TRUE(p.serial_port()->ok());
     open_window();
     const std::string port = p.serial_ports().at(0).name;
@@ -111,6 +112,7 @@ TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
     ASSERT_TRUE(settle([&] { return child<QListWidget>("DevListBox")->count() == 1; }));
     EXPECT_EQ(memo(), "TORVANO : HID 目前IAP为HID类型，可更新为串口类型");
     EXPECT_TRUE(hid_button()->isEnabled());
+    EXPECT_FALSE(serial_button()->isEnabled());
 }
 
 TEST_F(PortshiftTest, SerialRepliesInPiecesAreGatheredAndARefusedFrameEndsWithoutRestart) {
@@ -172,9 +174,7 @@ TEST_F(PortshiftTest, HidRoadStopsAtARefusedFrame) {
 }
 
 TEST_F(PortshiftTest, StandInImagesAreNotSentToRealDevices) {
-    auto loader = std::make_shared<sim::BootLoader>();
-    auto real = std::make_shared<sim::BootLoaderHidDevice>(loader, "1", "/dev/hidraw3");
-    bus->plug(real);
+    auto loader = real_looking_boot_loader();
     open_window();
     QTest::mouseClick(hid_button(), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -183,7 +183,8 @@ TEST_F(PortshiftTest, StandInImagesAreNotSentToRealDevices) {
 
     // A real serial port with the boot loader's identity.
     form.reset();
-    bus->unplug(real);
+    bus->unplug_all();
+    hid::set_controller_factory([this] { return bus->make_controller(); });
     boxes.clear();
     auto& p = plug(BootProgrammer::Road::Serial);
     tools::set_serial_lister([&p] {

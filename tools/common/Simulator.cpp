@@ -1,11 +1,8 @@
 #include "tools/common/Simulator.h"
 
 #include "tests/sim/bootloader_programmer.h"
+#include "tests/sim/sim.h"
 #include "tools/common/SerialPorts.h"
-
-namespace sim {
-void install_from_env();
-}
 
 namespace tools {
 

@@ -91,10 +91,11 @@ void TMainForm::WriteBtnClick() {
     Button1->setEnabled(false);
     WriteBtn->setEnabled(false);
     begin_update();
+    // The buttons first: a list rebuilt at the end of the update has the last word.
     auto finish = [this] {
-        end_update();
         Button1->setEnabled(true);
         WriteBtn->setEnabled(true);
+        end_update();
     };
 
     // The file sent is the one the path box names.

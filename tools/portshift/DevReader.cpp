@@ -127,10 +127,11 @@ void TMainForm::WriteBtnClick() {
     const bool serial_button = write_usbcdc->isEnabled();
     write_usbcdc->setEnabled(false);
     begin_update();
+    // The buttons first: a list rebuilt at the end of the update has the last word.
     auto finish = [&](bool write_btn) {
-        end_update();
         if (write_btn) WriteBtn->setEnabled(true);
         write_usbcdc->setEnabled(serial_button);
+        end_update();
     };
 
     hid::DevicePtr dev = SelectedDevice;
@@ -177,12 +178,12 @@ void TMainForm::WriteBtnClick() {
         show_port(port);
         found = true;
     }
-    end_update();
     write_usbcdc->setEnabled(serial_button);
     if (found) {
         WriteBtn->setEnabled(false);
         write_usbcdc->setEnabled(true);
     }
+    end_update();
 }
 
 // ---- serial to HID ---------------------------------------------------------
@@ -226,9 +227,9 @@ void TMainForm::write_usbcdcClick() {
     begin_update();
     auto finish = [&](const char* text) {
         if (Comm1->isOpen()) Comm1->close();
-        end_update();
         write_usbcdc->setEnabled(true);
         WriteBtn->setEnabled(hid_button);
+        end_update();
         if (text) msg::plain(text);
     };
 
@@ -295,9 +296,9 @@ void TMainForm::write_usbcdcClick() {
     delay::ms(1000);
     delay::process_events();
     msg::plain(tools::kSuccess, tools::kSuccessCaption);
-    end_update();
     write_usbcdc->setEnabled(true);
     WriteBtn->setEnabled(hid_button);
+    end_update();
 }
 
 } // namespace portshift
