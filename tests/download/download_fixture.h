@@ -42,7 +42,7 @@ protected:
     // IAP frames of one command that the boot loader received.
     int iap_count(uint8_t command) const {
         int n = 0;
-        for (const auto& f : firmware->boot_loader->frames) n += f.command == command;
+        for (const auto& f : firmware->boot_loader->frames) n += f.size() > 1 && f[1] == command;
         return n;
     }
 

@@ -169,7 +169,8 @@ TEST_F(Download, MissingFirmwareFile) {
 TEST_F(Download, UpdateRefusedMidWayEndsTheCommand) {
     prepare(Model::QX63P0688);
     programmer->version = {1, 0, 20, 1, 1};
-    firmware->boot_loader->faults.refuse_write_at = 3;
+    firmware->boot_loader->write_fault = sim::Fault::Refuse;
+    firmware->boot_loader->write_fault_at = 4;
     download_program();
     EXPECT_EQ(last_box().text, "Srec Update Error!");
     EXPECT_EQ(firmware->restarts, 0);

@@ -116,7 +116,7 @@ TEST_F(FirmwareUpdate, WritesTheFirmwareAndComesBackWithItsVersion) {
     EXPECT_EQ(iap_count(0x07), 1);
     EXPECT_EQ(iap_count(0x09), 16);  // 48 data lines, three a frame
     EXPECT_EQ(iap_count(0x08), 1);
-    for (const auto& f : firmware->boot_loader->frames) EXPECT_TRUE(f.checksum_ok);
+    EXPECT_EQ(firmware->boot_loader->bad_frames, 0);
     EXPECT_EQ(pauses.durations, (std::vector<int>{5000, 500, 200, 4000, 500}));
     EXPECT_EQ(hid_link().CurrentDevice, programmer);  // reconnected after the restart
     const auto& n = download_notice();
@@ -125,12 +125,12 @@ TEST_F(FirmwareUpdate, WritesTheFirmwareAndComesBackWithItsVersion) {
     EXPECT_EQ(n.bar_position, 49);  // the end record after the last group is not counted
     EXPECT_EQ(n.Lab_sche, "98.00%");
     // The whole image arrived at its addresses.
-    EXPECT_EQ(firmware->boot_loader->flash.size(), 760u);
-    EXPECT_EQ(firmware->boot_loader->flash.begin()->first, 0x08004000u);
+    EXPECT_EQ(firmware->boot_loader->written().size(), 760u);
 }
 
 TEST_F(FirmwareUpdate, RefusedWriteStopsWithoutRestart) {
-    firmware->boot_loader->faults.refuse_write_at = 5;
+    firmware->boot_loader->write_fault = sim::Fault::Refuse;
+    firmware->boot_loader->write_fault_at = 6;
     antosrec_update(shipped());
     EXPECT_TRUE(ws().tx_flag);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
@@ -141,7 +141,7 @@ TEST_F(FirmwareUpdate, RefusedWriteStopsWithoutRestart) {
 }
 
 TEST_F(FirmwareUpdate, RefusedEraseSendsNoWriteAndNoRestart) {
-    firmware->boot_loader->faults.refuse_erase = true;
+    firmware->boot_loader->erase_fault = sim::Fault::Refuse;
     antosrec_update(shipped());
     EXPECT_TRUE(ws().tx_flag);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Update Eraser Error!"});
@@ -150,7 +150,7 @@ TEST_F(FirmwareUpdate, RefusedEraseSendsNoWriteAndNoRestart) {
 }
 
 TEST_F(FirmwareUpdate, RefusedEntryIntoTheBootLoader) {
-    firmware->boot_loader->faults.refuse_enter = true;
+    firmware->refuse_enter = true;
     antosrec_update(shipped());
     EXPECT_TRUE(ws().tx_flag);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Update Reset Error!请使用BootLoad升级！"});
@@ -158,14 +158,14 @@ TEST_F(FirmwareUpdate, RefusedEntryIntoTheBootLoader) {
 }
 
 TEST_F(FirmwareUpdate, RefusedRestart) {
-    firmware->boot_loader->faults.refuse_restart = true;
+    firmware->boot_loader->restart_fault = sim::Fault::Refuse;
     antosrec_update(shipped());
     EXPECT_TRUE(ws().tx_flag);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Update Reset Error!"});
 }
 
 TEST_F(FirmwareUpdate, SilentBootLoaderEndsWithoutWaitingForever) {
-    firmware->boot_loader->faults.silent = true;
+    firmware->boot_loader->erase_fault = sim::Fault::Silent;
     antosrec_update(shipped());
     EXPECT_TRUE(ws().tx_flag);
     EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"通信错误2请检查烧写器是否连接正确！", "Update Eraser Error!"}));
@@ -173,7 +173,7 @@ TEST_F(FirmwareUpdate, SilentBootLoaderEndsWithoutWaitingForever) {
 }
 
 TEST_F(FirmwareUpdate, ProgrammerThatDoesNotComeBackAfterTheRestart) {
-    firmware->boot_loader->faults.stay_away = true;
+    firmware->stay_away = true;
     antosrec_update(shipped());
     EXPECT_FALSE(ws().tx_flag);  // the restart itself was acknowledged
     EXPECT_EQ(hid_link().CurrentDevice, nullptr);

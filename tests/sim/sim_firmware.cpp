@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace sim {
 namespace {
@@ -9,40 +10,6 @@ namespace {
 std::map<const Programmer*, std::unique_ptr<FirmwareSim>>& registry() {
     static std::map<const Programmer*, std::unique_ptr<FirmwareSim>> r;
     return r;
-}
-
-Report iap_reply(int ack_byte, bool ack) {
-    Report r{};
-    r[ack_byte] = ack ? 0xAA : 0x55;
-    return r;
-}
-
-std::optional<IapFrame> decode_iap(const Report& report) {
-    if (report[1] != 0x69) return std::nullopt;
-    IapFrame f;
-    f.command = report[2];
-    int n = report[3];
-    if (n < 1 || n + 3 >= static_cast<int>(report.size())) return std::nullopt;
-    unsigned sum = static_cast<unsigned>(n);
-    for (int i = 0; i < n - 1; ++i) {
-        f.payload.push_back(report[4 + i]);
-        sum += report[4 + i];
-    }
-    f.checksum_ok = report[3 + n] == static_cast<uint8_t>(0xFF - (sum & 0xFF));
-    return f;
-}
-
-// The programmer leaves the bus and comes back (a restart), then answers.
-void restart_and_answer(Programmer& p, const Report& answer, bool come_back = true) {
-    auto self = std::static_pointer_cast<Programmer>(p.shared_from_this());
-    auto* fw = firmware_of(p);
-    Bus& b = fw && fw->bus ? *fw->bus : bus();
-    if (!come_back) {
-        // it comes back as some other device: the boot loader did not start the firmware
-        p.set_identity(p.vendor_id(), 0x0001, "Halden boot failure", p.serial_number());
-    }
-    b.replug(self);
-    p.queue_report(answer);
 }
 
 uint16_t crc_step(uint8_t byte, uint16_t crc) {
@@ -53,61 +20,12 @@ uint16_t crc_step(uint8_t byte, uint16_t crc) {
 
 } // namespace
 
-void BootLoader::on_report(Programmer& p, const Report& report) {
-    auto frame = decode_iap(report);
-    if (!frame) return;
-    frames.push_back(*frame);
-    if (faults.silent) return;
-    const bool ok = frame->checksum_ok;
-    switch (frame->command) {
-    case 0x07:  // erase
-        if (ok && !faults.refuse_erase) {
-            flash.clear();
-            erased = true;
-            writes = 0;
-            p.queue_report(iap_reply(3, true));
-        } else {
-            p.queue_report(iap_reply(3, false));
-        }
-        break;
-    case 0x09: {  // write: 4-byte address, data
-        bool accept = ok && erased && frame->payload.size() >= 5 && writes != faults.refuse_write_at;
-        if (accept) {
-            const auto& d = frame->payload;
-            uint32_t a = static_cast<uint32_t>(d[0]) << 24 | d[1] << 16 | d[2] << 8 | d[3];
-            for (size_t i = 4; i < d.size(); ++i) flash[a + static_cast<uint32_t>(i - 4)] = d[i];
-        }
-        ++writes;
-        p.queue_report(iap_reply(2, accept));
-        break;
-    }
-    case 0x08: {  // restart into the written firmware
-        if (!ok || faults.refuse_restart) {
-            p.queue_report(iap_reply(3, false));
-            break;
-        }
-        auto* fw = firmware_of(p);
-        if (auto v = firmware_version(flash)) p.version = *v;
-        if (fw) ++fw->restarts;
-        const bool come_back = !faults.stay_away;
-        p.set_mode(nullptr);  // this object may go away now: nothing of it is used below
-        restart_and_answer(p, iap_reply(3, true), come_back);
-        break;
-    }
-    default:
-        p.queue_report(iap_reply(3, false));
-        break;
-    }
-}
-
-std::optional<std::array<uint8_t, 5>> firmware_version(const std::map<uint32_t, uint8_t>& flash) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(flash.size());
-    for (auto& [a, b] : flash) bytes.push_back(b);
-    auto it = std::search(bytes.begin(), bytes.end(), kFirmwareMarker.begin(), kFirmwareMarker.end());
-    if (it == bytes.end()) return std::nullopt;
-    it += static_cast<long>(kFirmwareMarker.size());
-    if (bytes.end() - it < 5) return std::nullopt;
+std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t>& image) {
+    std::string_view marker = kStandInMarker;
+    auto it = std::search(image.begin(), image.end(), marker.begin(), marker.end());
+    if (it == image.end()) return std::nullopt;
+    it += static_cast<long>(marker.size());
+    if (image.end() - it < 5) return std::nullopt;
     std::array<uint8_t, 5> v{};
     std::copy(it, it + 5, v.begin());
     return v;
@@ -160,18 +78,26 @@ FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
     slot->bus = &on_bus;
     programmer.set_handler(0x08, [](Programmer& p, const Request&) {
         auto* fw = firmware_of(p);
-        if (!fw || fw->boot_loader->faults.refuse_enter) {
+        if (!fw || fw->refuse_enter) {
             p.reply(0x09);
             return;
         }
         ++fw->boot_entries;
-        fw->boot_loader->erased = false;
-        p.set_mode(fw->boot_loader);
-        Report ack{};
-        ack[1] = 0x68;
-        ack[2] = 0x01;
-        ack[3] = 0xAA;
-        restart_and_answer(p, ack);
+        auto mode = std::make_shared<BootLoaderMode>(fw->boot_loader, fw->bus);
+        mode->on_restart = [](Programmer& prog) {
+            auto* f = firmware_of(prog);
+            if (f) {
+                ++f->restarts;
+                if (auto v = firmware_version(f->boot_loader->written())) prog.version = *v;
+                if (f->stay_away) prog.set_identity(prog.vendor_id(), 0x0001, "Halden boot failure", prog.serial_number());
+            }
+            prog.set_mode(nullptr);
+        };
+        p.set_mode(mode);
+        // The programmer restarts as its boot loader: it leaves the bus and comes back.
+        auto self = std::static_pointer_cast<Device>(p.shared_from_this());
+        if (fw->bus) fw->bus->replug(self);
+        p.reply(0xAA);
     });
     programmer.set_handler(0x05, [](Programmer& p, const Request&) {
         auto* fw = firmware_of(p);
@@ -180,7 +106,6 @@ FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
             return;
         }
         auto values = fw && fw->finish_values ? *fw->finish_values : finish_values(p);
-        if (fw) fw->last_finish = values;
         p.reply(0x06, values.data(), values.size());
     });
     return *slot;
