@@ -562,17 +562,7 @@ bool TfrmMain::startupBody() {
     positionRomView();
 
     // 14.-15. EEPROM and boot-loader tools
-    auto m = current_model();
-    bool eeprom = m && has_eeprom_page(*m);
-    bool boot = m && has_bootloader_page(*m);
-    setToolButtonVisible(ToolButton5, eeprom);
-    setToolButtonVisible(ToolButton6, eeprom);
-    Open_EEPROM->setVisible(eeprom);
-    Save_EEPROM->setVisible(eeprom);
-    setPageVisible(TabSheet2, eeprom);
-    setToolButtonVisible(ToolButton7, boot);
-    setToolButtonVisible(ToolButton8, boot);
-    setPageVisible(TabSheet3, boot);
+    showModelPages();
 
     // 16. locale identifiers of the language items
     LanguageEnglish->setData(1033);
@@ -589,6 +579,20 @@ void TfrmMain::lockChipCommands() {
     for (QToolButton* b : {ToolButton1, ToolButton2, ToolButton5, ToolButton6, ToolButton7, ToolButton8})
         b->setEnabled(false);
     for (QAction* a : {Open1, SaveAs1, Open_EEPROM, Save_EEPROM, Num_Limit}) a->setEnabled(false);
+}
+
+void TfrmMain::showModelPages() {
+    auto m = current_model();
+    bool eeprom = m && has_eeprom_page(*m);
+    bool boot = m && has_bootloader_page(*m);
+    setToolButtonVisible(ToolButton5, eeprom);
+    setToolButtonVisible(ToolButton6, eeprom);
+    Open_EEPROM->setVisible(eeprom);
+    Save_EEPROM->setVisible(eeprom);
+    setPageVisible(TabSheet2, eeprom);
+    setToolButtonVisible(ToolButton7, boot);
+    setToolButtonVisible(ToolButton8, boot);
+    setPageVisible(TabSheet3, boot);
 }
 
 void TfrmMain::positionRomView() {

@@ -1,5 +1,8 @@
 #include "tests/gui/main_fixture.h"
 
+#include "app/MainHooks.h"
+#include "link/UnitLink.h"
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -20,6 +23,9 @@ void MainWindowTest::SetUp() {
     StateTest::SetUp();
     prev_shell_ = shell::backend();
     shell::set_backend(&shells);
+    link_stop();
+    hid_link() = HidLink{};
+    hid::set_controller_factory([this] { return bus.make_controller(); });
 }
 
 void MainWindowTest::TearDown() {
@@ -31,12 +37,19 @@ void MainWindowTest::TearDown() {
         delete frm;
         frm = nullptr;
     }
+    link_stop();
+    hid_link() = HidLink{};
+    hid::set_controller_factory({});
     shell::set_backend(prev_shell_);
     StateTest::TearDown();
 }
 
 TfrmMain* MainWindowTest::create(const std::string& d) {
     dir = d.empty() ? make_program_dir() : d;
+    if (with_programmer && !programmer) {
+        programmer = std::make_shared<sim::Programmer>();
+        bus.plug(programmer);
+    }
     frm = new TfrmMain;
     frm->setProgramFile(QString::fromStdString(dir + "quillon"));
     frm->terminateApplication = [this] { ++terminations; };
