@@ -18,6 +18,8 @@ struct MainWindowHooks {
     std::function<void(const uint8_t* data, size_t length)> load_bootloader_view;
     // Information panel Memo1: replaces all lines.
     std::function<void(const std::vector<std::string>& lines)> set_info_panel;
+    // Makes the first page of the page control PageControl1 active.
+    std::function<void()> show_first_page;
     // Status bar panel text.
     std::function<void(int panel, const std::string& text)> set_status;
 
