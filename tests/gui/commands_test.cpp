@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -186,7 +187,8 @@ TEST_F(Commands, LaunchersAskTheShellAndReportNothing) {
     EXPECT_EQ(shells.requests[0].target, dir + "使用说明.pdf");
     EXPECT_EQ(shells.requests[1].target, dir + "BootLoader更新软件/BootLoader更新说明.pdf");
     EXPECT_EQ(shells.requests[2].kind, R::Program);
-    EXPECT_EQ(shells.requests[2].target.rfind(dir + "BootLoader更新软件/Portshift", 0), 0u);
+    EXPECT_EQ(QString::fromStdString(shells.requests[2].target).toLower(),
+              QString::fromStdString(dir + "BootLoader更新软件/Portshift").toLower() + (QSysInfo::productType() == "windows" ? ".exe" : ""));
     EXPECT_EQ(shells.requests[3].kind, R::Program);
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -215,3 +215,26 @@ TEST_F(Startup, PlugAndUnplugUpdateTheListAndPanel1) {
     EXPECT_EQ(frm->statusText(1), u(kDeviceConnected));
     EXPECT_TRUE(hid_link().CurrentDevice);
 }
+
+TEST_F(Startup, ParameterPageOfTheRestoredChipIsInTheImage) {
+    start();
+    const auto& s = ws();
+    ASSERT_EQ(current_family(), Family::F7D00);
+    bool loaded = false;
+    for (int a = 0x7D00; a <= 0x7DBF; ++a) loaded |= s.file_buf[size_t(a)] != 0xFF;
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(uint8_t(frm->HexEditor1->data().at(0x7D04)), s.file_buf[0x7D04]);
+    EXPECT_GT(s.rom_addr_end, s.rom_addr_start);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Startup, ParameterFileNameStaysInsideInfo) {
+    ws().file_path = "/p/";
+    ws().chip_message = "QX1";
+    ws().pin_message = "20";
+    EXPECT_EQ(parameter_file_path(), "/p/info/QX1_20.S19");
+    for (const char* bad : {"../x", "a/b", "a\\b", "C:x"}) {
+        ws().chip_message = bad;
+        EXPECT_EQ(parameter_file_path(), "") << bad;
+    }
+}
