@@ -12,9 +12,9 @@ namespace gui_testing {
 std::string make_program_dir() {
     std::string d = testing_support::temp_dir();
     std::string bin = testing_support::bin_dir();
-    for (const char* f : {"About.txt", "device.name"})
+    for (const char* f : {"About.txt", "device.name", "firmware.name"})
         if (fs::exists(bin + f)) fs::copy_file(bin + f, d + f);
-    for (const char* sub : {"image", "info"})
+    for (const char* sub : {"image", "info", "Update"})
         if (fs::exists(bin + sub)) fs::copy(bin + sub, d + sub, fs::copy_options::recursive);
     return d;
 }
