@@ -1,6 +1,7 @@
 #include "app/UnitSettings.h"
 
 #include "app/UnitFunction.h"
+#include "files/UnitHexText.h"
 #include "options/HexText.h"
 #include "options/OptionSlots.h"
 
@@ -150,11 +151,11 @@ void read_Update() {
 
     const std::string id = "ID_" + chip;
     load(id, "ID_LENGTH", w.id_len_text);
-    if (hextext::ishex(w.id_len_text)) w.id_len = hextext::strtohex(w.id_len_text);
+    if (ishex(w.id_len_text)) w.id_len = strtohex(w.id_len_text);
     load(id, "ID_ADDR_START", w.id_addr_start_text);
-    if (hextext::ishex(w.id_addr_start_text)) w.id_addr_start = hextext::strtohex(w.id_addr_start_text);
+    if (ishex(w.id_addr_start_text)) w.id_addr_start = strtohex(w.id_addr_start_text);
     load(id, "ID_START", w.id_start_text);
-    if (hextext::ishex(w.id_start_text)) w.id_start = static_cast<int64_t>(hextext::strtohex(w.id_start_text));
+    if (ishex(w.id_start_text)) w.id_start = static_cast<int64_t>(strtohex(w.id_start_text));
     w.id_current = w.id_start;
 
     load("Language_" + chip, "Language_NAME", w.Language_message);

@@ -1,6 +1,7 @@
 #include "options/OptionEngine.h"
 
 #include "app/UnitFunction.h"
+#include "files/UnitHexText.h"
 #include "options/HexText.h"
 
 #include <stdexcept>
@@ -248,7 +249,7 @@ void Codec::encode() const {
             break;
         }
         case Step::Kind::Hex:
-            write_field(s.parts, static_cast<uint32_t>(hextext::strtohex("0x" + slot_text(s.slot))), s.clear_only);
+            write_field(s.parts, static_cast<uint32_t>(strtohex("0x" + slot_text(s.slot))), s.clear_only);
             break;
         case Step::Kind::Fixed:
             write_field(s.parts, *s.other, s.clear_only);

@@ -1,7 +1,7 @@
 // The oldest one-time-programmable models: every option in option byte 0, the
 // code protection in bit 7 (0 = protected), decoded from the option copy.
 #include "app/UnitFunction.h"
-#include "options/HexText.h"
+#include "files/UnitHexText.h"
 #include "options/OptionCodecs.h"
 #include "options/OptionEngine.h"
 
@@ -70,7 +70,7 @@ const Codec& vz33p89() {
 // 2-0 take the value, and a value above 7 reaches into the bits above.
 void vz33p5x_oscillator() {
     auto& b = ws().config_option[0];
-    uint32_t mask = (0xF8u + static_cast<uint32_t>(hextext::StrToBin(ws().osc_message))) & 0xFFu;
+    uint32_t mask = (0xF8u + static_cast<uint32_t>(StrToBin(ws().osc_message))) & 0xFFu;
     b = static_cast<uint8_t>(b & mask);
 }
 
