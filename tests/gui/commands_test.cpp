@@ -254,8 +254,9 @@ TEST_F(Commands, ExitClosesTheWindow) {
 class LanguageModule : public Commands, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LanguageModule, BecomesTheSourceOfTheTexts) {
-    const std::string fixtures = std::getenv("QUILLON_TEST_DATA") ? std::getenv("QUILLON_TEST_DATA") : "";
-    ASSERT_FALSE(fixtures.empty());
+    const char* env = std::getenv("QUILLON_TEST_DATA");
+    const std::string fixtures =
+        env ? env : (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures").string();
     std::filesystem::copy_file(fixtures + "/lang/quillon.ENU", dir + "quillon." + GetParam());
     frm->SwitchLanguageEnglish();
     EXPECT_EQ(frm->btnDevSel->text(), "Select chip");
