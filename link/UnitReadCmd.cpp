@@ -1,7 +1,10 @@
 #include "link/UnitReadCmd.h"
 
 #include "app/MainHooks.h"
+#if __has_include("files/UnitFirmware.h")
 #include "files/UnitFirmware.h"
+#define TMP_HAVE_FW 1
+#endif
 #include "link/UnitChecksum.h"
 #include "link/UnitLink.h"
 #include "link/UnitReadBack.h"
@@ -14,7 +17,7 @@
 #include <exception>
 
 const char* const kReadVersionMismatch = "读取失败！固件版本不一致，请点击下载程序！";
-const char* const kReadFailed = "读取失败！数据未完整读出，缓冲区保持不变！";
+const char* const kReadIncomplete = "读取失败！数据未完整读出，缓冲区保持不变！";
 const char* const kChipBlank = "芯片为空!";
 const char* const kCommandError = "Command error!";
 const char* const kPinError2 = "引脚错误2,检查芯片是否正确!";
@@ -298,12 +301,16 @@ std::string version_text(const WorkingState& s) {
 // The version that firmware.name names for the selected model ("" when none).
 std::string expected_version() {
     WorkingState& s = ws();
+#ifdef TMP_HAVE_FW
     try {
         GetSrec_tmp();
     } catch (const std::exception&) {
         return {};
     }
     return s.str.size() >= 2 ? firmware_version_of(s.str[1]) : std::string();
+#else
+    return s.str.size() >= 2 ? s.str[1] : std::string();
+#endif
 }
 
 // One exchange of the device part: send, check, read the reply, check.
@@ -453,7 +460,7 @@ void read_command() {
     switch (r) {
     case DeviceResult::VersionMismatch: return end_early(ReadOutcome::VersionMismatch, kReadVersionMismatch);
     case DeviceResult::LinkFailed:
-    case DeviceResult::BlockFailed: return end_early(ReadOutcome::Failed, kReadFailed);
+    case DeviceResult::BlockFailed: return end_early(ReadOutcome::Failed, kReadIncomplete);
     case DeviceResult::Ok: break;
     }
 
@@ -497,8 +504,12 @@ BlankAnswer blank_check_answer(uint8_t code, const std::array<uint8_t, 33>& d) {
 
 void BlkChk() {
     WorkingState& s = ws();
+    // Disabled: the button, then the main window; enabled again in reverse order.
     auto enable = [](bool on) {
-        if (read_hooks().enable_blank_check) read_hooks().enable_blank_check(on);
+        auto& h = main_hooks();
+        if (on && h.set_main_enabled) h.set_main_enabled(true);
+        if (h.set_control_enabled) h.set_control_enabled("btnBlkChk", on);
+        if (!on && h.set_main_enabled) h.set_main_enabled(false);
     };
     enable(false);
     if (!hid_link().CurrentDevice) {

@@ -14,7 +14,7 @@
 extern const char* const kReadVersionMismatch;
 // "读取失败！数据未完整读出，缓冲区保持不变！": a read that did not finish; the
 // program, EEPROM and boot-loader images are as they were before the read.
-extern const char* const kReadFailed;
+extern const char* const kReadIncomplete;
 
 // Blank-check texts.
 extern const char* const kChipBlank;       // "芯片为空!"
@@ -36,8 +36,6 @@ struct ReadCommandHooks {
     std::function<void()> clear_status_label;
     // HexEditor1: current row and top row.
     std::function<void(int row, int top_row)> position_rom_view;
-    // Enables or disables btnBlkChk and the main window.
-    std::function<void(bool enabled)> enable_blank_check;
     // Adds one line to the information panel Memo1.
     std::function<void(const std::string&)> add_info_line;
 };
