@@ -1,10 +1,7 @@
 #include "link/UnitReadCmd.h"
 
 #include "app/MainHooks.h"
-#if __has_include("files/UnitFirmware.h")
 #include "files/UnitFirmware.h"
-#define TMP_HAVE_FW 1
-#endif
 #include "link/UnitChecksum.h"
 #include "link/UnitLink.h"
 #include "link/UnitReadBack.h"
@@ -301,16 +298,12 @@ std::string version_text(const WorkingState& s) {
 // The version that firmware.name names for the selected model ("" when none).
 std::string expected_version() {
     WorkingState& s = ws();
-#ifdef TMP_HAVE_FW
     try {
         GetSrec_tmp();
     } catch (const std::exception&) {
-        return {};
+        return {};  // no catalogue: nothing to match
     }
     return s.str.size() >= 2 ? firmware_version_of(s.str[1]) : std::string();
-#else
-    return s.str.size() >= 2 ? s.str[1] : std::string();
-#endif
 }
 
 // One exchange of the device part: send, check, read the reply, check.
