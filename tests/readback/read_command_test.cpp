@@ -2,6 +2,10 @@
 // that leave the user's images as they were.
 #include "tests/readback/readback_fixture.h"
 
+#include "files/UnitFirmware.h"
+
+#include <cstdio>
+
 namespace {
 
 class ReadCommandTest : public ReadTest {
@@ -81,6 +85,21 @@ TEST_F(ReadCommandTest, OtherVersionReplyIsNotCompared) {
     read_command();
     EXPECT_EQ(last_read_outcome(), ReadOutcome::Done);
     EXPECT_EQ(panels[0], "before");
+}
+
+TEST_F(ReadCommandTest, MatchingVersionIsShownAndTheReadGoesOn) {
+    ready(Model::QX65P7575);
+    programmer->faults.reply_code_for.erase(0x45);
+    GetSrec_tmp();
+    const std::string expected = firmware_version_of(ws().str.at(1));
+    int v[5] = {};
+    ASSERT_EQ(std::sscanf(expected.c_str(), "v%d.%d_20%d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4]), 5);
+    for (int i = 0; i < 5; ++i) programmer->version[size_t(i)] = static_cast<uint8_t>(v[i]);
+    read_command();
+    EXPECT_EQ(last_read_outcome(), ReadOutcome::Done);
+    EXPECT_EQ(panels[0], expected);
+    EXPECT_EQ(ws().sVersion, expected);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ReadCommandTest, VersionMismatchReadsNothing) {
