@@ -79,6 +79,9 @@ def parameter_file(model):
     # ROM range words, big-endian: start 0x0000, end rom_end.
     image[rom_words:rom_words + 4] = bytes([0x00, 0x00, rom_end >> 8, rom_end & 0xFF])
     if fam != "F000":
+        # Program end (low byte first) of an empty program: nothing loaded yet.
+        image[page + 0x80:page + 0x82] = bytes([0x00, 0x00])
+    if fam != "F000":
         # IRC calibration window: lower limit, target, upper limit (high byte first).
         cal = page + 0x0E
         image[cal:cal + 6] = bytes([0x0F, 0x3C, 0x0F, 0xA0, 0x10, 0x04])

@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 
 TfrmRead* frmRead = nullptr;
@@ -69,7 +71,9 @@ TfrmRead::TfrmRead(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 
 void TfrmRead::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    center_on_main(this);
+    FormShow();
 }
 
 void TfrmRead::FormShow() {
@@ -91,7 +95,10 @@ void TfrmRead::FormClose() {
     frmMain->setFocus();
 }
 
-void TfrmRead::reject() {}
+void TfrmRead::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
 
 // ---- TfrmDownload
 
@@ -108,6 +115,11 @@ TfrmDownload::TfrmDownload(QWidget* parent) : QDialog(parent) {
     ProgressBar1->setValue(0);
     Lab_sche = makeLabel(this, "Lab_sche", {}, QRect(544, 80, 100, 24), kPurple, true);
     retranslate();
+}
+
+void TfrmDownload::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) center_on_main(this);
 }
 
 void TfrmDownload::retranslate() {
@@ -178,7 +190,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
 
 void TfrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    center_on_main(this);
+    FormShow();
 }
 
 void TfrmAbout::FormShow() {
@@ -214,4 +228,15 @@ void TfrmAbout::btnCloseClick() {
     }
 }
 
-void TfrmAbout::reject() {}
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmAbout::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

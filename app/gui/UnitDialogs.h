@@ -25,7 +25,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Esc does not close the box
+    void keyPressEvent(QKeyEvent* event) override;  // Esc does not close the box
 };
 
 // Download notice, one instance for the whole run.
@@ -38,6 +38,9 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Lab_sche = nullptr;
     void retranslate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // Notice shown after an SN8 import.
@@ -67,7 +70,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;  // only "关闭" closes the box
+    // Only "关闭" closes the box: Esc and the window manager's close are ignored.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TfrmRead* frmRead;

@@ -128,7 +128,11 @@ TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     download_program();
     EXPECT_EQ(addresses(0x21), (std::vector<int>{0xF000, 0xF039}));
     EXPECT_EQ(last_box().kind, msg::Kind::Info) << last_box().text;
-    EXPECT_NE(last_box().text.find("Flash Option CRC Value=1234"), std::string::npos);
+    char crc[5];
+    std::snprintf(crc, sizeof crc, "%04X", s.crc_value);
+    EXPECT_EQ(last_box().text, std::string("程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！\n\n") +
+                                   "File CRC Value=" + crc + "\nFlash CRC Value=" + crc +
+                                   "\nFile Option CRC Value=1234\nFlash Option CRC Value=1234");
     expect_ended();
 }
 

@@ -28,7 +28,7 @@ protected:
 
 struct RoundTrip {
     Model model;
-    bool spec_area;
+    bool special_area;
     bool eeprom_window;
 };
 
@@ -42,7 +42,7 @@ TEST_P(WrtRoundTrip, ReadsBackWhatWasWritten) {
     fill(s.config_addr_start, s.config_addr_end + 15, 2);
     fill(s.config_pwaddr_start, s.config_pwaddr_end + 15, 3);
     fill(s.chip_addr_start, s.chip_addr_end + 15, 4);
-    if (p.spec_area) fill(s.spec_cfg_start, s.spec_cfg_end + 15, 5);
+    if (p.special_area) fill(s.spec_cfg_start, s.spec_cfg_end + 15, 5);
     if (p.eeprom_window) fill(s.eeprom_addr_start, s.eeprom_addr_end - 1, 6);
     const Image written = s.file_buf;
     const WorkingState before = s;
@@ -61,7 +61,7 @@ TEST_P(WrtRoundTrip, ReadsBackWhatWasWritten) {
     same(s.config_addr_start, s.config_addr_end + 15, "option area");
     same(s.config_pwaddr_start, s.config_pwaddr_end + 15, "option copy");
     same(s.chip_addr_start, s.chip_addr_end + 15, "chip page");
-    if (p.spec_area) same(s.spec_cfg_start, s.spec_cfg_end - 1, "special area");  // one record of 32 bytes
+    if (p.special_area) same(s.spec_cfg_start, s.spec_cfg_end - 1, "special area");  // one record of 32 bytes
     if (p.eeprom_window) same(s.eeprom_addr_start, s.eeprom_addr_end - 1, "EEPROM window");
     EXPECT_TRUE(boxes.shown.empty());
 }
