@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
 
 using namespace filecmd_test;
@@ -32,33 +33,42 @@ std::vector<std::string> folder(const std::string& dir) {
     return names;
 }
 
-int private_folders() {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-        if (e.path().filename().string().rfind("quillon-sn8-", 0) == 0) ++n;
-    return n;
+int entries(const std::string& dir) {
+    return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 class Sn8Open : public FileCmdTest {
 protected:
     void SetUp() override {
         FileCmdTest::SetUp();
+        // A temporary folder of this test's own, to see what the import leaves there.
+        const char* old = std::getenv("TMPDIR");
+        old_tmp = old ? old : "";
+        had_tmp = old != nullptr;
+        tmp = testing_support::temp_dir();
+        setenv("TMPDIR", tmp.c_str(), 1);
         // Closes the import notice as a user would, and counts it.
         closer.setInterval(0);
         QObject::connect(&closer, &QTimer::timeout, [this] {
             if (frmInfomation && frmInfomation->isVisible()) {
                 ++notices;
+                private_during_notice = entries(tmp);
                 frmInfomation->close();
             }
         });
         closer.start();
     }
     void TearDown() override {
+        if (had_tmp) setenv("TMPDIR", old_tmp.c_str(), 1);
+        else unsetenv("TMPDIR");
         closer.stop();
         FileCmdTest::TearDown();
     }
     QTimer closer;
     int notices = 0;
+    int private_during_notice = -1;
+    std::string tmp, old_tmp;
+    bool had_tmp = false;
 };
 
 struct Sn8Case {
@@ -77,7 +87,6 @@ TEST_P(Sn8Models, OpensTheCodeAndOptionsAndLeavesTheUsersFilesAlone) {
     write_file(user("prog.lst"), "USER LISTING");
     write_file(user("prog.wrt"), "USER PROJECT");
     write_file(user("prog.SN8"), sn8_file(c.big, c.w, 0xFFFF));
-    const int before = private_folders();
 
     click_with(frm->ToolButton1, user("prog.SN8"));
 
@@ -90,7 +99,9 @@ TEST_P(Sn8Models, OpensTheCodeAndOptionsAndLeavesTheUsersFilesAlone) {
     EXPECT_EQ(read_file(user("prog.lst")), "USER LISTING");
     EXPECT_EQ(read_file(user("prog.wrt")), "USER PROJECT");
     EXPECT_EQ(folder(files), (std::vector<std::string>{"prog.SN8", "prog.lst", "prog.wrt"}));
-    EXPECT_EQ(private_folders(), before);
+    // The outputs went to a private folder in the temporary folder, gone afterwards.
+    if (c.notice) EXPECT_EQ(private_during_notice, 1);
+    EXPECT_EQ(entries(tmp), 0);
     // Code words low byte first, converted options at the option area and its copy.
     EXPECT_EQ(s.file_buf[0], 0x00);
     EXPECT_EQ(s.file_buf[1], 0x10);
