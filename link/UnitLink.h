@@ -102,8 +102,11 @@ void FormActivate();
 void HidCtlArrival(const hid::DevicePtr& HidDev);
 void HidCtlRemoval(const hid::DevicePtr& HidDev);
 
-// Creates the controller (hid::make_controller), attaches the handlers, runs
-// the first device change and starts watching for plug-in and removal.
+// Creates the controller (hid::make_controller), attaches the handlers above
+// to its arrival, removal and device-change events, runs the first device
+// change and starts watching for plug-in and removal. The main window calls it
+// once it has installed main_hooks().set_status, and forwards its activation
+// to FormActivate.
 void link_start();
 // Stops watching, releases the devices and the controller.
 void link_stop();

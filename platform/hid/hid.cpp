@@ -1,6 +1,7 @@
 #include "platform/hid/hid.h"
 
 #include <cstdio>
+#include <set>
 
 namespace hid {
 namespace {
@@ -15,6 +16,24 @@ void set_controller_factory(ControllerFactory f) { factory() = std::move(f); }
 std::unique_ptr<HidController> make_controller() {
     if (factory()) return factory()();
     return make_hidapi_controller();
+}
+
+bool report_changes(HidController& ctl, const std::vector<DevicePtr>& before, const std::vector<DevicePtr>& after) {
+    std::set<std::string> old_paths, new_paths;
+    for (const auto& d : before) old_paths.insert(d->path());
+    for (const auto& d : after) new_paths.insert(d->path());
+    std::vector<DevicePtr> came, went;
+    for (const auto& d : after)
+        if (!old_paths.count(d->path())) came.push_back(d);
+    for (const auto& d : before)
+        if (!new_paths.count(d->path())) went.push_back(d);
+    if (came.empty() && went.empty()) return false;
+    for (const auto& d : came)
+        if (ctl.on_arrival) ctl.on_arrival(d);
+    for (const auto& d : went)
+        if (ctl.on_removal) ctl.on_removal(d);
+    if (ctl.on_device_change) ctl.on_device_change();
+    return true;
 }
 
 std::string device_name(const HidDevice& dev) {

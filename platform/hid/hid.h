@@ -61,6 +61,12 @@ public:
     virtual void stop_monitoring() = 0;
 };
 
+// Tells a controller's handlers what changed between two enumerations, devices
+// matched by path: on_arrival for each new device (in the order of `after`),
+// on_removal for each one gone (in the order of `before`), then on_device_change
+// once. Nothing is called when nothing changed; returns whether anything did.
+bool report_changes(HidController& ctl, const std::vector<DevicePtr>& before, const std::vector<DevicePtr>& after);
+
 using ControllerFactory = std::function<std::unique_ptr<HidController>()>;
 
 // The controller a program uses: the installed factory's when one is installed

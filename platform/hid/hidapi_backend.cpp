@@ -10,8 +10,9 @@
 // descriptor cannot be read the programmer's 65 is assumed.
 //
 // Arrival and removal: a udev monitor on the hidraw subsystem, watched by a
-// QSocketNotifier on the GUI thread; without udev, a timer polls the
-// enumeration of programmers. Each event rescans and reports the difference.
+// QSocketNotifier on the GUI thread; without udev (or without its daemon), a
+// timer polls the enumeration of programmers. Each event rescans and reports
+// the difference.
 #include "platform/hid/hid.h"
 #include "platform/hid/report_descriptor.h"
 
@@ -25,12 +26,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <vector>
 
 #ifdef QUILLON_HAVE_UDEV
 #include <libudev.h>
+#include <unistd.h>
 #endif
 
 namespace hid {
@@ -163,12 +164,12 @@ public:
         monitoring_ = true;
 #ifdef QUILLON_HAVE_UDEV
         if (start_udev()) {
-            known_ = by_path(enumerate());
+            known_ = enumerate();
             return;
         }
 #endif
         polling_ = true;
-        known_ = by_path(scan());
+        known_ = scan();
         timer_ = std::make_unique<QTimer>();
         QObject::connect(timer_.get(), &QTimer::timeout, [this] { rescan(); });
         timer_->start(kPollIntervalMs);
@@ -188,35 +189,22 @@ public:
     }
 
 private:
-    static std::map<std::string, DevicePtr> by_path(const std::vector<DevicePtr>& list) {
-        std::map<std::string, DevicePtr> m;
-        for (const auto& d : list) m.emplace(d->path(), d);
-        return m;
-    }
-
     // Polling looks only at programmers; udev events rescan every HID device.
     std::vector<DevicePtr> scan() {
         return polling_ ? enumerate_ids(kProgrammerVendorId, kProgrammerProductId) : enumerate();
     }
 
     void rescan() {
-        auto now = by_path(scan());
-        std::vector<DevicePtr> came, went;
-        for (const auto& [path, dev] : now)
-            if (!known_.count(path)) came.push_back(dev);
-        for (const auto& [path, dev] : known_)
-            if (!now.count(path)) went.push_back(dev);
-        known_ = std::move(now);
-        if (came.empty() && went.empty()) return;
-        for (const auto& d : came)
-            if (on_arrival) on_arrival(d);
-        for (const auto& d : went)
-            if (on_removal) on_removal(d);
-        if (on_device_change) on_device_change();
+        std::vector<DevicePtr> now = scan();
+        std::vector<DevicePtr> before = std::move(known_);
+        known_ = now;
+        report_changes(*this, before, now);
     }
 
 #ifdef QUILLON_HAVE_UDEV
     bool start_udev() {
+        // Without a running udev daemon no events would come; poll instead.
+        if (::access("/run/udev/control", F_OK) != 0) return false;
         udev_ = udev_new();
         if (!udev_) return false;
         monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
@@ -256,7 +244,7 @@ private:
 
     bool monitoring_ = false;
     bool polling_ = false;
-    std::map<std::string, DevicePtr> known_;
+    std::vector<DevicePtr> known_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> timer_;
 };

@@ -109,11 +109,81 @@ TEST_F(SimControllerTest, RemovalDuringAFrameIsReportedFromTheEventLoop) {
     EXPECT_EQ(events, (std::vector<std::string>{"removal W1", "change 0"}));
 }
 
+TEST_F(SimControllerTest, ChangesBetweenEnumerationsAreReportedByPath) {
+    ctl->stop_monitoring();
+    auto a = std::make_shared<sim::Programmer>("A");
+    auto b = std::make_shared<sim::Device>(0x1234, 1, "B");
+    auto c = std::make_shared<sim::Programmer>("C");
+    bus.plug(a);
+    bus.plug(b);
+    auto before = bus.devices();
+    EXPECT_FALSE(hid::report_changes(*ctl, before, bus.devices()));
+    bus.unplug(a);
+    bus.plug(c);
+    EXPECT_TRUE(hid::report_changes(*ctl, before, bus.devices()));
+    EXPECT_EQ(events, (std::vector<std::string>{"arrival C", "removal A", "change 2"}));
+}
+
 TEST_F(SimControllerTest, StoppedControllerHearsNothing) {
     ctl->stop_monitoring();
     bus.plug(std::make_shared<sim::Programmer>());
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(ctl->enumerate().size(), 1u);
+}
+
+TEST_F(SimControllerTest, RestartReEnumeratesFromTheEventLoop) {
+    auto p = std::make_shared<sim::Programmer>("W1");
+    bus.plug(p);
+    events.clear();
+    std::string before = p->path();
+    bus.replug_later(p);
+    EXPECT_NE(p->path(), before);
+    EXPECT_TRUE(p->plugged());
+    EXPECT_TRUE(events.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"removal W1", "change 1", "arrival W1", "change 1"}));
+}
+
+// A mode that answers every report with 0xAA in byte 2, as a boot loader might.
+class EchoMode : public sim::Mode {
+public:
+    void on_report(sim::Programmer& p, const sim::Report& r) override {
+        sim::Report a{};
+        a[2] = 0xAA;
+        a[3] = r[1];
+        p.queue_report(a);
+    }
+};
+
+TEST(SimProgrammer, ModeTakesOverReports) {
+    sim::Bus bus;
+    auto p = std::make_shared<sim::Programmer>();
+    bus.plug(p);
+    p->set_mode(std::make_shared<EchoMode>());
+    uint8_t frame[65] = {0x00, 0x69, 0x07, 0x02, 0x00, 0xFD};
+    ASSERT_TRUE(p->write(frame, sizeof frame));
+    uint8_t in[65] = {};
+    ASSERT_EQ(p->read(in, sizeof in, 0), 65);
+    EXPECT_EQ(in[2], 0xAA);
+    EXPECT_EQ(in[3], 0x69);
+    EXPECT_TRUE(p->frames.empty());
+    p->set_mode(nullptr);
+    uint8_t link[65] = {0x00, 0x68, 0x01, 0xE1, 0xE2, 0x16};
+    ASSERT_TRUE(p->write(link, sizeof link));
+    ASSERT_EQ(p->read(in, sizeof in, 0), 65);
+    EXPECT_EQ(in[3], 0xE2);
+    EXPECT_EQ(p->read(in, sizeof in, 0), 0);
+}
+
+TEST(SimInstall, EnvironmentSelectsTheSimulator) {
+    unsetenv("QUILLON_HID");
+    sim::install_from_env();
+    EXPECT_EQ(sim::programmer(), nullptr);
+    setenv("QUILLON_HID", "sim", 1);
+    sim::install_from_env();
+    unsetenv("QUILLON_HID");
+    EXPECT_NE(sim::programmer(), nullptr);
+    sim::uninstall();
 }
 
 TEST(SimInstall, FactorySelectsTheSimulator) {

@@ -261,6 +261,19 @@ void Bus::replug(const std::shared_ptr<Device>& dev) {
     plug(dev);
 }
 
+void Bus::replug_later(const std::shared_ptr<Device>& dev) {
+    if (!dev || dev->bus_ != this) return;
+    dev->open_ = false;
+    dev->input.clear();
+    dev->path_ = "sim:" + std::to_string(next_path_++);
+    auto tell = [this, dev] {
+        notify(dev, false);
+        if (dev->bus_ == this) notify(dev, true);
+    };
+    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), tell);
+    else tell();
+}
+
 void Bus::unplug_all() {
     auto all = devices_;
     for (auto& d : all) unplug(d);

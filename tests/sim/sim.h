@@ -184,6 +184,10 @@ public:
     void unplug_later(const std::shared_ptr<Device>& dev);
     // Pulls the device out and plugs it in again (a restart that re-enumerates).
     void replug(const std::shared_ptr<Device>& dev);
+    // The same, started while a frame is being handled: the device answers to a
+    // new path at once (its waiting input is lost), the controllers hear of the
+    // removal and the arrival from the event loop.
+    void replug_later(const std::shared_ptr<Device>& dev);
     void unplug_all();
 
     std::vector<hid::DevicePtr> devices() const;
