@@ -100,6 +100,18 @@ def bmp(width, height, rgb):
     return header + info + pixels
 
 
+def stand_in_image(tag, size, seed):
+    """A firmware image in place of the maker's: it starts with a marker text that
+    tells the tools (and the simulated boot loader) what it is, then filler."""
+    head = (tag + "\r\nThis image only runs on the programmer simulator.\r\n").encode("ascii")
+    out = bytearray(head)
+    state = seed
+    while len(out) < size:
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        out.append((state >> 16) & 0xFF)
+    return bytes(out[:size])
+
+
 def write(path, data, mode="w"):
     full = os.path.join(DATA, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -118,6 +130,10 @@ def main():
     write("About.txt", "Torvane Electronics Co., Ltd.\r\n托凡电子有限公司\r\nQuillon V1.0.0 2026-12\r\nhttps://quillon.example.org\r\n")
     write(os.path.join("image", "torvane1.bmp"), bmp(120, 40, (0x20, 0x60, 0xA0)), "b")
     write(os.path.join("image", "torvane2.bmp"), bmp(120, 40, (0xA0, 0x60, 0x20)), "b")
+    # Portshift's two boot-loader images (stand-ins): the serial type, sent over
+    # HID in 16-byte frames, and the HID type, sent over the serial port.
+    write("SerialIap.bin", stand_in_image("QUILLON STAND-IN FIRMWARE: SERIAL IAP", 101840, 1), "b")
+    write("HidIap.bin", stand_in_image("QUILLON STAND-IN FIRMWARE: HID IAP", 101888, 2), "b")
 
 
 if __name__ == "__main__":
