@@ -1,0 +1,4 @@
+// The main window's menu item "烧录器次数限制".
+#include "app/gui/UnitMain.h"
+
+void TfrmMain::Num_LimitClick() {}
