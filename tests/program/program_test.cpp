@@ -130,6 +130,7 @@ TEST_F(ProgramTest, WithoutDownloadAskFirstAndNoStopsAfterLink) {
 
     // Yes programs what the programmer received last, without a download.
     programmer->frames.clear();
+    pauses.durations.clear();
     click("BitBtn1");
     EXPECT_EQ(socket->chips.size(), 1u);
     EXPECT_TRUE(programmer->frames_with(0x11).empty());
