@@ -40,3 +40,10 @@ void set_family_pages() {
         s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
     }
 }
+
+std::string parameter_file_path() {
+    const auto& s = ws();
+    for (const std::string* name : {&s.chip_message, &s.pin_message})
+        if (name->find_first_of("/\\:") != std::string::npos || name->find("..") != std::string::npos) return {};
+    return s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19";
+}

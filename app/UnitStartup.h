@@ -12,6 +12,10 @@ bool read_text_lines(const std::string& path, int count, std::vector<std::string
 // chip's family, as they must stand before its parameter file is read.
 void set_family_pages();
 
+// file_path + "info/" + chip_message + "_" + pin_message + ".S19"; empty when the
+// chip or package name would reach outside the folder info/.
+std::string parameter_file_path();
+
 // The longest program folder that start-up accepts without a warning.
 constexpr int kMaxProgramPathLength = 200;
 extern const char* const kPathTooLongWarning;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -91,7 +92,10 @@ void TfrmRead::FormClose() {
     frmMain->setFocus();
 }
 
-void TfrmRead::reject() {}
+void TfrmRead::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
 
 // ---- TfrmDownload
 
@@ -214,4 +218,15 @@ void TfrmAbout::btnCloseClick() {
     }
 }
 
-void TfrmAbout::reject() {}
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmAbout::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -25,7 +25,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;  // Esc does not close the box
+    void keyPressEvent(QKeyEvent* event) override;  // Esc does not close the box
 };
 
 // Download notice, one instance for the whole run.
@@ -67,7 +67,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;  // only "关闭" closes the box
+    // Only "关闭" closes the box: Esc and the window manager's close are ignored.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TfrmRead* frmRead;

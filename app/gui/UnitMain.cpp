@@ -6,6 +6,8 @@
 #include "app/UnitStartup.h"
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/pending_seams.h"
+#include "files/UnitHexText.h"
+#include "files/UnitImageFile.h"
 #include "link/UnitChecksum.h"
 #include "link/UnitDownload.h"
 #include "link/UnitLink.h"
@@ -57,7 +59,7 @@ std::string program_name(const std::string& base) {
 #ifdef Q_OS_WIN
     return base + ".exe";
 #else
-    return base;
+    return base == "Portshift" ? "portshift" : base;
 #endif
 }
 
@@ -383,6 +385,7 @@ void TfrmMain::installHooks() {
         Memo1->setPlainText(l.join(QLatin1Char('\n')));
     };
     h.set_status = [this](int panel, const std::string& text) { setStatusText(panel, u(text)); };
+    h.show_first_page = [this] { PageControl1->setCurrentIndex(0); };
     h.set_main_enabled = [this](bool e) { setEnabled(e); };
     h.set_control_enabled = [this](const std::string& name, bool e) {
         QString n = u(name);
@@ -544,12 +547,16 @@ bool TfrmMain::startupBody() {
 
     // 9.-11. pages of the family, images, parameter file
     set_family_pages();
-    pending::initial_file_ram();
+    initial_file_ram();
     s.ProgFileName = kNoProgramFile;
     s.ProEEOROM_FileName = kNoProgramFile;
-    auto r = pending::read_s19(s.pin_addr_start, s.chip_addr_end,
-                      s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19", 0);
-    if (!r.ok && !r.message.empty()) msg::error(r.message);
+    const std::string parameter_file = parameter_file_path();
+    if (parameter_file.empty()) {
+        msg::error("芯片名称无效：" + s.chip_message);
+    } else {
+        auto r = read_s19(s.pin_addr_start, s.chip_addr_end, parameter_file, 0);
+        if (!r.ok && !r.message.empty()) msg::error(r.message);
+    }
 
     // 12. memory map, options, check values, panel, ROM view
     calc_addr();
@@ -562,17 +569,7 @@ bool TfrmMain::startupBody() {
     positionRomView();
 
     // 14.-15. EEPROM and boot-loader tools
-    auto m = current_model();
-    bool eeprom = m && has_eeprom_page(*m);
-    bool boot = m && has_bootloader_page(*m);
-    setToolButtonVisible(ToolButton5, eeprom);
-    setToolButtonVisible(ToolButton6, eeprom);
-    Open_EEPROM->setVisible(eeprom);
-    Save_EEPROM->setVisible(eeprom);
-    setPageVisible(TabSheet2, eeprom);
-    setToolButtonVisible(ToolButton7, boot);
-    setToolButtonVisible(ToolButton8, boot);
-    setPageVisible(TabSheet3, boot);
+    showModelPages();
 
     // 16. locale identifiers of the language items
     LanguageEnglish->setData(1033);
@@ -589,6 +586,20 @@ void TfrmMain::lockChipCommands() {
     for (QToolButton* b : {ToolButton1, ToolButton2, ToolButton5, ToolButton6, ToolButton7, ToolButton8})
         b->setEnabled(false);
     for (QAction* a : {Open1, SaveAs1, Open_EEPROM, Save_EEPROM, Num_Limit}) a->setEnabled(false);
+}
+
+void TfrmMain::showModelPages() {
+    auto m = current_model();
+    bool eeprom = m && has_eeprom_page(*m);
+    bool boot = m && has_bootloader_page(*m);
+    setToolButtonVisible(ToolButton5, eeprom);
+    setToolButtonVisible(ToolButton6, eeprom);
+    Open_EEPROM->setVisible(eeprom);
+    Save_EEPROM->setVisible(eeprom);
+    setPageVisible(TabSheet2, eeprom);
+    setToolButtonVisible(ToolButton7, boot);
+    setToolButtonVisible(ToolButton8, boot);
+    setPageVisible(TabSheet3, boot);
 }
 
 void TfrmMain::positionRomView() {
@@ -696,7 +707,7 @@ void TfrmMain::mnuCheckClick() {
     const QString text = HexEditor1->asHexText();
     auto take = [&](int32_t a) {
         if (a < 0 || a >= int32_t(kImageSize) || 2 * qsizetype(a) + 2 > text.size()) return;
-        s.file_buf[size_t(a)] = uint8_t(pending::strtohex(text.mid(2 * a, 2).toStdString()));
+        s.file_buf[size_t(a)] = uint8_t(strtohex(text.mid(2 * a, 2).toStdString()));
     };
     for (int32_t a = s.rom_addr_start; a <= s.rom_addr_end + 15; ++a) take(a);
     take(s.config_addr_start);
@@ -765,7 +776,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::Button2Click() {
     if (Edit3->text().isEmpty()) Edit3->setText(QStringLiteral("FF"));
-    auto v = uint8_t(pending::strtohex(Edit3->text().toStdString()) & 0xFF);
+    auto v = uint8_t(strtohex(Edit3->text().toStdString()) & 0xFF);
     ws().file_buf.fill(v);
     refresh_hexeditor();
     anal_cfg();

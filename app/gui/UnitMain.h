@@ -133,6 +133,9 @@ public:
     void FormActivate();
     void refreshDevList();
 
+    // Shows the EEPROM tools and page, and the boot-loader tools and page, only for
+    // the selected model when it has that memory (start-up, chip selection, file open).
+    void showModelPages();
     // Positions the ROM view as start-up does.
     void positionRomView();
     // Re-applies the window's own texts (and those of a loaded language module).

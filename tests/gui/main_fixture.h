@@ -5,6 +5,7 @@
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/UnitMain.h"
 #include "platform/shell/shell.h"
+#include "tests/sim/sim.h"
 #include "tests/support/test_support.h"
 
 #include <QString>
@@ -28,6 +29,11 @@ protected:
     TfrmMain* start(const std::string& dir = {});
 
     template <class T> T* find(const char* name) { return frm->findChild<T*>(QString::fromLatin1(name)); }
+
+    // Plugs the simulated programmer in before the window is created (default on).
+    bool with_programmer = true;
+    sim::Bus bus;
+    std::shared_ptr<sim::Programmer> programmer;
 
     std::string dir;  // program folder, ends in '/'
     TfrmMain* frm = nullptr;

@@ -1,5 +1,6 @@
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_chip.h"
+#include "tests/sim/sim_firmware.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -311,6 +312,7 @@ void install() {
     hid::set_controller_factory([] { return bus().make_controller(); });
     if (bus().devices().empty()) {
         default_programmer() = std::make_shared<Programmer>();
+        install_firmware(*default_programmer());
         install_chip_socket(*default_programmer());
         bus().plug(default_programmer());
     }

@@ -5,6 +5,8 @@
 #include "tools/common/HidUpdateForm.h"
 #include "tools/common/Iap.h"
 #include "tools/common/StandIn.h"
+#include "tools/common/Simulator.h"
+#include "tests/sim/bootloader_programmer.h"
 
 using tools_test::bytes;
 
@@ -116,4 +118,27 @@ TEST(SimBootLoader, ProgrammerEntersItsBootLoaderAndComesBack) {
     QCoreApplication::processEvents();
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(loader->written(), data);
+}
+
+TEST(SimFromEnvironment, ToolsSeeTheProgrammerInItsBootLoader) {
+    setenv("QUILLON_HID", "sim", 1);
+    tools::install_simulator_from_env();
+    auto* p = sim::boot_programmer_from_env(); // the one just installed
+    unsetenv("QUILLON_HID");
+    ASSERT_NE(p, nullptr);
+    auto controller = hid::make_controller();
+    auto devices = controller->enumerate();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0], p->hid_device());
+    EXPECT_TRUE(tools::is_simulated(*devices[0]));
+    EXPECT_TRUE(tools::find_boot_loader_ports().empty());
+    p->plug(sim::BootProgrammer::Road::Serial);
+    QCoreApplication::processEvents();
+    auto ports = tools::find_boot_loader_ports();
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_TRUE(ports[0].simulated);
+    p->unplug();
+    QCoreApplication::processEvents();
+    sim::uninstall();
+    tools::set_serial_lister(nullptr);
 }
