@@ -19,15 +19,20 @@ constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 // ---- text helpers
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+constexpr std::array<int8_t, 256> make_hex_values() {
+    std::array<int8_t, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] = static_cast<int8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) t[static_cast<size_t>(c)] = static_cast<int8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) t[static_cast<size_t>(c)] = static_cast<int8_t>(c - 'a' + 10);
+    return t;
 }
+constexpr std::array<int8_t, 256> kHexValues = make_hex_values();
+
+inline int hex_digit(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
 // Two hexadecimal characters at s[i], s[i+1]; -1 when either is not a digit.
-int hex_byte(std::string_view s, size_t i) {
+inline int hex_byte(std::string_view s, size_t i) {
     int h = hex_digit(s[i]), l = hex_digit(s[i + 1]);
     return (h < 0 || l < 0) ? -1 : h * 16 + l;
 }
@@ -118,13 +123,20 @@ bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start &
 // ---- file edge
 
 bool read_file(const std::string& file_name, std::string& content, std::string& error) {
-    std::ifstream in(std::filesystem::u8path(file_name), std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(file_name), std::ios::binary | std::ios::ate);
     if (!in) {
         error = "无法打开文件 " + file_name;
         return false;
     }
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0 || !in) {
+        error = "读取文件 " + file_name + " 失败";
+        return false;
+    }
+    content.resize(static_cast<size_t>(size));
+    if (size > 0) in.read(content.data(), size);
+    if (!in) {
         error = "读取文件 " + file_name + " 失败";
         return false;
     }
@@ -241,6 +253,13 @@ void format_records(std::string& out, const Image& buf, int32_t start_addr, int3
         if (!all_blank) line(out, static_cast<unsigned>(addr), p, n);
         addr += RecordBytes;
     }
+}
+
+// Room for the text of every record of a range.
+size_t reserve_for(int32_t start_addr, int32_t end_addr, int64_t record_bytes, int64_t line_chars) {
+    int64_t span = std::clamp<int64_t>(static_cast<int64_t>(end_addr) - std::max<int32_t>(start_addr, 0), 0,
+                                       static_cast<int64_t>(kImageSize));
+    return static_cast<size_t>((span / record_bytes + 2) * line_chars);
 }
 
 } // namespace
@@ -399,7 +418,7 @@ void parse_bin(Image& buf, int64_t limit, std::string_view content) {
 
 std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
     std::string out;
-    out.reserve(80 * 2048);
+    out.reserve(reserve_for(start_addr, end_addr, 32, 80));
     format_records<32>(out, buf, start_addr, end_addr, blank, [](std::string& o, unsigned addr, const uint8_t* p, int n) {
         unsigned count = static_cast<unsigned>(n) + 3;
         unsigned sum = count + (addr >> 8) + (addr & 0xFF);
@@ -420,7 +439,7 @@ std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, u
 
 std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
     std::string out;
-    out.reserve(44 * 4096);
+    out.reserve(reserve_for(start_addr, end_addr, 16, 48));
     format_records<16>(out, buf, start_addr, end_addr, blank, [](std::string& o, unsigned addr, const uint8_t* p, int n) {
         unsigned sum = static_cast<unsigned>(n) + (addr >> 8) + (addr & 0xFF);
         o += ':';

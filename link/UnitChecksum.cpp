@@ -164,6 +164,35 @@ constexpr std::array<uint16_t, 256> make_crc_table() {
 }
 constexpr std::array<uint16_t, 256> kCrcTable = make_crc_table();
 
+// Two bytes per step: for x = crc XOR (first << 8 | second), the CRC after both
+// bytes is kCrcTable2[x >> 8] XOR kCrcTable[x & 0xFF].
+constexpr std::array<uint16_t, 256> make_crc_table2() {
+    std::array<uint16_t, 256> t{};
+    for (unsigned i = 0; i < 256; ++i) {
+        uint16_t v = kCrcTable[i];
+        t[i] = static_cast<uint16_t>((v << 8) ^ kCrcTable[v >> 8]);
+    }
+    return t;
+}
+constexpr std::array<uint16_t, 256> kCrcTable2 = make_crc_table2();
+
+inline uint16_t crc_pair(uint16_t crc, uint8_t first, uint8_t second) {
+    const unsigned x = crc ^ (static_cast<unsigned>(first) << 8 | second);
+    return static_cast<uint16_t>(kCrcTable2[x >> 8] ^ kCrcTable[x & 0xFF]);
+}
+
+// The CRC of words first .. last of the image, bytes fed in the order of pick.
+template <class Pick>
+uint16_t crc_words(const Image& buf, int64_t first, int64_t last, Pick pick) {
+    uint16_t crc = 0xFFFF;
+    for (int64_t w = first; w <= last; ++w) {
+        uint8_t a, b;
+        pick(buf[static_cast<size_t>(2 * w)], buf[static_cast<size_t>(2 * w + 1)], a, b);
+        crc = crc_pair(crc, a, b);
+    }
+    return crc;
+}
+
 inline uint16_t crc_step(uint16_t crc, uint8_t b) {
     return static_cast<uint16_t>((crc << 8) ^ kCrcTable[((crc >> 8) ^ b) & 0xFF]);
 }
@@ -255,9 +284,7 @@ bool is_crc_check(Check c) { return c == C::CrcHighFirst || c == C::CrcHighMaske
 
 } // namespace checksum
 
-uint16_t count_crc(uint8_t data1, uint8_t data2, uint16_t crc) {
-    return checksum::crc_step(checksum::crc_step(crc, data1), data2);
-}
+uint16_t count_crc(uint8_t data1, uint8_t data2, uint16_t crc) { return checksum::crc_pair(crc, data1, data2); }
 
 void acount_checksum() {
     using namespace checksum;
@@ -298,32 +325,31 @@ void acount_checksum() {
     {
         const int64_t first = std::max<int64_t>(s.rom_addr_start, 0);
         const int64_t last = std::min<int64_t>(s.rom_addr_end, static_cast<int64_t>(kImageSize) - 1);
-        uint32_t sum = 0;
-        for (int64_t a = first; a <= last; ++a) {
-            uint8_t b = buf[static_cast<size_t>(a)];
-            sum += (crc && (a & 1)) ? (b & 0x3F) : b;
+        const uint8_t odd_mask = crc ? 0x3F : 0xFF;
+        uint32_t even = 0, odd = 0;
+        int64_t a = first;
+        if (a <= last && (a & 1)) odd += buf[static_cast<size_t>(a++)] & odd_mask;
+        for (; a + 1 <= last; a += 2) {
+            even += buf[static_cast<size_t>(a)];
+            odd += buf[static_cast<size_t>(a + 1)] & odd_mask;
         }
-        s.file_check_sum = static_cast<uint16_t>(sum);
+        if (a <= last) even += buf[static_cast<size_t>(a)];
+        s.file_check_sum = static_cast<uint16_t>(even + odd);
     }
     if (crc) {
         const int64_t first = std::max<int64_t>(s.rom_addr_start, 0);
         const int64_t last = std::min<int64_t>(s.rom_addr_end / 2, static_cast<int64_t>(kImageSize / 2) - 1);
-        uint16_t value = 0xFFFF;
-        for (int64_t w = first; w <= last; ++w) {
-            uint8_t lo = buf[static_cast<size_t>(2 * w)], hi = buf[static_cast<size_t>(2 * w + 1)];
-            switch (check) {
-            case Check::CrcHighMasked:
-                value = crc_step(crc_step(value, hi & 0x3F), lo);
-                break;
-            case Check::CrcLowFirst:
-                value = crc_step(crc_step(value, lo), hi);
-                break;
-            default:
-                value = crc_step(crc_step(value, hi), lo);
-                break;
-            }
+        switch (check) {
+        case Check::CrcHighMasked:
+            s.crc_value = crc_words(buf, first, last, [](uint8_t lo, uint8_t hi, uint8_t& a, uint8_t& b) { a = hi & 0x3F; b = lo; });
+            break;
+        case Check::CrcLowFirst:
+            s.crc_value = crc_words(buf, first, last, [](uint8_t lo, uint8_t hi, uint8_t& a, uint8_t& b) { a = lo; b = hi; });
+            break;
+        default:
+            s.crc_value = crc_words(buf, first, last, [](uint8_t lo, uint8_t hi, uint8_t& a, uint8_t& b) { a = hi; b = lo; });
+            break;
         }
-        s.crc_value = value;
     }
 
     if (crc) {
