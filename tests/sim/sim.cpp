@@ -1,5 +1,6 @@
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_firmware.h"
+#include "tests/sim/sim_read.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -312,6 +313,7 @@ void install() {
     if (bus().devices().empty()) {
         default_programmer() = std::make_shared<Programmer>();
         install_firmware(*default_programmer());
+        install_read(*default_programmer());
         bus().plug(default_programmer());
     }
 }
