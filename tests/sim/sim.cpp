@@ -1,4 +1,5 @@
 #include "tests/sim/sim.h"
+#include "tests/sim/sim_chip.h"
 #include "tests/sim/sim_firmware.h"
 #include "tests/sim/sim_read.h"
 
@@ -314,6 +315,7 @@ void install() {
         default_programmer() = std::make_shared<Programmer>();
         install_firmware(*default_programmer());
         install_read(*default_programmer());
+        install_chip_socket(*default_programmer());
         bus().plug(default_programmer());
     }
 }
