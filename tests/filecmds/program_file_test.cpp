@@ -132,7 +132,7 @@ TEST_F(ProgramFiles, OtherModelsSaveProjectOrSRecords) {
     EXPECT_EQ(read_file(user("in.s19.S19")), s19_input());
     save_with(frm->SaveAs1, user("p.wrt"), 1);
     EXPECT_TRUE(exists(user("p.wrt.WRT")));
-    save_with(frm->SaveAs1, user("q.WRT"), 1);
+    click_with(frm->ToolButton2, user("q.WRT"), 1);
     EXPECT_TRUE(exists(user("q.WRT")));
 }
 
