@@ -1,6 +1,7 @@
 #include "files/UnitEncrypt.h"
 
 #include "app/UnitFunction.h"
+#include "app/UnitSettings.h"
 #include "app/UnitProgramEnd.h"
 #include "files/StandardDES.h"
 #include "files/UnitImageFile.h"
@@ -15,12 +16,13 @@
 #include <iterator>
 
 const char* const kEnwrtDefaultKey = "40596273";
+const char* const kEnwrtKeySection = "ENWRT";
+const char* const kEnwrtKeyName = "DES_KEY";
 
 namespace {
 
 using M = Model;
 
-std::string (*g_key_source)() = nullptr;
 
 // Models whose program end is taken from the opened project.
 constexpr std::array<Model, 116> kProgramEndModels = {
@@ -62,14 +64,10 @@ bool read_whole(const std::string& file_name, std::string& content) {
 
 } // namespace
 
-void set_enwrt_key_source(std::string (*source)()) { g_key_source = source; }
-
 std::string enwrt_key() {
-    if (g_key_source) {
-        std::string key = g_key_source();
-        if (!key.empty()) return key;
-    }
-    return kEnwrtDefaultKey;
+    const ini::IniFile settings(settings_path());
+    const auto key = settings.Find(kEnwrtKeySection, kEnwrtKeyName);
+    return key && !key->empty() ? *key : std::string(kEnwrtDefaultKey);
 }
 
 std::string enwrt_encode(std::string_view wrt_text, std::string_view key) {

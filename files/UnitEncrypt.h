@@ -12,10 +12,13 @@
 // The key the files are made with before any setting changes it.
 extern const char* const kEnwrtDefaultKey;  // "40596273"
 
-// The key in use: the settings value when one is stored, else kEnwrtDefaultKey.
+// Where the settings file may hold another key: [ENWRT] DES_KEY=<eight characters>.
+extern const char* const kEnwrtKeySection;
+extern const char* const kEnwrtKeyName;
+
+// The key in use: the settings value when one is stored and not empty, else
+// kEnwrtDefaultKey (so files made with the built-in key stay readable).
 std::string enwrt_key();
-// Lets the settings file supply the key (an empty result means "not set").
-void set_enwrt_key_source(std::string (*source)());
 
 // The .ENWRT text of a WRT text, and back (the padding and the final line end
 // are trimmed off, as the WRT reader needs no more).

@@ -1,3 +1,4 @@
+#include "app/UnitSettings.h"
 #include "files/StandardDES.h"
 #include "files/UnitEncrypt.h"
 #include "files/UnitImageFile.h"
@@ -164,11 +165,18 @@ TEST_F(EnwrtTest, OtherKeyOrGarbageIsRefusedWithoutChange) {
 }
 
 TEST_F(EnwrtTest, KeyComesFromTheSetting) {
-    set_enwrt_key_source([] { return std::string("ABCDEFGH"); });
-    EXPECT_EQ(enwrt_key(), "ABCDEFGH");
-    set_enwrt_key_source([] { return std::string(); });
+    ws().file_path = dir;
     EXPECT_EQ(enwrt_key(), "40596273");
-    set_enwrt_key_source(nullptr);
+    select(Model::QX63P0298);
+    ws().file_path = dir;
+    ini::IniFile settings(settings_path());
+    settings.WriteString(kEnwrtKeySection, kEnwrtKeyName, "ABCDEFGH");
+    EXPECT_EQ(enwrt_key(), "ABCDEFGH");
+    ASSERT_TRUE(save_enwrt(dir + "k"));
+    EXPECT_EQ(StandardDES::DecryStrHex(slurp(dir + "k.ENWRT"), "ABCDEFGH").substr(0, 11), "09QX63P0298");
+    settings.WriteString(kEnwrtKeySection, kEnwrtKeyName, "");
+    EXPECT_EQ(enwrt_key(), "40596273");
+    EXPECT_FALSE(open_enwrt(dir + "k.ENWRT"));  // made with the other key
 }
 
 // ---- the dialog ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "tests/program/program_fixture.h"
 
 #include "app/UnitSettings.h"
+#include "files/UnitImageFile.h"
 #include "link/UnitChecksum.h"
 #include "link/UnitProgram.h"
 
@@ -203,4 +204,38 @@ TEST_F(ProgramTest, UnsignedIds) {
     EXPECT_EQ(ws().id_len, 2);
     EXPECT_EQ(ws().id_len_text, "2");
     EXPECT_EQ(ws().id_start, 0);  // "0000", the rightmost four digits
+}
+
+TEST_F(ProgramTest, CurrentIdSavedAfterEachChipSurvivesARestart) {
+    open();
+    tick("cbxIDconfig");
+    child<QComboBox>("cbbStep")->setCurrentText("2");
+    const ini::IniFile settings(settings_path());
+    const std::string section = "ID_" + ws().chip_message;
+    for (const char* expected : {"0012", "0014", "0016"}) {
+        click("BitBtn1");
+        // Written through at once: a crash now would not hand out this number again.
+        EXPECT_EQ(settings.ReadString(section, "ID_START", ""), expected);
+    }
+    ASSERT_EQ(socket->chips.size(), 3u);
+
+    // A new run: fresh state, the chip's settings loaded, the dialog opened.
+    const std::string folder = ws().file_path;
+    const std::string chip = ws().chip_message;
+    dlg.reset();
+    reset_working_state();
+    testing_support::fill_default_names();
+    ws().file_path = folder;
+    ws().chip_message = chip;
+    ASSERT_TRUE(read_s19(0x7D00, 0x7FF0, testing_support::bin_dir() + "info/QX63P0298_20.S19").ok);
+    calc_addr();
+    acount_checksum();
+    read_Update();
+    EXPECT_EQ(ws().id_addr_start, 0x0400);
+    open();
+    EXPECT_EQ(text("medNextID"), "0016");
+    tick("cbxIDconfig");
+    click("BitBtn1");
+    ASSERT_EQ(socket->chips.size(), 4u) << (boxes.shown.empty() ? "" : boxes.shown.back().text);
+    EXPECT_EQ(socket->chips[3][0x0401], 0x16);
 }
