@@ -16,6 +16,15 @@ QString u(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 
 // Points the core's read hooks at this window's controls.
 void install_read_hooks(TfrmMain* w) {
+    static TfrmMain* installed = nullptr;
+    if (installed != w) {
+        installed = w;
+        // The hooks die with the window they point at.
+        QObject::connect(w, &QObject::destroyed, [] {
+            installed = nullptr;
+            read_hooks() = ReadCommandHooks{};
+        });
+    }
     auto& h = read_hooks();
     h.open_read_window = [w] {
         frmRead = new TfrmRead(nullptr);

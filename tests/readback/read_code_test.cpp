@@ -219,3 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectorCase{Model::QX1170, 0x03, 32},
                       SelectorCase{Model::QX65P548, 0x50, 20},   // 4 * F
                       SelectorCase{Model::QX65P548, 0x60, 0}));  // F = 6: bytes stay
+
+TEST(ReadTables, EveryModelHasAnOptionReadAndARebuildRow) {
+    for (int i = 0; i < kModelCount; ++i) {
+        const auto m = static_cast<Model>(i);
+        EXPECT_NE(option_read_row(m), nullptr) << model_name(m);
+        EXPECT_NE(rebuild_row(m), nullptr) << model_name(m);
+    }
+}
