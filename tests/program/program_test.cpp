@@ -34,6 +34,12 @@ TEST_F(ProgramTest, ThreeChipsGetIdsAdvancingByTheStep) {
     EXPECT_EQ(ws().file_check_sum, sum);
     EXPECT_EQ(ws().crc_value, crc);
 
+    // Neither Escape nor the window's close closes it: "退出" does.
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    dlg->close();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+
     // Reopening starts again from the initial ID.
     click("BitBtn2");
     EXPECT_TRUE(main->isEnabled());
