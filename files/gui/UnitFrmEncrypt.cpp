@@ -2,7 +2,6 @@
 
 #include "files/UnitEncrypt.h"
 
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -105,9 +104,9 @@ void TFrmencrypt::FormClose() {
     blank_after_enwrt();
 }
 
-void TFrmencrypt::closeEvent(QCloseEvent* event) {
+void TFrmencrypt::reject() {
+    QDialog::reject();
     FormClose();
-    QDialog::closeEvent(event);
 }
 
 void TFrmencrypt::btnCloseClick() {

@@ -31,7 +31,8 @@ public:
     static std::function<QString(QWidget* parent, const QString& filter)> chooseOpenFile;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The window's close and Escape both end here: hide, then FormClose.
+    void reject() override;
 
 private:
     QWidget* main_;

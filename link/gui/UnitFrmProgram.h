@@ -43,6 +43,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void reject() override {}  // Escape does not close it either
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -220,6 +220,13 @@ TEST_F(EnwrtTest, DialogSavesOpensDownloadsAndBlanksOnClose) {
     click("btnClose");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(main.isEnabled());
+
+    // Escape closes a second dialog the same way.
+    std::unique_ptr<TFrmencrypt> other(TFrmencrypt::open(&main, {}));
+    EXPECT_FALSE(main.isEnabled());
+    QTest::keyClick(other.get(), Qt::Key_Escape);
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(main.isEnabled());
     for (int a = 0; a <= ws().rom_addr_end + 15; ++a) ASSERT_EQ(ws().file_buf[static_cast<size_t>(a)], 0xFF) << a;
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -34,11 +34,18 @@ TEST_F(ProgramTest, ThreeChipsGetIdsAdvancingByTheStep) {
     EXPECT_EQ(ws().file_check_sum, sum);
     EXPECT_EQ(ws().crc_value, crc);
 
-    // Reopening starts again from the initial ID.
+    // Neither Escape nor the window's close closes it: "退出" does.
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    dlg->close();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+
+    // Reopening continues after the last chip, as a restart would: no number twice.
     click("BitBtn2");
     EXPECT_TRUE(main->isEnabled());
     open();
-    EXPECT_EQ(text("medNextID"), "0010");
+    EXPECT_EQ(text("edtInitID"), "0016");
+    EXPECT_EQ(text("medNextID"), "0016");
 }
 
 TEST_F(ProgramTest, ThreeByteIdMostSignificantFirst) {

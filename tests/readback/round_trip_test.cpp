@@ -2,6 +2,8 @@
 // boot loader, for one model of each family and addressing kind.
 #include "tests/readback/readback_fixture.h"
 
+#include "options/UnitOption.h"
+
 #include <algorithm>
 
 namespace {
@@ -104,3 +106,48 @@ INSTANTIATE_TEST_SUITE_P(
         // F000 family with the boot loader switched on (a[6] bit 6).
         RoundTrip{Model::QX28F0939, 0x44, 13, 0x40}),
     [](const auto& info) { return std::string(model_name(info.param.model)); });
+
+namespace {
+
+// The option slots, all but pw_message: the single-byte models decode it from the
+// option copy, which a read of these models leaves blank.
+std::vector<std::string> option_slots() {
+    const auto& s = ws();
+    std::vector<std::string> v = {s.xt_message,    s.wdt_message,   s.lvr_message,    s.sec_message,
+                                  s.p12f_message,  s.RC_message,    s.cw_message,     s.pl_message,   s.Fsys_message,
+                                  s.Fs_message,    s.LCD_message,   s.osc_message,    s.lvrs_message, s.freq_message,
+                                  s.ofreq_message, s.tadj_message,  s.lvd_message,    s.smtsel_message,
+                                  s.rotp_message,  s.odsel_message, s.divsel_message, s.vdsel_message, s.rcsmt_message};
+    for (const auto& x : s.temp_message) v.push_back(x);
+    for (const auto& x : s.lock_message) v.push_back(x);
+    for (const auto& x : s.page_message) v.push_back(x);
+    for (const auto& x : s.info_message) v.push_back(x);
+    return v;
+}
+
+class DecodeAfterReadTest : public ReadTest, public ::testing::WithParamInterface<Model> {};
+
+} // namespace
+
+TEST_P(DecodeAfterReadTest, OptionSlotsFollowTheChip) {
+    const Model m = GetParam();
+    prepare(m);
+    auto& s = ws();
+    for (int i = 0; i < 32; ++i)
+        s.file_buf[size_t(s.config_addr_start + i)] = s.file_buf[size_t(s.config_pwaddr_start + i)] =
+            static_cast<uint8_t>(0x5A ^ (i * 0x11));
+    ASSERT_TRUE(down_load());
+    anal_cfg();
+    const auto expected = option_slots();
+    // Other options in the program.
+    std::fill(s.file_buf.begin(), s.file_buf.begin() + s.pin_addr_start, uint8_t(0xFF));
+    anal_cfg();
+    ASSERT_NE(option_slots(), expected);
+
+    read_command();
+    ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
+    EXPECT_EQ(option_slots(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DecodeAfterReadTest, ::testing::Values(Model::VK62P83, Model::VZ62P53, Model::QX35P39B),
+                         [](const auto& info) { return std::string(model_name(info.param)); });
