@@ -91,6 +91,13 @@ def parameter_file(model):
     return "".join(lines)
 
 
+PACKAGE_PICTURES = [
+    "pp.bmp", "k339b.bmp", "k333.bmp", "k364.bmp", "k353b.bmp", "k358.bmp", "k348.bmp", "k359.bmp",
+    "k658.bmp", "k648.bmp", "k698.bmp", "k853r.bmp", "k858.bmp", "k888.bmp", "k8504.bmp", "k6888.bmp",
+    "k604.bmp", "K887.bmp", "k374.bmp", "k679.bmp", "k358t.bmp", "k305.bmp",
+]
+
+
 def bmp(width, height, rgb):
     row = bytes(rgb[::-1]) * width
     pad = (4 - len(row) % 4) % 4
@@ -118,6 +125,10 @@ def main():
     write("About.txt", "Torvane Electronics Co., Ltd.\r\n托凡电子有限公司\r\nQuillon V1.0.0 2026-12\r\nhttps://quillon.example.org\r\n")
     write(os.path.join("image", "torvane1.bmp"), bmp(120, 40, (0x20, 0x60, 0xA0)), "b")
     write(os.path.join("image", "torvane2.bmp"), bmp(120, 40, (0xA0, 0x60, 0x20)), "b")
+    # Stand-in package pictures of the chip selection dialog, one colour each.
+    for i, name in enumerate(PACKAGE_PICTURES):
+        shade = (0x30 + 0x25 * i) % 0x100
+        write(os.path.join("image", name), bmp(96, 86, (shade, 0x80, 0xFF - shade)), "b")
 
 
 if __name__ == "__main__":
