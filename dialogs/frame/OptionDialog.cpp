@@ -194,7 +194,10 @@ void OptionDialog::formShow() {
     setWindowTitle(QString::fromStdString(caption()));
     if (cancel_) cancel_->setEnabled(true);
     try {
-        for (auto& f : fields_) f->show();
+        if (show_order_.empty())
+            for (auto& f : fields_) f->show();
+        else
+            for (Field* f : show_order_) f->show();
     } catch (const ShowError& err) {
         msg::error(err.what());
         return;

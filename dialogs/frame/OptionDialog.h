@@ -117,6 +117,8 @@ protected:
         fields_.push_back(std::move(f));
         return ref;
     }
+    // Show runs the fields in this order when it differs from the OK order.
+    void show_order(std::vector<Field*> order) { show_order_ = std::move(order); }
     // Controls with object names, placed in the dialog body (or a group).
     QGroupBox* group(const QString& title, const char* name = nullptr);
     QRadioButton* radio(QWidget* parent, const char* name, const QString& text);
@@ -147,6 +149,7 @@ private:
     std::vector<Model> served_;
     catalogue::Road road_ = catalogue::Road::OptionCommand;
     std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Field*> show_order_;
     std::unique_ptr<Snapshot> opened_;
     bool shown_ = false;
     bool placed_ = false;
