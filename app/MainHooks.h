@@ -18,8 +18,22 @@ struct MainWindowHooks {
     std::function<void(const uint8_t* data, size_t length)> load_bootloader_view;
     // Information panel Memo1: replaces all lines.
     std::function<void(const std::vector<std::string>& lines)> set_info_panel;
+    // Makes the first page of the page control PageControl1 active.
+    std::function<void()> show_first_page;
     // Status bar panel text.
     std::function<void(int panel, const std::string& text)> set_status;
+
+    // Main window enabled state, and one of its controls by object name
+    // (buttons, tool buttons and menu items).
+    std::function<void(bool enabled)> set_main_enabled;
+    std::function<void(const std::string& name, bool enabled)> set_control_enabled;
+
+    // Download progress window frmDownload: bar maximum := total, position 0,
+    // percentage "0.00%", labels shown; then the position and percentage text
+    // after each frame; and closing the window.
+    std::function<void(int total)> progress_start;
+    std::function<void(int position, const std::string& percent)> progress_step;
+    std::function<void()> close_download_window;
 };
 
 MainWindowHooks& main_hooks();

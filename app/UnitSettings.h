@@ -1,11 +1,25 @@
 #pragma once
-// Settings file Udate_CM.ini beside the program.
+// Settings file Udate_CM.ini in the program's folder: the last chip and, per chip,
+// its package, option slots, port name, extra option text, device-ID settings and
+// language. Sections CHIP_MODE and IRC are read, never written.
+#include "platform/ini/ini.h"
 
-// Saves the current chip and its option slots, port name, ID settings and language.
-// Throws std::runtime_error("Unable to write to <path>") when the file cannot be written.
+#include <memory>
+
+// The settings object, bound to the file by each read_Update_CM and write_Update_CM
+// and kept until the next one (option dialogs read IRC/fae through it).
+extern std::unique_ptr<ini::IniFile> Update_CM;
+
+// Saves the current chip and its 87 keys. Throws std::runtime_error("Unable to
+// write to <path>") at the first key that cannot be written; the keys before it
+// stay written.
 void write_Update_CM();
-// Binds the settings file; with isFirstShow, restores the last chip into chip_message;
-// then loads the sections of the chip in chip_message.
+// Binds the settings object; with isFirstShow restores the last chip into
+// chip_message; then loads the chip's sections and CHIP_MODE.
 void read_Update_CM(bool isFirstShow);
+// Loads the five sections of the chip named by chip_message.
 void read_Update();
+// Loads mode_flag, mode_sx, mode_yl, mode_fl from CHIP_MODE.
 void read_Update_Mode();
+// The path of the settings file: file_path + "Udate_CM.ini".
+std::string settings_path();

@@ -1,5 +1,7 @@
 #pragma once
 // Option words: encoder and decoder dispatch, option placement, information panel.
+#include <string>
+#include <vector>
 
 // config_option := 0xFF, run the selected model's encoder, place bytes 0..31 at the
 // option area and the option copy, reload the ROM view.
@@ -10,3 +12,6 @@ void anal_cfg();
 void show_config();
 // Loads the ROM view from file_buf and clears its modified mark.
 void refresh_hexeditor();
+
+// The lines that the last show_config gave the information panel.
+const std::vector<std::string>& info_panel_lines();

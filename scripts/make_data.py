@@ -79,6 +79,9 @@ def parameter_file(model):
     # ROM range words, big-endian: start 0x0000, end rom_end.
     image[rom_words:rom_words + 4] = bytes([0x00, 0x00, rom_end >> 8, rom_end & 0xFF])
     if fam != "F000":
+        # Program end (low byte first) of an empty program: nothing loaded yet.
+        image[page + 0x80:page + 0x82] = bytes([0x00, 0x00])
+    if fam != "F000":
         # IRC calibration window: lower limit, target, upper limit (high byte first).
         cal = page + 0x0E
         image[cal:cal + 6] = bytes([0x0F, 0x3C, 0x0F, 0xA0, 0x10, 0x04])
@@ -98,6 +101,77 @@ PACKAGE_PICTURES = [
 ]
 
 
+# Programmer firmware: one stand-in S-record file per firmware line of the
+# programmer. The file name carries the version between its first 13 and its last
+# 5 characters; the image itself carries the stand-in marker and the same version
+# bytes, so that the simulator can report the version of what it was given.
+STANDIN_MARKER = b"QUILLON STAND-IN FIRMWARE"
+FIRMWARE_BASE = 0x08004000
+FIRMWARES = {
+    # kind: (prefix of 13 characters, (major, minor, year - 2000, month, day), description)
+    "OTP": ("HaldenFW_OTP_", (3, 2, 26, 5, 18), "一次性编程芯片"),
+    "MTP": ("HaldenFW_MTP_", (2, 7, 26, 4, 2), "多次编程芯片"),
+    "FLS": ("HaldenFW_FLS_", (4, 1, 26, 6, 30), "闪存芯片"),
+    "51F": ("HaldenFW_51F_", (1, 9, 26, 2, 11), "8051 闪存芯片"),
+}
+WORD14_MODELS = set("""QX65P7365 QX65P7375 QX65P2865 QX65P7395 QX65F7185 QX1489 W553 QX65F7135 QX65P7325
+QX65P7305 QX65P7345 QX65P7315 QX1163 QX65P7358 QX65P4875 QX65P7685 QX65P7505 QX65P7325B QX65P7345B QX1122B
+W550""".split())
+TYPE_8051 = set("""QN28FXKW QN4597 QR28F4356 QX28F0519 QX28F0542 QX28F0549 QX28F0559 QX28F0939 QX28F0939B
+QX28F4829 QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559""".split())
+# Lines of firmware.name that belong to no model (the two models of those
+# device.name lines take the line of QN1118).
+UNUSED_FIRMWARE_LINES = {154, 158}
+
+
+def firmware_kind(model):
+    if family(model) != "F000":
+        return "OTP"
+    if model in TYPE_8051:
+        return "51F"
+    if model in WORD14_MODELS:
+        return "MTP"
+    return "FLS"
+
+
+def firmware_file_name(kind):
+    prefix, v, _ = FIRMWARES[kind]
+    return "%sv%d.%d_20%d.%d.%d.srec" % (prefix, v[0], v[1], v[2], v[3], v[4])
+
+
+def s3_record(addr, data):
+    body = bytes([len(data) + 5]) + addr.to_bytes(4, "big") + bytes(data)
+    return "S3" + body.hex().upper() + "%02X" % ((~sum(body)) & 0xFF) + "\r\n"
+
+
+def firmware_image(kind):
+    _, v, _ = FIRMWARES[kind]
+    head = STANDIN_MARKER + bytes(v)
+    body = bytearray(head)
+    seed = sum(kind.encode())
+    while len(body) < 760:
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        body.append((seed >> 16) & 0xFF)
+    text = "S0" + (bytes([len(STANDIN_MARKER) + 3, 0, 0]) + STANDIN_MARKER).hex().upper()
+    text += "%02X" % ((~(len(STANDIN_MARKER) + 3 + sum(STANDIN_MARKER))) & 0xFF) + "\r\n"
+    for off in range(0, len(body), 16):
+        text += s3_record(FIRMWARE_BASE + off, body[off:off + 16])
+    text += "S70508004000B2\r\n"
+    return text
+
+
+def firmware_catalogue():
+    lines = []
+    for n, m in enumerate(MODELS, start=1):
+        if n in UNUSED_FIRMWARE_LINES:
+            lines.append("\t\t\r\n")
+            continue
+        kind = firmware_kind(m)
+        lines.append("%s\t%s\t%s\r\n" % (m, firmware_file_name(kind), FIRMWARES[kind][2]))
+    assert len(lines) == 160
+    return "".join(lines)
+
+
 def bmp(width, height, rgb):
     row = bytes(rgb[::-1]) * width
     pad = (4 - len(row) % 4) % 4
@@ -105,6 +179,18 @@ def bmp(width, height, rgb):
     header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     return header + info + pixels
+
+
+def stand_in_image(tag, size, seed):
+    """A firmware image in place of the maker's: it starts with a marker text that
+    tells the tools (and the simulated boot loader) what it is, then filler."""
+    head = (tag + "\r\nThis image only runs on the programmer simulator.\r\n").encode("ascii")
+    out = bytearray(head)
+    state = seed
+    while len(out) < size:
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        out.append((state >> 16) & 0xFF)
+    return bytes(out[:size])
 
 
 def write(path, data, mode="w"):
@@ -123,12 +209,19 @@ def main():
     for m in MODELS:
         write(os.path.join("info", m + "_20.S19"), parameter_file(m))
     write("About.txt", "Torvane Electronics Co., Ltd.\r\n托凡电子有限公司\r\nQuillon V1.0.0 2026-12\r\nhttps://quillon.example.org\r\n")
+    write("firmware.name", firmware_catalogue())
+    for kind in FIRMWARES:
+        write(os.path.join("Update", firmware_file_name(kind)), firmware_image(kind))
     write(os.path.join("image", "torvane1.bmp"), bmp(120, 40, (0x20, 0x60, 0xA0)), "b")
     write(os.path.join("image", "torvane2.bmp"), bmp(120, 40, (0xA0, 0x60, 0x20)), "b")
     # Stand-in package pictures of the chip selection dialog, one colour each.
     for i, name in enumerate(PACKAGE_PICTURES):
         shade = (0x30 + 0x25 * i) % 0x100
         write(os.path.join("image", name), bmp(96, 86, (shade, 0x80, 0xFF - shade)), "b")
+    # Portshift's two boot-loader images (stand-ins): the serial type, sent over
+    # HID in 16-byte frames, and the HID type, sent over the serial port.
+    write("SerialIap.bin", stand_in_image("QUILLON STAND-IN FIRMWARE: SERIAL IAP", 101840, 1), "b")
+    write("HidIap.bin", stand_in_image("QUILLON STAND-IN FIRMWARE: HID IAP", 101888, 2), "b")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 // Program block of Quillon.
-#include "app/UnitFunction.h"
+#include "app/gui/UnitDialogs.h"
+#include "app/gui/UnitMain.h"
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
+#include "platform/pause/pause.h"
 #include "tests/sim/sim.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,13 +15,20 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
     static msg::QtMsg qt_msg;
     msg::set_backend(&qt_msg);
+    sim::install_from_env();
 
-    std::string dir = QCoreApplication::applicationDirPath().toStdString() + "/";
-    ws().file_path = dir;
-    std::string error;
-    if (!load_device_names(dir + "device.name", error)) {
-        msg::error(error);
-        return 1;
-    }
-    return 0;
+    new TfrmMain;
+    frmMain->setAttribute(Qt::WA_DeleteOnClose, false);
+    frmDownload = new TfrmDownload;
+    static TimerPause timer_pause;
+    delay::set_backend(&timer_pause);
+
+    // Shown from inside the message loop, so that an early end of start-up
+    // (which asks the loop to quit) is honoured.
+    QTimer::singleShot(0, frmMain, [] { frmMain->show(); });
+    int rc = app.exec();
+    delay::set_backend(nullptr);
+    delete frmDownload;
+    delete frmMain;
+    return rc;
 }

@@ -1,4 +1,5 @@
 #include "tests/sim/sim.h"
+#include "tests/sim/sim_firmware.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -310,6 +311,7 @@ void install() {
     hid::set_controller_factory([] { return bus().make_controller(); });
     if (bus().devices().empty()) {
         default_programmer() = std::make_shared<Programmer>();
+        install_firmware(*default_programmer());
         bus().plug(default_programmer());
     }
 }

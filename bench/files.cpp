@@ -1,0 +1,108 @@
+// Reading and writing a full 64 KiB image in each file format, and the check
+// values of the largest ROM of each CRC variant.
+#include "files/UnitImageFile.h"
+#include "link/UnitChecksum.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+void setup(Model m) {
+    reset_working_state();
+    for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
+    ws().chip_message = slot(m);
+    std::mt19937 rng(42);
+    for (auto& b : ws().file_buf) b = static_cast<uint8_t>(rng());
+    calc_addr();
+}
+
+std::string temp_path(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("quillon_bench_") + name)).string();
+}
+
+enum Format { S19, HEX, BIN };
+
+std::string text_of(Format f) {
+    const auto& buf = ws().file_buf;
+    switch (f) {
+    case S19: return imagefile::format_s19(buf, 0, 0xFFFF, 0xFF);
+    case HEX: return imagefile::format_hex(buf, 0, 0xFFFF, 0xFF);
+    case BIN: return imagefile::format_bin(buf, 0, 0xFFFF, 0xFF);
+    }
+    return {};
+}
+
+void BM_Parse(benchmark::State& state) {
+    const auto f = static_cast<Format>(state.range(0));
+    setup(Model::QX63P0688);
+    const std::string text = text_of(f);
+    for (auto _ : state) {
+        FileResult r;
+        if (f == S19) r = imagefile::parse_s19(0, 0xFFFF, text, "bench");
+        else if (f == HEX) r = imagefile::parse_hex(0, 0xFFFF, text, "bench");
+        else imagefile::parse_bin(ws().file_buf, 0x10000, text);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_Parse)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond);
+
+void BM_Format(benchmark::State& state) {
+    const auto f = static_cast<Format>(state.range(0));
+    setup(Model::QX63P0688);
+    for (auto _ : state) benchmark::DoNotOptimize(text_of(f));
+}
+BENCHMARK(BM_Format)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond);
+
+// The whole road through a file: write it, read it back.
+void BM_ReadFile(benchmark::State& state) {
+    const auto f = static_cast<Format>(state.range(0));
+    setup(Model::QX63P0688);
+    const char* names[] = {"r.s19", "r.hex", "r.bin"};
+    const std::string path = temp_path(names[f]);
+    if (f == S19) write_s19(0, 0xFFFF, path);
+    else if (f == HEX) write_hex(0, 0xFFFF, path);
+    else write_bin(0, 0xFFFF, path);
+    for (auto _ : state) {
+        FileResult r = f == S19 ? read_s19(0, 0xFFFF, path) : f == HEX ? read_hex(0, 0xFFFF, path) : read_bin(0, 0xFFFF, path);
+        benchmark::DoNotOptimize(r);
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_ReadFile)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteFile(benchmark::State& state) {
+    const auto f = static_cast<Format>(state.range(0));
+    setup(Model::QX63P0688);
+    const char* names[] = {"w.s19", "w.hex", "w.bin"};
+    const std::string path = temp_path(names[f]);
+    for (auto _ : state) {
+        FileResult r = f == S19 ? write_s19(0, 0xFFFF, path) : f == HEX ? write_hex(0, 0xFFFF, path) : write_bin(0, 0xFFFF, path);
+        benchmark::DoNotOptimize(r);
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteFile)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond);
+
+// Largest ROM of each check kind: CRC high byte first (QX28F0542, 0x7FFF), CRC
+// high byte masked (QX65P7358, 0x0FFF), CRC low byte first (QX28F0939, 0x47FF),
+// and the byte sums (QX66P887, 0x7FFF; QX63F0696, 0x3FFF).
+void BM_AcountChecksum(benchmark::State& state) {
+    const Model models[] = {Model::QX28F0542, Model::QX65P7358, Model::QX28F0939, Model::QX66P887, Model::QX63F0696};
+    const Model m = models[state.range(0)];
+    setup(m);
+    ws().file_buf[ws().config_pwaddr_start] = 0x00;  // variant 0: the large ROM
+    ws().file_buf[ws().config_addr_start + 6] = 0x00;
+    for (auto _ : state) {
+        acount_checksum();
+        benchmark::DoNotOptimize(ws().crc_value);
+    }
+    state.SetLabel(std::string(model_name(m)) + " end " + std::to_string(ws().rom_addr_end));
+}
+BENCHMARK(BM_AcountChecksum)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,46 @@
+// Option placement, check values and the information panel for every model.
+#include "app/UnitFunction.h"
+#include "link/UnitChecksum.h"
+#include "options/UnitOption.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void prepare(Model m) {
+    for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
+    ws().chip_message = ws().chip_names[static_cast<size_t>(m)];
+    ws().file_buf.fill(0xFF);
+    calc_addr();
+}
+
+// One iteration: all 160 models, each encoded, summed and shown.
+void BM_AllModels(benchmark::State& state) {
+    reset_working_state();
+    for (auto _ : state) {
+        for (int i = 0; i < kModelCount; ++i) {
+            prepare(static_cast<Model>(i));
+            show_config_byte();
+            acount_checksum();
+            show_config();
+        }
+        benchmark::DoNotOptimize(info_panel_lines().data());
+    }
+    state.counters["per_model_us"] =
+        benchmark::Counter(static_cast<double>(kModelCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_AllModels)->Unit(benchmark::kMillisecond);
+
+// show_config alone for a model with every CRC (option, EEPROM, boot loader).
+void BM_ShowConfigBootLoaderModel(benchmark::State& state) {
+    reset_working_state();
+    prepare(Model::QX28F0939);
+    for (auto _ : state) {
+        show_config();
+        benchmark::DoNotOptimize(ws().crc_value_bootloader);
+    }
+}
+BENCHMARK(BM_ShowConfigBootLoaderModel)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// Readers and writers of the three image buffers: S-record, Intel HEX and plain
+// image files, and the reset of the program image.
+//
+// Every reader works on a copy of its buffer and puts the copy in place only when
+// the whole file has been read, so a file that fails leaves the image as it was.
+// A failure comes back as a FileResult with a message for the user that names the
+// file and, for a bad record, its line; the caller shows it.
+#include "app/UnitFunction.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct FileResult {
+    bool ok = true;
+    int32_t value = 0;    // the routine's result: highest record end, or file size - 1
+    std::string message;  // why the routine failed (UTF-8), empty when ok
+    explicit operator bool() const { return ok; }
+};
+
+// ---- reset of the program image
+// Option bytes 0-31 and file_buf to 0xFF, check sums and haveErrorCode7011 cleared,
+// file_check_sum := 0xFF per ROM address (rom_addr_start .. rom_addr_end + 15),
+// hex views reloaded and the first page of the main window shown.
+void initial_file_ram();
+
+// ---- readers
+// S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
+// (and, for QX63P2383/QX63P2363, those in the MTP window); ends at the S9 record.
+// read_rom is accepted for the callers' sake and not used.
+FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1);
+// Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
+// file_buf; value = highest record end (address + count - 1) of the file, 0 for none.
+FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+// Same for the EEPROM and boot-loader images; a record is stored when its address
+// is below EEPROM_length.
+FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
+FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
+// Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
+// file size - 1 (-1 for an empty file). start_addr is not used.
+FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
+FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
+
+// ---- writers (create or replace the file)
+FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_eeprom_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_bootloader_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_eeprom_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_bootloader_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+
+// ---- the same work on text already in memory (file_name only names the file in
+// messages). The readers change the working state exactly as the file readers do.
+namespace imagefile {
+
+FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
+FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
+FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
+FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
+// Plain image: the first min(content size, limit) bytes into buf from index 0.
+void parse_bin(Image& buf, int64_t limit, std::string_view content);
+
+// Texts of the writers; blank is the byte whose all-blank records are left out.
+std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+
+// Blank byte of the program image for the selected model: 0x00 for the ten
+// zero-blank models, 0xFF otherwise.
+uint8_t program_blank_byte();
+bool is_zero_blank_model(Model m);
+// QX3088, QX63P0568 and QX65P7305 read their S-records as 16-bit program words.
+bool is_word_model(Model m);
+// True when the word (high byte hi, low byte lo) is reserved for model m.
+bool is_reserved_word(Model m, uint8_t hi, uint8_t lo);
+// The closing work of an S-record read for the selected model, on buf: the
+// reserved-word marks of QX3088/QX63P0568 (bytes 0x2109/0x2129 bit 4), and for
+// QX65P7305 with a reserved word the error box and the blanking of the ROM part.
+// Also used by the project-file reader.
+void finish_s19_read(Image& buf, bool reserved_found);
+
+// One S1 record of a line: its address and data bytes.
+struct S1Record {
+    int32_t address = 0;
+    int count = 0;          // the count field: 2 address bytes + data + 1 checksum
+    uint8_t data[256] = {};
+    int data_len = 0;
+};
+// Decodes and checks an S1 line (without line end). On a fault returns false and
+// sets why (without the file name and line number).
+bool decode_s1(std::string_view line, S1Record& rec, std::string& why);
+
+} // namespace imagefile

@@ -1,0 +1,43 @@
+#pragma once
+// WRT project file: chip, package and the program image (ROM, option areas, chip
+// page, special configuration area, EEPROM window) as S1 records of 32 bytes.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A project file that was refused; what() is the message for the user. The
+// working state is as it was before the read.
+class WrtError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The text of a WRT file (GBK bytes, CR LF line ends) for the current chip, package
+// and program image; the program section runs from start_addr while below end_addr.
+std::string wrt_text(int32_t start_addr, int32_t end_addr);
+// Writes wrt_text(start_addr, end_addr) to file_name, replacing an existing file.
+// Throws std::runtime_error when the file cannot be created or written.
+void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+
+// Reads a WRT project into the working state: chip and package, page addresses,
+// parameter page (from info/<chip>_<package>.S19), memory map, the stored sections
+// of file_buf, haveErrorCode7011 and the derived parameter values. The file is read
+// into a scratch copy of the state that is taken over only when the whole file
+// passed its checks.
+// Returns false after a record with a wrong checksum (the "File  Error!" box has
+// been shown); throws WrtError for any other refused file (unreadable, truncated,
+// not hexadecimal, unknown chip, bad package, no parameter file). In both cases
+// the working state is unchanged.
+bool read_wrt(const std::string& file_name);
+// The same, from the bytes of a WRT file held in memory (encrypted projects).
+bool read_wrt_bytes(std::string_view content);
+
+// The display name that an old model name in a project file stands for: the two
+// trial names (first) and the chain of renamed models (second). A name that
+// matches no row comes back unchanged.
+std::string wrt_map_trial_name(const std::string& name);
+std::string wrt_map_old_name(const std::string& name);
+
+// True when the option words in the image must not be downloaded for the selected model.
+bool wrt_compat();

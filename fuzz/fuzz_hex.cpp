@@ -1,0 +1,19 @@
+// Intel HEX readers of the three images on arbitrary text.
+#include "files/UnitImageFile.h"
+#include "fuzz/fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    fuzzing::prepare(data[0]);
+    ++data;
+    --size;
+    const int32_t start = fuzzing::take16(data, size) - 0x100;
+    const int32_t end = fuzzing::take16(data, size) * 2;  // windows may pass the end of the image
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    Image before = ws().file_buf;
+    FileResult r = imagefile::parse_hex(start, end, text, "fuzz.hex");
+    if (!r.ok && ws().file_buf != before) __builtin_trap();
+    imagefile::parse_eeprom_hex(end, text, "fuzz.hex");
+    imagefile::parse_bootloadrom_hex(start, text, "fuzz.hex");
+    return 0;
+}

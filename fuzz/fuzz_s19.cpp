@@ -1,0 +1,21 @@
+// S-record reader and the program-end scan on arbitrary text.
+#include "app/UnitProgramEnd.h"
+#include "files/UnitImageFile.h"
+#include "fuzz/fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    fuzzing::prepare(data[0]);
+    ++data;
+    --size;
+    const int32_t start = fuzzing::take16(data, size) - 0x100;  // windows may start below 0
+    const int32_t end = fuzzing::take16(data, size);
+    ws().rom_addr_end = end;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    Image before = ws().file_buf;
+    FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19");
+    if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
+    programend::scan_program_end(text, false, "fuzz.s19");
+    programend::scan_program_end(text, true, "fuzz.wrt");
+    return 0;
+}

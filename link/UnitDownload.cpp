@@ -1,0 +1,178 @@
+#include "link/UnitDownload.h"
+
+#include "app/MainHooks.h"
+#include "link/UnitLink.h"
+#include "platform/msg/msg.h"
+#include "platform/pause/pause.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+const char* const kFirmwareNotice = "请确保烧写器固件与本版本软件一致，则会影响烧写结果！";
+const char* const kFirmwareVersionPrefix = "固件版本:  ";
+const char* const kReadFailed = "读取失败！";
+
+namespace {
+
+void set_status(int panel, const std::string& text) {
+    if (main_hooks().set_status) main_hooks().set_status(panel, text);
+}
+
+// A failed transfer hands the main window back to the user.
+void end_failed_download() {
+    auto& h = main_hooks();
+    if (h.close_download_window) h.close_download_window();
+    if (h.set_main_enabled) h.set_main_enabled(true);
+    if (h.set_control_enabled) h.set_control_enabled("btnMakeMC", true);
+}
+
+bool link_failed() {
+    set_status(0, std::string(kFirmwareVersionPrefix) + kReadFailed);
+    msg::info(kFirmwareNotice);
+    return false;
+}
+
+struct EepromRow {
+    int32_t end;
+    std::vector<Model> models;
+};
+
+const std::array<EepromRow, 6>& eeprom_table() {
+    using M = Model;
+    static const std::array<EepromRow, 6> table = {{
+        {0x3F, {M::QX63F0508, M::QX1151, M::QX1185, M::QX1489, M::QX63F0693, M::QX63F0696, M::QX63F0698,
+                M::QX63F0833, M::QX65F7135, M::QX65F7185, M::W553}},
+        {0x7F, {M::QX28F0939, M::QX28F0939B, M::QN28FXKW, M::QN4597, M::QX63F4823, M::QX9553, M::QX63F0513,
+                M::QX63F0573B, M::QX1121B, M::QX63F4828, M::QX1171, M::QX63F0578B}},
+        {0xFF, {M::QX63F0573, M::QX1141, M::QX63F0678, M::QX63F0678B, M::QX63F7138, M::QX63F0503, M::QX63F0863,
+                M::QX1176, M::QX63F0673, M::QX63F0673B, M::QX28F0549, M::QX1121, M::QX63F0543, M::QX9559,
+                M::QX28F4829}},
+        {0x1FF, {M::QX28F4889, M::QX1102, M::QX63F0506, M::QX63F0336, M::QX63F0356, M::QN1118, M::RHL54, M::RHL57,
+                 M::J655, M::QX4526, M::QX1159B, M::QX63F0526}},
+        {0x3FF, {M::QX28F0519, M::QX28F4869, M::QX28F4839, M::QR28F4356, M::QX28F0559, M::QX28F4899}},
+        {0x7FF, {M::QX28F0542}},
+    }};
+    return table;
+}
+
+// Sends offsets 0..end of one of the two side images; every frame goes out.
+bool send_side_image(int32_t end, uint8_t command, void (*sender)(uint8_t, int32_t, uint8_t)) {
+    bool ok = true;
+    for (int i = 0, n = range_frames(0, end); i < n; ++i) {
+        sender(0x13, i * 16, command);
+        receive_ack();
+        if (ws().command != 0x14) ok = false;
+        delay::process_events();
+    }
+    if (!ok) {
+        msg::error(kCommError2);
+        end_failed_download();
+    }
+    return ok;
+}
+
+} // namespace
+
+std::string firmware_version_text(char separator) {
+    const auto& d = ws().data_buf;
+    return "v" + std::to_string(d[1]) + "." + std::to_string(d[2]) + separator + "20" + std::to_string(d[3]) + "." +
+           std::to_string(d[4]) + "." + std::to_string(d[5]);
+}
+
+bool com_link() {
+    auto& link = hid_link();
+    if (!link.CurrentDevice) return link_failed();
+
+    // The link frame written as it stands: a failed write is judged by the reply.
+    hid::HidDevice& dev = *link.CurrentDevice;
+    std::vector<uint8_t> report(size_t(std::max(dev.output_report_length(), 6)), 0);
+    const uint8_t frame[] = {0x00, 0x68, 0x01, 0xE1, 0xE2, 0x16};
+    std::copy(std::begin(frame), std::end(frame), report.begin());
+    dev.drain();
+    dev.write(report.data(), report.size());
+    receive_ack();
+    if (ws().command != 0xE2) return link_failed();
+
+    send_command(1, 0, 0x45);
+    ws().command = 0;
+    receive_ack();
+    if (ws().command == 0x46) set_status(0, firmware_version_text('_'));
+    return true;
+}
+
+int range_frames(int32_t addr_start, int32_t addr_end) {
+    int n = addr_end / 16 - addr_start / 16 + 1;
+    return n < 1 ? 0 : n;
+}
+
+std::vector<std::pair<int32_t, int32_t>> download_ranges() {
+    const auto& s = ws();
+    std::vector<std::pair<int32_t, int32_t>> r = {
+        {s.rom_addr_start, s.rom_addr_end},
+        {s.config_addr_start, s.config_addr_end},
+        {s.config_pwaddr_start, s.config_pwaddr_end},
+        {s.pin_addr_start, s.pin_addr_end},
+        {s.chip_addr_start, s.chip_addr_end},
+    };
+    auto m = current_model();
+    if (m && family_of(*m) == Family::FF000) r.push_back({s.spec_cfg_start, s.spec_cfg_end});
+    else if (chip_is(Model::QX63P2383) || chip_is(Model::QX63P2363)) r.push_back({s.mtprom_addr_start, s.mtprom_addr_end});
+    return r;
+}
+
+std::string progress_percent(int position, int total) {
+    double schedule = total > 0 ? double(position) / double(total) * 100.0 : 0.0;
+    // Four significant digits first, then two decimals.
+    char sig[32];
+    std::snprintf(sig, sizeof sig, "%.4g", schedule);
+    char out[32];
+    std::snprintf(out, sizeof out, "%.2f%%", std::strtod(sig, nullptr));
+    return out;
+}
+
+bool down_load() {
+    send_command(1, 0, 0xE1);
+    receive_ack();
+    delay::ms(200);
+
+    const auto ranges = download_ranges();
+    int total = 0;
+    for (const auto& [a, b] : ranges) total += range_frames(a, b);
+
+    auto& h = main_hooks();
+    if (h.progress_start) h.progress_start(total);
+    int position = 0;
+    for (const auto& [start, end] : ranges) {
+        for (int i = 0, n = range_frames(start, end); i < n; ++i) {
+            const int32_t addr = start + 16 * i;
+            send_command(0x13, addr, 0x11);
+            ++position;
+            if (h.progress_step) h.progress_step(position, progress_percent(position, total));
+            receive_ack();
+            const bool communication_flag = ws().command == 0x12;
+            delay::process_events();
+            if (!communication_flag) {
+                end_failed_download();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int32_t eeprom_download_end(Model m) {
+    for (const auto& row : eeprom_table())
+        for (Model x : row.models)
+            if (x == m) return row.end;
+    return -1;
+}
+
+bool eeprom_down_load() {
+    auto m = current_model();
+    int32_t end = m ? eeprom_download_end(*m) : -1;
+    if (end < 0) return true;
+    return send_side_image(end, 0x13, send_command_eeprom);
+}
+
+bool bootloader_down_load() { return send_side_image(kBootloaderDownloadEnd, 0x15, send_command_bootloaderflash); }

@@ -1,0 +1,43 @@
+#pragma once
+// A small INI file with the semantics of the Windows private-profile functions:
+// section and key names match without regard to case, values come back trimmed
+// of surrounding blanks, every write goes straight to the file (nothing is
+// cached), a new key is appended to the end of its section and a new section to
+// the end of the file, and a missing or unreadable file reads as empty.
+// The file is in the Chinese ANSI code page (GBK); the interface speaks UTF-8.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ini {
+
+class IniFile {
+public:
+    explicit IniFile(std::string path);
+
+    const std::string& FileName() const { return path_; }
+
+    // The key's value, or def when the section or the key is missing.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    // The key's value, or nothing when the section or the key is missing.
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+    // True unless the key's text reads as the integer 0 (a missing key gives def).
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    // Replaces the key's value in place, or appends the key (and its section).
+    // The new content goes to a temporary file beside the file, which then
+    // replaces it, so a failed write leaves the file as it was. Throws
+    // std::runtime_error("Unable to write to <path>") when the file is read-only
+    // or cannot be written.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    std::string path_;
+};
+
+// The integer conversion behind ReadBool: leading blanks, an optional sign, then
+// decimal digits or hexadecimal digits after "$", "x", "X", "0x" or "0X"; the
+// value must fit in 32 bits. Nothing is returned when the text is no such number.
+std::optional<int32_t> parse_int(std::string_view text);
+
+} // namespace ini

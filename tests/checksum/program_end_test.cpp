@@ -1,0 +1,244 @@
+#include "app/UnitProgramEnd.h"
+#include "tests/support/test_support.h"
+
+#include <fstream>
+
+using testing_support::select_model;
+using testing_support::temp_dir;
+
+namespace {
+
+std::string s1(unsigned addr, unsigned data_len) {
+    char buf[8];
+    unsigned count = data_len + 3;
+    unsigned sum = count + (addr >> 8) + (addr & 0xFF);
+    std::string line = "S1";
+    snprintf(buf, sizeof buf, "%02X%04X", count, addr);
+    line += buf;
+    for (unsigned i = 0; i < data_len; ++i) line += "00";
+    snprintf(buf, sizeof buf, "%02X", 0xFF - (sum & 0xFF));
+    return line + buf;
+}
+
+std::string join(const std::vector<std::string>& lines, const char* eol = "\r\n") {
+    std::string out;
+    for (const auto& l : lines) out += l + eol;
+    return out;
+}
+
+class ProgramEndTest : public testing_support::StateTest {
+protected:
+    void use(Model m) {
+        select_model(m);
+        ws().file_buf.fill(0x00);
+        calc_addr();
+        dir = temp_dir();
+    }
+    uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr)]; }
+    int page_end() { return at(ws().pin_addr_start + 0x80) | at(ws().pin_addr_start + 0x81) << 8; }
+    int special_end() { return at(ws().spec_cfg_start) | at(ws().spec_cfg_start + 1) << 8; }
+    FileResult scan(const std::string& name, const std::string& text) {
+        std::ofstream(dir + name, std::ios::binary) << text;
+        return calc_s19_addr(dir + name);
+    }
+    std::string dir;
+};
+
+// A 7D00 model with ROM end 0x07FF: limit byte 0x07.
+TEST_F(ProgramEndTest, S19InsideRomGivesHalvedEndOfLastRecord) {
+    use(Model::QX63P0688);
+    at(0x7D06) = 0x07;
+    std::vector<std::string> rom;
+    for (unsigned a = 0; a < 0x400; a += 32) rom.push_back(s1(a, 32));
+    rom.push_back("S9030000FC");
+    ASSERT_TRUE(scan("a.s19", join(rom)).ok);
+    EXPECT_EQ(at(0x7D80), 0xFF);
+    EXPECT_EQ(at(0x7D81), 0x01);
+
+    // The same records with line feed alone give the same end.
+    at(0x7D80) = at(0x7D81) = 0;
+    ASSERT_TRUE(scan("lf.s19", join(rom, "\n")).ok);
+    EXPECT_EQ(page_end(), 0x01FF);
+}
+
+TEST_F(ProgramEndTest, RecordBeyondRomCountsInS19ButNotInWrt) {
+    use(Model::QX63P0688);
+    at(0x7D06) = 0x07;
+    std::vector<std::string> recs = {s1(0x03E0, 32), s1(0x2100, 16), s1(0x0000, 32), "S9030000FC"};
+    ASSERT_TRUE(scan("a.S19", join(recs)).ok);
+    EXPECT_EQ(page_end(), (0x2100 + 19 - 4) >> 1);
+
+    std::vector<std::string> wrt = {"09QX63P0688", "20"};
+    wrt.insert(wrt.end(), recs.begin(), recs.end());
+    ASSERT_TRUE(scan("a.wrt", join(wrt)).ok);
+    EXPECT_EQ(page_end(), 0x01FF);
+}
+
+TEST_F(ProgramEndTest, RecordAtLimitByteCountsAsInside) {
+    use(Model::QX63P0688);
+    at(0x7D06) = 0x07;
+    ASSERT_TRUE(scan("a.s19", join({s1(0x07F0, 32), "S9030000FC"})).ok);
+    EXPECT_EQ(page_end(), (0x07F0 + 35 - 4) >> 1);
+}
+
+TEST_F(ProgramEndTest, FlashModelKeepsByteAddressInSpecialArea) {
+    use(Model::QX28F0542);
+    at(0xF009) = 0x7F;
+    ASSERT_TRUE(scan("a.s19", join({s1(0x1000, 32), "S9030000FC"})).ok);
+    EXPECT_EQ(special_end(), 0x101F);
+}
+
+TEST_F(ProgramEndTest, MtpModelLimitFollowsOptionByte8) {
+    use(Model::QX63P2383);
+    at(0x7D06) = 0x0F;
+    const std::string text = join({s1(0x0000, 32), s1(0x8700, 32), "S9030000FC"});
+    ASSERT_TRUE(scan("a.s19", text).ok);  // bit 0 clear: limit 0x87
+    EXPECT_EQ(page_end(), (0x8700 + 31) >> 1);
+    at(0x2108) = 0x01;  // bit set: limit from page +6, the MTP record keeps the earlier end
+    ASSERT_TRUE(scan("a.s19", text).ok);
+    EXPECT_EQ(page_end(), 31 >> 1);
+}
+
+TEST_F(ProgramEndTest, OtherExtensionClearsAndBadFilesFail) {
+    use(Model::QX63P0688);
+    at(0x7D80) = 0x12;
+    ASSERT_TRUE(calc_s19_addr(dir + "x.hex").ok);
+    EXPECT_EQ(page_end(), 0);
+
+    at(0x7D06) = 0x07;
+    auto r = scan("n.s19", join({s1(0x0000, 32)}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("S9"), std::string::npos);
+    EXPECT_EQ(page_end(), 15);  // the end reached before the failure stays
+
+    r = scan("h.s19", join({"S1ZZ0000", "S9030000FC"}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("第 1 行"), std::string::npos);
+
+    at(0x7D80) = 0x12;
+    EXPECT_FALSE(scan("w.wrt", "09QX63P0688").ok);  // ends inside its first two lines
+    EXPECT_EQ(at(0x7D80), 0x12);
+    EXPECT_FALSE(calc_s19_addr(dir + "missing.s19").ok);
+
+    ASSERT_TRUE(scan("noS.s19", std::string(120, 'x') + "S1").ok);
+    EXPECT_EQ(page_end(), 0);
+}
+
+// ---- calc_chip_config
+
+class ChipConfigTest : public ProgramEndTest {
+protected:
+    uint16_t word(int addr) { return static_cast<uint16_t>(at(addr) << 8 | at(addr + 1)); }
+    void expect_window(int page, uint16_t u, uint16_t l, uint16_t t) {
+        EXPECT_EQ(word(page + 0x0E), u);
+        EXPECT_EQ(word(page + 0x10), l);
+        EXPECT_EQ(word(page + 0x12), t);
+    }
+};
+
+TEST_F(ChipConfigTest, QX66P887RomEndAndWindow) {
+    use(Model::QX66P887);
+    at(0x8100) = 0xE1;
+    at(0x8109) = 0xF5;
+    calc_chip_config();
+    EXPECT_EQ(word(0x8D06), 0x1FFF);
+    EXPECT_EQ(at(0x8D09), 8);
+    expect_window(0x8D00, 0x08F9, 0x08CA, 0x08E3);
+
+    use(Model::QXA305);
+    at(0x8D06) = 0x12;
+    at(0x8D09) = 0x34;
+    at(0x8100) = 0x55;
+    at(0x8109) = 0x00;
+    calc_chip_config();
+    EXPECT_EQ(at(0x8D06), 0x12);
+    EXPECT_EQ(at(0x8D09), 0x34);
+    expect_window(0x8D00, 0x09CC, 0x09BC, 0x09C4);
+}
+
+TEST_F(ChipConfigTest, QX3088ClockBitsInOptionAndCopy) {
+    use(Model::QX3088);
+    at(0x2106) = 0x0C;
+    at(0x2126) = 0x41;
+    calc_chip_config();
+    EXPECT_EQ(at(0x2106), 0x8C);
+    EXPECT_EQ(at(0x2126), 0xC1);
+    EXPECT_EQ(word(0x7D0E), 0);  // window unchanged
+    EXPECT_EQ(at(0x2102), 0x04);
+    EXPECT_EQ(at(0x2122), 0x04);
+    EXPECT_EQ(at(0x2103), 0x40);
+
+    use(Model::QX3088);
+    at(0x2106) = 0x02;
+    at(0x2126) = 0x00;
+    calc_chip_config();
+    EXPECT_EQ(at(0x2106), 0xC3);
+    EXPECT_EQ(at(0x2126), 0xC1);
+    expect_window(0x7D00, 0x04EC, 0x04D8, 0x04E2);
+}
+
+TEST_F(ChipConfigTest, QX63P0568ClearsBit0AtZero) {
+    use(Model::QX63P0568);
+    at(0x2106) = 0x01;
+    at(0x2126) = 0x01;
+    at(0x2102) = 0xFF;
+    calc_chip_config();
+    EXPECT_EQ(at(0x2106), 0xC0);
+    EXPECT_EQ(at(0x2126), 0xC0);
+    EXPECT_EQ(at(0x2102), 0xFB);
+    expect_window(0x7D00, 0x09D8, 0x09B0, 0x09C4);
+}
+
+TEST_F(ChipConfigTest, QX65P7505WindowAndSwitch) {
+    use(Model::QX65P7505);
+    at(0x2102) = 0x1F;
+    at(0x2108) = 0x3F;
+    at(0x2107) = 0x03;
+    calc_chip_config();
+    EXPECT_EQ(word(0x7D0E), 0);
+    EXPECT_EQ(at(0x7D22), 1);
+    at(0x2108) = 0x80;
+    at(0x2107) = 0x04;
+    calc_chip_config();
+    expect_window(0x7D00, 0x058B, 0x0571, 0x057E);
+    EXPECT_EQ(at(0x7D22), 1);  // 4: unchanged
+}
+
+TEST_F(ChipConfigTest, CalibrationWindowsOfOtherModels) {
+    use(Model::QX69P58);
+    at(0x2106) = 0xFF;
+    at(0x2100) = 0x50;
+    calc_chip_config();
+    EXPECT_EQ(at(0x7D06), 0x07);
+    EXPECT_EQ(at(0x7D09), 0x0D);
+    expect_window(0x7D00, 0x08F8, 0x08CE, 0x08E3);
+
+    use(Model::QX65P7365);
+    at(0xE002) = 0x80;
+    calc_chip_config();
+    EXPECT_EQ(word(0xF001), 0x045B);
+    EXPECT_EQ(word(0xF003), 0x0471);
+    EXPECT_EQ(word(0xF005), 0x0488);
+
+    use(Model::QX65P7545);
+    at(0x2108) = 0x2E;  // switch 6: unchanged; window 0x28
+    at(0x7D22) = 0x77;
+    calc_chip_config();
+    EXPECT_EQ(at(0x7D22), 0x77);
+    expect_window(0x7D00, 0x08F7, 0x08CF, 0x08E3);
+
+    use(Model::QX63P0288);
+    at(0x2107) = 0x05;
+    calc_chip_config();
+    expect_window(0x7D00, 0x08F5, 0x08D1, 0x08E3);
+}
+
+TEST_F(ChipConfigTest, OtherModelsAreUntouched) {
+    use(Model::QX63P0688);
+    for (int a = 0; a < 0x10000; ++a) at(a) = static_cast<uint8_t>(a * 13);
+    Image before = ws().file_buf;
+    calc_chip_config();
+    EXPECT_EQ(ws().file_buf, before);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// Fixture for the firmware update and the download command: a programmer with
+// its firmware side on a private simulated bus, the link started on it, the
+// status panel and the download notice recorded.
+#include "app/MainHooks.h"
+#include "files/UnitFirmware.h"
+#include "files/UnitImageFile.h"
+#include "link/UnitLink.h"
+#include "link/UnitNotice.h"
+#include "tests/sim/sim.h"
+#include "tests/sim/sim_firmware.h"
+#include "tests/support/test_support.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class DeviceTest : public testing_support::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        link_stop();
+        hid_link() = HidLink{};
+        download_notice() = DownloadNotice{};
+        hid::set_controller_factory([this] { return bus.make_controller(); });
+        main_hooks().set_status = [this](int panel, const std::string& text) { panels[panel] = text; };
+        programmer = std::make_shared<sim::Programmer>();
+        firmware = &sim::install_firmware(*programmer, bus);
+        bus.plug(programmer);
+        link_start();
+    }
+    void TearDown() override {
+        link_stop();
+        hid_link() = HidLink{};
+        download_notice() = DownloadNotice{};
+        hid::set_controller_factory({});
+        main_hooks().set_status = nullptr;
+        StateTest::TearDown();
+    }
+
+    // IAP frames of one command that the boot loader received.
+    int iap_count(uint8_t command) const {
+        int n = 0;
+        for (const auto& f : firmware->boot_loader->frames) n += f.size() > 1 && f[1] == command;
+        return n;
+    }
+
+    // Selects a model as chip selection does (blank image, parameter file, memory
+    // map) and gives the programmer the firmware that the model needs.
+    void prepare(Model m) {
+        auto& s = ws();
+        s.file_buf.fill(0xFF);
+        testing_support::select_model(m);
+        calc_addr();
+        read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
+        calc_addr();
+        // A small program: the program end that loading a file records.
+        s.file_buf[s.pin_addr_start + 0x80] = s.file_buf[s.pin_addr_start + 0x81] = 0x00;
+        s.file_buf[(s.spec_cfg_start + 0) & 0xFFFF] = s.file_buf[(s.spec_cfg_start + 1) & 0xFFFF] = 0x00;
+        programmer->version = expected_version();
+    }
+
+    // The version bytes that the selected model's firmware file name stands for.
+    static std::array<uint8_t, 5> expected_version() {
+        GetSrec_tmp();
+        std::string v = firmware_version_of(ws().str.at(1));
+        int a = 0, b = 0, y = 0, mo = 0, d = 0;
+        std::sscanf(v.c_str(), "v%d.%d_20%d.%d.%d", &a, &b, &y, &mo, &d);
+        return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(y), static_cast<uint8_t>(mo),
+                static_cast<uint8_t>(d)};
+    }
+
+    // Command codes of the frames the programmer received, in order.
+    std::vector<uint8_t> commands() const {
+        std::vector<uint8_t> out;
+        for (const auto& f : programmer->frames) out.push_back(f.command);
+        return out;
+    }
+
+    sim::Bus bus;
+    std::shared_ptr<sim::Programmer> programmer;
+    sim::FirmwareSim* firmware = nullptr;
+    std::map<int, std::string> panels;
+};

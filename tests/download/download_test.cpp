@@ -1,0 +1,325 @@
+#include "link/UnitChecksum.h"
+#include "link/UnitDownloadCmd.h"
+#include "tests/download/download_fixture.h"
+
+#include <fstream>
+
+using namespace testing_support;
+
+namespace {
+
+constexpr const char* kConfirm = "请确认电源，USB线已经连接好!";
+
+class Download : public DeviceTest {
+protected:
+    // Addresses of the frames of one command.
+    std::vector<int> addresses(uint8_t command) const {
+        std::vector<int> out;
+        for (const auto& f : programmer->frames_with(command)) out.push_back(f.address);
+        return out;
+    }
+
+    // Last box shown.
+    const msg::ScriptedMsg::Shown& last_box() const { return boxes.shown.back(); }
+
+    void expect_ended() const {
+        EXPECT_FALSE(download_notice().shown);
+        EXPECT_TRUE(download_notice().main_enabled);
+    }
+};
+
+TEST_F(Download, AnsweringNoSendsNothing) {
+    prepare(Model::QX63P0688);
+    boxes.answer_next(msg::Answer::No);
+    download_program();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kConfirm});
+    EXPECT_TRUE(programmer->frames.empty());
+    expect_ended();
+}
+
+TEST_F(Download, NoProgrammer) {
+    prepare(Model::QX63P0688);
+    bus.unplug(programmer);
+    download_program();
+    EXPECT_EQ(last_box().text, "通信错误2请检查烧写器是否连接正确！");
+    EXPECT_EQ(last_box().kind, msg::Kind::Error);
+    expect_ended();
+}
+
+TEST_F(Download, SevenDHundredModelEndToEnd) {
+    prepare(Model::QX63P0688);
+    for (int a = 0; a < 0x100; ++a) ws().file_buf[a] = static_cast<uint8_t>(a);
+    for (int i = 0; i < 4; ++i) ws().file_buf[0x2120 + i] = static_cast<uint8_t>(0xC0 + i);
+    // The file's values as the program keeps them.
+    acount_checksum();
+    const uint16_t sum = ws().file_check_sum;
+    download_program();
+
+    auto cmds = commands();
+    ASSERT_GE(cmds.size(), 8u);
+    EXPECT_EQ(std::vector<uint8_t>(cmds.begin(), cmds.begin() + 7),
+              (std::vector<uint8_t>{0x45, 0xE1, 0x45, 0x21, 0x04, 0x07, 0xE1}));
+    EXPECT_EQ(std::vector<uint8_t>(cmds.end() - 2, cmds.end()), (std::vector<uint8_t>{0xE1, 0x05}));
+    EXPECT_EQ(addresses(0x21), std::vector<int>{0x7D00});
+    EXPECT_EQ(programmer->frames_with(0x21)[0].data.size(), 52u);
+    EXPECT_EQ(addresses(0x04), std::vector<int>{0x7DC0});
+    EXPECT_EQ(programmer->frames_with(0x04)[0].data.size(), 42u);
+    EXPECT_TRUE(programmer->frames_with(0x13).empty());
+    EXPECT_EQ(firmware->boot_entries, 0);  // already on the right firmware
+
+    char expected_sum[5];
+    std::snprintf(expected_sum, sizeof expected_sum, "%04X", sum);
+    EXPECT_EQ(last_box().kind, msg::Kind::Info);
+    EXPECT_EQ(last_box().text, std::string("程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！\n\n") +
+                                   "File Check_sum=" + expected_sum + "\nFlash Check_sum=" + expected_sum +
+                                   "\nFile Option=C0C1C2C3\nFlash Option =C0C1C2C3");
+    EXPECT_EQ(panels[0], "v3.2 2026.5.18");
+    EXPECT_EQ(ws().sVersion, "v3.2_2026.5.18");
+    expect_ended();
+}
+
+TEST_F(Download, EightDHundredModelAnswersWithTheOptionCrc) {
+    prepare(Model::QX66P887);
+    firmware->finish_values = std::array<uint8_t, 6>{0x12, 0x34, 0x56, 0x78, 0, 0};
+    ws().file_check_sum = 0x1234;
+    ws().crc_value_option = 0x5678;
+    download_program();
+    EXPECT_EQ(addresses(0x21), std::vector<int>{0x8D00});
+    EXPECT_EQ(addresses(0x04), std::vector<int>{0x8DC0});
+    EXPECT_EQ(last_box().kind, msg::Kind::Info);
+    EXPECT_EQ(last_box().text, "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！\n\nFile Check_sum=1234\n"
+                               "Flash Check_sum=1234\nFile Option CRC Value=5678\nFlash Option CRC Value=5678");
+    expect_ended();
+}
+
+TEST_F(Download, FlashModelWithEepromAndBootLoader) {
+    prepare(Model::QX28F0549);
+    auto& s = ws();
+    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    s.file_buf[s.spec_cfg_start + 8] = 0xFF;  // EEPROM end 0x00FF: below 256
+    s.file_buf[s.spec_cfg_start + 9] = 0x00;
+    s.file_buf[s.spec_cfg_start + 14] = 0xFF;  // boot-loader end 0x07FF: below 2048
+    s.file_buf[s.spec_cfg_start + 15] = 0x07;
+    s.file_buf[s.spec_cfg_start + 0] = 0x00;  // program end 0x0100
+    s.file_buf[s.spec_cfg_start + 1] = 0x01;
+    s.file_eeprom_buf[0] = 0x42;
+    s.file_bootloadrom_buf[0x7F0] = 0x24;
+    download_program();
+    EXPECT_EQ(addresses(0x21), (std::vector<int>{0xF000, 0xF039, 0xF072, 0xF0AB}));
+    for (const auto& f : programmer->frames_with(0x21)) EXPECT_EQ(f.data.size(), 57u);
+    EXPECT_EQ(addresses(0x04), std::vector<int>{0xF800});
+    EXPECT_FALSE(programmer->frames_with(0x13).empty());
+    EXPECT_EQ(programmer->frames_with(0x15).size(), 128u);
+    EXPECT_EQ(programmer->eeprom[0], 0x42);
+    EXPECT_EQ(programmer->boot[0x7F0], 0x24);
+    // the programmer's CRC is compared with the file's: placeholder values differ here
+    EXPECT_NE(last_box().text.find("程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！"), std::string::npos);
+    expect_ended();
+}
+
+TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
+    prepare(Model::QX63F0573);
+    auto& s = ws();
+    for (int a = 0; a < 0x40; ++a) s.file_buf[a] = static_cast<uint8_t>(a * 7);
+    s.file_buf[s.spec_cfg_start + 4] = 0x34;  // option CRC, low byte first
+    s.file_buf[s.spec_cfg_start + 5] = 0x12;
+    acount_checksum();  // the ROM CRC, stored in the special area as the programmer expects
+    s.crc_value_option = 0x1234;
+    download_program();
+    EXPECT_EQ(addresses(0x21), (std::vector<int>{0xF000, 0xF039}));
+    EXPECT_EQ(last_box().kind, msg::Kind::Info) << last_box().text;
+    char crc[5];
+    std::snprintf(crc, sizeof crc, "%04X", s.crc_value);
+    EXPECT_EQ(last_box().text, std::string("程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！\n\n") +
+                                   "File CRC Value=" + crc + "\nFlash CRC Value=" + crc +
+                                   "\nFile Option CRC Value=1234\nFlash Option CRC Value=1234");
+    expect_ended();
+}
+
+TEST_F(Download, ProgrammerOnAnotherFirmwareIsUpdatedOnce) {
+    prepare(Model::QX63F0573);
+    programmer->version = {1, 0, 20, 1, 1};
+    download_program();
+    EXPECT_EQ(firmware->boot_entries, 1);
+    EXPECT_EQ(programmer->version, expected_version());
+    EXPECT_EQ(panels[0], "v4.1 2026.6.30");
+    EXPECT_EQ(programmer->frames_with(0x05).size(), 1u);  // the download went on after the update
+    // A second download finds the right firmware and does not update again.
+    download_program();
+    EXPECT_EQ(firmware->boot_entries, 1);
+    EXPECT_EQ(programmer->frames_with(0x05).size(), 2u);
+    expect_ended();
+}
+
+TEST_F(Download, MissingFirmwareFile) {
+    prepare(Model::QX63P0688);
+    programmer->version = {9, 9, 26, 1, 1};
+    // A program folder whose Update folder lacks the file that firmware.name names.
+    std::string dir = temp_dir();
+    std::ofstream(dir + "firmware.name", std::ios::binary) << [] {
+        std::string t;
+        for (int i = 0; i < 160; ++i) t += "chip\tHaldenFW_OTP_v3.3_2026.9.1.srec\r\n";
+        return t;
+    }();
+    ws().file_path = dir;
+    download_program();
+    EXPECT_EQ(last_box().text, "下载失败！固件更新时，固件文件未找到！");
+    EXPECT_EQ(last_box().kind, msg::Kind::Error);
+    EXPECT_EQ(commands(), std::vector<uint8_t>{0x45});
+    EXPECT_EQ(panels[0], "v9.9_2026.1.1");
+    expect_ended();
+}
+
+TEST_F(Download, UpdateRefusedMidWayEndsTheCommand) {
+    prepare(Model::QX63P0688);
+    programmer->version = {1, 0, 20, 1, 1};
+    firmware->boot_loader->write_fault = sim::Fault::Refuse;
+    firmware->boot_loader->write_fault_at = 4;
+    download_program();
+    EXPECT_EQ(last_box().text, "Srec Update Error!");
+    EXPECT_EQ(firmware->restarts, 0);
+    EXPECT_EQ(commands(), (std::vector<uint8_t>{0x45, 0x08}));
+    expect_ended();
+}
+
+TEST_F(Download, ImageTooLargeForTheChip) {
+    prepare(Model::QX63P0688);
+    auto& b = ws().file_buf;
+    const int rom_end = b[0x7D06] << 8 | b[0x7D07];
+    const int end = (rom_end >> 1) + 1;  // one word past the limit
+    b[0x7D80] = static_cast<uint8_t>(end);
+    b[0x7D81] = static_cast<uint8_t>(end >> 8);
+    download_program();
+    EXPECT_EQ(last_box().text, "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+    EXPECT_TRUE(programmer->frames_with(0x21).empty());
+    expect_ended();
+}
+
+TEST_F(Download, EepromEndEqualToTheLimitIsRefused) {
+    prepare(Model::QX63F0573);
+    auto& s = ws();
+    s.eeprom_flag = true;
+    s.flash_flag = false;  // the program check is skipped for the EEPROM models
+    s.file_buf[s.spec_cfg_start + 8] = 0x00;
+    s.file_buf[s.spec_cfg_start + 9] = 0x01;  // 256
+    download_program();
+    EXPECT_EQ(last_box().text, "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+    EXPECT_TRUE(programmer->frames_with(0x21).empty());
+    expect_ended();
+}
+
+TEST_F(Download, BootLoaderCheckOnlyWhenItsOptionBitIsSet) {
+    prepare(Model::QX28F0939);
+    auto& s = ws();
+    s.bootloader_flag = true;
+    s.file_buf[s.spec_cfg_start + 15] = 0x08;  // boot-loader end 0x08FF
+    s.file_buf[s.spec_cfg_start + 0] = 0x00;
+    s.file_buf[s.spec_cfg_start + 1] = 0x00;
+    s.file_buf[s.config_addr_start + 6] = 0x00;  // bit 6 clear: no check
+    download_program();
+    EXPECT_EQ(programmer->frames_with(0x15).size(), 128u);
+    programmer->frames.clear();
+    s.file_buf[s.config_addr_start + 6] = 0x40;
+    download_program();
+    EXPECT_EQ(last_box().text, "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+    EXPECT_TRUE(programmer->frames_with(0x15).empty());
+}
+
+TEST_F(Download, ProgrammerThatStopsAnswering) {
+    prepare(Model::QX63P0688);
+    programmer->faults.answers_left = 20;
+    download_program();
+    EXPECT_EQ(last_box().text, "通信错误2请检查烧写器是否连接正确！");
+    EXPECT_TRUE(programmer->frames_with(0x05).empty());
+    expect_ended();
+}
+
+TEST_F(Download, UnplugMidTransfer) {
+    prepare(Model::QX63F0573);
+    programmer->faults.unplug_after_frames = 30;
+    download_program();
+    EXPECT_EQ(last_box().text, "通信错误2请检查烧写器是否连接正确！");
+    EXPECT_TRUE(programmer->frames_with(0x05).empty());
+    expect_ended();
+}
+
+TEST_F(Download, LinkNotAcknowledged) {
+    prepare(Model::QX63P0688);
+    programmer->faults.reply_code_for[0xE1] = 0x00;
+    download_program();
+    EXPECT_EQ(last_box().text, "通信错误2请检查烧写器是否连接正确！");
+    EXPECT_EQ(commands(), (std::vector<uint8_t>{0x45, 0xE1}));
+    expect_ended();
+}
+
+TEST_F(Download, OptionWordsOfAnOlderProjectAreRefused) {
+    prepare(Model::QX68P88);
+    ws().file_buf[ws().config_addr_start] = 0xF3;
+    download_program();
+    EXPECT_EQ(last_box().text, "WRT不兼容，请重新配置OPTION！");
+    EXPECT_TRUE(programmer->frames.empty());
+    expect_ended();
+}
+
+TEST_F(Download, NoSecondVersionSkipsTheCapacityChecks) {
+    prepare(Model::QX63P0688);
+    auto& b = ws().file_buf;
+    b[0x7D80] = 0xFF;
+    b[0x7D81] = 0x7F;  // far too large
+    int queries = 0;
+    auto version = programmer->version;
+    programmer->set_handler(0x45, [&queries, version](sim::Programmer& p, const sim::Request&) {
+        if (queries++ == 0) p.reply(0x46, version.data(), version.size());
+        else p.reply(0x47);
+    });
+    download_program();
+    EXPECT_EQ(programmer->frames_with(0x21).size(), 1u);
+    EXPECT_EQ(programmer->frames_with(0x05).size(), 1u);
+}
+
+struct ErrorReplyCase {
+    Model model;
+    std::vector<uint8_t> data;
+    msg::Kind kind;
+    const char* text;
+};
+
+class ErrorReply : public Download, public ::testing::WithParamInterface<ErrorReplyCase> {};
+
+TEST_P(ErrorReply, ShownByCode) {
+    prepare(GetParam().model);
+    firmware->finish_error = GetParam().data;
+    download_program();
+    EXPECT_EQ(last_box().kind, GetParam().kind);
+    EXPECT_EQ(last_box().text, GetParam().text);
+    expect_ended();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ErrorReply,
+    ::testing::Values(ErrorReplyCase{Model::QX63P0688, {1}, msg::Kind::Plain, "Command error!"},
+                      ErrorReplyCase{Model::QX63P0688, {3, 0x7D, 0x00, 0, 0}, msg::Kind::Info, "引脚错误,检查芯片是否正确!"},
+                      ErrorReplyCase{Model::QX63P0688, {3, 0x7C, 0xFF, 0x34, 0x12}, msg::Kind::Info,
+                                     "Chip not blank!\nChip Addr:7CFF Data:1234"},
+                      ErrorReplyCase{Model::QX63F0573, {5}, msg::Kind::Info, "通讯错误!"},
+                      ErrorReplyCase{Model::QX1120, {5}, msg::Kind::Info, "Check_sum error!"},
+                      ErrorReplyCase{Model::QX66P887, {5}, msg::Kind::Info, "Check_sum error!"}));
+
+TEST_F(Download, UnknownErrorCodeShowsNothing) {
+    prepare(Model::QX63P0688);
+    firmware->finish_error = std::vector<uint8_t>{7};
+    download_program();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kConfirm});
+    expect_ended();
+}
+
+TEST_F(Download, MismatchIsShownInAnErrorBox) {
+    prepare(Model::QX63P0688);
+    firmware->finish_values = std::array<uint8_t, 6>{0, 0, 1, 2, 3, 4};
+    ws().file_check_sum = 0;
+    download_program();
+    EXPECT_EQ(last_box().kind, msg::Kind::Error);
+    EXPECT_NE(last_box().text.find("\n\n校验值不匹配，请注意!!!\n"), std::string::npos);
+}
+
+} // namespace

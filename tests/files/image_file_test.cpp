@@ -1,0 +1,506 @@
+#include "app/MainHooks.h"
+#include "files/UnitImageFile.h"
+#include "tests/support/test_support.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using testing_support::select_model;
+using testing_support::temp_dir;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// An S1 or Intel HEX line for the given address and data, with a correct checksum.
+std::string s1(unsigned addr, const std::vector<uint8_t>& data) {
+    char buf[8];
+    unsigned count = static_cast<unsigned>(data.size()) + 3;
+    unsigned sum = count + (addr >> 8) + (addr & 0xFF);
+    std::string line = "S1";
+    snprintf(buf, sizeof buf, "%02X%04X", count, addr);
+    line += buf;
+    for (uint8_t b : data) {
+        snprintf(buf, sizeof buf, "%02X", b);
+        line += buf;
+        sum += b;
+    }
+    snprintf(buf, sizeof buf, "%02X", 0xFF - (sum & 0xFF));
+    return line + buf;
+}
+
+std::string ihex(unsigned addr, unsigned type, const std::vector<uint8_t>& data) {
+    char buf[12];
+    unsigned sum = static_cast<unsigned>(data.size()) + (addr >> 8) + (addr & 0xFF) + type;
+    snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<unsigned>(data.size()), addr, type);
+    std::string line = buf;
+    for (uint8_t b : data) {
+        snprintf(buf, sizeof buf, "%02X", b);
+        line += buf;
+        sum += b;
+    }
+    snprintf(buf, sizeof buf, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
+    return line + buf;
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+void fill_random(Image& img, unsigned seed) {
+    std::mt19937 rng(seed);
+    for (auto& b : img) b = static_cast<uint8_t>(rng());
+}
+
+class ImageFileTest : public testing_support::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        dir = temp_dir();
+        select_model(Model::QX63P0688);  // a plain byte model with 0xFF as blank
+    }
+    std::string path(const std::string& name) const { return dir + name; }
+    std::string dir;
+};
+
+// ---- S-record reader
+
+TEST_F(ImageFileTest, S19StoresRecordsInTheWindowAndEndsAtS9) {
+    ws().file_buf.fill(0xEE);
+    spit(path("a.s19"), crlf({"S00600004844521B", s1(0x0000, {1, 2, 3}), "S5030001FB", s1(0x0100, {4}),
+                              s1(0x0110, {5}), "S9030000FC", s1(0x0000, {9})}));
+    auto r = read_s19(0, 0x00F2, path("a.s19"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ws().file_buf[0], 1);
+    EXPECT_EQ(ws().file_buf[2], 3);
+    EXPECT_EQ(ws().file_buf[0x100], 4);    // end_addr + 14 still in the window
+    EXPECT_EQ(ws().file_buf[0x110], 0xEE); // beyond end_addr + 15: dropped
+}
+
+TEST_F(ImageFileTest, S19WindowEdgeIsEndPlus15) {
+    spit(path("a.s19"), crlf({s1(0x010F, {7, 8}), s1(0x0110, {9}), "S9030000FC"}));
+    ws().file_buf.fill(0xFF);
+    ASSERT_TRUE(read_s19(0, 0x0100, path("a.s19")).ok);
+    EXPECT_EQ(ws().file_buf[0x10F], 7);
+    EXPECT_EQ(ws().file_buf[0x110], 8);  // a record starting inside is stored whole
+    spit(path("b.s19"), crlf({s1(0x0110, {9}), "S9030000FC"}));
+    ws().file_buf.fill(0xFF);
+    ASSERT_TRUE(read_s19(0, 0x0100, path("b.s19")).ok);
+    EXPECT_EQ(ws().file_buf[0x110], 0xFF);
+}
+
+TEST_F(ImageFileTest, S19LineFeedAloneReadsLikeCrLf) {
+    std::string lines = "S00600004844521B\n" + s1(0x20, {0xAA, 0xBB}) + "\n" + s1(0x40, {0xCC}) + "\nS9030000FC\n";
+    spit(path("lf.s19"), lines);
+    ws().file_buf.fill(0xFF);
+    ASSERT_TRUE(read_s19(0, 0xFF, path("lf.s19")).ok);
+    EXPECT_EQ(ws().file_buf[0x20], 0xAA);
+    EXPECT_EQ(ws().file_buf[0x21], 0xBB);
+    EXPECT_EQ(ws().file_buf[0x40], 0xCC);
+}
+
+TEST_F(ImageFileTest, S19NotStartingWithSLeavesImageButMarksReservedBits) {
+    select_model(Model::QX3088);
+    ws().file_buf.fill(0x00);
+    spit(path("x.s19"), ":1000\r\n" + s1(0, {1}) + "\r\nS9030000FC\r\n");
+    ASSERT_TRUE(read_s19(0, 0x7FF, path("x.s19")).ok);
+    EXPECT_EQ(ws().file_buf[0], 0x00);
+    EXPECT_EQ(ws().file_buf[0x2109], 0x10);
+    EXPECT_EQ(ws().file_buf[0x2129], 0x10);
+    EXPECT_FALSE(ws().haveErrorCode7011);
+}
+
+TEST_F(ImageFileTest, S19MtpWindowOnlyForTheTwoMtpModels) {
+    const std::string text = crlf({s1(0x8000, {0x12, 0x34}), "S9030000FC"});
+    spit(path("m.s19"), text);
+    for (Model m : {Model::QX63P2383, Model::QX63P2363, Model::QX63P0688}) {
+        select_model(m);
+        ws().mtprom_addr_start = 0x8000;
+        ws().mtprom_addr_end = 0x87FF;
+        ws().file_buf.fill(0xFF);
+        ASSERT_TRUE(read_s19(0, 0x07FF, path("m.s19")).ok);
+        EXPECT_EQ(ws().file_buf[0x8000], m == Model::QX63P0688 ? 0xFF : 0x12) << model_name(m);
+    }
+}
+
+TEST_F(ImageFileTest, S19ReservedWordDiscardsProgramOfQX65P7305) {
+    select_model(Model::QX65P7305);
+    ws().rom_addr_end = 0x03FF;
+    ws().file_buf.fill(0x00);
+    spit(path("r.s19"), crlf({s1(0x0010, {0x11, 0x22, 0x52, 0x39}), "S9030000FC"}));
+    ASSERT_TRUE(read_s19(0, 0x03FF, path("r.s19")).ok);
+    EXPECT_TRUE(ws().haveErrorCode7011);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！"));
+    for (int a = 0; a <= 0x040E; ++a) ASSERT_EQ(ws().file_buf[a], 0xFF) << a;
+    EXPECT_EQ(ws().file_buf[0x040F], 0x00);
+}
+
+TEST_F(ImageFileTest, S19SameWordIsAcceptedForQX3088ButItsOwnRowsMark) {
+    select_model(Model::QX3088);
+    ws().file_buf.fill(0xFF);
+    spit(path("a.s19"), crlf({s1(0x0010, {0x52, 0x39}), "S9030000FC"}));
+    ASSERT_TRUE(read_s19(0, 0x07FF, path("a.s19")).ok);
+    EXPECT_FALSE(ws().haveErrorCode7011);
+    EXPECT_EQ(ws().file_buf[0x10], 0x52);
+    EXPECT_EQ(ws().file_buf[0x11], 0x39);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Low byte 0xD0 with high byte 0x50 is reserved (row 1): bit 4 cleared.
+    spit(path("b.s19"), crlf({s1(0x0010, {0xD0, 0x50, 0x00}), "S9030000FC"}));
+    ASSERT_TRUE(read_s19(0, 0x07FF, path("b.s19")).ok);
+    EXPECT_TRUE(ws().haveErrorCode7011);
+    EXPECT_EQ(ws().file_buf[0x2109], 0xEF);
+    EXPECT_EQ(ws().file_buf[0x2129], 0xEF);
+    EXPECT_EQ(ws().file_buf[0x12], 0xFF);  // odd data byte of a word record is lost
+}
+
+struct ReservedCase {
+    Model model;
+    uint8_t hi, lo;
+    bool reserved;
+};
+class ReservedWordTest : public ::testing::TestWithParam<ReservedCase> {};
+TEST_P(ReservedWordTest, MatchesTheModelsRows) {
+    const auto& c = GetParam();
+    EXPECT_EQ(imagefile::is_reserved_word(c.model, c.hi, c.lo), c.reserved)
+        << model_name(c.model) << " " << int(c.hi) << " " << int(c.lo);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReservedWordTest,
+    ::testing::Values(ReservedCase{Model::QX3088, 0x54, 0xD0, true}, ReservedCase{Model::QX3088, 0x55, 0xD0, false},
+                      ReservedCase{Model::QX3088, 0x55, 0xD4, true}, ReservedCase{Model::QX63P0568, 0x52, 0xD5, true},
+                      ReservedCase{Model::QX63P0568, 0x51, 0xD5, false}, ReservedCase{Model::QX3088, 0x7F, 0xED, true},
+                      ReservedCase{Model::QX3088, 0x6F, 0xED, false}, ReservedCase{Model::QX3088, 0x26, 0xDB, true},
+                      ReservedCase{Model::QX65P7305, 0x1F, 0xC8, true}, ReservedCase{Model::QX65P7305, 0x11, 0xC8, false},
+                      ReservedCase{Model::QX65P7305, 0x3B, 0x50, true}, ReservedCase{Model::QX65P7305, 0x39, 0x50, false},
+                      ReservedCase{Model::QX65P7305, 0x39, 0xD0, true}, ReservedCase{Model::QX65P7305, 0x39, 0x52, true},
+                      ReservedCase{Model::QX3088, 0x39, 0x52, false}, ReservedCase{Model::QX63P0688, 0x54, 0xD0, false}));
+
+// Bad S-record input: a message naming the line, and the image as it was.
+struct BadS19 {
+    const char* name;
+    std::string text;
+    std::string message_part;
+};
+class BadS19Test : public ImageFileTest, public ::testing::WithParamInterface<BadS19> {};
+TEST_P(BadS19Test, FailsAndLeavesImage) {
+    ws().file_buf.fill(0x5A);
+    ws().haveErrorCode7011 = true;
+    spit(path("bad.s19"), GetParam().text);
+    auto r = read_s19(0, 0xFFFF, path("bad.s19"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(GetParam().message_part), std::string::npos) << r.message;
+    for (int a = 0; a < 0x10000; ++a) ASSERT_EQ(ws().file_buf[a], 0x5A);
+    EXPECT_TRUE(ws().haveErrorCode7011);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadS19Test,
+    ::testing::Values(BadS19{"checksum", crlf({s1(0, {1}), "S104001002EA", "S9030000FC"}), "第 2 行：记录校验和错误（应为 E9"},
+                      BadS19{"nonhex", crlf({s1(0, {1}), "S1040010G2E9", "S9030000FC"}), "第 2 行：含有非十六进制字符"},
+                      BadS19{"length", crlf({"S105001002E9", "S9030000FC"}), "第 1 行：记录长度与字节数不符"},
+                      BadS19{"noend", crlf({s1(0, {1, 2})}), "S9"},
+                      BadS19{"junk", crlf({s1(0, {1}), "hello", "S9030000FC"}), "第 2 行"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImageFileTest, S19RecordNearTopOfImageIsBounded) {
+    std::vector<uint8_t> data(32, 0xA5);
+    spit(path("top.s19"), crlf({s1(0xFFF0, data), "S9030000FC"}));
+    ws().file_buf.fill(0xFF);
+    ASSERT_TRUE(read_s19(0xFFF0, 0xFFFF, path("top.s19")).ok);
+    EXPECT_EQ(ws().file_buf[0xFFF0], 0xA5);
+    EXPECT_EQ(ws().file_buf[0xFFFF], 0xA5);
+}
+
+TEST_F(ImageFileTest, MissingFileIsReported) {
+    ws().file_buf.fill(0x11);
+    auto r = read_s19(0, 0xFF, path("none.s19"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("none.s19"), std::string::npos);
+    EXPECT_FALSE(read_hex(0, 0xFF, path("none.hex")).ok);
+    EXPECT_FALSE(read_bin(0, 0xFF, path("none.bin")).ok);
+    EXPECT_EQ(ws().file_buf[0], 0x11);
+}
+
+// ---- writers and round trips
+
+TEST_F(ImageFileTest, S19WriterExactText) {
+    ws().file_buf.fill(0xFF);
+    for (int i = 0; i < 32; ++i) ws().file_buf[i] = static_cast<uint8_t>(i);
+    ws().file_buf[0x40] = 0xAB;
+    ASSERT_TRUE(write_s19(0, 0x7F, path("o.s19")).ok);
+    std::string want = "S1230000000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1FEC\r\n";
+    want += s1(0x40, std::vector<uint8_t>{0xAB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) +
+            "\r\nS9030000FC\r\n";
+    EXPECT_EQ(slurp(path("o.s19")), want);
+}
+
+TEST_F(ImageFileTest, HexWriterExactText) {
+    ws().file_buf.fill(0xFF);
+    for (int i = 0; i < 16; ++i) ws().file_buf[0x10 + i] = static_cast<uint8_t>(0xA0 + i);
+    ASSERT_TRUE(write_hex(0, 0x3F, path("o.hex")).ok);
+    EXPECT_EQ(slurp(path("o.hex")), ":10001000A0A1A2A3A4A5A6A7A8A9AAABACADAEAF68\r\n:00000001FF\r\n");
+}
+
+TEST_F(ImageFileTest, AllBlankImagesWriteOnlyTheEndRecord) {
+    ws().file_buf.fill(0xFF);
+    ASSERT_TRUE(write_s19(0, 0xFFFF, path("b.s19")).ok);
+    ASSERT_TRUE(write_hex(0, 0xFFFF, path("b.hex")).ok);
+    ASSERT_TRUE(write_bin(0, 0xFFFF, path("b.bin")).ok);
+    EXPECT_EQ(slurp(path("b.s19")), "S9030000FC\r\n");
+    EXPECT_EQ(slurp(path("b.hex")), ":00000001FF\r\n");
+    EXPECT_EQ(slurp(path("b.bin")), "");
+}
+
+TEST_F(ImageFileTest, ZeroBlankModelSkipsZeroRecordsAndWritesFFRecords) {
+    select_model(Model::QX28F0542);
+    ws().file_buf.fill(0x00);
+    for (int i = 0x20; i < 0x40; ++i) ws().file_buf[i] = 0xFF;
+    ASSERT_TRUE(write_s19(0, 0x7F, path("z.s19")).ok);
+    EXPECT_EQ(slurp(path("z.s19")), s1(0x20, std::vector<uint8_t>(32, 0xFF)) + "\r\nS9030000FC\r\n");
+    ASSERT_TRUE(write_bin(0, 0x7F, path("z.bin")).ok);
+    EXPECT_EQ(slurp(path("z.bin")).size(), 0x40u);
+}
+
+TEST_F(ImageFileTest, WriterLastRecordStaysInsideTheImage) {
+    ws().file_buf.fill(0x00);
+    ASSERT_TRUE(write_hex(0xFFF8, 0xFFFF, path("t.hex")).ok);
+    EXPECT_EQ(slurp(path("t.hex")), ihex(0xFFF8, 0, std::vector<uint8_t>(8, 0)) + "\r\n:00000001FF\r\n");
+    ASSERT_TRUE(write_s19(0xFFF0, 0xFFFF, path("t.s19")).ok);
+    EXPECT_EQ(slurp(path("t.s19")), s1(0xFFF0, std::vector<uint8_t>(16, 0)) + "\r\nS9030000FC\r\n");
+}
+
+TEST_F(ImageFileTest, RoundTripEachFormat) {
+    Image original;
+    fill_random(original, 7);
+    for (int i = 0x1000; i < 0x1040; ++i) original[i] = 0xFF;  // blank records are left out
+    ws().file_buf = original;
+    ASSERT_TRUE(write_s19(0, 0xFFFF, path("r.s19")).ok);
+    ASSERT_TRUE(write_hex(0, 0xFFFF, path("r.hex")).ok);
+    ASSERT_TRUE(write_bin(0, 0xFFFF, path("r.bin")).ok);
+
+    for (const char* name : {"r.s19", "r.hex", "r.bin"}) {
+        ws().file_buf.fill(0xFF);
+        std::string ext = std::filesystem::path(name).extension().string();
+        FileResult r = ext == ".s19" ? read_s19(0, 0xFFFF, path(name))
+                       : ext == ".hex" ? read_hex(0, 0xFFFF, path(name))
+                                       : read_bin(0, 0xFFFF, path(name));
+        ASSERT_TRUE(r.ok) << name << r.message;
+        EXPECT_EQ(ws().file_buf, original) << name;
+        if (ext != ".s19") EXPECT_EQ(r.value, 0xFFFF) << name;
+    }
+}
+
+TEST_F(ImageFileTest, EepromAndBootloaderRoundTrip) {
+    Image e, b;
+    fill_random(e, 1);
+    fill_random(b, 2);
+    ws().file_eeprom_buf = e;
+    ws().file_bootloadrom_buf = b;
+    ASSERT_TRUE(write_eeprom_hex(0, 0x3FF, path("e.hex")).ok);
+    ASSERT_TRUE(write_bootloader_hex(0, 0x3FF, path("b.hex")).ok);
+    ASSERT_TRUE(write_eeprom_bin(0, 0x3FF, path("e.bin")).ok);
+    ASSERT_TRUE(write_bootloader_bin(0, 0x3FF, path("b.bin")).ok);
+    ws().file_eeprom_buf.fill(0xFF);
+    ws().file_bootloadrom_buf.fill(0xFF);
+    auto re = read_eeprom_hex(0x200, path("e.hex"));  // only records below the length
+    auto rb = read_bootloadrom_hex(0x400, path("b.hex"));
+    ASSERT_TRUE(re.ok && rb.ok);
+    EXPECT_EQ(re.value, 0x3FF);
+    EXPECT_TRUE(std::equal(e.begin(), e.begin() + 0x200, ws().file_eeprom_buf.begin()));
+    EXPECT_EQ(ws().file_eeprom_buf[0x200], 0xFF);
+    EXPECT_TRUE(std::equal(b.begin(), b.begin() + 0x400, ws().file_bootloadrom_buf.begin()));
+
+    ws().file_eeprom_buf.fill(0xFF);
+    auto bin = read_eeprom_bin(0x100, path("e.bin"));
+    ASSERT_TRUE(bin.ok);
+    EXPECT_EQ(bin.value, 0x3FF);
+    EXPECT_TRUE(std::equal(e.begin(), e.begin() + 0x100, ws().file_eeprom_buf.begin()));
+    EXPECT_EQ(ws().file_eeprom_buf[0x100], 0xFF);
+    ASSERT_TRUE(read_bootloadrom_bin(0x400, path("b.bin")).ok);
+}
+
+TEST_F(ImageFileTest, WriteFailureIsReported) {
+    auto r = write_hex(0, 0xFF, dir + "no/such/folder/x.hex");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("x.hex"), std::string::npos);
+}
+
+// ---- Intel HEX reader
+
+TEST_F(ImageFileTest, HexEndRecordInTheMiddleAndBlankLineEndReading) {
+    ws().file_buf.fill(0xFF);
+    spit(path("a.hex"), crlf({ihex(0, 0, {1}), ":00000001FF", ihex(0x10, 0, {2})}));
+    auto r = read_hex(0, 0xFF, path("a.hex"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.value, 0);
+    EXPECT_EQ(ws().file_buf[0x10], 0xFF);
+
+    spit(path("b.hex"), crlf({ihex(0, 0, {1}), "", ihex(0x10, 0, {2}), ":00000001FF"}));
+    ASSERT_TRUE(read_hex(0, 0xFF, path("b.hex")).ok);
+    EXPECT_EQ(ws().file_buf[0x10], 0xFF);
+}
+
+TEST_F(ImageFileTest, HexRecordAtFFF0ReturnsFFFFAndIsStoredOnlyInWindow) {
+    std::vector<uint8_t> data(16, 0x42);
+    spit(path("a.hex"), crlf({ihex(0xFFF0, 0, data), ":00000001FF"}));
+    ws().file_buf.fill(0xFF);
+    auto r = read_hex(0, 0x0FFF, path("a.hex"));
+    EXPECT_EQ(r.value, 0xFFFF);
+    EXPECT_EQ(ws().file_buf[0xFFF0], 0xFF);
+    r = read_hex(0xFFE1, 0xFFE1, path("a.hex"));
+    EXPECT_EQ(r.value, 0xFFFF);
+    EXPECT_EQ(ws().file_buf[0xFFF0], 0x42);
+    EXPECT_EQ(ws().file_buf[0xFFFF], 0x42);
+}
+
+TEST_F(ImageFileTest, HexRecordCrossingTheTopIsBounded) {
+    spit(path("a.hex"), crlf({ihex(0xFFF8, 0, std::vector<uint8_t>(16, 0x33)), ":00000001FF"}));
+    ws().file_buf.fill(0xFF);
+    auto r = read_hex(0, 0xFFFF, path("a.hex"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.value, 0x10007);
+    EXPECT_EQ(ws().file_buf[0xFFFF], 0x33);
+    EXPECT_EQ(ws().file_buf[0], 0xFF);
+}
+
+TEST_F(ImageFileTest, HexLineFeedAloneAndLowerCase) {
+    spit(path("a.hex"), ":02001000abcd76\n:00000001ff\n");
+    ws().file_buf.fill(0xFF);
+    auto r = read_hex(0, 0xFF, path("a.hex"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ws().file_buf[0x10], 0xAB);
+    EXPECT_EQ(ws().file_buf[0x11], 0xCD);
+    EXPECT_EQ(r.value, 0x11);
+}
+
+TEST_F(ImageFileTest, HexExtendedAddressesInsideTheImageAreHonoured) {
+    spit(path("a.hex"), crlf({ihex(0, 4, {0, 0}), ihex(0x10, 0, {1}), ihex(0, 2, {0x08, 0x00}), ihex(0x0020, 0, {2}),
+                              ":00000001FF"}));
+    ws().file_buf.fill(0xFF);
+    auto r = read_hex(0, 0xFFFF, path("a.hex"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ws().file_buf[0x10], 1);
+    EXPECT_EQ(ws().file_buf[0x8020], 2);
+    EXPECT_EQ(ws().file_buf[0x20], 0xFF);
+    EXPECT_EQ(r.value, 0x8020);
+}
+
+struct BadHex {
+    const char* name;
+    std::string text;
+    std::string message_part;
+};
+class BadHexTest : public ImageFileTest, public ::testing::WithParamInterface<BadHex> {};
+TEST_P(BadHexTest, FailsAndLeavesImage) {
+    ws().file_buf.fill(0x5A);
+    spit(path("bad.hex"), GetParam().text);
+    auto r = read_hex(0, 0xFFFF, path("bad.hex"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(GetParam().message_part), std::string::npos) << r.message;
+    for (int a = 0; a < 0x10000; ++a) ASSERT_EQ(ws().file_buf[a], 0x5A);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadHexTest,
+    ::testing::Values(BadHex{"checksum", crlf({ihex(0, 0, {1}), ":0100100002EE", ":00000001FF"}), "第 2 行：记录校验和错误（应为 ED"},
+                      BadHex{"nonhex", crlf({":01001000Z2ED", ":00000001FF"}), "第 1 行：含有非十六进制字符"},
+                      BadHex{"short", crlf({":0200100002ED", ":00000001FF"}), "第 1 行：记录长度与字节数不符"},
+                      BadHex{"linear", crlf({ihex(0, 0, {1}), ihex(0, 4, {0, 1}), ihex(0, 0, {2}), ":00000001FF"}),
+                             "第 3 行：扩展地址使数据超出 64K 映像范围"},
+                      BadHex{"segment", crlf({ihex(0, 2, {0xF0, 0x00}), ihex(0xFFF0, 0, {2}), ":00000001FF"}),
+                             "第 2 行：扩展地址"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- plain images
+
+TEST_F(ImageFileTest, BinReadsUpToEndAndReturnsFileSizeMinusOne) {
+    std::string big(70000, '\x07');
+    big[4095] = '\x09';
+    big[4096] = '\x0A';
+    spit(path("big.bin"), big);
+    ws().file_buf.fill(0xFF);
+    auto r = read_bin(0x100, 0x0FFF, path("big.bin"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.value, 69999);
+    EXPECT_EQ(ws().file_buf[0], 0x07);
+    EXPECT_EQ(ws().file_buf[4095], 0x09);
+    EXPECT_EQ(ws().file_buf[4096], 0xFF);
+
+    spit(path("empty.bin"), "");
+    r = read_bin(0, 0xFFFF, path("empty.bin"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.value, -1);
+
+    ws().file_buf.fill(0xFF);
+    r = read_bin(0, 0x7FFFFFFF, path("big.bin"));  // a window past the image stops at its end
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(ws().file_buf[0xFFFF], 0x07);
+}
+
+TEST_F(ImageFileTest, BinWriterStartsAtZeroAndStopsAtLastNonBlank) {
+    ws().file_buf.fill(0xFF);
+    ws().file_buf[3] = 0x01;
+    ws().file_buf[0x120] = 0x02;
+    ws().file_buf[0x300] = 0x03;  // outside the scanned range
+    ASSERT_TRUE(write_bin(0x100, 0x2FF, path("o.bin")).ok);
+    std::string out = slurp(path("o.bin"));
+    ASSERT_EQ(out.size(), 0x121u);
+    EXPECT_EQ(out[3], 0x01);
+    EXPECT_EQ(out[0x120], 0x02);
+}
+
+// ---- reset of the program image
+
+TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
+    auto& s = ws();
+    s.file_buf.fill(0x00);
+    s.config_option.fill(0x00);
+    s.file_check_sum2 = 5;
+    s.haveErrorCode7011 = true;
+    s.rom_addr_start = 0;
+    s.rom_addr_end = 0x07FF;
+    int rom_loads = 0, first_page = 0;
+    size_t eeprom_len = 0, boot_len = 0;
+    auto& hooks = main_hooks();
+    auto saved = hooks;
+    hooks.load_rom_view = [&](const Image& img) {
+        ++rom_loads;
+        EXPECT_EQ(img[0], 0xFF);
+    };
+    hooks.load_eeprom_view = [&](const uint8_t* p, size_t n) {
+        eeprom_len = n;
+        EXPECT_EQ(p, s.file_buf.data());
+    };
+    hooks.load_bootloader_view = [&](const uint8_t*, size_t n) { boot_len = n; };
+    hooks.show_first_page = [&] { ++first_page; };
+    initial_file_ram();
+    hooks = saved;
+
+    EXPECT_TRUE(std::all_of(s.file_buf.begin(), s.file_buf.end(), [](uint8_t b) { return b == 0xFF; }));
+    EXPECT_EQ(s.config_option[31], 0xFF);
+    EXPECT_EQ(s.config_option[32], 0x00);
+    EXPECT_EQ(s.file_check_sum2, 0);
+    EXPECT_FALSE(s.haveErrorCode7011);
+    EXPECT_EQ(s.file_check_sum, static_cast<uint16_t>(0x80F * 0xFF));  // 0x800 ROM bytes and 15 more
+    EXPECT_EQ(rom_loads, 1);
+    EXPECT_EQ(eeprom_len, 0xFFFFu);
+    EXPECT_EQ(boot_len, 0xFFFFu);
+    EXPECT_EQ(first_page, 1);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The download road from the main window's button against the programmer simulator.
+#include "tests/gui/main_fixture.h"
+
+#include "files/UnitFirmware.h"
+#include "link/UnitLink.h"
+#include "tests/sim/sim.h"
+#include "tests/sim/sim_firmware.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace gui_testing;
+
+namespace {
+
+class DownloadButton : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        link_stop();
+        hid_link() = HidLink{};
+        hid::set_controller_factory([this] { return bus.make_controller(); });
+        programmer = std::make_shared<sim::Programmer>();
+        firmware = &sim::install_firmware(*programmer, bus);
+        bus.plug(programmer);
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        link_stop();
+        hid_link() = HidLink{};
+        hid::set_controller_factory({});
+    }
+
+    // A small program, as if a file had been opened: its program end is recorded.
+    static void small_program() {
+        auto& s = ws();
+        s.file_buf[s.pin_addr_start + 0x80] = s.file_buf[s.pin_addr_start + 0x81] = 0;
+        s.file_buf[(s.spec_cfg_start + 0) & 0xFFFF] = s.file_buf[(s.spec_cfg_start + 1) & 0xFFFF] = 0;
+    }
+
+    sim::Bus bus;
+    std::shared_ptr<sim::Programmer> programmer;
+    sim::FirmwareSim* firmware = nullptr;
+};
+
+TEST_F(DownloadButton, UpdatesTheFirmwareAndDownloadsTheImage) {
+    programmer->version = {1, 0, 20, 1, 1};  // not the firmware of any model
+    start();
+    ASSERT_NE(hid_link().CurrentDevice, nullptr);
+    ASSERT_TRUE(current_model().has_value());
+    small_program();
+    boxes.clear();
+
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.front().text, "请确认电源，USB线已经连接好!");
+    EXPECT_EQ(firmware->boot_entries, 1);
+    EXPECT_EQ(firmware->restarts, 1);
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u);
+    const auto& last = boxes.shown.back();
+    EXPECT_NE(last.text.find("程序下载完毕,请检查"), std::string::npos) << last.text;
+    // the programmer now runs the firmware of the model and says so
+    GetSrec_tmp();
+    std::string v = firmware_version_of(ws().str.at(1));
+    v[v.find('_')] = ' ';
+    EXPECT_EQ(frm->statusText(0).toStdString(), v);
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnMakeMC->isEnabled());
+
+    // A second click finds the right firmware: no update.
+    boxes.clear();
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    EXPECT_EQ(firmware->boot_entries, 1);
+    EXPECT_EQ(programmer->frames_with(0x05).size(), 2u);
+}
+
+TEST_F(DownloadButton, ProgrammerGoneEndsWithTheWindowEnabled) {
+    start();
+    small_program();
+    boxes.clear();
+    programmer->faults.answers_left = 8;
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.back().text, "通信错误2请检查烧写器是否连接正确！");
+    EXPECT_TRUE(programmer->frames_with(0x05).empty());
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnMakeMC->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "tests/gui/main_fixture.h"
+
+#include "app/MainHooks.h"
+#include "link/UnitLink.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace gui_testing {
+
+std::string make_program_dir() {
+    std::string d = testing_support::temp_dir();
+    std::string bin = testing_support::bin_dir();
+    for (const char* f : {"About.txt", "device.name", "firmware.name"})
+        if (fs::exists(bin + f)) fs::copy_file(bin + f, d + f);
+    for (const char* sub : {"image", "info", "Update"})
+        if (fs::exists(bin + sub)) fs::copy(bin + sub, d + sub, fs::copy_options::recursive);
+    return d;
+}
+
+void MainWindowTest::SetUp() {
+    StateTest::SetUp();
+    prev_shell_ = shell::backend();
+    shell::set_backend(&shells);
+    link_stop();
+    hid_link() = HidLink{};
+    hid::set_controller_factory([this] { return bus.make_controller(); });
+}
+
+void MainWindowTest::TearDown() {
+    delete frmDownload;
+    frmDownload = nullptr;
+    if (frm) {
+        frm->terminateApplication = nullptr;
+        frm->hide();
+        delete frm;
+        frm = nullptr;
+    }
+    link_stop();
+    hid_link() = HidLink{};
+    hid::set_controller_factory({});
+    shell::set_backend(prev_shell_);
+    StateTest::TearDown();
+}
+
+TfrmMain* MainWindowTest::create(const std::string& d) {
+    dir = d.empty() ? make_program_dir() : d;
+    if (with_programmer && !programmer) {
+        programmer = std::make_shared<sim::Programmer>();
+        bus.plug(programmer);
+    }
+    frm = new TfrmMain;
+    frm->setProgramFile(QString::fromStdString(dir + "quillon"));
+    frm->terminateApplication = [this] { ++terminations; };
+    frmDownload = new TfrmDownload;
+    return frm;
+}
+
+TfrmMain* MainWindowTest::start(const std::string& d) {
+    create(d);
+    frm->show();
+    return frm;
+}
+
+}  // namespace gui_testing

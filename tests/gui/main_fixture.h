@@ -1,0 +1,47 @@
+#pragma once
+// Fixture for tests that start the real main window: a program folder of its own
+// (a copy of the data files), scripted message boxes, instant pauses and a shell
+// that only records what it was asked to open.
+#include "app/gui/UnitDialogs.h"
+#include "app/gui/UnitMain.h"
+#include "platform/shell/shell.h"
+#include "tests/sim/sim.h"
+#include "tests/support/test_support.h"
+
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace gui_testing {
+
+// Copies the data files beside the test programs into a fresh folder; returns it.
+std::string make_program_dir();
+
+class MainWindowTest : public testing_support::StateTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates frmMain and frmDownload with the program file in dir (the fixture's
+    // own copy by default) without showing them.
+    TfrmMain* create(const std::string& dir = {});
+    // Creates and shows the main window: start-up runs.
+    TfrmMain* start(const std::string& dir = {});
+
+    template <class T> T* find(const char* name) { return frm->findChild<T*>(QString::fromLatin1(name)); }
+
+    // Plugs the simulated programmer in before the window is created (default on).
+    bool with_programmer = true;
+    sim::Bus bus;
+    std::shared_ptr<sim::Programmer> programmer;
+
+    std::string dir;  // program folder, ends in '/'
+    TfrmMain* frm = nullptr;
+    shell::RecordingShell shells;
+    int terminations = 0;
+
+private:
+    shell::Backend* prev_shell_ = nullptr;
+};
+
+}  // namespace gui_testing

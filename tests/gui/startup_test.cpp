@@ -1,0 +1,240 @@
+// Start-up and shutdown of the main window against the simulated programmer.
+#include "tests/gui/main_fixture.h"
+
+#include "app/UnitStartup.h"
+#include "link/UnitDownload.h"
+#include "link/UnitLink.h"
+#include "platform/gbk/gbk.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+using namespace gui_testing;
+namespace fs = std::filesystem;
+
+namespace {
+QString u(const std::string& s) { return QString::fromStdString(s); }
+
+void write_file(const std::string& path, const std::string& utf8_text) {
+    std::ofstream(path, std::ios::binary) << gbk::from_utf8(utf8_text);
+}
+}  // namespace
+
+class Startup : public MainWindowTest {};
+
+TEST_F(Startup, WithProgrammerShowsVersionConnectionAndVersionLine) {
+    programmer = std::make_shared<sim::Programmer>();
+    programmer->version = {1, 5, 23, 6, 9};
+    bus.plug(programmer);
+    dir = make_program_dir();
+    write_file(dir + "About.txt", "Maker Ltd.\r\n制造商\r\nQuillon V9.9\r\nhttps://x.example\r\n");
+    start(dir);
+
+    EXPECT_TRUE(ws().com_opened);
+    EXPECT_EQ(frm->statusText(0), u("v1.5_2023.6.9"));
+    EXPECT_EQ(frm->statusText(1), u(kDeviceConnected));
+    EXPECT_EQ(frm->statusText(2), u("Quillon V9.9"));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(frm->DevListBox->count(), 1);
+    EXPECT_EQ(frm->DevListBox->item(0)->text(), u("Halden HID Writer"));
+    // link command, then the version query
+    ASSERT_GE(programmer->frames.size(), 2u);
+    EXPECT_EQ(programmer->frames[0].command, 0xE1);
+    EXPECT_EQ(programmer->frames[1].command, 0x45);
+
+    EXPECT_EQ(ws().ProgFileName, kNoProgramFile);
+    EXPECT_EQ(ws().ProEEOROM_FileName, kNoProgramFile);
+    EXPECT_EQ(ws().BootLoader_FileName, "");
+    EXPECT_EQ(frm->btnRead->text(), u("读取"));
+    EXPECT_EQ(frm->btnVerify->text(), u("滚动码设置 已Off"));
+    EXPECT_EQ(frm->LanguageEnglish->data().toInt(), 1033);
+    EXPECT_EQ(frm->LanguageChinese->data().toInt(), 2052);
+    EXPECT_EQ(frm->Label1->width(), 57);
+    EXPECT_TRUE(ws().flash_flag);
+    EXPECT_FALSE(frm->terminated());
+}
+
+TEST_F(Startup, NoProgrammerAndNoEndsThroughTheCloseHandlerWithoutSettings) {
+    with_programmer = false;
+    boxes.answer_next(msg::Answer::No);
+    start();
+    EXPECT_TRUE(boxes.saw(msg::Kind::Info, kFirmwareNotice));
+    EXPECT_TRUE(boxes.saw(msg::Kind::Question, kWriterNotFoundQuestion));
+    EXPECT_EQ(frm->statusText(0), u(std::string(kFirmwareVersionPrefix) + kReadFailed));
+    EXPECT_TRUE(frm->statusText(1).isEmpty());  // no HID device at all was enumerated
+    EXPECT_TRUE(frm->terminated());
+    EXPECT_EQ(terminations, 1);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_FALSE(frm->settingsRestored());
+    EXPECT_FALSE(fs::exists(dir + "Udate_CM.ini"));
+    EXPECT_TRUE(ws().chip_message.empty());
+}
+
+TEST_F(Startup, NoProgrammerAndYesStartsWithoutLink) {
+    with_programmer = false;
+    boxes.answer_next(msg::Answer::Yes);
+    start();
+    EXPECT_FALSE(ws().com_opened);
+    EXPECT_FALSE(frm->terminated());
+    EXPECT_TRUE(frm->settingsRestored());
+    EXPECT_FALSE(ws().chip_message.empty());
+}
+
+TEST_F(Startup, ProgrammerThatAnswersLinkButNotVersionKeepsPanel0) {
+    programmer = std::make_shared<sim::Programmer>();
+    programmer->faults.silent_for[0x45] = true;
+    bus.plug(programmer);
+    start();
+    EXPECT_TRUE(ws().com_opened);
+    EXPECT_EQ(frm->statusText(0), u("Firmware Version:"));
+    EXPECT_FALSE(boxes.saw(kWriterNotFoundQuestion));
+}
+
+// The program folder, separator included, at 200 and 201 characters.
+class PathLength : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PathLength, WarnsAbove200Characters) {
+    const int length = GetParam();
+    std::string base = testing_support::temp_dir();
+    std::string folder = base + std::string(size_t(length) - base.size() - 1, 'p') + "/";
+    ASSERT_EQ(int(folder.size()), length);
+    fs::create_directories(folder);
+    fs::copy(make_program_dir(), folder, fs::copy_options::recursive);
+    start(folder);
+    const std::string warning = std::string(kPathTooLongWarning) + "\n" + std::to_string(length);
+    if (length > kMaxProgramPathLength) {
+        EXPECT_TRUE(boxes.saw(msg::Kind::Warning, warning));
+        EXPECT_TRUE(frm->terminated());
+        EXPECT_EQ(terminations, 1);
+        frm->close();  // the close handler does not run after the warning
+        EXPECT_FALSE(frm->settingsRestored());
+    } else {
+        EXPECT_FALSE(boxes.saw(msg::Kind::Warning, warning));
+        EXPECT_FALSE(frm->terminated());
+        EXPECT_TRUE(frm->settingsRestored());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, PathLength, ::testing::Values(200, 201));
+
+TEST_F(Startup, MissingDeviceNameEndsStartupWithAMessageAndAUsableWindow) {
+    dir = make_program_dir();
+    fs::remove(dir + "device.name");
+    start(dir);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error);
+    EXPECT_NE(boxes.shown.back().text.find("device.name"), std::string::npos);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_FALSE(frm->settingsRestored());
+    EXPECT_FALSE(frm->btnDevSel->isEnabled());
+    EXPECT_FALSE(frm->btnMakeMC->isEnabled());
+    EXPECT_TRUE(frm->Exit1->isEnabled());
+    EXPECT_TRUE(frm->AboutZeph1->isEnabled());
+}
+
+TEST_F(Startup, MissingAboutAndPicturesAreNamedAndStartupGoesOn) {
+    dir = make_program_dir();
+    fs::remove(dir + "About.txt");
+    fs::remove_all(dir + "image");
+    start(dir);
+    auto texts = boxes.texts();
+    auto names = [&](const char* file) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(file) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("About.txt"));
+    EXPECT_TRUE(names("torvane1.bmp"));
+    EXPECT_TRUE(names("torvane2.bmp"));
+    EXPECT_TRUE(frm->statusText(2).isEmpty());
+    EXPECT_TRUE(frm->settingsRestored());
+}
+
+TEST_F(Startup, ShortAboutLeavesPanel2Empty) {
+    dir = make_program_dir();
+    write_file(dir + "About.txt", "only\r\ntwo\r\n");
+    start(dir);
+    EXPECT_TRUE(frm->statusText(2).isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Steps 14 and 15: the EEPROM and boot-loader tools follow the model.
+struct PagesCase {
+    Model model;
+    bool eeprom;
+    bool boot;
+};
+
+class ModelPages : public MainWindowTest, public ::testing::WithParamInterface<PagesCase> {};
+
+TEST_P(ModelPages, FollowTheModel) {
+    start();
+    testing_support::select_model(GetParam().model);
+    frm->showModelPages();
+    EXPECT_EQ(frm->isToolButtonVisible(frm->ToolButton5), GetParam().eeprom);
+    EXPECT_EQ(frm->isToolButtonVisible(frm->ToolButton6), GetParam().eeprom);
+    EXPECT_EQ(frm->Open_EEPROM->isVisible(), GetParam().eeprom);
+    EXPECT_EQ(frm->Save_EEPROM->isVisible(), GetParam().eeprom);
+    EXPECT_EQ(frm->isPageVisible(frm->TabSheet2), GetParam().eeprom);
+    EXPECT_EQ(frm->isToolButtonVisible(frm->ToolButton7), GetParam().boot);
+    EXPECT_EQ(frm->isToolButtonVisible(frm->ToolButton8), GetParam().boot);
+    EXPECT_EQ(frm->isPageVisible(frm->TabSheet3), GetParam().boot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ModelPages,
+                         ::testing::Values(PagesCase{Model::QX63P0688, false, false},  // 7D00 family
+                                           PagesCase{Model::QX63F0508, true, false},   // F000 with EEPROM
+                                           PagesCase{Model::QX65P7375, false, false},  // F000 without EEPROM
+                                           PagesCase{Model::QX28F0939, true, true}));  // boot loader too
+
+TEST_F(Startup, RomViewPositionFollowsTheMap) {
+    start();
+    ws().config_addr_start = 0x2100;
+    ws().rom_addr_start = 0;
+    frm->positionRomView();
+    EXPECT_EQ(frm->HexEditor1->currentRow(), (0x2100 + 160) / 16);
+    EXPECT_EQ(frm->HexEditor1->topRow(), 0);
+    ws().rom_addr_start = 0x0400;
+    frm->positionRomView();
+    EXPECT_EQ(frm->HexEditor1->topRow(), 0x0400 / 16 - 2);
+}
+
+TEST_F(Startup, PlugAndUnplugUpdateTheListAndPanel1) {
+    start();
+    ASSERT_EQ(frm->DevListBox->count(), 1);
+    bus.unplug(programmer);
+    EXPECT_EQ(frm->DevListBox->count(), 0);
+    EXPECT_EQ(frm->statusText(1), u(kDeviceDisconnected));
+    EXPECT_FALSE(hid_link().CurrentDevice);
+    bus.plug(programmer);
+    EXPECT_EQ(frm->DevListBox->count(), 1);
+    EXPECT_EQ(frm->statusText(1), u(kDeviceConnected));
+    EXPECT_TRUE(hid_link().CurrentDevice);
+}
+
+TEST_F(Startup, ParameterPageOfTheRestoredChipIsInTheImage) {
+    start();
+    const auto& s = ws();
+    ASSERT_EQ(current_family(), Family::F7D00);
+    bool loaded = false;
+    for (int a = 0x7D00; a <= 0x7DBF; ++a) loaded |= s.file_buf[size_t(a)] != 0xFF;
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(uint8_t(frm->HexEditor1->data().at(0x7D04)), s.file_buf[0x7D04]);
+    EXPECT_GT(s.rom_addr_end, s.rom_addr_start);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Startup, ParameterFileNameStaysInsideInfo) {
+    ws().file_path = "/p/";
+    ws().chip_message = "QX1";
+    ws().pin_message = "20";
+    EXPECT_EQ(parameter_file_path(), "/p/info/QX1_20.S19");
+    for (const char* bad : {"../x", "a/b", "a\\b", "C:x"}) {
+        ws().chip_message = bad;
+        EXPECT_EQ(parameter_file_path(), "") << bad;
+    }
+}

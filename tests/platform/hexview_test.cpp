@@ -1,0 +1,116 @@
+// The hex views: content as text, typing, undo, rows and columns.
+#include "platform/hexview/hexview.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using hexview::HexEdit;
+using hexview::HexEditor;
+
+namespace {
+
+std::vector<uint8_t> bytes(size_t n, uint8_t v) { return std::vector<uint8_t>(n, v); }
+
+TEST(HexView, ContentAsHexTextTwoUpperCaseDigitsAByte) {
+    HexEdit view;
+    const uint8_t data[] = {0x00, 0xAB, 0x7F, 0xFF};
+    view.setData(data, sizeof data);
+    EXPECT_EQ(view.asHexText(), "00AB7FFF");
+    view.setHexText("12ab 3");
+    EXPECT_EQ(view.dataSize(), 2);
+    EXPECT_EQ(view.asHexText(), "12AB");
+}
+
+TEST(HexView, WholeImageRoundTrip) {
+    HexEditor view;
+    std::vector<uint8_t> image(65536);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = uint8_t(i * 31);
+    view.setData(image.data(), image.size());
+    QString text = view.asHexText();
+    ASSERT_EQ(text.size(), 131072);
+    EXPECT_EQ(text.mid(2 * 0x1234, 2), QString::number(uint8_t(0x1234 * 31), 16).toUpper().rightJustified(2, '0'));
+    EXPECT_EQ(view.rowCount(), 4096);
+}
+
+TEST(HexView, RowsColumnsAndTopRow) {
+    HexEditor view;
+    view.resize(600, 300);
+    auto d = bytes(65536, 0);
+    view.setData(d.data(), d.size());
+    view.setCurrentRow(4070);
+    view.setCurrentColumn(2 * 5 + 2);
+    EXPECT_EQ(view.cursorOffset(), 4070 * 16 + 5);
+    EXPECT_EQ(view.currentColumn(), 12);
+    view.setCurrentColumn(13);  // second digit of byte 5
+    EXPECT_EQ(view.currentColumn(), 13);
+    view.setTopRow(2064);
+    EXPECT_EQ(view.topRow(), 2064);
+    // reloading keeps row, column and top row
+    view.setData(d.data(), d.size());
+    EXPECT_EQ(view.currentRow(), 4070);
+    EXPECT_EQ(view.topRow(), 2064);
+    view.setCurrentRow(99999);
+    EXPECT_EQ(view.currentRow(), 4095);
+}
+
+TEST(HexView, TypingOverwritesDigitsAndUndoRestores) {
+    HexEditor view;
+    view.resize(600, 300);
+    auto d = bytes(64, 0x00);
+    view.setData(d.data(), d.size());
+    view.setCurrentRow(1);
+    view.setCurrentColumn(2);
+    QTest::keyClicks(&view, "abZ9");  // Z is no digit
+    EXPECT_TRUE(view.modified());
+    EXPECT_EQ(uint8_t(view.data()[16]), 0xAB);
+    EXPECT_EQ(uint8_t(view.data()[17]), 0x90);
+    view.undo();
+    EXPECT_EQ(uint8_t(view.data()[17]), 0x00);
+    EXPECT_TRUE(view.modified());
+    view.undo();
+    view.undo();
+    EXPECT_EQ(uint8_t(view.data()[16]), 0x00);
+    EXPECT_FALSE(view.modified());
+    EXPECT_FALSE(view.canUndo());
+}
+
+TEST(HexView, LoadingClearsTheModifiedMarkAndTheHistory) {
+    HexEditor view;
+    auto d = bytes(32, 0x11);
+    view.setData(d.data(), d.size());
+    view.setByte(3, 0x22);
+    EXPECT_TRUE(view.modified());
+    view.setData(d.data(), d.size());
+    EXPECT_FALSE(view.modified());
+    EXPECT_FALSE(view.canUndo());
+}
+
+TEST(HexView, ReadOnlyViewIgnoresDigits) {
+    HexEdit view;
+    auto d = bytes(32, 0x11);
+    view.setData(d.data(), d.size());
+    QTest::keyClicks(&view, "ff");
+    EXPECT_EQ(view.asHexText(), QString(64, '1'));
+}
+
+TEST(HexView, CursorKeysMoveByDigitRowAndPage) {
+    HexEdit view;
+    view.resize(600, 200);
+    auto d = bytes(4096, 0);
+    view.setData(d.data(), d.size());
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.currentColumn(), 3);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.currentColumn(), 4);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.currentRow(), 1);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view.currentRow(), 255);
+    EXPECT_GE(view.topRow() + view.rowsVisible(), 256);
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.cursorOffset(), 0);
+    EXPECT_EQ(view.topRow(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "platform/gbk/gbk.h"
+#include "platform/ini/ini.h"
+#include "tests/support/test_support.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void spit(const std::string& path, const std::string& data) {
+    std::ofstream f(path, std::ios::binary);
+    f << data;
+}
+
+class IniTest : public ::testing::Test {
+protected:
+    std::string path = testing_support::temp_dir() + "t.ini";
+};
+
+TEST_F(IniTest, MissingFileReadsAsEmpty) {
+    ini::IniFile f(path);
+    EXPECT_EQ(f.ReadString("CHIP", "CHIP_NAME", "READ ERROR"), "READ ERROR");
+    EXPECT_FALSE(f.Find("CHIP", "CHIP_NAME"));
+    EXPECT_TRUE(f.ReadBool("IRC", "fae", true));
+}
+
+TEST_F(IniTest, NamesMatchWithoutCaseAndValuesAreTrimmed) {
+    spit(path, "[Chip]\r\n  chip_name =  VK62P83  \r\n[other]\r\nCHIP_NAME=x\r\n");
+    ini::IniFile f(path);
+    EXPECT_EQ(f.ReadString("CHIP", "CHIP_NAME", "d"), "VK62P83");
+    EXPECT_EQ(f.ReadString("chip", "Chip_Name", "d"), "VK62P83");
+    EXPECT_EQ(f.ReadString("CHIP", "MISSING", "d"), "d");
+    EXPECT_EQ(*f.Find("other", "chip_name"), "x");
+}
+
+TEST_F(IniTest, WritesReplaceInPlaceAndAppendToTheirSection) {
+    spit(path, "[A]\r\nk1=1\r\nk2=2\r\n\r\n[B]\r\nk=b\r\n");
+    ini::IniFile f(path);
+    f.WriteString("a", "K2", "two");
+    f.WriteString("A", "k3", "3");
+    f.WriteString("C", "n", "");
+    EXPECT_EQ(slurp(path), "[A]\r\nk1=1\r\nK2=two\r\nk3=3\r\n\r\n[B]\r\nk=b\r\n[C]\r\nn=\r\n");
+    EXPECT_EQ(f.ReadString("C", "n", "d"), "");  // present but empty is not missing
+}
+
+TEST_F(IniTest, NewFileIsLaidOutInWritingOrder) {
+    ini::IniFile f(path);
+    f.WriteString("CHIP", "CHIP_NAME", "X");
+    f.WriteString("OPTION_X", "WDT", "ON");
+    f.WriteString("OPTION_X", "XT", "RC");
+    EXPECT_EQ(slurp(path), "[CHIP]\r\nCHIP_NAME=X\r\n[OPTION_X]\r\nWDT=ON\r\nXT=RC\r\n");
+}
+
+TEST_F(IniTest, LastLineWithoutBreak) {
+    spit(path, "[A]\nk=1");
+    ini::IniFile f(path);
+    f.WriteString("A", "m", "2");
+    EXPECT_EQ(f.ReadString("A", "k", ""), "1");
+    EXPECT_EQ(f.ReadString("A", "m", ""), "2");
+}
+
+TEST_F(IniTest, GbkTextRoundTrip) {
+    ini::IniFile f(path);
+    f.WriteString("芯片_甲", "名称", "配置 芯片");
+    EXPECT_EQ(f.ReadString("芯片_甲", "名称", ""), "配置 芯片");
+    EXPECT_EQ(slurp(path), gbk::from_utf8("[芯片_甲]\r\n名称=配置 芯片\r\n"));
+}
+
+TEST_F(IniTest, ReadOnlyFileRaisesAndStaysIntact) {
+    const std::string before = "[A]\r\nk=1\r\n";
+    spit(path, before);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ini::IniFile f(path);
+    try {
+        f.WriteString("A", "k", "2");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    EXPECT_EQ(slurp(path), before);
+}
+
+TEST_F(IniTest, UnwritableFolderRaises) {
+    const std::string bad = testing_support::temp_dir() + "no/such/folder/t.ini";
+    ini::IniFile f(bad);
+    EXPECT_THROW(f.WriteString("A", "k", "1"), std::runtime_error);
+}
+
+struct BoolCase {
+    const char* text;
+    bool want;
+};
+class IniBoolTest : public IniTest, public ::testing::WithParamInterface<BoolCase> {};
+
+TEST_P(IniBoolTest, ReadsAsIntegerZero) {
+    spit(path, std::string("[IRC]\r\nfae=") + GetParam().text + "\r\n");
+    EXPECT_EQ(ini::IniFile(path).ReadBool("IRC", "fae", true), GetParam().want) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, IniBoolTest,
+                         ::testing::Values(BoolCase{"0", false}, BoolCase{"00", false}, BoolCase{"-0", false},
+                                           BoolCase{"$0", false}, BoolCase{"0x00", false}, BoolCase{"x0", false},
+                                           BoolCase{"1", true}, BoolCase{"", true}, BoolCase{"no", true},
+                                           BoolCase{"0x", true}, BoolCase{"99999999999", true},
+                                           BoolCase{"0 0", true}));
+
+} // namespace

@@ -1,0 +1,207 @@
+// Fwpatch's window against the simulated boot loader.
+#include "tests/support/test_support.h"
+#include "tests/tools/srec_helpers.h"
+#include "tests/tools/tools_fixture.h"
+#include "tools/common/HidUpdateForm.h"
+#include "tools/fwpatch/DevReader.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tools_test;
+using sim::BootProgrammer;
+
+namespace {
+
+class FwpatchTest : public ToolsTest {
+protected:
+    void open_window() {
+        form = std::make_unique<fwpatch::TMainForm>();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    template <class T> T* child(const char* name) {
+        auto* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string write_file(const std::string& text) {
+        const std::string path = testing_support::temp_dir() + "fw.srec";
+        QFile f(QString::fromStdString(path));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), qint64(text.size()));
+        return path;
+    }
+    void choose(const std::string& path) {
+        fwpatch::TMainForm::choose_file = [path](QWidget*) { return QString::fromStdString(path); };
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    }
+    void start() { QTest::mouseClick(child<QPushButton>("WriteBtn"), Qt::LeftButton); }
+    void TearDown() override {
+        form.reset();
+        ToolsTest::TearDown();
+    }
+    std::unique_ptr<fwpatch::TMainForm> form;
+};
+
+TEST_F(FwpatchTest, WindowListsTheProgrammer) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    other_device(0x046D, 0xC077, "Mouse", "");
+    auto second = other_device(0x8037, 0x3509, "", "42");
+    open_window();
+    EXPECT_EQ(form->windowTitle().toStdString(), "固件更新");
+    auto* list = child<QListWidget>("DevListBox");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "Halden IAP (Serial=IAP0001)");
+    EXPECT_EQ(list->item(1)->text().toStdString(), "Device VID=8037 PID=3509 (Serial=42)");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(form->SelectedDevice, p.hid_device());
+    EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+    EXPECT_EQ(child<QLabel>("Lab_sche")->text().toStdString(), "0.00%");
+    EXPECT_TRUE(child<QLineEdit>("file_path")->text().isEmpty());
+
+    p.unplug();
+    bus->unplug(second);
+    ASSERT_TRUE(settle([&] { return list->count() == 0; }));
+    EXPECT_EQ(form->SelectedDevice, nullptr);
+}
+
+TEST_F(FwpatchTest, DeviceWithoutOutputReportLeavesTheButtonDisabled) {
+    other_device(0x8037, 0x3509, "P", "", 0);
+    open_window();
+    EXPECT_EQ(child<QListWidget>("DevListBox")->count(), 1);
+    EXPECT_FALSE(child<QPushButton>("WriteBtn")->isEnabled());
+}
+
+TEST_F(FwpatchTest, GoodFileIsWrittenWhole) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    const size_t n = 16 * 50 + 9;
+    open_window();
+    choose(write_file(srec_file(n)));
+    EXPECT_EQ(fwpatch::FirmwareFileName, child<QLineEdit>("file_path")->text().toStdString());
+
+    bool buttons_ever_enabled = false;
+    pauses.on_events = [&] {
+        buttons_ever_enabled |= child<QPushButton>("WriteBtn")->isEnabled() || child<QPushButton>("Button1")->isEnabled();
+    };
+    start();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"固件更新成功"});
+    EXPECT_EQ(boxes.shown[0].caption, "提示信息");
+    auto& bl = p.loader();
+    EXPECT_EQ(bl.erase_count, 1);
+    EXPECT_EQ(bl.written(), firmware_bytes(n));
+    EXPECT_EQ(bl.written_count, 17); // 51 records in frames of three
+    EXPECT_EQ(bl.restart_count, 1);
+    EXPECT_EQ(bl.bad_frames, 0);
+    EXPECT_EQ(pauses.durations.front(), 100);
+    EXPECT_FALSE(buttons_ever_enabled);
+    EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+    EXPECT_EQ(child<QLabel>("Lab_sche")->text().toStdString(), "100.00%");
+    EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), child<QProgressBar>("ProgressBar1")->maximum());
+    // The programmer comes back after its restart.
+    EXPECT_TRUE(settle([&] { return child<QListWidget>("DevListBox")->count() == 1; }));
+}
+
+TEST_F(FwpatchTest, BadFileErasesNothing) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    std::string text = srec_file(16 * 9, 0x08004000, true, false);
+    text += srec_line('3', 0x08004000 + 16 * 10, 4, firmware_bytes(16)) + "\r\n"; // a gap at the end
+    open_window();
+    choose(write_file(text));
+    start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("第 11 行"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_TRUE(p.loader().frames.empty());
+    EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+}
+
+TEST_F(FwpatchTest, RefusedFrameStopsWithoutRestart) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    p.loader().write_fault = sim::Fault::Refuse;
+    p.loader().write_fault_at = 3;
+    open_window();
+    choose(write_file(srec_file(16 * 30)));
+    start();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
+    EXPECT_EQ(p.loader().write_count, 3);
+    EXPECT_EQ(p.loader().restart_count, 0);
+    EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+}
+
+TEST_F(FwpatchTest, RefusedEraseAndRestart) {
+    struct Case {
+        sim::Fault erase, restart;
+        const char* text;
+        int writes;
+    };
+    for (Case c : {Case{sim::Fault::Refuse, sim::Fault::None, "Update Eraser Error!", 0},
+                   Case{sim::Fault::None, sim::Fault::Refuse, "Update Reset Error!", 2},
+                   Case{sim::Fault::Silent, sim::Fault::None, "Update Eraser Error!", 0}}) {
+        boxes.clear();
+        auto& p = plug(BootProgrammer::Road::Hid);
+        p.loader().erase_fault = c.erase;
+        p.loader().restart_fault = c.restart;
+        open_window();
+        choose(write_file(srec_file(16 * 6)));
+        start();
+        EXPECT_EQ(boxes.texts().back(), c.text);
+        EXPECT_EQ(p.loader().write_count, c.writes);
+        EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+        form.reset();
+    }
+}
+
+TEST_F(FwpatchTest, UnplugMidwayEndsTheUpdate) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    p.loader().write_fault = sim::Fault::Unplug;
+    p.loader().write_fault_at = 2;
+    open_window();
+    choose(write_file(srec_file(16 * 30)));
+    bool list_changed_midway = false;
+    pauses.on_events = [&] { list_changed_midway |= child<QListWidget>("DevListBox")->count() != 1; };
+    start();
+    // The frame after the unplug cannot be written: no read, no restart.
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"通信错误2请检查烧写器是否连接正确！", "Srec Update Error!"}));
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_EQ(p.loader().write_count, 2);
+    EXPECT_EQ(p.loader().restart_count, 0);
+    EXPECT_FALSE(list_changed_midway);
+    EXPECT_TRUE(settle([&] { return child<QListWidget>("DevListBox")->count() == 0; }));
+}
+
+TEST_F(FwpatchTest, RefusesWithoutProgrammerOrFile) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    open_window();
+    p.unplug(); // the list empties, the button stays as it was
+    ASSERT_TRUE(settle([&] { return child<QListWidget>("DevListBox")->count() == 0; }));
+    start();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"请加载需要下载的程序"});
+    boxes.clear();
+    choose(write_file(srec_file(32)));
+    start();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"请确保烧录器连接正常再进行更新!"});
+    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+}
+
+TEST_F(FwpatchTest, StandInFirmwareIsNeverSentToARealProgrammer) {
+    auto loader = real_looking_boot_loader();
+    std::string marker = "QUILLON STAND-IN FIRMWARE";
+    std::vector<uint8_t> data(marker.begin(), marker.end());
+    data.resize(32, 0);
+    open_window();
+    choose(write_file(srec_line('3', 0x08004000, 4, {data.begin(), data.begin() + 16}) + "\n" +
+                      srec_line('3', 0x08004010, 4, {data.begin() + 16, data.end()}) + "\n"));
+    start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_TRUE(loader->frames.empty());
+}
+
+} // namespace

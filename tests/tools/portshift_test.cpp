@@ -1,0 +1,218 @@
+// Portshift's window: both roads against the simulated boot loader, HID and a
+// pseudo-terminal.
+#include "tests/tools/tools_fixture.h"
+#include "tools/portshift/DevReader.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTest>
+
+using namespace tools_test;
+using sim::BootProgrammer;
+
+namespace {
+
+std::vector<uint8_t> shipped(const char* name) {
+    QFile f(QCoreApplication::applicationDirPath() + "/" + name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray raw = f.readAll();
+    return {raw.begin(), raw.end()};
+}
+
+class PortshiftTest : public ToolsTest {
+protected:
+    void open_window() {
+        form = std::make_unique<portshift::TMainForm>();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    template <class T> T* child(const char* name) {
+        auto* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string memo() { return child<QPlainTextEdit>("Memo1")->toPlainText().toStdString(); }
+    QPushButton* hid_button() { return child<QPushButton>("WriteBtn"); }
+    QPushButton* serial_button() { return child<QPushButton>("write_usbcdc"); }
+    void TearDown() override {
+        form.reset();
+        ToolsTest::TearDown();
+    }
+    std::unique_ptr<portshift::TMainForm> form;
+};
+
+TEST_F(PortshiftTest, HidRoadSwitchesToTheSerialType) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    open_window();
+    EXPECT_EQ(form->windowTitle().toStdString(), "HID Updata");
+    EXPECT_EQ(memo(), "TORVANO : HID 目前IAP为HID类型，可更新为串口类型");
+    EXPECT_TRUE(hid_button()->isEnabled());
+    EXPECT_FALSE(serial_button()->isEnabled());
+
+    bool started_enabled = false;
+    pauses.on_events = [&] { started_enabled |= hid_button()->isEnabled() || serial_button()->isEnabled(); };
+    QTest::mouseClick(hid_button(), Qt::LeftButton);
+
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"固件更新成功"});
+    EXPECT_FALSE(started_enabled);
+    auto& bl = p.loader();
+    EXPECT_EQ(bl.write_count, 6365);
+    EXPECT_EQ(bl.bad_frames, 0);
+    EXPECT_EQ(bl.written(), shipped("SerialIap.bin"));
+    ASSERT_GE(bl.frames.size(), 3u);
+    EXPECT_EQ(bl.frames[0], bytes({0x69, 0x07, 0x02, 0x00, 0xFD}));
+    EXPECT_EQ(bl.frames.back(), bytes({0x69, 0x08, 0x02, 0x00, 0xFD}));
+    const auto& last = bl.frames[bl.frames.size() - 2];
+    EXPECT_EQ(std::vector<uint8_t>(last.begin(), last.begin() + 7),
+              bytes({0x69, 0x09, 0x15, 0x08, 0x01, 0xCD, 0xC0})); // 0x08004000 + 16 * 6364
+    EXPECT_EQ(child<QLabel>("Lab_sche")->text().toStdString(), "100.00%");
+    EXPECT_EQ(std::vector<int>(pauses.durations.begin(), pauses.durations.end()), (std::vector<int>{500, 1000, 4000}));
+
+    // The programmer came back as its serial port.
+    EXPECT_EQ(p.road(), BootProgrammer::Road::Serial);
+    const std::string port = p.serial_ports().at(0).name;
+    EXPECT_EQ(memo(), "TORVANO : " + port + " 目前IAP为串口类型，可更新为HID类型");
+    EXPECT_FALSE(hid_button()->isEnabled());
+    EXPECT_TRUE(serial_button()->isEnabled());
+    EXPECT_EQ(child<QListWidget>("DevListBox")->count(), 0);
+}
+
+TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
+    auto& p = plug(BootProgrammer::Road::Serial);
+    p.reenumerate_ms = 200; // back on HID after the road has ended
+    ASSERT_TRUE(p.serial_port()->ok());
+    open_window();
+    const std::string port = p.serial_ports().at(0).name;
+    EXPECT_EQ(memo(), "TORVANO : " + port + " 目前IAP为串口类型，可更新为HID类型");
+    EXPECT_FALSE(hid_button()->isEnabled());
+    EXPECT_TRUE(serial_button()->isEnabled());
+
+    QTest::mouseClick(serial_button(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"固件更新成功"});
+    EXPECT_EQ(portshift::SerialPortName, port);
+    {
+        auto& bl = p.loader();
+        EXPECT_EQ(bl.write_count, 2123);
+        EXPECT_EQ(bl.bad_frames, 0);
+        EXPECT_EQ(bl.written(), shipped("HidIap.bin"));
+        const auto& last = bl.frames[bl.frames.size() - 2];
+        EXPECT_EQ(last.size(), 40u);
+        EXPECT_EQ(std::vector<uint8_t>(last.begin(), last.begin() + 7),
+                  bytes({0x69, 0x09, 0x25, 0x08, 0x01, 0xCD, 0xE0})); // 0x08004000 + 48 * 2122
+        EXPECT_EQ(bl.frames[1].size(), 56u);
+    }
+    EXPECT_FALSE(form->Comm1->isOpen());
+    EXPECT_EQ(child<QLabel>("Lab_sche")->text().toStdString(), "100.00%");
+    EXPECT_TRUE(serial_button()->isEnabled());
+    // It comes back over HID and is listed.
+    ASSERT_TRUE(settle([&] { return child<QListWidget>("DevListBox")->count() == 1; }));
+    EXPECT_EQ(memo(), "TORVANO : HID 目前IAP为HID类型，可更新为串口类型");
+    EXPECT_TRUE(hid_button()->isEnabled());
+    EXPECT_FALSE(serial_button()->isEnabled());
+}
+
+TEST_F(PortshiftTest, SerialRepliesInPiecesAreGatheredAndARefusedFrameEndsWithoutRestart) {
+    auto& p = plug(BootProgrammer::Road::Serial);
+    p.serial_port()->split_reply_ms = 2;
+    {
+        auto lock = p.serial_port()->lock();
+        p.loader().write_fault = sim::Fault::Refuse;
+        p.loader().write_fault_at = 5;
+    }
+    open_window();
+    QTest::mouseClick(serial_button(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
+    QTest::qWait(100); // would a restart frame still arrive?
+    auto lock = p.serial_port()->lock();
+    EXPECT_EQ(p.loader().write_count, 5);
+    EXPECT_EQ(p.loader().written_count, 4);
+    EXPECT_EQ(p.loader().restart_count, 0);
+    EXPECT_FALSE(form->Comm1->isOpen());
+}
+
+TEST_F(PortshiftTest, SilentSerialBootLoaderTimesOut) {
+    auto& p = plug(BootProgrammer::Road::Serial);
+    {
+        auto lock = p.serial_port()->lock();
+        p.loader().write_fault = sim::Fault::Silent;
+        p.loader().write_fault_at = 1;
+    }
+    open_window();
+    QTest::mouseClick(serial_button(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
+    EXPECT_TRUE(serial_button()->isEnabled());
+}
+
+TEST_F(PortshiftTest, NothingToTalkTo) {
+    open_window();
+    EXPECT_TRUE(memo().empty());
+    QTest::mouseClick(serial_button(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"请确保烧录器串口线连接正常再进行更新!"});
+    EXPECT_TRUE(serial_button()->isEnabled());
+    boxes.clear();
+    hid_button()->setEnabled(true);
+    QTest::mouseClick(hid_button(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"请确保烧录器连接正常再进行更新!"});
+    EXPECT_FALSE(hid_button()->isEnabled());
+}
+
+TEST_F(PortshiftTest, HidRoadStopsAtARefusedFrame) {
+    auto& p = plug(BootProgrammer::Road::Hid);
+    p.loader().write_fault = sim::Fault::Refuse;
+    p.loader().write_fault_at = 10;
+    open_window();
+    QTest::mouseClick(hid_button(), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
+    EXPECT_EQ(p.loader().write_count, 10);
+    EXPECT_EQ(p.loader().restart_count, 0);
+    EXPECT_TRUE(hid_button()->isEnabled());
+    EXPECT_FALSE(serial_button()->isEnabled());
+}
+
+TEST_F(PortshiftTest, StandInImagesAreNotSentToRealDevices) {
+    auto loader = real_looking_boot_loader();
+    open_window();
+    QTest::mouseClick(hid_button(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_TRUE(loader->frames.empty());
+
+    // A real serial port with the boot loader's identity.
+    form.reset();
+    bus->unplug_all();
+    hid::set_controller_factory([this] { return bus->make_controller(); });
+    boxes.clear();
+    auto& p = plug(BootProgrammer::Road::Serial);
+    tools::set_serial_lister([&p] {
+        auto s = p.serial_ports();
+        std::vector<tools::SerialPortEntry> out;
+        for (auto& e : s) out.push_back({e.name, e.path, true, e.vendor_id, e.product_id, false});
+        return out;
+    });
+    open_window();
+    QTest::mouseClick(serial_button(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    auto lock = p.serial_port()->lock();
+    EXPECT_TRUE(p.loader().frames.empty());
+}
+
+TEST(PortshiftSearch, OnlyTheBootLoaderIdentityIsFound) {
+    tools::set_serial_lister([] {
+        return std::vector<tools::SerialPortEntry>{{"ttyS0", "/dev/ttyS0", false, 0, 0, false},
+                                                   {"ttyACM0", "/dev/ttyACM0", true, 0x0775, 0x2138, false},
+                                                   {"ttyACM1", "/dev/ttyACM1", true, 0x0775, 0x2137, false},
+                                                   {"ttyACM2", "/dev/ttyACM2", true, 0x0775, 0x2137, false}};
+    });
+    auto found = tools::find_boot_loader_ports();
+    tools::set_serial_lister(nullptr);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "ttyACM1");
+    EXPECT_EQ(found[1].name, "ttyACM2");
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// Reading, checking and packing the firmware file of Fwpatch.
+#include "tests/tools/srec_helpers.h"
+#include "tools/fwpatch/SrecFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace tools_test;
+
+TEST(SrecPack, GroupsOfThreeRecords) {
+    struct Case {
+        int records;
+        std::vector<uint8_t> counts;
+    };
+    for (const Case& c : {Case{3, {0x35}}, Case{6, {0x35, 0x35}}, Case{7, {0x35, 0x35, 0x15}},
+                          Case{8, {0x35, 0x35, 0x25}}, Case{1, {0x15}}}) {
+        fwpatch::SrecData d;
+        std::string err;
+        ASSERT_TRUE(fwpatch::parse_srec(srec_file(size_t(c.records) * 16), d, err)) << err;
+        auto frames = fwpatch::pack_frames(d);
+        ASSERT_EQ(frames.size(), c.counts.size()) << c.records;
+        auto data = firmware_bytes(size_t(c.records) * 16);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto& f = frames[i].frame;
+            EXPECT_EQ(f[2], c.counts[i]);
+            const uint32_t addr = 0x08004000 + uint32_t(i) * 48;
+            EXPECT_EQ(f[3], addr >> 24);
+            EXPECT_EQ(f[6], addr & 0xFF);
+            EXPECT_TRUE(std::equal(f.begin() + 7, f.end() - 1, data.begin() + long(i) * 48));
+        }
+        // Progress: the line of each frame's last record (line 1 is S0).
+        EXPECT_EQ(frames.back().line, c.records + 1);
+        EXPECT_EQ(d.line_count, c.records + 2);
+    }
+}
+
+TEST(SrecPack, OneRecordFrameEqualsTheRecord) {
+    const std::string line = srec_line('3', 0x08004000, 4, firmware_bytes(16));
+    fwpatch::SrecData d;
+    std::string err;
+    ASSERT_TRUE(fwpatch::parse_srec(line, d, err)) << err; // no line end, no S7: still sent
+    auto frames = fwpatch::pack_frames(d);
+    ASSERT_EQ(frames.size(), 1u);
+    std::string hex;
+    char b[3];
+    for (size_t i = 2; i < frames[0].frame.size(); ++i) {
+        std::snprintf(b, sizeof b, "%02X", frames[0].frame[i]);
+        hex += b;
+    }
+    EXPECT_EQ("S3" + hex, line);
+}
+
+TEST(SrecParse, LowerCaseDigitsAndOddRecordLengths) {
+    std::string text = srec_file(16 * 4 + 5);
+    for (auto& ch : text)
+        if (ch >= 'A' && ch <= 'F') ch = char(ch - 'A' + 'a');
+    fwpatch::SrecData d;
+    std::string err;
+    ASSERT_TRUE(fwpatch::parse_srec(text, d, err)) << err;
+    EXPECT_EQ(d.data, firmware_bytes(16 * 4 + 5));
+    auto frames = fwpatch::pack_frames(d);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].frame[2], 5 + 21); // 16 + 5 data bytes
+}
+
+TEST(SrecParse, RefusesBadFiles) {
+    const auto rec = [](uint32_t a) { return srec_line('3', a, 4, firmware_bytes(16)); };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string bad_digit = rec(0x08004000);
+    bad_digit[10] = 'G';
+    std::string bad_count = rec(0x08004000);
+    bad_count[3] = '6';
+    std::vector<Case> cases = {
+        {"checksum", rec(0x08004000) + "\n" + srec_line('3', 0x08004010, 4, firmware_bytes(16), 1) + "\n"},
+        {"count", bad_count},
+        {"digit", bad_digit},
+        {"odd", rec(0x08004000) + "0"},
+        {"S1 record", srec_line('1', 0x4000, 2, firmware_bytes(16))},
+        {"S2 record", rec(0x08004000) + "\n" + srec_line('2', 0x4010, 3, firmware_bytes(16))},
+        {"gap", rec(0x08004000) + "\n" + rec(0x08004020)},
+        {"overlap", rec(0x08004000) + "\n" + rec(0x08004008)},
+        {"after S7", rec(0x08004000) + "\n" + srec_line('7', 0, 4, {}) + "\n" + rec(0x08004010)},
+        {"S5 count", rec(0x08004000) + "\n" + srec_line('5', 2, 2, {})},
+        {"no data", srec_line('0', 0, 2, {}) + "\n" + srec_line('7', 0, 4, {})},
+        {"not a record", rec(0x08004000) + "\nhello"},
+    };
+    for (const auto& c : cases) {
+        fwpatch::SrecData d;
+        std::string err;
+        EXPECT_FALSE(fwpatch::parse_srec(c.text, d, err)) << c.what;
+        EXPECT_FALSE(err.empty()) << c.what;
+    }
+}

@@ -1,0 +1,149 @@
+#pragma once
+// A simulated programmer in its boot loader on a bus of its own, scripted
+// message boxes, and pauses that return at once but let events run.
+#include "platform/msg/msg.h"
+#include "platform/pause/pause.h"
+#include "tests/sim/bootloader_programmer.h"
+#include "tests/sim/sim.h"
+#include "tools/common/SerialPorts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tools_test {
+
+class EventPause : public delay::Backend {
+public:
+    void wait_ms(int ms) override {
+        durations.push_back(ms);
+        QCoreApplication::processEvents();
+    }
+    void process_events() override {
+        ++between_frames;
+        if (on_events) on_events();
+        QCoreApplication::processEvents();
+    }
+    std::vector<int> durations;
+    int between_frames = 0;
+    std::function<void()> on_events;
+};
+
+// A boot loader that looks like a real device (its path is no simulator path).
+class RealLooking : public hid::HidDevice {
+public:
+    explicit RealLooking(std::shared_ptr<sim::Device> inner) : inner_(std::move(inner)) {}
+    uint16_t vendor_id() const override { return inner_->vendor_id(); }
+    uint16_t product_id() const override { return inner_->product_id(); }
+    std::string product_name() const override { return inner_->product_name(); }
+    std::string serial_number() const override { return inner_->serial_number(); }
+    std::string path() const override { return "/dev/hidraw7"; }
+    int input_report_length() const override { return 65; }
+    int output_report_length() const override { return 65; }
+    bool open() override { return inner_->open(); }
+    void close() override { inner_->close(); }
+    bool is_open() const override { return inner_->is_open(); }
+    bool write(const uint8_t* r, size_t n) override { return inner_->write(r, n); }
+    int read(uint8_t* b, size_t n, int t) override { return inner_->read(b, n, t); }
+    void drain() override { inner_->drain(); }
+
+private:
+    std::shared_ptr<sim::Device> inner_;
+};
+
+// A controller that lists a fixed set of devices.
+class FixedController : public hid::HidController {
+public:
+    explicit FixedController(std::vector<hid::DevicePtr> devices) : devices_(std::move(devices)) {}
+    std::vector<hid::DevicePtr> enumerate() override { return devices_; }
+    void start_monitoring() override {}
+    void stop_monitoring() override {}
+
+private:
+    std::vector<hid::DevicePtr> devices_;
+};
+
+class ToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev_msg_ = msg::backend();
+        prev_pause_ = delay::backend();
+        msg::set_backend(&boxes);
+        delay::set_backend(&pauses);
+        bus = std::make_unique<sim::Bus>();
+        hid::set_controller_factory([this] { return bus->make_controller(); });
+        tools::set_serial_lister([this] {
+            std::vector<tools::SerialPortEntry> out;
+            if (programmer)
+                for (const auto& s : programmer->serial_ports())
+                    out.push_back({s.name, s.path, true, s.vendor_id, s.product_id, true});
+            return out;
+        });
+    }
+    void TearDown() override {
+        programmer.reset();
+        QCoreApplication::processEvents();
+        bus.reset();
+        tools::set_serial_lister(nullptr);
+        hid::set_controller_factory(nullptr);
+        msg::set_backend(prev_msg_);
+        delay::set_backend(prev_pause_);
+    }
+
+    sim::BootProgrammer& plug(sim::BootProgrammer::Road road) {
+        programmer = std::make_unique<sim::BootProgrammer>(*bus, road);
+        return *programmer;
+    }
+
+    // A HID device that is not the programmer's boot loader.
+    std::shared_ptr<sim::Device> other_device(uint16_t vid, uint16_t pid, std::string product, std::string serial,
+                                              int output_length = 65) {
+        auto d = std::make_shared<sim::Device>(vid, pid, std::move(product), std::move(serial));
+        d->output_length = output_length;
+        bus->plug(d);
+        return d;
+    }
+
+    // Lists only a boot loader that looks like a real programmer; returns its loader.
+    std::shared_ptr<sim::BootLoader> real_looking_boot_loader() {
+        auto loader = std::make_shared<sim::BootLoader>();
+        auto inner = std::make_shared<sim::BootLoaderHidDevice>(loader);
+        bus->plug(inner);
+        hid::DevicePtr real = std::make_shared<RealLooking>(inner);
+        hid::set_controller_factory([real] { return std::make_unique<FixedController>(std::vector<hid::DevicePtr>{real}); });
+        return loader;
+    }
+
+    // Lets events run until `done` holds (at most two seconds).
+    static bool settle(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > 2000) return false;
+            QTest::qWait(5);
+        }
+        return true;
+    }
+
+    msg::ScriptedMsg boxes;
+    EventPause pauses;
+    std::unique_ptr<sim::Bus> bus;
+    std::unique_ptr<sim::BootProgrammer> programmer;
+
+private:
+    msg::Backend* prev_msg_ = nullptr;
+    delay::Backend* prev_pause_ = nullptr;
+};
+
+inline std::vector<uint8_t> bytes(std::initializer_list<int> v) {
+    std::vector<uint8_t> out;
+    for (int b : v) out.push_back(static_cast<uint8_t>(b));
+    return out;
+}
+
+} // namespace tools_test

@@ -1,0 +1,251 @@
+#include "files/UnitWrt.h"
+#include "platform/gbk/gbk.h"
+#include "tests/wrt/wrt_support.h"
+
+#include <random>
+
+using namespace testing_support;
+using namespace wrt_test;
+
+namespace {
+
+class WrtFile : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        dir_ = temp_dir();
+    }
+    std::string path(const char* name = "project.WRT") const { return dir_ + name; }
+
+    // Fills a window with a pattern that is not blank for any model.
+    void fill(int32_t from, int32_t to, uint32_t seed) {
+        std::mt19937 rng(seed);
+        for (int32_t a = from; a <= to && a < 65536; ++a) ws().file_buf[a] = static_cast<uint8_t>(rng() % 0x3F);
+    }
+
+    std::string dir_;
+};
+
+struct RoundTrip {
+    Model model;
+    bool special_area;
+    bool eeprom_window;
+};
+
+class WrtRoundTrip : public WrtFile, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(WrtRoundTrip, ReadsBackWhatWasWritten) {
+    const auto p = GetParam();
+    load_model(p.model);
+    auto& s = ws();
+    fill(s.rom_addr_start, s.rom_addr_end + 15, 1);
+    fill(s.config_addr_start, s.config_addr_end + 15, 2);
+    fill(s.config_pwaddr_start, s.config_pwaddr_end + 15, 3);
+    fill(s.chip_addr_start, s.chip_addr_end + 15, 4);
+    if (p.special_area) fill(s.spec_cfg_start, s.spec_cfg_end + 15, 5);
+    if (p.eeprom_window) fill(s.eeprom_addr_start, s.eeprom_addr_end - 1, 6);
+    const Image written = s.file_buf;
+    const WorkingState before = s;
+    write_wrt(s.rom_addr_start, s.config_pwaddr_end, path());
+
+    load_model(Model::VZ62P53);  // another chip is selected when the project is opened
+    ASSERT_TRUE(read_wrt(path()));
+    EXPECT_EQ(s.chip_message, before.chip_message);
+    EXPECT_EQ(s.pin_message, "20");
+    EXPECT_EQ(s.rom_addr_end, before.rom_addr_end);
+    auto same = [&](int32_t from, int32_t to, const char* what) {
+        for (int32_t a = from; a <= to; ++a)
+            ASSERT_EQ(s.file_buf[a], written[a]) << what << " at " << std::hex << a;
+    };
+    same(s.rom_addr_start, s.rom_addr_end, "ROM");
+    same(s.config_addr_start, s.config_addr_end + 15, "option area");
+    same(s.config_pwaddr_start, s.config_pwaddr_end + 15, "option copy");
+    same(s.chip_addr_start, s.chip_addr_end + 15, "chip page");
+    if (p.special_area) same(s.spec_cfg_start, s.spec_cfg_end - 1, "special area");  // one record of 32 bytes
+    if (p.eeprom_window) same(s.eeprom_addr_start, s.eeprom_addr_end - 1, "EEPROM window");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, WrtRoundTrip,
+    ::testing::Values(RoundTrip{Model::QX63P0688, false, false}, RoundTrip{Model::QX66P04, false, false},
+                      RoundTrip{Model::QX66P887, false, false}, RoundTrip{Model::QX63F0696, true, false},
+                      RoundTrip{Model::QN1118, true, true}, RoundTrip{Model::QX28F0559, true, false},
+                      RoundTrip{Model::QX65P7365, false, false}, RoundTrip{Model::QX1489, true, false}),
+    [](const auto& info) { return std::string(model_name(info.param.model)); });
+
+TEST_F(WrtFile, WrittenTextIsByteExact) {
+    load_model(Model::QX63P0688);
+    ws().file_buf[0x0000] = 0x12;
+    ws().file_buf[0x0120] = 0x12;
+    write_wrt(ws().rom_addr_start, ws().config_pwaddr_end, path());
+    std::string expected = "09QX63P0688\r\n20\r\nS1230000" + std::string("12") + std::string(62, 'F') + "E9\r\n" +
+                           "S1230120" + "12" + std::string(62, 'F') + "C8\r\n" + "S9030000FC\r\n";
+    EXPECT_EQ(read_file(path()), expected);
+}
+
+TEST_F(WrtFile, BlankTestOfFourteenBitWords) {
+    load_model(Model::QX65P7365);
+    auto& b = ws().file_buf;
+    for (int a = 0; a < 32; a += 2) { b[a] = 0xFF; b[a + 1] = 0x3F; }  // words 0x3FFF: blank
+    for (int a = 32; a < 64; ++a) b[a] = 0xFF;                          // bytes 0xFF: written
+    std::string text = wrt_text(0, 64);
+    EXPECT_EQ(text.find("S1230000"), std::string::npos);
+    EXPECT_NE(text.find("S1230020" + std::string(64, 'F')), std::string::npos);
+}
+
+TEST_F(WrtFile, ZeroBlankModelsSkipZeroRecords) {
+    load_model(Model::QX28F0559);
+    auto& b = ws().file_buf;
+    std::fill(b.begin(), b.begin() + 64, 0x00);
+    for (int a = 64; a < 96; ++a) b[a] = 0xFF;
+    std::string text = wrt_text(0, 96);
+    EXPECT_EQ(text.find("S1230000"), std::string::npos);
+    EXPECT_EQ(text.find("S1230020"), std::string::npos);
+    EXPECT_NE(text.find("S1230040"), std::string::npos);
+}
+
+TEST_F(WrtFile, TrialNameLengthCountsBytes) {
+    const std::string name = gbk::from_utf8("QX63P0688(试用版)");
+    ASSERT_EQ(name.size(), 0x11u);
+    write_file(path(), "11" + name + "\r\n20\r\nS9030000FC\r\n");
+    ASSERT_TRUE(read_wrt(path()));
+    EXPECT_EQ(ws().chip_message, slot(Model::QX63P0688));
+}
+
+TEST_F(WrtFile, OldNameOpensAsItsNewModel) {
+    write_file(path(), "07QX35P58\r\n20\r\nS9030000FC\r\n");
+    ASSERT_TRUE(read_wrt(path()));
+    EXPECT_TRUE(chip_is(Model::VK62P83));
+    EXPECT_EQ(ws().pin_addr_start, 0x7D00);
+}
+
+TEST_F(WrtFile, OldNamesMapToTheDisplayNamesOfTheirSlots) {
+    ws().chip_names[static_cast<size_t>(Model::QX85P88)] = "QX85P88-A";
+    ws().chip_names[static_cast<size_t>(Model::QX35P69)] = "QX35P69-B";
+    EXPECT_EQ(wrt_map_old_name("QX85P88"), "QX85P88-A");
+    EXPECT_EQ(wrt_map_old_name("QX35P458"), "QX35P69-B");
+    EXPECT_EQ(wrt_map_old_name("QX66P09"), "QX66P09");
+    EXPECT_EQ(wrt_map_old_name("QX35P59"), "QX35P59");  // no row: unchanged
+    EXPECT_EQ(wrt_map_trial_name("QX63P0278(试用版)"), "QX63P0278");
+    EXPECT_EQ(wrt_map_trial_name("QX35P58"), "QX35P58");  // only the chain maps it
+}
+
+TEST_F(WrtFile, RecordInTheParameterPageIsDropped) {
+    load_model(Model::QX63P0688);
+    const uint8_t page_byte = ws().file_buf[0x7D20];
+    ws().file_buf[0x7D20] = 0x55;
+    // The writer never writes the parameter page: put a record there by hand.
+    std::string text = wrt_text(0, 0);
+    std::string rec = "S1237D20" + std::string(64, '5');
+    unsigned sum = 0x23 + 0x7D + 0x20 + 32 * 0x55;
+    char cs[3];
+    std::snprintf(cs, sizeof cs, "%02X", 0xFF - (sum & 0xFF));
+    text.insert(text.find("S9"), rec + cs + "\r\n");
+    write_file(path(), text);
+    ASSERT_TRUE(read_wrt(path()));
+    EXPECT_EQ(ws().file_buf[0x7D20], page_byte);
+}
+
+TEST_F(WrtFile, BadChecksumNamesTheLineAndLeavesTheStateAlone) {
+    load_model(Model::QX63P0688);
+    ws().file_buf[0] = 0x12;
+    write_wrt(0, ws().config_pwaddr_end, path());
+    std::string text = read_file(path());
+    text[17 + 8] = '3';  // first data digit of the first record: 12 -> 32
+    write_file(path(), text);
+
+    load_model(Model::VZ62P53);
+    ws().file_buf[0] = 0xAB;
+    const WorkingState before = ws();
+    EXPECT_FALSE(read_wrt(path()));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Plain);
+    EXPECT_EQ(boxes.shown[0].text, "File  Error!C9 in line 4");
+    EXPECT_EQ(ws().chip_message, before.chip_message);
+    EXPECT_EQ(ws().file_buf, before.file_buf);
+    EXPECT_EQ(ws().rom_addr_end, before.rom_addr_end);
+}
+
+struct Refused {
+    const char* name;
+    std::string bytes;
+};
+
+class WrtRefused : public WrtFile, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(WrtRefused, LeavesTheStateAsItWasAndSaysWhy) {
+    load_model(Model::QX1151);
+    ws().file_buf[0x10] = 0x77;
+    const WorkingState before = ws();
+    write_file(path(), GetParam().bytes);
+    try {
+        read_wrt(path());
+        FAIL() << "accepted";
+    } catch (const WrtError& e) {
+        EXPECT_NE(std::string(e.what()).find("打开失败！"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ws().chip_message, before.chip_message);
+    EXPECT_EQ(ws().pin_message, before.pin_message);
+    EXPECT_EQ(ws().pin_addr_start, before.pin_addr_start);
+    EXPECT_EQ(ws().file_buf, before.file_buf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WrtRefused,
+    ::testing::Values(Refused{"UnknownChip", "06NOCHIP\r\n20\r\nS9030000FC\r\n"},
+                      Refused{"PathInChipName", "0D../QX63P0688\r\n20\r\nS9030000FC\r\n"},
+                      Refused{"PathInPackage", "09QX63P0688\r\n/.\r\nS9030000FC\r\n"},
+                      Refused{"NoParameterFile", "09QX63P0688\r\n28\r\nS9030000FC\r\n"},
+                      Refused{"NoEndRecord", "09QX63P0688\r\n20\r\nS1230000" + std::string(64, 'F') + "FC\r\n"},
+                      Refused{"NotHexadecimal", "09QX63P0688\r\n20\r\nS1230000" + std::string(63, 'F') + "GDC\r\n"
+                                                "S9030000FC\r\n"},
+                      Refused{"BadLength", "Z9QX63P0688\r\n20\r\n"},
+                      Refused{"Empty", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WrtFile, MissingFileIsRefused) {
+    EXPECT_THROW(read_wrt(path("none.WRT")), WrtError);
+}
+
+TEST_F(WrtFile, ReservedWordBitOfTheWordModels) {
+    for (bool reserved : {false, true}) {
+        load_model(Model::QX3088);
+        auto& b = ws().file_buf;
+        std::fill(b.begin(), b.begin() + 32, 0x00);
+        if (reserved) { b[0] = 0xD0; b[1] = 0x50; }  // low byte first: word 0x50D0
+        write_wrt(0, ws().config_pwaddr_end, path());
+        load_model(Model::VZ62P53);
+        ASSERT_TRUE(read_wrt(path()));
+        EXPECT_EQ(ws().haveErrorCode7011, reserved);
+        EXPECT_EQ((ws().file_buf[0x2109] & 0x10) != 0, !reserved);
+        EXPECT_EQ((ws().file_buf[0x2129] & 0x10) != 0, !reserved);
+    }
+}
+
+struct CompatCase {
+    Model model;
+    std::array<uint8_t, 10> opt;
+    bool refused;
+};
+
+class WrtCompat : public StateTest, public ::testing::WithParamInterface<CompatCase> {};
+
+TEST_P(WrtCompat, OptionWordsOfOlderProjects) {
+    select_model(GetParam().model);
+    calc_addr();
+    for (int i = 0; i < 10; ++i) ws().file_buf[ws().config_addr_start + i] = GetParam().opt[i];
+    EXPECT_EQ(wrt_compat(), GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, WrtCompat,
+    ::testing::Values(CompatCase{Model::QX68P88, {0xF3}, true}, CompatCase{Model::QX68P88, {0xF7}, false},
+                      CompatCase{Model::QX63P0568, {0xFD}, false}, CompatCase{Model::QX63P0568, {0xFF}, true},
+                      CompatCase{Model::QX62P0598, {0, 0, 0x06, 0, 0, 0, 0, 0, 0, 0x05}, false},
+                      CompatCase{Model::QX1152, {0, 0, 0xFE, 0, 0, 0, 0, 0, 0, 0xFD}, false},
+                      CompatCase{Model::QX3033, {0, 0, 0x07, 0, 0, 0, 0, 0, 0, 0x05}, true},
+                      CompatCase{Model::QX62P7538, {0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0x06}, true},
+                      CompatCase{Model::QX63P0688, {0x00}, false}));
+
+} // namespace
