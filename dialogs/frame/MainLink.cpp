@@ -1,5 +1,7 @@
 #include "dialogs/frame/MainLink.h"
 
+#include "app/MainHooks.h"
+
 namespace optdlg {
 
 MainLink& main_link() {
@@ -9,8 +11,12 @@ MainLink& main_link() {
 
 QWidget* main_window() { return main_link().main_window ? main_link().main_window() : nullptr; }
 
+// Enabling falls back to the core hooks of the main window when the link is not bound.
 void enable_main(bool enabled) {
-    if (main_link().set_main_enabled) main_link().set_main_enabled(enabled);
+    if (main_link().set_main_enabled)
+        main_link().set_main_enabled(enabled);
+    else if (main_hooks().set_main_enabled)
+        main_hooks().set_main_enabled(enabled);
 }
 
 void focus_main() {
@@ -18,7 +24,10 @@ void focus_main() {
 }
 
 void enable_control(const std::string& name, bool enabled) {
-    if (main_link().set_control_enabled) main_link().set_control_enabled(name, enabled);
+    if (main_link().set_control_enabled)
+        main_link().set_control_enabled(name, enabled);
+    else if (main_hooks().set_control_enabled)
+        main_hooks().set_control_enabled(name, enabled);
 }
 
 void show_control(const std::string& name, bool visible) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,6 +46,12 @@ class DialogTest : public testing_support::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
+        // A folder of its own, so the settings file starts empty; the data files
+        // beside the test programs are reached through links.
+        const std::string dir = testing_support::temp_dir();
+        for (const char* sub : {"info", "image"})
+            std::filesystem::create_directory_symlink(ws().file_path + sub, dir + sub);
+        ws().file_path = dir;
         main.install();
         auto& s = ws();
         s.config_addr_start = 0x2100;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
 
 using namespace dialog_testing;
 
@@ -184,10 +185,10 @@ TEST_F(ReferenceSet, ThreeClassesShareTheForm) {
 }
 
 TEST_F(ReferenceSet, FailedSettingsWriteUndoesTheOk) {
-    const std::string dir = testing_support::temp_dir() + "ro/";
-    std::filesystem::create_directories(dir);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    ws().file_path = dir;
+    // A folder path that runs through a plain file cannot hold the settings file.
+    const std::string blocker = testing_support::temp_dir() + "file";
+    { std::ofstream(blocker) << "x"; }
+    ws().file_path = blocker + "/";
     bool throws = false;
     try {
         write_Update_CM();
