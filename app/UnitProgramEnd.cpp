@@ -94,6 +94,12 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
     }
 
     const int64_t at = program_end_addr();
+    // A scan that fails puts the program end back as it was.
+    const uint32_t old_end = get(at) | static_cast<uint32_t>(get(at + 1)) << 8;
+    auto failed = [&](std::string message) {
+        store_end(at, old_end);
+        return fail(std::move(message));
+    };
     store_end(at, 0);
     if (pos >= content.size() || content[pos] != 'S') return {};
 
@@ -110,7 +116,7 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
         int count = line.size() >= 4 ? hex_value(line.substr(2, 2)) : -1;
         int address = line.size() >= 8 ? hex_value(line.substr(4, 4)) : -1;
         if (count < 0 || address < 0)
-            return fail("文件 " + file_name + " 第 " + std::to_string(line_no) + " 行：记录的字节数或地址无效");
+            return failed("文件 " + file_name + " 第 " + std::to_string(line_no) + " 行：记录的字节数或地址无效");
         const int high = address >> 8;
         uint32_t end = static_cast<uint32_t>(address + count - 4);
         if (halve) end >>= 1;
@@ -126,7 +132,7 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
         }
         return {};
     }
-    return fail("文件 " + file_name + " 在结束记录 S9 之前结束");
+    return failed("文件 " + file_name + " 在结束记录 S9 之前结束");
 }
 
 } // namespace programend

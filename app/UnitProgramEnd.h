@@ -9,8 +9,9 @@
 // Scans an S-record (".S19") or project (".WRT") file for the end of its last
 // record inside the ROM and stores it as the selected model's program end (page
 // +0x80/+0x81, or special area +0/+1 for the F000 family and QX66P887, low byte
-// first). Another extension only clears the program end. Fails when the file
-// cannot be read, lacks its end record or holds a bad record address or count.
+// first). Another extension only clears the program end. Fails, leaving the
+// program end as it was, when the file cannot be read, lacks its end record or
+// holds a bad record address or count.
 FileResult calc_s19_addr(const std::string& file_name);
 
 // Derives the option-dependent page fields (calibration windows, ROM end and a few

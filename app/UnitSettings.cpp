@@ -161,6 +161,8 @@ void read_Update() {
     load("Language_" + chip, "Language_NAME", w.Language_message);
 }
 
+bool read_irc_fae() { return bound().ReadBool("IRC", "fae", true); }
+
 void read_Update_Mode() {
     WorkingState& w = ws();
     load("CHIP_MODE", "Mode_Flag", w.mode_flag);

@@ -21,5 +21,8 @@ void read_Update_CM(bool isFirstShow);
 void read_Update();
 // Loads mode_flag, mode_sx, mode_yl, mode_fl from CHIP_MODE.
 void read_Update_Mode();
+// IRC/fae through the settings object (bound first if nothing bound it yet): true
+// unless the stored text reads as the integer 0; a missing key gives true.
+bool read_irc_fae();
 // The path of the settings file: file_path + "Udate_CM.ini".
 std::string settings_path();

@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Image before = ws().file_buf;
     FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19");
     if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
-    programend::scan_program_end(text, false, "fuzz.s19");
-    programend::scan_program_end(text, true, "fuzz.wrt");
+    for (bool wrt : {false, true}) {
+        before = ws().file_buf;
+        if (!programend::scan_program_end(text, wrt, "fuzz").ok && ws().file_buf != before) __builtin_trap();
+    }
     return 0;
 }

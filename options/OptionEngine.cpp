@@ -180,6 +180,13 @@ Step complement(int from, int to) {
     return s;
 }
 
+Step program_target(Slot slot) {
+    Step s;
+    s.kind = Step::Kind::Target;
+    s.slot = slot;
+    return s;
+}
+
 Step hook(void (*on_encode)(), void (*on_decode)()) {
     Step s;
     s.kind = Step::Kind::Hook;
@@ -257,6 +264,15 @@ void Codec::encode() const {
         case Step::Kind::Complement:
             opt[static_cast<size_t>(s.to)] = static_cast<uint8_t>(0xFF - opt[static_cast<size_t>(s.from)]);
             break;
+        case Step::Kind::Target: {
+            int64_t addr = static_cast<int64_t>(ws().spec_cfg_start) + 6;
+            if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) break;
+            uint8_t& t = ws().file_buf[static_cast<size_t>(addr)];
+            const std::string& text = slot_text(s.slot);
+            if (text == "3") break;
+            t = static_cast<uint8_t>(t & (text == "2" ? 0xFE : 0xFD));
+            break;
+        }
         case Step::Kind::Hook:
             if (s.on_encode) s.on_encode();
             break;
@@ -280,6 +296,17 @@ void Codec::decode() const {
         case Step::Kind::Hex:
             slot_text(s.slot) = hextext::hex_digits(read_field(s.parts, s.src), s.digits);
             break;
+        case Step::Kind::Target: {
+            int64_t addr = static_cast<int64_t>(ws().spec_cfg_start) + 6;
+            if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) break;
+            switch (ws().file_buf[static_cast<size_t>(addr)] & 0x03) {
+            case 1: slot_text(s.slot) = "1"; break;
+            case 2: slot_text(s.slot) = "2"; break;
+            case 3: slot_text(s.slot) = "3"; break;
+            default: break;
+            }
+            break;
+        }
         case Step::Kind::Hook:
             if (s.on_decode) s.on_decode();
             break;

@@ -55,7 +55,7 @@ struct Part {
 };
 
 struct Step {
-    enum class Kind : uint8_t { Items, FirstChar, Hex, Fixed, Complement, Hook };
+    enum class Kind : uint8_t { Items, FirstChar, Hex, Fixed, Complement, Target, Hook };
     Kind kind = Kind::Items;
     Slot slot = Slot::xt;
     std::vector<Part> parts;
@@ -87,6 +87,10 @@ Step hex(Slot s, std::string_view at, int digits = 2, Src src = Src::Area);
 Step fixed(std::string_view at, std::string_view code);
 // Option byte to := 0xFF - option byte from (encoder only).
 Step complement(int from, int to);
+// The program-target byte of the flash models (special configuration area + 6,
+// written straight into the image): "3" leaves it, "2" clears bit 0, any other
+// text clears bit 1; decoded from bits 1-0: 01 "1", 10 "2", 11 "3", 00 unchanged.
+Step program_target(Slot s);
 // Code for what no field list says; either function may be null.
 Step hook(void (*on_encode)(), void (*on_decode)());
 // The code protection: "ON" writes 0, other 1; decoded from the option copy.
@@ -99,6 +103,7 @@ Step clear_only(Step s);
 class Codec {
 public:
     Codec(std::initializer_list<Step> steps) : steps_(steps) {}
+    explicit Codec(std::vector<Step> steps) : steps_(std::move(steps)) {}
     void encode() const;
     void decode() const;
     const std::vector<Step>& steps() const { return steps_; }

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 
 TfrmRead* frmRead = nullptr;
@@ -70,7 +71,9 @@ TfrmRead::TfrmRead(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 
 void TfrmRead::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    center_on_main(this);
+    FormShow();
 }
 
 void TfrmRead::FormShow() {
@@ -112,6 +115,11 @@ TfrmDownload::TfrmDownload(QWidget* parent) : QDialog(parent) {
     ProgressBar1->setValue(0);
     Lab_sche = makeLabel(this, "Lab_sche", {}, QRect(544, 80, 100, 24), kPurple, true);
     retranslate();
+}
+
+void TfrmDownload::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) center_on_main(this);
 }
 
 void TfrmDownload::retranslate() {
@@ -182,7 +190,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
 
 void TfrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    center_on_main(this);
+    FormShow();
 }
 
 void TfrmAbout::FormShow() {

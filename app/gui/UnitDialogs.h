@@ -38,6 +38,9 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Lab_sche = nullptr;
     void retranslate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // Notice shown after an SN8 import.

@@ -5,7 +5,6 @@
 #include "app/UnitSettings.h"
 #include "app/UnitStartup.h"
 #include "app/gui/UnitDialogs.h"
-#include "app/gui/pending_seams.h"
 #include "files/UnitHexText.h"
 #include "files/UnitImageFile.h"
 #include "link/UnitChecksum.h"
@@ -542,7 +541,7 @@ bool TfrmMain::startupBody() {
     btnVerify->setText(tr_("滚动码设置 已Off"));
 
     // 8. last chip and its settings
-    pending::read_Update_CM(true);
+    read_Update_CM(true);
     restored_ = true;
 
     // 9.-11. pages of the family, images, parameter file

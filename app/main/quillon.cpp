@@ -1,6 +1,7 @@
 // Program block of Quillon.
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/UnitMain.h"
+#include "platform/filedialog/qt_filedialog.h"
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
     static msg::QtMsg qt_msg;
     msg::set_backend(&qt_msg);
+    static filedialog::QtFileDialog qt_file_dialog;
+    filedialog::set_backend(&qt_file_dialog);
     sim::install_from_env();
 
     new TfrmMain;

@@ -193,3 +193,11 @@ TEST_F(WorkingStateTest, LoadsShippedDeviceNameAndRefusesBrokenOnes) {
 }
 
 } // namespace
+
+namespace {
+TEST(WorkingStateDefaults, SpecialAreaNeverOverlapsTheRom) {
+    reset_working_state();
+    EXPECT_EQ(ws().spec_cfg_start, 0xF900);
+    EXPECT_EQ(ws().spec_cfg_end, 0xF920);
+}
+} // namespace

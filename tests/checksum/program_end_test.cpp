@@ -106,10 +106,11 @@ TEST_F(ProgramEndTest, OtherExtensionClearsAndBadFilesFail) {
     EXPECT_EQ(page_end(), 0);
 
     at(0x7D06) = 0x07;
+    at(0x7D80) = 0x34;
     auto r = scan("n.s19", join({s1(0x0000, 32)}));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("S9"), std::string::npos);
-    EXPECT_EQ(page_end(), 15);  // the end reached before the failure stays
+    EXPECT_EQ(page_end(), 0x34);  // a failed scan leaves the program end as it was
 
     r = scan("h.s19", join({"S1ZZ0000", "S9030000FC"}));
     EXPECT_FALSE(r.ok);

@@ -81,7 +81,7 @@ protected:
 
 TEST_F(ImageFileTest, S19StoresRecordsInTheWindowAndEndsAtS9) {
     ws().file_buf.fill(0xEE);
-    spit(path("a.s19"), crlf({"S00600004844521B", s1(0x0000, {1, 2, 3}), "S5030001FB", s1(0x0100, {4}),
+    spit(path("a.s19"), crlf({"S00600004844521B", "S2080100000102030405", "S30A0000000001020304050601", s1(0x0000, {1, 2, 3}), "S5030001FB", s1(0x0100, {4}),
                               s1(0x0110, {5}), "S9030000FC", s1(0x0000, {9})}));
     auto r = read_s19(0, 0x00F2, path("a.s19"));
     ASSERT_TRUE(r.ok) << r.message;
@@ -501,6 +501,27 @@ TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
     EXPECT_EQ(eeprom_len, 0xFFFFu);
     EXPECT_EQ(boot_len, 0xFFFFu);
     EXPECT_EQ(first_page, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Every delivered parameter file reads cleanly into its model's page.
+TEST_F(ImageFileTest, DeliveredParameterFilesRead) {
+    int read = 0;
+    for (int i = 0; i < kModelCount; ++i) {
+        const Model m = static_cast<Model>(i);
+        select_model(m);
+        ws().file_buf.fill(0xFF);
+        calc_addr();
+        const std::string file = ws().file_path + "info/" + std::string(model_name(m)) + "_20.S19";
+        if (!std::filesystem::exists(file)) continue;
+        auto r = read_s19(ws().pin_addr_start, ws().chip_addr_end, file, 0);
+        ASSERT_TRUE(r.ok) << r.message;
+        ++read;
+    }
+    EXPECT_EQ(read, kModelCount);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QSysInfo>
+#include <cstdlib>
+#include <filesystem>
 #include <QTest>
 #include <QTimer>
 
@@ -247,3 +249,24 @@ TEST_F(Commands, ExitClosesTheWindow) {
     frm->Exit1->trigger();
     EXPECT_FALSE(frm->isVisible());
 }
+
+// A language module beside the program: <program>.ENU, or <program>.EN.
+class LanguageModule : public Commands, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageModule, BecomesTheSourceOfTheTexts) {
+    const char* env = std::getenv("QUILLON_TEST_DATA");
+    const std::string fixtures =
+        env ? env : (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures").string();
+    std::filesystem::copy_file(fixtures + "/lang/quillon.ENU", dir + "quillon." + GetParam());
+    frm->SwitchLanguageEnglish();
+    EXPECT_EQ(frm->btnDevSel->text(), "Select chip");
+    EXPECT_EQ(frm->F1->title(), "&File");
+    EXPECT_EQ(frm->btnConfig->text(), u("配置芯片"));  // not in the module
+    // no Chinese module: the English one stays in force, the forms are re-read
+    frm->SwitchLanguageChinese();
+    EXPECT_EQ(frm->btnDevSel->text(), "Select chip");
+    EXPECT_EQ(ws().Language_message, "&Chinese");
+    EXPECT_TRUE(frm->LanguageChinese->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LanguageModule, ::testing::Values("ENU", "EN"));

@@ -55,7 +55,9 @@ TEST_F(MainWindow, Screenshot) {
     start();
     const char* out = std::getenv("QUILLON_SCREENSHOT");
     if (!out) GTEST_SKIP() << "set QUILLON_SCREENSHOT to a PNG path";
-    frm->Memo1->setPlainText(u("芯片信息：QX63P0688\n程序信息：尚未打开程序"));
+    frm->edtGoto->setText("0105");
+    frm->HexGoto();
+    frm->HexEditor1->setFocus();
     QTest::qWait(50);
     ASSERT_TRUE(frm->grab().save(QString::fromLocal8Bit(out)));
 }

@@ -238,3 +238,28 @@ TEST_F(Startup, ParameterFileNameStaysInsideInfo) {
         EXPECT_EQ(parameter_file_path(), "") << bad;
     }
 }
+
+TEST_F(Startup, RestoresTheLastChipAndShowsItsPages) {
+    dir = make_program_dir();
+    write_file(dir + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=QX28F0939\r\n");
+    start(dir);
+    EXPECT_EQ(ws().chip_message, "QX28F0939");
+    EXPECT_EQ(ws().pin_addr_start, 0xF000);
+    EXPECT_EQ(ws().chip_addr_end, 0xF830);
+    EXPECT_TRUE(frm->isPageVisible(frm->TabSheet2));
+    EXPECT_TRUE(frm->isPageVisible(frm->TabSheet3));
+    EXPECT_TRUE(frm->isToolButtonVisible(frm->ToolButton7));
+    EXPECT_TRUE(frm->Memo1->toPlainText().contains("QX28F0939"));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+}
+
+TEST_F(Startup, ExitWritesTheSettingsOfTheRestoredChip) {
+    dir = make_program_dir();
+    write_file(dir + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=QX63F0508\r\n");
+    start(dir);
+    frm->Exit1->trigger();
+    std::ifstream in(dir + "Udate_CM.ini", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("CHIP_NAME=QX63F0508"), std::string::npos);
+    EXPECT_NE(text.find("[OPTION_QX63F0508]"), std::string::npos);
+}

@@ -106,6 +106,26 @@ TEST_F(DispatchTest, EngineRunsEveryKindOfStep) {
     EXPECT_EQ(ws().osc_message, "hooked");
 }
 
+TEST_F(DispatchTest, ProgramTargetOnlyClearsBits) {
+    choose(Model::QX63F0573);
+    const codec::Codec c{codec::program_target(Slot::freq)};
+    struct Case {
+        const char* text;
+        uint8_t before, after;
+    } cases[] = {{"3", 0xFF, 0xFF}, {"2", 0xFF, 0xFE}, {"1", 0xFF, 0xFD}, {"", 0xFE, 0xFC}, {"2", 0xFD, 0xFC}};
+    for (const Case& k : cases) {
+        ws().file_buf[0xF906] = k.before;
+        ws().freq_message = k.text;
+        c.encode();
+        EXPECT_EQ(ws().file_buf[0xF906], k.after) << k.text;
+    }
+    for (auto [b, text] : {std::pair<uint8_t, const char*>{0xF9, "1"}, {0xFA, "2"}, {0xFB, "3"}, {0xF8, "3"}}) {
+        ws().file_buf[0xF906] = b;
+        c.decode();
+        EXPECT_EQ(ws().freq_message, text);  // 00 leaves the previous text
+    }
+}
+
 // ---- tables ----------------------------------------------------------------------------
 
 TEST_F(DispatchTest, EveryModelHasRoutinesAndEachSlotIsTestedOnce) {

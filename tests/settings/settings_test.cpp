@@ -243,7 +243,15 @@ TEST_F(SettingsTest, ModeSectionIsReadNeverWritten) {
     write_Update_CM();
     const std::string text = slurp(path());
     EXPECT_EQ(text.rfind("[CHIP_MODE]\r\nMode_Flag=YES\r\nMode_SX=a\r\nMode_YL=b\r\nMode_FL=c\r\n[IRC]\r\nfae=00\r\n", 0), 0u);
-    EXPECT_FALSE(Update_CM->ReadBool("IRC", "fae", true));
+    EXPECT_FALSE(read_irc_fae());
+}
+
+TEST_F(SettingsTest, IrcSwitchDefaultsToOn) {
+    EXPECT_TRUE(read_irc_fae());  // no file: bound on demand, missing key
+    put("[IRC]\r\nfae=1\r\n");
+    EXPECT_TRUE(read_irc_fae());
+    put("[IRC]\r\nfae=0x0\r\n");
+    EXPECT_FALSE(read_irc_fae());
 }
 
 TEST_F(SettingsTest, ReadOnlyFileRaisesAndKeepsTheFile) {

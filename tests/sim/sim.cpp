@@ -1,5 +1,7 @@
 #include "tests/sim/sim.h"
+#include "tests/sim/sim_chip.h"
 #include "tests/sim/sim_firmware.h"
+#include "tests/sim/sim_read.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -312,6 +314,8 @@ void install() {
     if (bus().devices().empty()) {
         default_programmer() = std::make_shared<Programmer>();
         install_firmware(*default_programmer());
+        install_read(*default_programmer());
+        install_chip_socket(*default_programmer());
         bus().plug(default_programmer());
     }
 }

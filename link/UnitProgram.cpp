@@ -1,0 +1,218 @@
+#include "link/UnitProgram.h"
+
+#include "app/MainHooks.h"
+#include "app/UnitFunction.h"
+#include "app/UnitSettings.h"
+#include "files/UnitHexText.h"
+#include "link/UnitChecksum.h"
+#include "link/UnitDownload.h"
+#include "link/UnitLink.h"
+#include "options/UnitOption.h"
+#include "platform/msg/msg.h"
+#include "platform/pause/pause.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+const char* const kIdOutsideRom = "器件ID地址超出ROM范围，请重新设置ID起始地址！";
+const char* const kIdTooLarge = "器件ID超出ID长度可表示的范围，请重新设置初始ID！";
+const char* const kAskProgramLast = "烧写程序将为上次下载内容!";
+const char* const kPinCheckError = "管脚检测错误,请查看芯片是否插入正确!";
+
+namespace {
+
+constexpr uint8_t kLinkCommand = 0xE1;
+constexpr uint8_t kStartCommand = 0x07;
+constexpr uint8_t kProgramCommand = 0x01;
+constexpr uint8_t kProgrammed = 0x02;
+constexpr uint8_t kProgramError = 0xF2;
+constexpr int kProgramReplyTimeoutMs = 10000;
+
+std::string hex2(unsigned v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02X", v & 0xFFu);
+    return b;
+}
+std::string hex4(unsigned v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%04X", v & 0xFFFFu);
+    return b;
+}
+
+// Shows the programmer's error reply (0xF2) as its text.
+void show_program_error() {
+    const auto& s = ws();
+    const auto byte = [&s](int n) { return s.data_buf[static_cast<size_t>(n) + 1]; };  // data bytes from 0
+    switch (byte(0)) {
+    case 1:
+        msg::plain("Command error!");
+        break;
+    case 3: {
+        const unsigned address = byte(1) * 256u + byte(2);
+        if (address >= 0x7D00) {
+            msg::plain(kPinCheckError);
+        } else {
+            msg::info("Chip Addr:" + hex4(address) + " " + "Data:" + hex2(byte(4)) + "\n" +
+                      "Flash_buffer data:" + hex2(byte(3)) + "\n" + "file_buffer data:" + hex2(s.file_buf[address]));
+        }
+        break;
+    }
+    case 5:
+        msg::plain("Check_sum error!");
+        break;
+    default:
+        break;
+    }
+}
+
+// The next ID reaches the settings file at once, so that a crash or a power cut
+// between two chips never hands out the same number twice.
+void save_current_id() {
+    try {
+        write_Update_CM();
+    } catch (const std::exception& e) {
+        msg::error(e.what());
+    }
+}
+
+} // namespace
+
+std::string id_hex(uint64_t value, int digits) {
+    char b[24];
+    std::snprintf(b, sizeof b, "%0*llX", std::max(digits, 1), static_cast<unsigned long long>(value));
+    return b;
+}
+
+uint64_t id_value(const std::string& text) {
+    if (!ishex(text)) return 0;
+    return static_cast<uint32_t>(strtohex(text));
+}
+
+uint64_t id_max(int len) { return (uint64_t{1} << (8 * std::clamp(len, 1, 4))) - 1; }
+
+void normalise_id_len() {
+    auto& s = ws();
+    if (s.id_len != 2 && s.id_len != 3) s.id_len = 2;
+    s.id_len_text = std::to_string(s.id_len);
+}
+
+void reset_ids_for_dialog() {
+    auto& s = ws();
+    normalise_id_len();
+    const size_t digits = static_cast<size_t>(2 * s.id_len);
+    if (s.id_start_text.size() > digits) s.id_start_text = s.id_start_text.substr(s.id_start_text.size() - digits);
+    s.id_start = static_cast<int64_t>(id_value(s.id_start_text));
+    s.id_current = s.id_start;
+    s.idStep = 1;
+}
+
+bool step_id(bool forward) {
+    auto& s = ws();
+    const int64_t next = forward ? s.id_current + s.idStep : s.id_current - s.idStep;
+    if (next < 0) return false;
+    s.id_current = next;
+    return true;
+}
+
+std::string device_id_problem() {
+    const auto& s = ws();
+    const int64_t first = s.id_addr_start;
+    const int64_t last = s.id_addr_start + s.id_len - 1;
+    if (s.id_len < 1 || first < s.rom_addr_start || last > s.rom_addr_end || last >= static_cast<int64_t>(kImageSize))
+        return kIdOutsideRom;
+    if (s.id_current < 0 || static_cast<uint64_t>(s.id_current) > id_max(s.id_len)) return kIdTooLarge;
+    return {};
+}
+
+void write_device_id() {
+    auto& s = ws();
+    uint64_t id = static_cast<uint64_t>(s.id_current);
+    for (int i = s.id_len - 1; i >= 0; --i) {
+        s.file_buf[static_cast<size_t>(s.id_addr_start + i)] = static_cast<uint8_t>(id & 0xFF);
+        id >>= 8;
+    }
+    refresh_hexeditor();
+    if (main_hooks().show_rom_address) main_hooks().show_rom_address(static_cast<int>(s.id_addr_start));
+    // The ID changed the ROM: the check values that go to the programmer follow it.
+    acount_checksum();
+    show_config();
+}
+
+bool program_chip(ProgramPanel& panel) {
+    auto& s = ws();
+    bool programmed = false;
+    panel.set_buttons_enabled(false);
+    s.rbuf_length = 0;
+
+    const auto finish = [&panel, &programmed] {
+        panel.set_buttons_enabled(true);
+        return programmed;
+    };
+
+    // The ID is checked before anything goes to the programmer.
+    if (panel.id_config()) {
+        const std::string problem = device_id_problem();
+        if (!problem.empty()) {
+            msg::error(problem);
+            return finish();
+        }
+    }
+
+    if (!s.com_opened) s.com_opened = com_link();
+    if (!hid_link().CurrentDevice) {
+        msg::error(kCommError2);
+        return finish();
+    }
+
+    send_command(1, 0, kLinkCommand);
+    delay::ms(1000);
+
+    if (panel.id_config()) {
+        write_device_id();
+        panel.set_download_box(true, false);
+    } else {
+        panel.set_download_box(panel.download(), true);
+    }
+
+    if (panel.download()) {
+        send_command(1, 0, kStartCommand);
+        delay::ms(1000);
+        panel.set_status("数据下载中......");
+        const bool ok = down_load();
+        panel.set_progress(0);
+        if (!ok) return finish();
+    } else if (!msg::question(kAskProgramLast)) {
+        return finish();
+    }
+
+    delay::ms(1000);
+    panel.set_status("下载完毕!");
+    send_command(1, 0, kLinkCommand);
+    delay::ms(500);
+    send_command(1, 0, kProgramCommand);
+    delay::ms(5000);
+    {
+        ScopedReceiveTimeout wait(kProgramReplyTimeoutMs);
+        receive_ack();
+    }
+
+    if (s.command == kProgramError) {
+        show_program_error();
+    } else if (s.command == kProgrammed) {
+        programmed = true;
+        panel.set_status("编程完毕!");
+        panel.set_progress(0);
+        if (panel.id_config() && panel.auto_increase()) {
+            // An ID past what id_len bytes hold is refused by the range check of
+            // the next command rather than wrapping to a number already used.
+            step_id(true);
+            panel.show_next_id(id_hex(static_cast<uint64_t>(s.id_current), 2 * s.id_len));
+        }
+        if (panel.id_config()) save_current_id();
+    }
+
+    send_command(1, 0, kLinkCommand);
+    delay::ms(500);
+    return finish();
+}

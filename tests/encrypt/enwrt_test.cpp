@@ -1,0 +1,232 @@
+#include "app/UnitSettings.h"
+#include "files/StandardDES.h"
+#include "files/UnitEncrypt.h"
+#include "files/UnitImageFile.h"
+#include "files/UnitWrt.h"
+#include "files/gui/UnitFrmEncrypt.h"
+#include "link/UnitChecksum.h"
+#include "tests/support/test_support.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using testing_support::StateTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A one-record project of QX63P0298 and its .ENWRT text, enciphered by an
+// independent DES implementation with the key "40596273".
+const char* const kFixedWrt =
+    "09QX63P0298\r\n20\r\n"
+    "S1230000101112131415161718191A1B1C1D1E1F202122232425262728292A2B2C2D2E2FEC\r\n"
+    "S9030000FC\r\n";
+const char* const kFixedEnwrt =
+    "79CE9C6E4B894C063366E6C9CAF2032E0E56101B3CD2D796C71F1FEF22802F05C15F6A06C2DD026331DFC8FD3D61095067F55A"
+    "38449BD724EFFD92721AA03542829F3060CA09A73DFECC6B1236F183FB466A5859B1FD963A1A124ABCBA78562EC53A9096EC66"
+    "7A95F952FFC47577D900";
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void spit(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+std::vector<std::string> files_in(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class EnwrtTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        dir = testing_support::temp_dir();
+    }
+    // Selects a model with its parameter page, memory map and a blank image.
+    void select(Model m) {
+        testing_support::select_model(m);
+        auto& s = ws();
+        s.file_buf.fill(imagefile::program_blank_byte());
+        calc_addr();  // page addresses of the family
+        ASSERT_TRUE(read_s19(s.pin_addr_start, s.chip_addr_end,
+                             testing_support::bin_dir() + "info/" + std::string(model_name(m)) + "_20.S19")
+                        .ok);
+        calc_addr();
+        acount_checksum();
+    }
+    std::string dir;
+};
+
+} // namespace
+
+TEST_F(EnwrtTest, FixedProjectGivesTheFixedText) {
+    EXPECT_EQ(enwrt_encode(kFixedWrt, kEnwrtDefaultKey), kFixedEnwrt);
+    EXPECT_EQ(std::string(kFixedEnwrt).size(), 224u);  // 105 bytes padded to 112
+    EXPECT_EQ(enwrt_key(), "40596273");
+}
+
+TEST_F(EnwrtTest, FixedTextOpensIntoTheWorkingState) {
+    spit(dir + "fixed.ENWRT", kFixedEnwrt);
+    select(Model::VK62P83);
+    ASSERT_TRUE(open_enwrt(dir + "fixed.ENWRT")) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
+    EXPECT_TRUE(chip_is(Model::QX63P0298));
+    EXPECT_EQ(ws().pin_message, "20");
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(ws().file_buf[i], 0x10 + i) << i;
+    EXPECT_EQ(ws().file_buf[0x20], 0xFF);  // blanked before the records were placed
+    EXPECT_EQ(files_in(dir), std::vector<std::string>{"fixed.ENWRT"});
+}
+
+TEST_F(EnwrtTest, PaddingToWholeBlocks) {
+    EXPECT_EQ(enwrt_encode(std::string(16, 'x'), kEnwrtDefaultKey).size(), 32u);
+    EXPECT_EQ(enwrt_encode(std::string(17, 'x'), kEnwrtDefaultKey).size(), 48u);
+    EXPECT_EQ(enwrt_encode("", kEnwrtDefaultKey), "");
+}
+
+TEST_F(EnwrtTest, SavedProjectOpensInALaterRun) {
+    select(Model::QX63P0298);
+    auto& s = ws();
+    for (int i = 0; i < 100; ++i) s.file_buf[static_cast<size_t>(s.rom_addr_start + i)] = static_cast<uint8_t>(i);
+    s.file_buf[static_cast<size_t>(s.config_addr_start)] = 0x5A;
+    s.file_buf[static_cast<size_t>(s.chip_addr_start)] = 0x0A;  // rolling code and count limit
+    s.file_buf[static_cast<size_t>(s.chip_addr_start + 18)] = 0x05;
+    const Image saved = s.file_buf;
+    const std::string wrt = wrt_text(s.rom_addr_start, s.config_pwaddr_end);
+
+    spit(dir + "job.WRT", "the user's own project");
+    ASSERT_TRUE(save_enwrt(dir + "job"));
+    const std::string text = slurp(dir + "job.ENWRT");
+    EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(text.size() % 16, 0u);
+    // The clear project appears nowhere on disk.
+    EXPECT_EQ(text.find("QX63P0298"), std::string::npos);
+    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"job.ENWRT", "job.WRT"}));
+    EXPECT_EQ(StandardDES::DecryStrHex(text, "40596273") + "\r\n", wrt);
+
+    // A later run: fresh state, another chip selected.
+    reset_working_state();
+    testing_support::fill_default_names();
+    ws().file_path = testing_support::bin_dir();
+    select(Model::VK62P83);
+    ASSERT_TRUE(open_enwrt(dir + "job.ENWRT"));
+    EXPECT_TRUE(chip_is(Model::QX63P0298));
+    const auto& r = ws();
+    for (int a : {r.rom_addr_start, r.rom_addr_start + 99, r.config_addr_start, r.chip_addr_start, r.chip_addr_start + 18})
+        EXPECT_EQ(r.file_buf[static_cast<size_t>(a)], saved[static_cast<size_t>(a)]) << a;
+    EXPECT_EQ(slurp(dir + "job.WRT"), "the user's own project");
+    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"job.ENWRT", "job.WRT"}));
+
+    // Saving again over the same name leaves only the new project.
+    ws().file_buf[static_cast<size_t>(r.rom_addr_start)] = 0xEE;
+    ASSERT_TRUE(save_enwrt(dir + "job"));
+    const std::string again = StandardDES::DecryStrHex(slurp(dir + "job.ENWRT"), "40596273");
+    EXPECT_EQ(again + "\r\n", wrt_text(r.rom_addr_start, r.config_pwaddr_end));
+}
+
+TEST_F(EnwrtTest, ZeroBlankModelOpensOnZeros) {
+    select(Model::QX28F0559);
+    ws().file_buf[static_cast<size_t>(ws().rom_addr_start)] = 0x12;
+    ASSERT_TRUE(save_enwrt(dir + "z"));
+    select(Model::QX63P0298);
+    ASSERT_TRUE(open_enwrt(dir + "z.ENWRT"));
+    EXPECT_TRUE(chip_is(Model::QX28F0559));
+    EXPECT_EQ(ws().file_buf[static_cast<size_t>(ws().rom_addr_start)], 0x12);
+    EXPECT_EQ(ws().file_buf[static_cast<size_t>(ws().rom_addr_start + 1)], 0x00);
+}
+
+TEST_F(EnwrtTest, WordModelHighBytesMasked) {
+    select(Model::QX65P7365);
+    auto& s = ws();
+    for (int i = 0; i < 64; ++i) s.file_buf[static_cast<size_t>(s.rom_addr_start + i)] = 0xF1;
+    ASSERT_TRUE(save_enwrt(dir + "w"));
+    select(Model::QX63P0298);
+    ASSERT_TRUE(open_enwrt(dir + "w.ENWRT"));
+    const auto& r = ws();
+    for (int a = r.rom_addr_start; a < r.pin_addr_start; ++a)
+        if (a % 2 == 1) ASSERT_LE(r.file_buf[static_cast<size_t>(a)], 0x3F) << a;
+    EXPECT_EQ(r.file_buf[static_cast<size_t>(r.rom_addr_start)], 0xF1);
+}
+
+TEST_F(EnwrtTest, OtherKeyOrGarbageIsRefusedWithoutChange) {
+    spit(dir + "bad.ENWRT", enwrt_encode(kFixedWrt, "12345678"));
+    select(Model::VK62P83);
+    const Image before = ws().file_buf;
+    EXPECT_FALSE(open_enwrt(dir + "bad.ENWRT"));
+    EXPECT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(chip_is(Model::VK62P83));
+    EXPECT_TRUE(ws().file_buf == before);
+    EXPECT_FALSE(open_enwrt(dir + "missing.ENWRT"));
+}
+
+TEST_F(EnwrtTest, KeyComesFromTheSetting) {
+    ws().file_path = dir;
+    EXPECT_EQ(enwrt_key(), "40596273");
+    select(Model::QX63P0298);
+    ws().file_path = dir;
+    ini::IniFile settings(settings_path());
+    settings.WriteString(kEnwrtKeySection, kEnwrtKeyName, "ABCDEFGH");
+    EXPECT_EQ(enwrt_key(), "ABCDEFGH");
+    ASSERT_TRUE(save_enwrt(dir + "k"));
+    EXPECT_EQ(StandardDES::DecryStrHex(slurp(dir + "k.ENWRT"), "ABCDEFGH").substr(0, 11), "09QX63P0298");
+    settings.WriteString(kEnwrtKeySection, kEnwrtKeyName, "");
+    EXPECT_EQ(enwrt_key(), "40596273");
+    EXPECT_FALSE(open_enwrt(dir + "k.ENWRT"));  // made with the other key
+}
+
+// ---- the dialog ---------------------------------------------------------------------
+
+TEST_F(EnwrtTest, DialogSavesOpensDownloadsAndBlanksOnClose) {
+    select(Model::QX63P0298);
+    ws().file_buf[static_cast<size_t>(ws().rom_addr_start)] = 0x42;
+    QWidget main;
+    int downloads = 0;
+    std::unique_ptr<TFrmencrypt> dlg(TFrmencrypt::open(&main, [&] {
+        ++downloads;
+        main.setEnabled(true);  // as the download command does when it ends
+    }));
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(dlg->isEnabled());
+    auto click = [&](const char* name) {
+        auto* b = dlg->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+
+    TFrmencrypt::chooseSaveFile = [&](QWidget*, const QString&) { return QString::fromStdString(dir + "p"); };
+    TFrmencrypt::chooseOpenFile = [&](QWidget*, const QString&) { return QString::fromStdString(dir + "p.ENWRT"); };
+    click("Save_EmFile");
+    ASSERT_TRUE(fs::exists(dir + "p.ENWRT"));
+
+    select(Model::VK62P83);
+    click("Open_EmFile");
+    EXPECT_TRUE(chip_is(Model::QX63P0298));
+    EXPECT_EQ(ws().file_buf[static_cast<size_t>(ws().rom_addr_start)], 0x42);
+
+    click("DownLoad");
+    EXPECT_EQ(downloads, 1);
+    EXPECT_FALSE(main.isEnabled());
+
+    // Cancelled dialogs change nothing.
+    TFrmencrypt::chooseOpenFile = [](QWidget*, const QString&) { return QString(); };
+    click("Open_EmFile");
+    EXPECT_TRUE(chip_is(Model::QX63P0298));
+
+    click("btnClose");
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(main.isEnabled());
+
+    // Escape closes a second dialog the same way.
+    std::unique_ptr<TFrmencrypt> other(TFrmencrypt::open(&main, {}));
+    EXPECT_FALSE(main.isEnabled());
+    QTest::keyClick(other.get(), Qt::Key_Escape);
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    for (int a = 0; a <= ws().rom_addr_end + 15; ++a) ASSERT_EQ(ws().file_buf[static_cast<size_t>(a)], 0xFF) << a;
+    EXPECT_TRUE(boxes.shown.empty());
+}

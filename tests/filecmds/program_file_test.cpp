@@ -1,0 +1,371 @@
+// The program-image commands "打开" and "另存为..." through the main window.
+#include "files/UnitFileCmd.h"
+#include "files/UnitImageFile.h"
+#include "tests/filecmds/fixture.h"
+#include "tests/filecmds/texts.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <memory>
+
+using namespace filecmd_test;
+
+namespace {
+
+const char* const kTooLarge = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！";
+const char* const kEmpty = "导入文件失败！程序空间为空！";
+
+// The image used by the round trips: 32 counting bytes at 0 and 16 bytes 0xAA at 0x100.
+const std::vector<uint8_t> kFirst = counting(32);
+const std::vector<uint8_t> kSecond = bytes(16, 0xAA);
+
+std::string s19_input() { return s1_line(0, kFirst) + s1_line(0x100, join(kSecond, bytes(16, 0xFF))) + "S9030000FC\r\n"; }
+std::string hex_input() {
+    return hex_line(0, counting(16)) + hex_line(0x10, counting(16, 16)) + hex_line(0x100, kSecond) + ":00000001FF\r\n";
+}
+std::string bin_input() {
+    std::string b(0x110, '\xFF');
+    for (int i = 0; i < 32; ++i) b[i] = static_cast<char>(i);
+    for (int i = 0; i < 16; ++i) b[0x100 + i] = '\xAA';
+    return b;
+}
+
+struct Format {
+    const char* ext;
+    int save_index;  // filter index of the flash models' save dialog
+    std::string (*text)();
+};
+const Format kFormats[] = {{".S19", 2, s19_input}, {".HEX", 3, hex_input}, {".BIN", 4, bin_input}};
+
+class ProgramFiles : public FileCmdTest {
+protected:
+    // A snapshot of what a refused file must leave alone.
+    struct Before {
+        std::unique_ptr<Image> image;
+        std::string chip, prog;
+        int32_t rom_end;
+    };
+    Before before() const {
+        const auto& s = ws();
+        return {std::make_unique<Image>(s.file_buf), s.chip_message, s.ProgFileName, s.rom_addr_end};
+    }
+    void expect_unchanged(const Before& b) const {
+        const auto& s = ws();
+        EXPECT_TRUE(*b.image == s.file_buf);
+        EXPECT_EQ(s.chip_message, b.chip);
+        EXPECT_EQ(s.ProgFileName, b.prog);
+        EXPECT_EQ(s.rom_addr_end, b.rom_end);
+    }
+    // Opens a file written with content through ToolButton1.
+    void open_file(const std::string& name, const std::string& content) {
+        write_file(user(name), content);
+        click_with(frm->ToolButton1, user(name));
+    }
+};
+
+// ---- round trips of the flash formats: every format opened, saved in every format
+
+struct RoundTrip {
+    int in, out;
+};
+class FlashRoundTrip : public ProgramFiles, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(FlashRoundTrip, SavedFileIsTheExpectedText) {
+    const Format& in = kFormats[GetParam().in];
+    const Format& out = kFormats[GetParam().out];
+    choose(Model::QX63F0573);
+    open_file(std::string("in") + in.ext, in.text());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(ws().ProgFileName, user(std::string("in") + in.ext));
+    save_with(frm->SaveAs1, user("out"), out.save_index);
+    const std::string suffix = out.save_index == 2 ? ".S19" : out.save_index == 3 ? ".hex" : ".bin";
+    EXPECT_EQ(read_file(user("out" + suffix)), out.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPairs, FlashRoundTrip,
+                         ::testing::Values(RoundTrip{0, 0}, RoundTrip{0, 1}, RoundTrip{0, 2}, RoundTrip{1, 0},
+                                           RoundTrip{1, 1}, RoundTrip{1, 2}, RoundTrip{2, 0}, RoundTrip{2, 1},
+                                           RoundTrip{2, 2}));
+
+TEST_F(ProgramFiles, HexAndBinRecordTheLastAddressAndSkipTheProgramEnd) {
+    choose(Model::QX63F0573);
+    open_file("a.hex", hex_input());
+    const auto& s = ws();
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x0F);
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x01);
+    open_file("a.bin", bin_input());
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x0F);
+    // An S-record file gives the program end of its last record in words.
+    open_file("a.s19", s19_input());
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x8F);
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x00);
+}
+
+TEST_F(ProgramFiles, ProjectRoundTripsThroughTheSaveAndOpenCommands) {
+    choose(Model::QX63F0573);
+    open_file("in.S19", s19_input());
+    save_with(frm->SaveAs1, user("first"), 1);
+    const std::string first = read_file(user("first.WRT"));
+    ASSERT_EQ(first.substr(0, 17), "09QX63F0573\r\n20\r\n");
+    EXPECT_NE(first.find(s1_line(0, kFirst)), std::string::npos);
+    EXPECT_NE(first.find(s1_line(0x100, join(kSecond, bytes(16, 0xFF)))), std::string::npos);
+
+    choose(Model::QX63P0688);
+    click_with(frm->ToolButton1, user("first.WRT"));
+    EXPECT_EQ(ws().chip_message, "QX63F0573");
+    save_with(frm->SaveAs1, user("second"), 1);
+    EXPECT_EQ(read_file(user("second.WRT")), first);
+}
+
+TEST_F(ProgramFiles, OtherModelsSaveProjectOrSRecords) {
+    choose(Model::QX63P0688);
+    open_file("in.s19", s19_input());
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_FALSE(dialogs.requests.empty());
+    EXPECT_EQ(dialogs.requests.back().filter, "烧录文件(*.S19;*.WRT)|*.S19;*.WRT");
+    save_with(frm->SaveAs1, user("in.s19"), 2);
+    EXPECT_EQ(dialogs.requests.back().filter, "WRT文件|*.WRT|S19文件|*.S19");
+    EXPECT_EQ(dialogs.requests.back().file_name, user("in"));
+    // The suffix is compared case-sensitively.
+    EXPECT_EQ(read_file(user("in.s19.S19")), s19_input());
+    save_with(frm->SaveAs1, user("p.wrt"), 1);
+    EXPECT_TRUE(exists(user("p.wrt.WRT")));
+    save_with(frm->SaveAs1, user("q.WRT"), 1);
+    EXPECT_TRUE(exists(user("q.WRT")));
+}
+
+TEST_F(ProgramFiles, FiltersFollowTheModel) {
+    struct Case {
+        Model model;
+        const char* open;
+        const char* save;
+    } cases[] = {
+        {Model::QX3088, "烧录文件(*.S19;*.WRT;*.SN8)|*.S19;*.WRT;*.SN8", "WRT文件|*.WRT|S19文件|*.S19"},
+        {Model::QX63F0573, "烧录文件(*.S19;*.WRT;*.HEX;*.BIN)|*.S19;*.WRT;*.HEX;*.BIN",
+         "WRT文件|*.WRT|S19文件|*.S19|hex文件|*.hex|bin文件|*.bin"},
+        {Model::QX65P7365, "烧录文件(*.S19;*.WRT)|*.S19;*.WRT", "WRT文件|*.WRT|S19文件|*.S19"},
+    };
+    for (const auto& c : cases) {
+        choose(c.model);
+        frm->Open1->trigger();  // cancelled
+        frm->SaveAs1->trigger();
+        ASSERT_EQ(dialogs.requests.size() % 2, 0u);
+        EXPECT_EQ(dialogs.requests[dialogs.requests.size() - 2].filter, c.open);
+        EXPECT_EQ(dialogs.requests[dialogs.requests.size() - 2].mode, filedialog::Mode::Open);
+        EXPECT_EQ(dialogs.requests.back().filter, c.save);
+        EXPECT_EQ(dialogs.requests.back().mode, filedialog::Mode::Save);
+    }
+}
+
+TEST_F(ProgramFiles, CancelledDialogsChangeNothing) {
+    choose(Model::QX63F0573);
+    // Before any file is opened the save dialog proposes no name.
+    frm->SaveAs1->trigger();
+    EXPECT_EQ(dialogs.requests.back().file_name, "");
+    open_file("in.S19", s19_input());
+    auto b = before();
+    frm->Open1->trigger();
+    frm->SaveAs1->trigger();
+    expect_unchanged(b);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(dialogs.requests.back().file_name, user("in"));
+}
+
+// ---- refused files leave images, model and names as they were
+
+struct Refusal {
+    const char* name;
+    std::string content;
+    const char* message;  // nullptr: any text
+    msg::Kind kind = msg::Kind::Error;
+};
+
+class Refused : public ProgramFiles, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refused, LeavesTheStateAsItWas) {
+    choose(Model::QX63F0573);
+    open_file("good.S19", s19_input());
+    // The views show the good file.
+    const QByteArray view = frm->HexEditor1->data();
+    auto b = before();
+    boxes.clear();
+    const auto& c = GetParam();
+    if (!c.content.empty()) write_file(user(c.name), c.content);
+    click_with(frm->ToolButton1, user(c.name));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().kind, c.kind);
+    if (c.message) EXPECT_EQ(boxes.shown.back().text, c.message);
+    expect_unchanged(b);
+    EXPECT_EQ(frm->HexEditor1->data(), view);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Refused,
+    ::testing::Values(Refusal{"big.hex", hex_line(0x1800, bytes(16, 1)) + ":00000001FF\r\n", kTooLarge},
+                      Refusal{"empty.hex", ":00000001FF\r\n", kEmpty},
+                      Refusal{"none.S19", "S9030000FC\r\n", kEmpty},
+                      Refusal{"bad.S19", "S1230000ZZ\r\nS9030000FC\r\n", nullptr},
+                      Refusal{"cut.S19", s1_line(0, kFirst), nullptr},
+                      Refusal{"missing.S19", "", nullptr},
+                      Refusal{"other.WRT", wrt_file("QX63P0688", "S1230000" + std::string(64, '0') + "00\r\n"),
+                              "File  Error!DC in line 4", msg::Kind::Plain},
+                      Refusal{"nochip.WRT", wrt_file("NOSUCH", ""), nullptr}));
+
+TEST_F(ProgramFiles, CapacityOfTheMtpModelsDependsOnTheOptionBit) {
+    // QX63P2383 with bit 0 of option byte 8 clear checks against 0x43FF.
+    choose(Model::QX63P2383);
+    auto& s = ws();
+    s.file_buf[s.config_addr_start + 8] &= 0xFE;
+    ASSERT_TRUE(filecmd::capacity().has_value());
+    EXPECT_EQ(filecmd::capacity()->capacity, 0x43FFu);
+    choose(Model::QX63P2363);
+    s.file_buf[s.config_addr_start + 8] &= 0xFE;
+    EXPECT_EQ(filecmd::capacity()->capacity, 0x40FFu);
+    choose(Model::QX63P0288);
+    EXPECT_FALSE(filecmd::capacity().has_value());
+    choose(Model::QX68P88);
+    EXPECT_FALSE(filecmd::capacity().has_value());
+}
+
+TEST_F(ProgramFiles, UnknownExtensionLoadsNothing) {
+    // A model without capacity check takes a blank ROM range from it.
+    choose(Model::QX68P88);
+    ws().file_buf[0] = 0x12;
+    open_file("notes.txt", "hello");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ws().file_buf[0], 0xFF);
+    EXPECT_EQ(ws().ProgFileName, user("notes.txt"));
+    // A model with the check refuses it as empty.
+    choose(Model::QX63F0573);
+    open_file("in.S19", s19_input());
+    auto b = before();
+    open_file("notes.txt", "hello");
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, kEmpty));
+    expect_unchanged(b);
+}
+
+TEST_F(ProgramFiles, FourteenBitModelsMaskTheHighBytes) {
+    choose(Model::QX65P7365);
+    open_file("w.S19", s1_line(0, bytes(32, 0xFE)) + "S9030000FC\r\n");
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(ws().file_buf[0], 0xFE);
+    EXPECT_EQ(ws().file_buf[1], 0x3E);
+}
+
+// ---- projects: model switch, page visibility, switches and messages
+
+struct PageCase {
+    Model model;
+    bool eeprom, boot;
+};
+
+class ProjectPages : public ProgramFiles, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(ProjectPages, ProjectSelectsItsModelAndPages) {
+    const auto& c = GetParam();
+    choose(Model::QX63P0688);
+    const std::string name(model_name(c.model));
+    open_file("p.WRT", wrt_file(name, s1_line(0, kFirst)));
+    EXPECT_EQ(ws().chip_message, name);
+    EXPECT_FALSE(boxes.saw(msg::Kind::Error, kTooLarge));
+    EXPECT_FALSE(boxes.saw(msg::Kind::Error, kEmpty));
+    EXPECT_EQ(tools_eeprom(), c.eeprom);
+    EXPECT_EQ(tools_boot(), c.boot);
+    EXPECT_EQ(frm->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(ws().file_buf[5], 5);
+    EXPECT_EQ(frm->btnVerify->text(), QString::fromUtf8("滚动码设置 已Off"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ProjectPages,
+                         ::testing::Values(PageCase{Model::QX63P0688, false, false},
+                                           PageCase{Model::QX63F0573, true, false},
+                                           PageCase{Model::QX1192, false, false},
+                                           PageCase{Model::QN28FXKW, true, true},
+                                           PageCase{Model::QX9559, true, true},
+                                           PageCase{Model::QX65P7365, false, false}));
+
+TEST_F(ProgramFiles, ProjectTargetByteSetsTheDownloadSwitches) {
+    choose(Model::QX63P0688);
+    auto& s = ws();
+    // QN28FXKW: flash and boot loader on, EEPROM off.
+    open_file("t.WRT", wrt_file("QN28FXKW", s1_line(0, kFirst) + s1_line(0xF900, join(bytes(6, 0xFF), join({0x05}, bytes(25, 0xFF))))));
+    EXPECT_TRUE(s.flash_flag);
+    EXPECT_FALSE(s.eeprom_flag);
+    EXPECT_TRUE(s.bootloader_flag);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Warning, "WRT文件中检测到需要加载BOOTLOADER文件，请手动加载BOOTLOADER文件!!!"));
+    EXPECT_FALSE(boxes.saw("提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！"));
+    boxes.clear();
+    // QX63F0573: EEPROM on; the boot-loader switch is not touched.
+    open_file("u.WRT", wrt_file("QX63F0573", s1_line(0, kFirst) + s1_line(0xF900, join(bytes(6, 0xFF), join({0x02}, bytes(25, 0xFF))))));
+    EXPECT_FALSE(s.flash_flag);
+    EXPECT_TRUE(s.eeprom_flag);
+    EXPECT_TRUE(s.bootloader_flag);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Warning, "提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！"));
+}
+
+TEST_F(ProgramFiles, ProjectWithEepromInTheImageNamesTheEepromFile) {
+    choose(Model::QX63P0688);
+    open_file("e.WRT", wrt_file("QN1118", s1_line(0, kFirst) + s1_line(0xD800, counting(32, 0x40))));
+    auto& s = ws();
+    EXPECT_EQ(s.chip_message, "QN1118");
+    EXPECT_EQ(s.ProEEOROM_FileName, user("e.WRT"));
+    EXPECT_EQ(s.file_eeprom_buf[1], 0x41);
+    ASSERT_EQ(frm->HexEdit1->dataSize(), 512);
+    EXPECT_EQ(uint8_t(frm->HexEdit1->data()[31]), 0x5F);
+}
+
+TEST_F(ProgramFiles, PageModeProjectIsSetToOneKilobyteOtp) {
+    choose(Model::QX63P0688);
+    auto opt = join({0xFA}, bytes(31, 0xFF));
+    open_file("m.WRT", wrt_file("QX65P7575", s1_line(0, kFirst) + s1_line(0x2100, opt) + s1_line(0x2120, opt)));
+    ASSERT_EQ(ws().chip_message, "QX65P7575");
+    EXPECT_TRUE(boxes.saw(msg::Kind::Question, "PAGE必须选1K字节OTP模式，请重新保存WRT文件！"));
+    EXPECT_EQ(ws().file_buf[0x2100], 0xF5);
+    EXPECT_EQ(ws().file_buf[0x2120], 0xF5);
+}
+
+// ---- the customer-specific chip
+
+class Password : public ProgramFiles {
+protected:
+    void TearDown() override {
+        filecmd::password_lock() = nullptr;
+        ProgramFiles::TearDown();
+    }
+};
+
+TEST_F(Password, WrongPasswordRefusesTheProject) {
+    choose(Model::QX63F0573);
+    open_file("good.S19", s19_input());
+    auto b = before();
+    boxes.clear();
+    int asked = 0;
+    filecmd::password_lock() = [&asked] { ++asked; ws().frmEncry_flag = false; };
+    open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "导入文件失败！输入密码错误！"));
+    expect_unchanged(b);
+    EXPECT_FALSE(ws().frmEncry_flag);
+}
+
+TEST_F(Password, RightPasswordOpensTheProject) {
+    choose(Model::QX63P0688);
+    filecmd::password_lock() = [] { ws().frmEncry_flag = true; };
+    open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
+    EXPECT_EQ(ws().chip_message, "QX4589");
+    EXPECT_EQ(ws().file_buf[7], 7);
+    EXPECT_FALSE(boxes.saw("导入文件失败！输入密码错误！"));
+    EXPECT_TRUE(ws().frmEncry_flag);
+}
+
+TEST_F(Password, CancelledEntryKeepsAnEarlierVerdict) {
+    choose(Model::QX63P0688);
+    ws().frmEncry_flag = true;
+    filecmd::password_lock() = [] {};
+    open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
+    EXPECT_EQ(ws().chip_message, "QX4589");
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// Reading a chip and checking it for blankness from the main window's buttons,
+// against the programmer simulator.
+#include "tests/gui/main_fixture.h"
+
+#include "files/UnitFirmware.h"
+#include "link/UnitLink.h"
+#include "link/UnitReadBack.h"
+#include "link/UnitReadCmd.h"
+#include "tests/sim/sim.h"
+#include "tests/sim/sim_firmware.h"
+#include "tests/sim/sim_read.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+using namespace gui_testing;
+
+namespace {
+
+class ReadButton : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        programmer = std::make_shared<sim::Programmer>();
+        sim::install_firmware(*programmer, bus);
+        reader = sim::install_read(*programmer);
+        bus.plug(programmer);
+        start();
+        ASSERT_NE(hid_link().CurrentDevice, nullptr);
+        ASSERT_TRUE(current_model().has_value());
+        // The programmer runs the firmware that the chip model needs.
+        GetSrec_tmp();
+        int v[5] = {};
+        std::sscanf(firmware_version_of(ws().str.at(1)).c_str(), "v%d.%d_20%d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4]);
+        for (int i = 0; i < 5; ++i) programmer->version[size_t(i)] = static_cast<uint8_t>(v[i]);
+        boxes.clear();
+    }
+    std::shared_ptr<sim::ReadSim> reader;
+};
+
+TEST_F(ReadButton, ReadsTheDownloadedChipIntoTheViews) {
+    auto& s = ws();
+    s.file_buf[s.pin_addr_start + 0x80] = s.file_buf[s.pin_addr_start + 0x81] = 0;
+    s.file_buf[(s.spec_cfg_start + 0) & 0xFFFF] = s.file_buf[(s.spec_cfg_start + 1) & 0xFFFF] = 0;
+    for (int a = s.rom_addr_start; a <= std::min(s.rom_addr_start + 0xFF, s.rom_addr_end); ++a)
+        s.file_buf[size_t(a)] = static_cast<uint8_t>(a * 3);
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u);
+    const Image downloaded = s.file_buf;
+
+    // The user's image changes; the read brings the chip's back.
+    for (int a = s.rom_addr_start; a <= s.rom_addr_start + 0xFF; ++a) s.file_buf[size_t(a)] = 0x00;
+    boxes.clear();
+    QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(last_read_outcome(), ReadOutcome::Done);
+    for (int a = s.rom_addr_start; a <= s.rom_addr_start + 0xFF; ++a)
+        ASSERT_EQ(s.file_buf[size_t(a)], downloaded[size_t(a)]) << a;
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnRead->isEnabled());
+    EXPECT_TRUE(frmRead == nullptr || !frmRead->isVisible());
+    EXPECT_EQ(frm->edtGoto->text().toStdString(), optionaddr_temp());
+    EXPECT_EQ(frm->HexEditor1->data(), QByteArray(reinterpret_cast<const char*>(s.file_buf.data()), int(s.file_buf.size())));
+    EXPECT_TRUE(frm->Memo1->toPlainText().startsWith(QString::fromUtf8("芯片信息：")));
+}
+
+TEST_F(ReadButton, FailedReadKeepsTheViewAndHandsTheWindowBack) {
+    const QByteArray view = frm->HexEditor1->data();
+    const Image before = ws().file_buf;
+    reader->bad_block_at = 1;
+    QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts().back(), kReadIncomplete);
+    EXPECT_TRUE(ws().file_buf == before);
+    EXPECT_EQ(frm->HexEditor1->data(), view);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnRead->isEnabled());
+}
+
+TEST_F(ReadButton, BlankCheckOfAnEmptyChip) {
+    frm->btnBlkChk->setEnabled(true);
+    QTest::mouseClick(frm->btnBlkChk, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kChipBlank});
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnBlkChk->isEnabled());
+}
+
+} // namespace

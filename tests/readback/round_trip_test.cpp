@@ -1,0 +1,153 @@
+// A download followed by a read-back gives the same ROM, options, EEPROM and
+// boot loader, for one model of each family and addressing kind.
+#include "tests/readback/readback_fixture.h"
+
+#include "options/UnitOption.h"
+
+#include <algorithm>
+
+namespace {
+
+struct RoundTrip {
+    Model model;
+    uint8_t a0;        // option byte 0 (decides selectors and ROM ranges)
+    int option_bytes;  // option-area bytes the read brings back
+    uint8_t a6 = 0x00; // option byte 6 (boot-loader switch of the flash models)
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << model_name(c.model); }
+
+class RoundTripTest : public ReadTest, public ::testing::WithParamInterface<RoundTrip> {};
+
+uint8_t pattern(int a, int salt) { return static_cast<uint8_t>((a * 7 + salt + (a >> 8)) & 0xFF); }
+
+} // namespace
+
+TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
+    const RoundTrip c = GetParam();
+    prepare(c.model);
+    auto& s = ws();
+    const RebuildRow* row = rebuild_row(c.model);
+    std::vector<uint8_t> mask = row ? row->mask : std::vector<uint8_t>{};
+    mask.resize(32, 0x00);
+
+    // Program, options (option area and its copy, as the encoders leave them),
+    // EEPROM and boot loader.
+    for (int a = s.rom_addr_start; a <= s.rom_addr_end; ++a) s.file_buf[size_t(a)] = pattern(a, 1);
+    for (int i = 0; i < 16; ++i) {
+        uint8_t v = static_cast<uint8_t>(pattern(i, 0x30) | mask[size_t(i)]);
+        if (i == 0) v = c.a0;
+        if (i == 6) v = static_cast<uint8_t>(c.a6 | mask[6]);
+        s.file_buf[size_t(s.config_addr_start + i)] = s.file_buf[size_t(s.config_pwaddr_start + i)] = v;
+    }
+    for (int i = 0; i < 0x1000; ++i) s.file_eeprom_buf[size_t(i)] = pattern(i, 2);
+    for (int i = 0; i < 0x800; ++i) s.file_bootloadrom_buf[size_t(i)] = pattern(i, 3);
+
+    ASSERT_TRUE(down_load());
+    if (has_eeprom_page(c.model)) ASSERT_TRUE(eeprom_down_load());
+    if (has_bootloader_page(c.model)) ASSERT_TRUE(bootloader_down_load());
+    const WorkingState before = s;
+
+    // The working images are emptied; the read must bring everything back.
+    std::fill(s.file_buf.begin(), s.file_buf.begin() + s.pin_addr_start, uint8_t(0x00));
+    s.file_eeprom_buf.fill(0x00);
+    s.file_bootloadrom_buf.fill(0x00);
+    boxes.clear();
+    programmer->frames.clear();
+
+    read_command();
+    ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << ::testing::PrintToString(boxes.texts());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_FALSE(window_open);
+
+    // ROM: the range the read took, within what was downloaded.
+    ASSERT_LE(s.rom_addr_start, s.rom_addr_end);
+    const int last = std::min(s.rom_addr_end, before.rom_addr_end);
+    int rom_diffs = 0;
+    for (int a = s.rom_addr_start; a <= last; ++a) rom_diffs += s.file_buf[size_t(a)] != before.file_buf[size_t(a)];
+    EXPECT_EQ(rom_diffs, 0);
+
+    for (int i = 0; i < c.option_bytes; ++i)
+        EXPECT_EQ(s.file_buf[size_t(s.config_addr_start + i)], before.file_buf[size_t(before.config_addr_start + i)])
+            << "option byte " << i;
+
+    if (auto E = eeprom_last(c.model)) {
+        const EepromRow* e = eeprom_row(c.model);
+        const int n = std::min((*E + 1) * (e->words ? 2 : 1), eeprom_download_end(c.model) + 1);
+        EXPECT_TRUE(std::equal(s.file_eeprom_buf.begin(), s.file_eeprom_buf.begin() + n, before.file_eeprom_buf.begin()));
+        EXPECT_EQ(eeprom_view, *E + 1);
+    }
+    if (has_bootloader_page(c.model)) {
+        EXPECT_TRUE(std::equal(s.file_bootloadrom_buf.begin(), s.file_bootloadrom_buf.begin() + 0x800,
+                               before.file_bootloadrom_buf.begin()));
+        EXPECT_EQ(boot_view, 2048);
+    }
+    EXPECT_EQ(goto_text, optionaddr_temp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RoundTripTest,
+    ::testing::Values(
+        // 7D00 family, byte-addressed, options land in the option area.
+        RoundTrip{Model::VK62P83, 0x5A, 32},
+        // 7D00 family, word-addressed, options land in the option copy; M = 3
+        // moves the source of bytes 2..9 and shortens the ROM.
+        RoundTrip{Model::QX65P7575, 0x13, 10},
+        RoundTrip{Model::QX63P0568, 0x20, 10},
+        // 7D00 family with its option area at 0x4100.
+        RoundTrip{Model::QX66P04, 0x21, 32},
+        // 8D00 family: selector tree and mask.
+        RoundTrip{Model::QX66P887, 0x61, 10},
+        // F000 family, word-addressed ROM and EEPROM.
+        RoundTrip{Model::QX63F0678, 0x3C, 4},
+        RoundTrip{Model::QX1102, 0x11, 22},
+        // F000 family, byte-addressed (0x48 option requests), byte EEPROM.
+        RoundTrip{Model::QX28F4869, 0x77, 12},
+        // F000 family with the boot loader switched on (a[6] bit 6).
+        RoundTrip{Model::QX28F0939, 0x44, 13, 0x40}),
+    [](const auto& info) { return std::string(model_name(info.param.model)); });
+
+namespace {
+
+// The option slots, all but pw_message: the single-byte models decode it from the
+// option copy, which a read of these models leaves blank.
+std::vector<std::string> option_slots() {
+    const auto& s = ws();
+    std::vector<std::string> v = {s.xt_message,    s.wdt_message,   s.lvr_message,    s.sec_message,
+                                  s.p12f_message,  s.RC_message,    s.cw_message,     s.pl_message,   s.Fsys_message,
+                                  s.Fs_message,    s.LCD_message,   s.osc_message,    s.lvrs_message, s.freq_message,
+                                  s.ofreq_message, s.tadj_message,  s.lvd_message,    s.smtsel_message,
+                                  s.rotp_message,  s.odsel_message, s.divsel_message, s.vdsel_message, s.rcsmt_message};
+    for (const auto& x : s.temp_message) v.push_back(x);
+    for (const auto& x : s.lock_message) v.push_back(x);
+    for (const auto& x : s.page_message) v.push_back(x);
+    for (const auto& x : s.info_message) v.push_back(x);
+    return v;
+}
+
+class DecodeAfterReadTest : public ReadTest, public ::testing::WithParamInterface<Model> {};
+
+} // namespace
+
+TEST_P(DecodeAfterReadTest, OptionSlotsFollowTheChip) {
+    const Model m = GetParam();
+    prepare(m);
+    auto& s = ws();
+    for (int i = 0; i < 32; ++i)
+        s.file_buf[size_t(s.config_addr_start + i)] = s.file_buf[size_t(s.config_pwaddr_start + i)] =
+            static_cast<uint8_t>(0x5A ^ (i * 0x11));
+    ASSERT_TRUE(down_load());
+    anal_cfg();
+    const auto expected = option_slots();
+    // Other options in the program.
+    std::fill(s.file_buf.begin(), s.file_buf.begin() + s.pin_addr_start, uint8_t(0xFF));
+    anal_cfg();
+    ASSERT_NE(option_slots(), expected);
+
+    read_command();
+    ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
+    EXPECT_EQ(option_slots(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DecodeAfterReadTest, ::testing::Values(Model::VK62P83, Model::VZ62P53, Model::QX35P39B),
+                         [](const auto& info) { return std::string(model_name(info.param)); });
