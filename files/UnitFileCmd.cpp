@@ -355,11 +355,6 @@ bool guarded(Body body) {
 
 } // namespace
 
-std::function<void()>& password_lock() {
-    static std::function<void()> lock;
-    return lock;
-}
-
 // ---- groups
 
 bool is_flash_model(Model m) { return in(kFlash, m); }
