@@ -7,6 +7,7 @@
 #include "link/UnitChecksum.h"
 #include "link/UnitDownload.h"
 #include "link/UnitLink.h"
+#include "options/HexText.h"
 #include "options/UnitOption.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
@@ -67,8 +68,11 @@ void show_program_error() {
 }
 
 // The next ID reaches the settings file at once, so that a crash or a power cut
-// between two chips never hands out the same number twice.
+// between two chips never hands out the same number twice. The dialog's initial ID
+// follows it too, so reopening the dialog continues where a restart would.
 void save_current_id() {
+    auto& s = ws();
+    s.id_start_text = hextext::hex_digits(static_cast<uint64_t>(s.id_current), std::clamp(2 * s.id_len, 0, 16));
     try {
         write_Update_CM();
     } catch (const std::exception& e) {

@@ -132,7 +132,7 @@ TEST_F(ProgramFiles, OtherModelsSaveProjectOrSRecords) {
     EXPECT_EQ(read_file(user("in.s19.S19")), s19_input());
     save_with(frm->SaveAs1, user("p.wrt"), 1);
     EXPECT_TRUE(exists(user("p.wrt.WRT")));
-    save_with(frm->SaveAs1, user("q.WRT"), 1);
+    click_with(frm->ToolButton2, user("q.WRT"), 1);
     EXPECT_TRUE(exists(user("q.WRT")));
 }
 
@@ -252,6 +252,25 @@ TEST_F(ProgramFiles, FourteenBitModelsMaskTheHighBytes) {
     EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
     EXPECT_EQ(ws().file_buf[0], 0xFE);
     EXPECT_EQ(ws().file_buf[1], 0x3E);
+}
+
+TEST_F(ProgramFiles, ReservedWordsRefuseTheProgramOfQX65P7305) {
+    choose(Model::QX65P7305);
+    open_file("ok.S19", s1_line(0, counting(32)) + "S9030000FC\r\n");
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    auto b = before();
+    open_file("res.S19", s1_line(0x20, join({0x52, 0x39}, bytes(30, 0x00))) + "S9030000FC\r\n");
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！"));
+    expect_unchanged(b);
+}
+
+TEST_F(ProgramFiles, QX63P0288SetsBitSixOfOptionByteFive) {
+    choose(Model::QX63P0288);
+    ws().file_buf[0x2105] = 0x00;
+    ws().file_buf[0x2125] = 0x01;
+    open_file("a.S19", s19_input());
+    EXPECT_EQ(ws().file_buf[0x2105], 0x40);
+    EXPECT_EQ(ws().file_buf[0x2125], 0x41);
 }
 
 // ---- projects: model switch, page visibility, switches and messages

@@ -40,11 +40,12 @@ TEST_F(ProgramTest, ThreeChipsGetIdsAdvancingByTheStep) {
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(main->isEnabled());
 
-    // Reopening starts again from the initial ID.
+    // Reopening continues after the last chip, as a restart would: no number twice.
     click("BitBtn2");
     EXPECT_TRUE(main->isEnabled());
     open();
-    EXPECT_EQ(text("medNextID"), "0010");
+    EXPECT_EQ(text("edtInitID"), "0016");
+    EXPECT_EQ(text("medNextID"), "0016");
 }
 
 TEST_F(ProgramTest, ThreeByteIdMostSignificantFirst) {
