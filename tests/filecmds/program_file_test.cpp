@@ -354,9 +354,14 @@ TEST_F(ProgramFiles, PageModeProjectIsSetToOneKilobyteOtp) {
 class Password : public ProgramFiles {
 protected:
     // Answers the next password lock: types text and presses "确定", or cancels.
-    void answer_lock(const QString& text, bool ok = true) {
-        QTimer::singleShot(0, [this, text, ok] {
-            if (!frmEncryption) return;
+    void answer_lock(const QString& text, bool ok = true, int tries = 200) {
+        QTimer::singleShot(tries == 200 ? 0 : 10, [this, alive = alive_, text, ok, tries] {
+            if (!*alive) return;
+            // Events may run before the lock shows (a busy machine): look again.
+            if (!frmEncryption || !frmEncryption->isVisible()) {
+                if (tries > 0) answer_lock(text, ok, tries - 1);
+                return;
+            }
             ++locks;
             if (!ok) {
                 QTest::mouseClick(frmEncryption->btCancel, Qt::LeftButton);
@@ -366,7 +371,9 @@ protected:
             QTest::mouseClick(frmEncryption->btOK, Qt::LeftButton);
         });
     }
+    ~Password() override { *alive_ = false; }
     int locks = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 TEST_F(Password, WrongPasswordRefusesTheProject) {

@@ -114,3 +114,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, IniBoolTest,
                                            BoolCase{"0 0", true}));
 
 } // namespace
+
+// A grouped save reads its own pending writes, replaces the file once, and a
+// cancelled one leaves the file as it was.
+TEST(IniUpdate, GroupedWritesCommitOnceOrNotAtAll) {
+    const std::string path = testing_support::temp_dir() + "grouped.ini";
+    ini::IniFile f(path);
+    f.WriteString("A", "k", "1");
+    {
+        ini::IniFile::Update update(f);
+        f.WriteString("A", "k", "2");
+        f.WriteString("B", "n", "x");
+        EXPECT_EQ(f.ReadString("a", "K", ""), "2");
+        EXPECT_EQ(ini::IniFile(path).ReadString("A", "k", ""), "1");  // not on disk yet
+        update.commit();
+    }
+    EXPECT_EQ(ini::IniFile(path).ReadString("A", "k", ""), "2");
+    EXPECT_EQ(ini::IniFile(path).ReadString("B", "n", ""), "x");
+    {
+        ini::IniFile::Update update(f);
+        f.WriteString("A", "k", "3");
+    }
+    EXPECT_EQ(ini::IniFile(path).ReadString("A", "k", ""), "2");
+}
