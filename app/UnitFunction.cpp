@@ -238,28 +238,36 @@ bool has_option_area_4100(Model m) { return model_in(kOptionArea4100, m); }
 bool has_eeprom_page(Model m) { return model_in(kEepromPage, m); }
 bool has_bootloader_page(Model m) { return model_in(kBootloaderPage, m); }
 
+void set_pages_of_family() {
+    auto& s = ws();
+    switch (current_family()) {
+    case Family::F8D00:
+        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
+        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
+        break;
+    case Family::FF000:
+        s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
+        s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
+        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
+        s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
+        break;
+    case Family::F7D00:
+        s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
+        s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
+        break;
+    }
+}
+
 void calc_addr() {
     auto& s = ws();
     switch (current_family()) {
     case Family::F8D00:
         s.rom_addr_start = word_at(0x8D04);
         s.rom_addr_end = word_at(0x8D06);
-        s.pin_addr_start = 0x8D00;
-        s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0;
-        s.chip_addr_end = 0x8FF0;
         break;
     case Family::FF000:
         s.rom_addr_start = word_at(0xF007);
         s.rom_addr_end = word_at(0xF009);
-        s.pin_addr_start = 0xF000;
-        s.pin_addr_end = 0xF300;
-        s.chip_addr_start = 0xF800;
-        s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900;
-        s.spec_cfg_end = 0xF920;
-        s.eeprom_addr_start = 0xD800;
-        s.eeprom_addr_end = 0xE000;
         break;
     case Family::F7D00:
         s.rom_addr_start = word_at(0x7D04);
@@ -268,12 +276,9 @@ void calc_addr() {
             s.rom_addr_start = 0;
             s.rom_addr_end = 0x07FF;
         }
-        s.pin_addr_start = 0x7D00;
-        s.pin_addr_end = 0x7DB0;
-        s.chip_addr_start = 0x7DC0;
-        s.chip_addr_end = 0x7FF0;
         break;
     }
+    set_pages_of_family();
 
     bool area4100 = chip_is_any(kOptionArea4100);
     if (area4100) {

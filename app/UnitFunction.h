@@ -300,6 +300,9 @@ bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
 void calc_addr();
+// The part of calc_addr that depends on the family alone: parameter page, chip
+// page and, for the F000 family, the special area and the EEPROM.
+void set_pages_of_family();
 void load_FileEEPROMBuf_from_FileBuf();
 void load_FileBuf_from_FileEEPROMBuf();
 

@@ -169,26 +169,6 @@ bool safe_chip_name(const std::string& name) {
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-void set_pages_of_family() {
-    auto& s = ws();
-    switch (current_family()) {
-    case Family::F8D00:
-        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-        break;
-    case Family::FF000:
-        s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
-        s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-        s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
-        break;
-    case Family::F7D00:
-        s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
-        s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
-        break;
-    }
-}
-
 // Reads the records; false after a record whose checksum is wrong (the message
 // has been shown).
 bool read_records(Reader& in, bool& reserved_found) {
