@@ -128,18 +128,31 @@ uint32_t word_le(int64_t addr) { return image_byte(addr) | image_byte(addr + 1) 
 uint32_t word_be(int64_t addr) { return image_byte(addr) << 8 | image_byte(addr + 1); }
 
 // The working state as it was when a command began; put back when the file is
-// refused. The password verdict, the chip-selection flag and the outcome of an
-// import are results of their own and survive the restore.
+// refused. What the command does not own survives the restore: the password
+// verdict, the chip-selection flag, the outcome of an import, and the link's
+// state and replies (a modal dialog of the command lets the event loop run).
 class Snapshot {
 public:
     Snapshot() : saved_(std::make_unique<WorkingState>(ws())) {}
     void restore() {
         auto& s = ws();
-        const bool encry = s.frmEncry_flag, devsel = s.frmDevsel_flag, t1 = s.flag_1T;
+        auto live = std::make_unique<WorkingState>(s);
         s = *saved_;
-        s.frmEncry_flag = encry;
-        s.frmDevsel_flag = devsel;
-        s.flag_1T = t1;
+        s.frmEncry_flag = live->frmEncry_flag;
+        s.frmDevsel_flag = live->frmDevsel_flag;
+        s.flag_1T = live->flag_1T;
+        s.com_opened = live->com_opened;
+        s.tx_flag = live->tx_flag;
+        s.WriteorRead_ERR_Flag = live->WriteorRead_ERR_Flag;
+        s.sVersion = live->sVersion;
+        s.header = live->header;
+        s.data_lth = live->data_lth;
+        s.command = live->command;
+        s.check_s = live->check_s;
+        s.data_eof = live->data_eof;
+        s.data_buf = live->data_buf;
+        s.rbuf = live->rbuf;
+        s.rbuf_length = live->rbuf_length;
     }
 private:
     std::unique_ptr<WorkingState> saved_;
@@ -341,11 +354,6 @@ bool guarded(Body body) {
 }
 
 } // namespace
-
-std::function<void()>& password_lock() {
-    static std::function<void()> lock;
-    return lock;
-}
 
 // ---- groups
 

@@ -13,10 +13,6 @@ void calc_cfg_QX3088() {}
 void anal_cfg_QX3088() {}
 void calc_cfg_QX63P0568() {}
 void anal_cfg_QX63P0568() {}
-void calc_cfg_QX63P0688() {}
-void anal_cfg_QX63P0688() {}
-void calc_cfg_QX63P0638() {}
-void anal_cfg_QX63P0638() {}
 void calc_cfg_QX63P0383() {}
 void anal_cfg_QX63P0383() {}
 void calc_cfg_QX63P0288() {}
@@ -27,5 +23,3 @@ void calc_cfg_QX63P0298() {}
 void anal_cfg_QX63P0298() {}
 void calc_cfg_QX63P0668() {}
 void anal_cfg_QX63P0668() {}
-void calc_cfg_QX63P0278() {}
-void anal_cfg_QX63P0278() {}

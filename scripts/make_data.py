@@ -94,6 +94,13 @@ def parameter_file(model):
     return "".join(lines)
 
 
+PACKAGE_PICTURES = [
+    "pp.bmp", "k339b.bmp", "k333.bmp", "k364.bmp", "k353b.bmp", "k358.bmp", "k348.bmp", "k359.bmp",
+    "k658.bmp", "k648.bmp", "k698.bmp", "k853r.bmp", "k858.bmp", "k888.bmp", "k8504.bmp", "k6888.bmp",
+    "k604.bmp", "K887.bmp", "k374.bmp", "k679.bmp", "k358t.bmp", "k305.bmp",
+]
+
+
 # Programmer firmware: one stand-in S-record file per firmware line of the
 # programmer. The file name carries the version between its first 13 and its last
 # 5 characters; the image itself carries the stand-in marker and the same version
@@ -207,6 +214,10 @@ def main():
         write(os.path.join("Update", firmware_file_name(kind)), firmware_image(kind))
     write(os.path.join("image", "torvane1.bmp"), bmp(120, 40, (0x20, 0x60, 0xA0)), "b")
     write(os.path.join("image", "torvane2.bmp"), bmp(120, 40, (0xA0, 0x60, 0x20)), "b")
+    # Stand-in package pictures of the chip selection dialog, one colour each.
+    for i, name in enumerate(PACKAGE_PICTURES):
+        shade = (0x30 + 0x25 * i) % 0x100
+        write(os.path.join("image", name), bmp(96, 86, (shade, 0x80, 0xFF - shade)), "b")
     # Portshift's two boot-loader images (stand-ins): the serial type, sent over
     # HID in 16-byte frames, and the HID type, sent over the serial port.
     write("SerialIap.bin", stand_in_image("QUILLON STAND-IN FIRMWARE: SERIAL IAP", 101840, 1), "b")

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace filedialog {
@@ -30,7 +31,12 @@ std::optional<Choice> QtFileDialog::show(const Request& request) {
     dialog.setFileMode(request.mode == Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = qt_filters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.file_name.empty()) dialog.selectFile(QString::fromStdString(request.file_name));
+    // A proposed folder opens the dialog in it; a proposed file is preselected.
+    const QString proposed = QString::fromStdString(request.file_name);
+    if (!proposed.isEmpty()) {
+        if (QFileInfo(proposed).isDir()) dialog.setDirectory(proposed);
+        else dialog.selectFile(proposed);
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;

@@ -7,7 +7,11 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include "catalogue/gui/UnitEncryption.h"
 #include <memory>
 
 using namespace filecmd_test;
@@ -132,7 +136,7 @@ TEST_F(ProgramFiles, OtherModelsSaveProjectOrSRecords) {
     EXPECT_EQ(read_file(user("in.s19.S19")), s19_input());
     save_with(frm->SaveAs1, user("p.wrt"), 1);
     EXPECT_TRUE(exists(user("p.wrt.WRT")));
-    save_with(frm->SaveAs1, user("q.WRT"), 1);
+    click_with(frm->ToolButton2, user("q.WRT"), 1);
     EXPECT_TRUE(exists(user("q.WRT")));
 }
 
@@ -254,6 +258,25 @@ TEST_F(ProgramFiles, FourteenBitModelsMaskTheHighBytes) {
     EXPECT_EQ(ws().file_buf[1], 0x3E);
 }
 
+TEST_F(ProgramFiles, ReservedWordsRefuseTheProgramOfQX65P7305) {
+    choose(Model::QX65P7305);
+    open_file("ok.S19", s1_line(0, counting(32)) + "S9030000FC\r\n");
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    auto b = before();
+    open_file("res.S19", s1_line(0x20, join({0x52, 0x39}, bytes(30, 0x00))) + "S9030000FC\r\n");
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！"));
+    expect_unchanged(b);
+}
+
+TEST_F(ProgramFiles, QX63P0288SetsBitSixOfOptionByteFive) {
+    choose(Model::QX63P0288);
+    ws().file_buf[0x2105] = 0x00;
+    ws().file_buf[0x2125] = 0x01;
+    open_file("a.S19", s19_input());
+    EXPECT_EQ(ws().file_buf[0x2105], 0x40);
+    EXPECT_EQ(ws().file_buf[0x2125], 0x41);
+}
+
 // ---- projects: model switch, page visibility, switches and messages
 
 struct PageCase {
@@ -326,14 +349,24 @@ TEST_F(ProgramFiles, PageModeProjectIsSetToOneKilobyteOtp) {
     EXPECT_EQ(ws().file_buf[0x2120], 0xF5);
 }
 
-// ---- the customer-specific chip
+// ---- the customer-specific chip: the password lock as the user meets it
 
 class Password : public ProgramFiles {
 protected:
-    void TearDown() override {
-        filecmd::password_lock() = nullptr;
-        ProgramFiles::TearDown();
+    // Answers the next password lock: types text and presses "确定", or cancels.
+    void answer_lock(const QString& text, bool ok = true) {
+        QTimer::singleShot(0, [this, text, ok] {
+            if (!frmEncryption) return;
+            ++locks;
+            if (!ok) {
+                QTest::mouseClick(frmEncryption->btCancel, Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(frmEncryption->edPassword, text);
+            QTest::mouseClick(frmEncryption->btOK, Qt::LeftButton);
+        });
     }
+    int locks = 0;
 };
 
 TEST_F(Password, WrongPasswordRefusesTheProject) {
@@ -341,10 +374,10 @@ TEST_F(Password, WrongPasswordRefusesTheProject) {
     open_file("good.S19", s19_input());
     auto b = before();
     boxes.clear();
-    int asked = 0;
-    filecmd::password_lock() = [&asked] { ++asked; ws().frmEncry_flag = false; };
+    answer_lock("947.KIT");
     open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Plain, "输入密码错误！"));
     EXPECT_TRUE(boxes.saw(msg::Kind::Error, "导入文件失败！输入密码错误！"));
     expect_unchanged(b);
     EXPECT_FALSE(ws().frmEncry_flag);
@@ -352,20 +385,24 @@ TEST_F(Password, WrongPasswordRefusesTheProject) {
 
 TEST_F(Password, RightPasswordOpensTheProject) {
     choose(Model::QX63P0688);
-    filecmd::password_lock() = [] { ws().frmEncry_flag = true; };
+    answer_lock("947.kit");
     open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
+    EXPECT_EQ(locks, 1);
     EXPECT_EQ(ws().chip_message, "QX4589");
     EXPECT_EQ(ws().file_buf[7], 7);
     EXPECT_FALSE(boxes.saw("导入文件失败！输入密码错误！"));
     EXPECT_TRUE(ws().frmEncry_flag);
+    EXPECT_FALSE(tools_eeprom());
 }
 
-TEST_F(Password, CancelledEntryKeepsAnEarlierVerdict) {
+TEST_F(Password, CancelledLockRefusesTheProject) {
     choose(Model::QX63P0688);
-    ws().frmEncry_flag = true;
-    filecmd::password_lock() = [] {};
+    auto b = before();
+    answer_lock({}, false);
     open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
-    EXPECT_EQ(ws().chip_message, "QX4589");
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "导入文件失败！输入密码错误！"));
+    expect_unchanged(b);
 }
 
 } // namespace

@@ -1,5 +1,0 @@
-// Placeholder bodies: the unit that implements these commands defines them in its own
-// gui folder and deletes this file.
-#include "app/gui/UnitMain.h"
-void TfrmMain::btnDevSelClick() {}
-void TfrmMain::btnConfigClick() {}

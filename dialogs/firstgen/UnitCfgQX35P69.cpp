@@ -1,0 +1,3 @@
+#include "dialogs/firstgen/UnitCfgQX35P69.h"
+
+TFrmCfgQX35P69* FrmCfgQX35P69 = nullptr;

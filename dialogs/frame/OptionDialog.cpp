@@ -1,0 +1,278 @@
+#include "dialogs/frame/OptionDialog.h"
+
+#include "app/UnitSettings.h"
+#include "dialogs/frame/MainLink.h"
+#include "link/UnitChecksum.h"
+#include "options/UnitOption.h"
+#include "platform/msg/msg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace optdlg {
+namespace {
+
+// The named option slots, in one list for the snapshot.
+constexpr std::string WorkingState::*kSlots[] = {
+    &WorkingState::xt_message,    &WorkingState::wdt_message,   &WorkingState::lvr_message,
+    &WorkingState::sec_message,   &WorkingState::pw_message,    &WorkingState::p12f_message,
+    &WorkingState::RC_message,    &WorkingState::cw_message,    &WorkingState::pl_message,
+    &WorkingState::Fsys_message,  &WorkingState::Fs_message,    &WorkingState::LCD_message,
+    &WorkingState::osc_message,   &WorkingState::lvrs_message,  &WorkingState::freq_message,
+    &WorkingState::ofreq_message, &WorkingState::tadj_message,  &WorkingState::lvd_message,
+    &WorkingState::smtsel_message, &WorkingState::rotp_message, &WorkingState::odsel_message,
+    &WorkingState::divsel_message, &WorkingState::vdsel_message, &WorkingState::rcsmt_message,
+};
+
+QLayout* layout_of(QWidget* parent) {
+    if (!parent->layout()) new QVBoxLayout(parent);
+    return parent->layout();
+}
+
+} // namespace
+
+Snapshot Snapshot::take() {
+    const WorkingState& s = ws();
+    Snapshot snap;
+    for (auto m : kSlots) snap.named.push_back(s.*m);
+    snap.lock = s.lock_message;
+    snap.page = s.page_message;
+    snap.info = s.info_message;
+    snap.temp = s.temp_message;
+    snap.flash = s.flash_flag;
+    snap.eeprom = s.eeprom_flag;
+    snap.bootloader = s.bootloader_flag;
+    snap.image = s.file_buf;
+    snap.option = s.config_option;
+    return snap;
+}
+
+void Snapshot::restore() const {
+    WorkingState& s = ws();
+    size_t i = 0;
+    for (auto m : kSlots) s.*m = named.at(i++);
+    s.lock_message = lock;
+    s.page_message = page;
+    s.info_message = info;
+    s.temp_message = temp;
+    s.flash_flag = flash;
+    s.eeprom_flag = eeprom;
+    s.bootloader_flag = bootloader;
+    s.file_buf = image;
+    s.config_option = option;
+}
+
+OptionDialog::OptionDialog(const char* class_name, std::vector<Model> served, QWidget* parent)
+    : QDialog(parent), class_name_(class_name), served_(std::move(served)) {
+    setObjectName(QString::fromLatin1(class_name).mid(1));  // instance name: class without its T
+    setModal(true);
+    body_ = new QVBoxLayout(this);
+}
+
+OptionDialog::~OptionDialog() = default;
+
+QGroupBox* OptionDialog::group(const QString& title, const char* name) {
+    auto* g = new QGroupBox(title, this);
+    if (name) g->setObjectName(name);
+    new QVBoxLayout(g);
+    body_->addWidget(g);
+    return g;
+}
+
+QRadioButton* OptionDialog::radio(QWidget* parent, const char* name, const QString& text) {
+    auto* r = new QRadioButton(text, parent);
+    r->setObjectName(name);
+    layout_of(parent)->addWidget(r);
+    return r;
+}
+
+QCheckBox* OptionDialog::check(QWidget* parent, const char* name, const QString& text) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    layout_of(parent)->addWidget(c);
+    return c;
+}
+
+QComboBox* OptionDialog::list(QWidget* parent, const char* name, const QStringList& items, const QString& caption) {
+    if (!caption.isEmpty()) label(parent, caption);
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    layout_of(parent)->addWidget(c);
+    return c;
+}
+
+QLineEdit* OptionDialog::hexEdit(QWidget* parent, const char* name, const QString& caption) {
+    if (!caption.isEmpty()) label(parent, caption);
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    layout_of(parent)->addWidget(e);
+    return e;
+}
+
+QLabel* OptionDialog::label(QWidget* parent, const QString& text, const char* name) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(name);
+    layout_of(parent)->addWidget(l);
+    return l;
+}
+
+void OptionDialog::buttons(const char* ok_name, const char* cancel_name) {
+    auto* row = new QHBoxLayout;
+    ok_ = new QPushButton(QStringLiteral("确定"), this);
+    ok_->setObjectName(ok_name);
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("取消"), this);
+    cancel_->setObjectName(cancel_name);
+    row->addStretch();
+    row->addWidget(ok_);
+    row->addWidget(cancel_);
+    body_->addLayout(row);
+    connect(ok_, &QPushButton::clicked, this, [this] { okClick(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancelClick(); });
+}
+
+std::string OptionDialog::caption() const {
+    const QString prefix = QCoreApplication::translate(class_name_, policy_.caption_prefix);
+    std::string name;
+    switch (policy_.caption_name) {
+    case CaptionName::ChipMessage: name = ws().chip_message; break;
+    case CaptionName::Selected:
+        for (Model m : served_)
+            if (chip_is(m)) name = slot(m);
+        if (name.empty() && !served_.empty()) name = slot(served_.front());
+        break;
+    case CaptionName::Own:
+        if (!served_.empty()) name = slot(served_.front());
+        break;
+    }
+    return prefix.toStdString() + name;
+}
+
+void OptionDialog::setVisible(bool visible) {
+    // Window flags go in before the first show (changing them hides a shown window).
+    if (visible && !placed_) {
+        placed_ = true;
+        if (!policy_.title_buttons) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        place();
+    }
+    QDialog::setVisible(visible);
+}
+
+void OptionDialog::place() {
+    QRect area;
+    if (policy_.placement == Placement::MainWindow && main_window()) {
+        area = main_window()->frameGeometry();
+    } else if (policy_.placement == Placement::Screen || policy_.placement == Placement::ScreenOnShow) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) area = s->geometry();
+    }
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void OptionDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        formShow();
+    }
+}
+
+void OptionDialog::formShow() {
+    opened_ = std::make_unique<Snapshot>(Snapshot::take());
+    setWindowTitle(QString::fromStdString(caption()));
+    if (cancel_) cancel_->setEnabled(true);
+    try {
+        if (show_order_.empty())
+            for (auto& f : fields_) f->show();
+        else
+            for (Field* f : show_order_) f->show();
+    } catch (const ShowError& err) {
+        msg::error(err.what());
+        return;
+    }
+    show_extra();
+}
+
+void OptionDialog::restore_open_state() {
+    if (opened_) opened_->restore();
+}
+
+void OptionDialog::okClick() {
+    if (!opened_) opened_ = std::make_unique<Snapshot>(Snapshot::take());
+    WorkingState& s = ws();
+    Checks checks_;
+    if (!note_before_prefill()) {
+        restore_open_state();
+        return;
+    }
+    // 1-3: prefill, encode, checks.
+    s.config_option.fill(policy_.prefill);
+    EncodeContext ctx{s.config_option, policy_.write_mode, checks_};
+    for (auto& f : fields_) {
+        f->encode(ctx);
+        if (checks_.ended()) break;
+    }
+    if (!checks_.ended()) {
+        for (auto& f : fields_) f->after_encode(ctx);
+        encode_extra(ctx);
+        if (!checks_.ended()) checks(checks_);
+    }
+    // 4: gate. A refused OK leaves everything as it was when the dialog opened.
+    if (!checks_.ok()) {
+        restore_open_state();
+        return;
+    }
+    // 5: store, place, store again; a failed store undoes the OK.
+    bool stored = false;
+    try {
+        write_Update_CM();
+        stored = true;
+        const int n = policy_.copy_bytes;
+        for (int i = 0; i < n; ++i) s.file_buf[static_cast<size_t>((s.config_addr_start + i) & 0xFFFF)] = s.config_option[i];
+        protection_step();
+        for (int i = 0; i < n; ++i) s.file_buf[static_cast<size_t>((s.config_pwaddr_start + i) & 0xFFFF)] = s.config_option[i];
+        fixed_bytes();
+        write_Update_CM();
+    } catch (const std::exception& err) {
+        restore_open_state();
+        if (stored) {
+            try {
+                write_Update_CM();
+            } catch (const std::exception&) {
+            }
+        }
+        msg::error(err.what());
+        return;
+    }
+    // Refresh: ROM view, check values, information panel.
+    refresh_hexeditor();
+    set_rom_current_row((s.config_addr_start + policy_.row_offset) / 16);
+    if (policy_.set_top_row) set_rom_top_row((s.config_addr_start - 0x20) / 16);
+    if (policy_.run_checksum) acount_checksum();
+    show_config();
+    opened_.reset();
+    done(QDialog::Accepted);
+    give_back_main();
+}
+
+void OptionDialog::cancelClick() {
+    restore_open_state();
+    QDialog::done(QDialog::Rejected);
+    give_back_main();
+}
+
+void OptionDialog::reject() { cancelClick(); }
+
+} // namespace optdlg

@@ -1,0 +1,161 @@
+#pragma once
+// Option dialog frame: the base of every option dialog.
+//
+// How to write a dialog
+// ---------------------
+// A dialog is a small class in dialogs/<family>/UnitCfg<model>.{h,cpp}. Its
+// constructor sets the policy, builds the controls (each with its object name),
+// and lists its fields in the order in which OK encodes them; the frame does the
+// rest: caption, placement, show from the slots, the OK sequence (prefill, encode,
+// checks, store, copy into the option area and the option copy, store again, ROM
+// view, acount_checksum, show_config, close) and Cancel. OK and Cancel are
+// transactional: a refused OK, a failed settings write and Cancel put the option
+// slots, config_option, the programming flags and the program image back as they
+// were when the dialog was shown.
+//
+//     class TFrmCfgQX0000 : public optdlg::OptionDialog {
+//     public:
+//         TFrmCfgQX0000() : OptionDialog("TFrmCfgQX0000", {Model::QX0000}) {
+//             auto* box = group("加密设置");
+//             auto* on = radio(box, "RadbPrtOn", "程序加密");
+//             auto* off = radio(box, "RadbPrtOff", "程序不加密");
+//             add<optdlg::RadioField>(optdlg::slot(&WorkingState::pw_message),
+//                 std::vector<QAbstractButton*>{on, off},
+//                 std::vector<optdlg::Choice>{{"ON", {optdlg::bit(1, 7, 0)}}, {"OFF", {optdlg::bit(1, 7, 1)}}},
+//                 1, 1);                         // show default, OK default
+//             buttons("ButtonOk", "ButtonCANCLE");
+//         }
+//     protected:
+//         void checks(optdlg::Checks& c) override { if (...) c.error("..."); }
+//     };
+//     extern TFrmCfgQX0000* FrmCfgQX0000;
+//
+// and one line in dialogs/DialogList.cpp. Hooks for what a field list cannot say:
+// show_extra (enabling after show), encode_extra, checks, protection_step,
+// fixed_bytes; flash dialogs add a TargetList or TargetBoxes field
+// (dialogs/frame/Target.h).
+#include "app/UnitFunction.h"
+#include "catalogue/UnitCatalogue.h"
+#include "dialogs/frame/Bindings.h"
+
+#include <QDialog>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace optdlg {
+
+enum class Placement { MainWindow, Screen, ScreenOnShow, Designed };
+enum class CaptionName { Own, Selected, ChipMessage };
+
+// Where the dialog families differ.
+struct Policy {
+    uint8_t prefill = 0xFF;
+    WriteMode write_mode = WriteMode::And;
+    int copy_bytes = 32;           // option bytes placed in each area
+    int row_offset = 0xA0;         // ROM view current row := (config_addr_start + offset) / 16
+    bool set_top_row = false;      // top row := (config_addr_start - 0x20) / 16
+    bool run_checksum = true;      // acount_checksum in the refresh
+    bool cancel_locked_on_selection = false;  // chip selection disables Cancel, show enables it
+    Placement placement = Placement::MainWindow;
+    bool title_buttons = true;
+    CaptionName caption_name = CaptionName::Own;
+    const char* caption_prefix = "配置 ";
+};
+
+// The part of the working state a dialog may change, for putting it back.
+struct Snapshot {
+    static Snapshot take();
+    void restore() const;
+
+    std::vector<std::string> named;
+    std::array<std::string, 16> lock, page, info;
+    std::array<std::string, 8> temp;
+    bool flash = false, eeprom = false, bootloader = false;
+    Image image{};
+    std::array<uint8_t, 64> option{};
+};
+
+class OptionDialog : public QDialog {
+    Q_OBJECT
+public:
+    OptionDialog(const char* class_name, std::vector<Model> served, QWidget* parent = nullptr);
+    ~OptionDialog() override;
+
+    const char* className() const { return class_name_; }
+    const Policy& policy() const { return policy_; }
+    // Set by the road before the dialog is shown.
+    void setRoad(catalogue::Road road) { road_ = road; }
+    catalogue::Road road() const { return road_; }
+
+    // The handlers. okClick runs the OK sequence; cancelClick the Cancel handler.
+    void okClick();
+    void cancelClick();
+    // Close box, Escape: as Cancel.
+    void reject() override;
+
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+protected:
+    // ---- for the dialog classes
+    Policy policy_;
+    template <class F, class... A>
+    F& add(A&&... args) {
+        auto f = std::make_unique<F>(std::forward<A>(args)...);
+        F& ref = *f;
+        fields_.push_back(std::move(f));
+        return ref;
+    }
+    // Show runs the fields in this order when it differs from the OK order.
+    void show_order(std::vector<Field*> order) { show_order_ = std::move(order); }
+    // Controls with object names, placed in the dialog body (or a group).
+    QGroupBox* group(const QString& title, const char* name = nullptr);
+    QRadioButton* radio(QWidget* parent, const char* name, const QString& text);
+    QCheckBox* check(QWidget* parent, const char* name, const QString& text);
+    QComboBox* list(QWidget* parent, const char* name, const QStringList& items, const QString& label = {});
+    QLineEdit* hexEdit(QWidget* parent, const char* name, const QString& label = {});
+    QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr);
+    void buttons(const char* ok_name, const char* cancel_name);
+
+    // ---- hooks
+    virtual void show_extra() {}                       // end of show (S5)
+    virtual void encode_extra(EncodeContext&) {}       // after the fields
+    virtual void checks(Checks&) {}                    // consistency checks
+    virtual bool note_before_prefill() { return true; } // false ends the OK at once
+    virtual void protection_step() {}                  // between option area and option copy
+    virtual void fixed_bytes() {}                      // parameter-page bytes after the copy
+
+    void showEvent(QShowEvent* e) override;
+    void setVisible(bool visible) override;
+
+private:
+    void formShow();
+    void place();
+    std::string caption() const;
+    void restore_open_state();
+
+    const char* class_name_;
+    std::vector<Model> served_;
+    catalogue::Road road_ = catalogue::Road::OptionCommand;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Field*> show_order_;
+    std::unique_ptr<Snapshot> opened_;
+    bool shown_ = false;
+    bool placed_ = false;
+    QVBoxLayout* body_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace optdlg

@@ -1,0 +1,122 @@
+// The catalogue tables, the option-dialog dispatch and the password record.
+#include "catalogue/UnitCatalogue.h"
+#include "catalogue/UnitEncryption.h"
+#include "dialogs/frame/DialogRegistry.h"
+#include "tests/support/test_support.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace catalogue;
+
+namespace {
+
+class Catalogue : public testing_support::StateTest {};
+
+TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
+    const int categories[] = {0, 47, 73, 90, 96, 99, 147, 149, 151, 163};
+    std::set<int> cat_nodes;
+    for (int n = 0; n < kNodeCount; ++n)
+        if (is_category(n)) cat_nodes.insert(n);
+    EXPECT_EQ(cat_nodes, std::set<int>(std::begin(categories), std::end(categories)));
+    EXPECT_EQ(node_text(0), "AD类MCU");
+    EXPECT_EQ(node_text(163), "车规类MCU");
+    EXPECT_EQ(row(163).caption_id, 64880);
+
+    std::set<Model> in_tree, all;
+    for (int i = 0; i < kRowCount; ++i) {
+        if (row(i).model == Model::Count) continue;
+        EXPECT_TRUE(all.insert(row(i).model).second) << model_name(row(i).model);
+        if (i < kNodeCount) in_tree.insert(row(i).model);
+    }
+    EXPECT_EQ(in_tree.size(), 156u);
+    EXPECT_EQ(all.size(), 160u);
+    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_FALSE(in_tree.count(m));
+    EXPECT_EQ(category_of(46), 0);
+    EXPECT_EQ(category_of(48), 47);
+    EXPECT_EQ(category_of(165), 163);
+}
+
+TEST_F(Catalogue, NodeTextsComeFromTheSlots) {
+    ws().chip_names[static_cast<size_t>(Model::QX63P0688)] = "MY0688";
+    EXPECT_EQ(node_text(12), "MY0688");
+    testing_support::select_model(Model::QX63P0688);
+    EXPECT_EQ(node_of_chip("my0688"), 12);
+    EXPECT_EQ(node_of_chip("VZ62P53"), -1);
+    // two nodes with the same text: the higher index counts
+    ws().chip_names[static_cast<size_t>(Model::W550)] = "MY0688";
+    EXPECT_EQ(node_of_chip("MY0688"), 165);
+}
+
+TEST_F(Catalogue, PicturesByNodeAndAllOfThemShipped) {
+    const std::pair<int, const char*> cases[] = {
+        {47, "\\image\\k353b.bmp"}, {73, "\\image\\k8504.bmp"}, {0, "\\image\\pp.bmp"}, {90, "\\image\\pp.bmp"},
+        {148, "\\image\\pp.bmp"},   {75, "\\image\\pp.bmp"},    {78, "\\image\\K887.bmp"}, {136, "\\image\\k305.bmp"},
+        {-1, "\\image\\pp.bmp"},
+    };
+    for (auto [node, name] : cases) EXPECT_EQ(picture_name(node), name) << node;
+    EXPECT_EQ(picture_path("/x/", 1), "/x/image/k339b.bmp");
+    for (std::string_view name : all_picture_names()) {
+        std::string rel(name.substr(1));
+        std::replace(rel.begin(), rel.end(), '\\', '/');
+        EXPECT_TRUE(std::filesystem::is_regular_file(testing_support::bin_dir() + rel)) << rel;
+    }
+}
+
+TEST_F(Catalogue, DialogDispatchPerRoad) {
+    struct Case {
+        Model model;
+        Road road;
+        DialogChoice::Kind kind;
+        const char* dialog;
+    };
+    using K = DialogChoice::Kind;
+    const Case cases[] = {
+        {Model::QX1141, Road::ChipSelection, K::Dialog, "TfrmCfgQX63F0678"},
+        {Model::QX1141, Road::OptionCommand, K::Dialog, "TfrmCfgQX63F0678"},
+        {Model::RHL57, Road::ChipSelection, K::Dialog, "TfrmCfgQN1118"},
+        {Model::QX63F7138, Road::OptionCommand, K::Dialog, "TfrmCfgQX63F7138"},
+        {Model::VZ62P53, Road::ChipSelection, K::Dialog, "TfrmCfgVZ62P53"},
+        {Model::VZ62P53, Road::OptionCommand, K::None, ""},
+        {Model::VZ33P89, Road::OptionCommand, K::None, ""},
+        {Model::VZ33P54, Road::OptionCommand, K::None, ""},
+        {Model::QX85P587, Road::ChipSelection, K::None, ""},
+        {Model::QX85P587, Road::OptionCommand, K::None, ""},
+        {Model::QX4589, Road::ChipSelection, K::Lock, ""},
+        {Model::QX4589, Road::OptionCommand, K::Lock, ""},
+    };
+    for (const Case& c : cases) {
+        DialogChoice d = dialog_for_chip(c.road, slot(c.model));
+        EXPECT_EQ(d.kind, c.kind) << model_name(c.model);
+        EXPECT_EQ(d.dialog, c.dialog) << model_name(c.model);
+    }
+    EXPECT_EQ(dialog_for_chip(Road::ChipSelection, "qx1141").kind, K::None);  // exact comparison
+    EXPECT_EQ(no_dialog_message(Road::ChipSelection), "新器件,即将发布");
+    EXPECT_EQ(no_dialog_message(Road::OptionCommand), "未知芯片");
+}
+
+TEST_F(Catalogue, EveryBuiltDialogClassIsInTheTable) {
+    for (const optdlg::DialogClass& c : optdlg::dialog_classes()) {
+        bool found = false;
+        for (int i = 0; i < kRowCount; ++i) found = found || row(i).dialog == c.name;
+        EXPECT_TRUE(found) << c.name;
+    }
+    EXPECT_NE(optdlg::find_dialog_class("TFrmCfgQX63P0688"), nullptr);
+    EXPECT_EQ(optdlg::find_dialog_class("TfrmCfgQX63F0678"), nullptr);  // not built yet
+}
+
+TEST_F(Catalogue, PasswordIsComparedThroughItsSaltedRecord) {
+    ws().file_path = testing_support::temp_dir();
+    EXPECT_TRUE(lock::password_matches("947.kit"));
+    for (const char* wrong : {"947.kit ", "947.KIT", "", "947.ki", " 947.kit"}) EXPECT_FALSE(lock::password_matches(wrong)) << wrong;
+    EXPECT_EQ(lock::default_record().find("947"), std::string::npos);
+
+    // A record in the settings file replaces the built-in one.
+    std::ofstream(ws().file_path + "Udate_CM.ini") << "[CHIP]\r\nCHIP_NAME=QX4589\r\n[Encryption]\r\nPassword_Hash="
+                                                   << lock::make_record("new-pass", "00112233") << "\r\n";
+    EXPECT_TRUE(lock::password_matches("new-pass"));
+    EXPECT_FALSE(lock::password_matches("947.kit"));
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+// The chip selection dialog, the option command and the password lock, driven as a
+// user drives them; the option dialogs they open run on the real frame.
+#include "catalogue/UnitCatalogue.h"
+#include "catalogue/gui/UnitDevSel.h"
+#include "catalogue/gui/UnitEncryption.h"
+#include "catalogue/gui/UnitOptionRoads.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <fstream>
+#include <sstream>
+
+using namespace dialog_testing;
+
+namespace {
+
+class DevSel : public DialogTest {
+protected:
+    void TearDown() override {
+        delete frmDevSel;
+        frmDevSel = nullptr;
+        DialogTest::TearDown();
+    }
+    void open(Model current) {
+        testing_support::select_model(current);
+        open_chip_selection();
+        ASSERT_NE(frmDevSel, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
+    }
+    QPoint at(int node) {
+        QTreeWidgetItem* item = frmDevSel->node(node);
+        if (item->parent()) item->parent()->setExpanded(true);
+        frmDevSel->TreeView1->scrollToItem(item);
+        return frmDevSel->TreeView1->visualItemRect(item).center();
+    }
+    void click_node(int node) { QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {}, at(node)); }
+    void double_click_node(int node) {
+        QTest::mouseDClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {}, at(node));
+    }
+    QString picture() const { return frmDevSel->picturePath().section('/', -1); }
+    std::string settings() const {
+        std::ifstream in(ws().file_path + "Udate_CM.ini", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void press_ok() { QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton); }
+};
+
+TEST_F(DevSel, OpeningSelectsTheCurrentModelAndShowsItsPicture) {
+    ws().ProgFileName = "a.s19";
+    ws().chip_names[static_cast<size_t>(Model::QX35P33)] = "QX35P33";
+    testing_support::select_model(Model::QX35P33);
+    ws().chip_message = "qx35p33";  // differs in letter case only
+    open_chip_selection();
+    EXPECT_EQ(frmDevSel->windowTitle(), QStringLiteral("选择芯片"));
+    EXPECT_EQ(frmDevSel->selectedNode(), 3);
+    EXPECT_EQ(picture(), "k333.bmp");
+    EXPECT_FALSE(frmDevSel->ImageSocket->pixmap().isNull());
+    EXPECT_TRUE(ws().frmDevsel_flag);
+    EXPECT_FALSE(main.main_enabled);
+    EXPECT_EQ(ws().ProgFileName, "尚未打开程序");
+    EXPECT_EQ(ws().ProEEOROM_FileName, "尚未打开程序");
+    EXPECT_EQ(frmDevSel->node(0)->text(0), QStringLiteral("AD类MCU"));
+    EXPECT_EQ(frmDevSel->node(12)->text(0), QStringLiteral("QX63P0688"));
+}
+
+TEST_F(DevSel, ModelWithoutANodeSelectsNothing) {
+    open(Model::VZ62P53);
+    EXPECT_EQ(frmDevSel->selectedNode(), -1);
+    EXPECT_EQ(picture(), "pp.bmp");
+}
+
+TEST_F(DevSel, ClicksLoadPicturesAndDoubleClickMovesOnlyFromTheFirstCategory) {
+    open(Model::QX63P0688);
+    const std::pair<int, const char*> cases[] = {{47, "k353b.bmp"}, {73, "k8504.bmp"}, {0, "pp.bmp"},
+                                                 {90, "pp.bmp"},    {148, "pp.bmp"},    {2, "k339b.bmp"}};
+    for (auto [node, name] : cases) {
+        click_node(node);
+        EXPECT_EQ(frmDevSel->selectedNode(), node);
+        EXPECT_EQ(picture(), name) << node;
+    }
+    click_node(0);
+    double_click_node(0);
+    EXPECT_EQ(frmDevSel->selectedNode(), 1);
+    EXPECT_EQ(picture(), "pp.bmp");  // the move loads no picture
+    EXPECT_TRUE(frmDevSel->isVisible());
+    // keyboard moves do not reload it either
+    frmDevSel->TreeView1->setFocus();
+    QTest::keyClick(frmDevSel->TreeView1, Qt::Key_Down);
+    EXPECT_EQ(picture(), "pp.bmp");
+}
+
+TEST_F(DevSel, OkAppliesTheModelAndRunsItsOptionDialog) {
+    open(Model::VK62P83);
+    click_node(12);  // QX63P0688
+    on_modal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "FrmCfgQX63P0688");
+        EXPECT_FALSE(frmDevSel->isVisible());
+        choose(w, "BORSEL", 0);
+        click(w, "RadbQX65P58prtOn");
+        click(w, "ButtonQX35P64Ok");
+    });
+    press_ok();
+    ASSERT_TRUE(script_done());
+    const auto& s = ws();
+    EXPECT_EQ(s.chip_message, "QX63P0688");
+    EXPECT_EQ(s.pin_message, "20");
+    EXPECT_EQ(s.lvrs_message, "1.2V");
+    EXPECT_EQ(area(1), 0x06);  // protected, LVR 0000, P13 as IO
+    EXPECT_EQ(copy(1), 0x06);
+    bool page_loaded = false;  // the model's parameter page came from its parameter file
+    for (int i = 0; i < 16; ++i) page_loaded = page_loaded || s.file_buf[static_cast<size_t>(s.pin_addr_start + i)] != 0xFF;
+    EXPECT_TRUE(page_loaded);
+    EXPECT_NE(settings().find("QX63P0688"), std::string::npos);
+    EXPECT_NE(settings().find("lvrs=1.2V"), std::string::npos);
+    EXPECT_TRUE(main.main_enabled);
+    EXPECT_EQ(main.text["btnVerify"], "滚动码设置 已Off");
+    const bool eeprom = has_eeprom_page(Model::QX63P0688);
+    EXPECT_EQ(main.visible["TabSheet2"], eeprom);
+    EXPECT_EQ(main.visible["Open_EEPROM"], eeprom);
+    EXPECT_FALSE(main.visible["TabSheet3"]);
+    EXPECT_FALSE(main.panel.empty());
+}
+
+TEST_F(DevSel, CancelChangesNoModel) {
+    open(Model::QX63P0688);
+    const Image before = ws().file_buf;
+    click_node(1);
+    QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(frmDevSel->isVisible());
+    EXPECT_EQ(ws().chip_message, "QX63P0688");
+    EXPECT_TRUE(ws().file_buf == before);
+    EXPECT_TRUE(main.main_enabled);
+    EXPECT_TRUE(main.enabled["btnDevSel"]);
+    EXPECT_EQ(ws().ProgFileName, "尚未打开程序");
+}
+
+TEST_F(DevSel, OkOnACategoryReappliesTheCurrentModel) {
+    open(Model::QX85P587);
+    click_node(47);
+    press_ok();
+    EXPECT_EQ(ws().chip_message, "QX85P587");
+    EXPECT_TRUE(boxes.saw(msg::Kind::Plain, "新器件,即将发布"));
+    EXPECT_TRUE(main.main_enabled);
+}
+
+TEST_F(DevSel, ModelsWithoutABuiltDialogGetTheRoadsMessage) {
+    open(Model::QX63P0688);
+    click_node(155);  // QX1141, shared flash dialog not built here
+    press_ok();
+    EXPECT_EQ(ws().chip_message, "QX1141");
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"新器件,即将发布"});
+    roads::option_command();
+    EXPECT_EQ(boxes.texts().back(), "未知芯片");
+}
+
+TEST_F(DevSel, ModelsLeftOutOfTheOptionCommand) {
+    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) {
+        boxes.clear();
+        testing_support::select_model(m);
+        roads::option_command();
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"未知芯片"}) << model_name(m);
+        EXPECT_TRUE(main.main_enabled);
+    }
+    // chip selection opens VZ62P53's own dialog
+    open(Model::VZ62P53);
+    on_modal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmCfgVZ62P53");
+        click(w, "btnCancel");
+    });
+    press_ok();
+    EXPECT_TRUE(script_done());
+}
+
+TEST_F(DevSel, MissingFilesStopWithAnErrorAndKeepTheDialog) {
+    open(Model::QX63P0688);
+    ws().file_path = testing_support::temp_dir();  // no pictures, no parameter files here
+    click_node(2);
+    EXPECT_EQ(picture(), "pp.bmp");  // the picture it had
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_NE(boxes.shown[0].text.find("k339b.bmp"), std::string::npos);
+
+    boxes.clear();
+    press_ok();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_TRUE(frmDevSel->isVisible());
+    EXPECT_EQ(ws().chip_message, "QX35P39B");
+    EXPECT_FALSE(main.main_enabled);
+    QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(main.main_enabled);
+}
+
+class Lock : public DevSel {
+protected:
+    void enter(const QString& password, bool with_enter_key = false) {
+        on_modal([=](QWidget* w) {
+            auto* edit = find<QLineEdit>(w, "edPassword");
+            EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("请输入密码："));
+            QTest::keyClicks(edit, password);
+            if (with_enter_key)
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                click(w, "btOK");
+        });
+    }
+};
+
+TEST_F(Lock, WrongPasswordEndsChipSelectionWithoutADialog) {
+    open(Model::QX63P0688);
+    click_node(150);  // QX4589
+    enter("947.kit ");
+    press_ok();
+    ASSERT_TRUE(script_done());
+    EXPECT_EQ(ws().chip_message, "QX4589");
+    EXPECT_FALSE(ws().frmEncry_flag);
+    EXPECT_TRUE(ws().frmDevsel_flag);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"输入密码错误！"});
+    EXPECT_TRUE(main.enabled["btnDevSel"]);
+    EXPECT_TRUE(main.main_enabled);
+    EXPECT_EQ(frmEncryption, nullptr);
+}
+
+TEST_F(Lock, RightPasswordOpensTheSharedDialogFromTheOptionCommand) {
+    testing_support::select_model(Model::QX4589);
+    enter("947.kit", true);
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+    EXPECT_TRUE(ws().frmEncry_flag);
+    EXPECT_FALSE(ws().frmDevsel_flag);
+    // QX65P7575's dialog is not built yet: the road's own message stands in for it
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"未知芯片"});
+}
+
+TEST_F(Lock, RightPasswordWithAnotherModelOpensNothingAndCancelForgetsSuccess) {
+    testing_support::select_model(Model::QX63P0688);
+    ws().frmDevsel_flag = true;
+    enter("947.kit");
+    open_password_lock(catalogue::Road::ChipSelection);
+    EXPECT_TRUE(ws().frmEncry_flag);
+    EXPECT_TRUE(ws().frmDevsel_flag);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    on_modal([&](QWidget* w) {
+        QTest::keyClicks(find<QLineEdit>(w, "edPassword"), "947.kit");
+        click(w, "btCancel");
+    });
+    open_password_lock(catalogue::Road::ChipSelection);
+    EXPECT_FALSE(ws().frmEncry_flag);
+    EXPECT_TRUE(main.main_enabled);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// Fixture for the chip selection and option dialog tests: a fresh working state,
+// a recorded main window, and a script that acts on each modal window as it comes up.
+#include "app/MainHooks.h"
+#include "dialogs/frame/MainLink.h"
+#include "tests/support/test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dialog_testing {
+
+struct MainRecorder {
+    bool main_enabled = true;
+    int focused = 0;
+    std::map<std::string, bool> enabled, visible;
+    std::map<std::string, std::string> text;
+    int rom_row = -1, top_row = -1;
+    std::vector<std::string> panel;
+
+    void install() {
+        auto& l = optdlg::main_link();
+        l.set_main_enabled = [this](bool e) { main_enabled = e; };
+        l.focus_main = [this] { ++focused; };
+        l.set_control_enabled = [this](const std::string& n, bool e) { enabled[n] = e; };
+        l.set_control_visible = [this](const std::string& n, bool v) { visible[n] = v; };
+        l.set_control_text = [this](const std::string& n, const std::string& t) { text[n] = t; };
+        l.set_rom_current_row = [this](int r) { rom_row = r; };
+        l.set_rom_top_row = [this](int r) { top_row = r; };
+        main_hooks().set_info_panel = [this](const std::vector<std::string>& lines) { panel = lines; };
+    }
+};
+
+class DialogTest : public testing_support::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        // A folder of its own, so the settings file starts empty; the data files
+        // beside the test programs are reached through links.
+        const std::string dir = testing_support::temp_dir();
+        for (const char* sub : {"info", "image"})
+            std::filesystem::create_directory_symlink(ws().file_path + sub, dir + sub);
+        ws().file_path = dir;
+        main.install();
+        auto& s = ws();
+        s.config_addr_start = 0x2100;
+        s.config_pwaddr_start = 0x2120;
+        s.pin_addr_start = 0x7D00;
+        s.file_buf.fill(0xFF);
+    }
+    void TearDown() override {
+        optdlg::main_link() = {};
+        main_hooks().set_info_panel = nullptr;
+        script_.clear();
+        StateTest::TearDown();
+    }
+
+    // Each action runs on the next modal window that comes up (a window other than
+    // the one the previous action handled).
+    void on_modal(std::function<void(QWidget*)> action) {
+        script_.push_back(std::move(action));
+        if (script_.size() == 1) poll(200);
+    }
+    bool script_done() const { return script_.empty(); }
+
+    template <class W>
+    static W* find(QWidget* root, const char* name) {
+        W* w = root->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << "no control " << name;
+        return w;
+    }
+    static void click(QWidget* root, const char* name) {
+        auto* b = find<QAbstractButton>(root, name);
+        if (!b) return;
+        // Radio buttons and boxes are clicked on their indicator, at the left.
+        const bool indicator = b->inherits("QRadioButton") || b->inherits("QCheckBox");
+        QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(6, b->height() / 2) : QPoint());
+    }
+    static void choose(QWidget* root, const char* name, int index) {
+        auto* c = find<QComboBox>(root, name);
+        if (c) c->setCurrentIndex(index);
+    }
+    static void type(QWidget* root, const char* name, const QString& text) {
+        auto* e = find<QLineEdit>(root, name);
+        if (!e) return;
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+    static bool checked(QWidget* root, const char* name) {
+        auto* b = find<QAbstractButton>(root, name);
+        return b && b->isChecked();
+    }
+
+    uint8_t area(int i) const { return ws().file_buf[static_cast<size_t>(ws().config_addr_start + i)]; }
+    uint8_t copy(int i) const { return ws().file_buf[static_cast<size_t>(ws().config_pwaddr_start + i)]; }
+
+    MainRecorder main;
+
+private:
+    void poll(int tries) {
+        QTimer::singleShot(5, [this, tries] {
+            if (script_.empty()) return;
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w != last_ && w->isVisible()) {
+                last_ = w;
+                (void)QTest::qWaitForWindowExposed(w);
+                auto action = std::move(script_.front());
+                script_.pop_front();
+                action(w);
+                if (!script_.empty()) poll(200);
+                return;
+            }
+            if (tries > 0) poll(tries - 1);
+        });
+    }
+
+    std::deque<std::function<void(QWidget*)>> script_;
+    QPointer<QWidget> last_;
+};
+
+} // namespace dialog_testing
