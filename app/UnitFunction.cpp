@@ -176,11 +176,6 @@ namespace {
 
 std::unique_ptr<WorkingState> g_state = std::make_unique<WorkingState>();
 
-template <size_t N>
-bool in(const std::array<Model, N>& set, Model m) {
-    return std::find(set.begin(), set.end(), m) != set.end();
-}
-
 constexpr std::array<Model, 2> kFamily8D00 = {Model::QX66P887, Model::QXA305};
 
 // 7D00 family, option area at 0x4100.
@@ -198,7 +193,7 @@ constexpr std::array<Model, 3> kEepromWindowModels = {Model::QN1118, Model::RHL5
 constexpr int kEepromWindowCopy = 512;
 
 bool eeprom_window_model() {
-    return std::any_of(kEepromWindowModels.begin(), kEepromWindowModels.end(), chip_is);
+    return chip_is_any(kEepromWindowModels);
 }
 
 uint16_t word_at(int addr) {
@@ -229,8 +224,8 @@ std::optional<Model> model_by_name(std::string_view name) {
 std::string_view model_name(Model m) { return kModelNames[static_cast<size_t>(m)]; }
 
 Family family_of(Model m) {
-    if (in(kFamily8D00, m)) return Family::F8D00;
-    if (in(kOptionArea4100, m) || in(kOptionArea2100, m)) return Family::F7D00;
+    if (model_in(kFamily8D00, m)) return Family::F8D00;
+    if (model_in(kOptionArea4100, m) || model_in(kOptionArea2100, m)) return Family::F7D00;
     return Family::FF000;
 }
 
@@ -239,9 +234,29 @@ Family current_family() {
     return m ? family_of(*m) : Family::F7D00;
 }
 
-bool has_option_area_4100(Model m) { return in(kOptionArea4100, m); }
-bool has_eeprom_page(Model m) { return in(kEepromPage, m); }
-bool has_bootloader_page(Model m) { return in(kBootloaderPage, m); }
+bool has_option_area_4100(Model m) { return model_in(kOptionArea4100, m); }
+bool has_eeprom_page(Model m) { return model_in(kEepromPage, m); }
+bool has_bootloader_page(Model m) { return model_in(kBootloaderPage, m); }
+
+void set_pages_of_family() {
+    auto& s = ws();
+    switch (current_family()) {
+    case Family::F8D00:
+        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
+        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
+        break;
+    case Family::FF000:
+        s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
+        s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
+        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
+        s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
+        break;
+    case Family::F7D00:
+        s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
+        s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
+        break;
+    }
+}
 
 void calc_addr() {
     auto& s = ws();
@@ -249,22 +264,10 @@ void calc_addr() {
     case Family::F8D00:
         s.rom_addr_start = word_at(0x8D04);
         s.rom_addr_end = word_at(0x8D06);
-        s.pin_addr_start = 0x8D00;
-        s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0;
-        s.chip_addr_end = 0x8FF0;
         break;
     case Family::FF000:
         s.rom_addr_start = word_at(0xF007);
         s.rom_addr_end = word_at(0xF009);
-        s.pin_addr_start = 0xF000;
-        s.pin_addr_end = 0xF300;
-        s.chip_addr_start = 0xF800;
-        s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900;
-        s.spec_cfg_end = 0xF920;
-        s.eeprom_addr_start = 0xD800;
-        s.eeprom_addr_end = 0xE000;
         break;
     case Family::F7D00:
         s.rom_addr_start = word_at(0x7D04);
@@ -273,14 +276,11 @@ void calc_addr() {
             s.rom_addr_start = 0;
             s.rom_addr_end = 0x07FF;
         }
-        s.pin_addr_start = 0x7D00;
-        s.pin_addr_end = 0x7DB0;
-        s.chip_addr_start = 0x7DC0;
-        s.chip_addr_end = 0x7FF0;
         break;
     }
+    set_pages_of_family();
 
-    bool area4100 = std::any_of(kOptionArea4100.begin(), kOptionArea4100.end(), chip_is);
+    bool area4100 = chip_is_any(kOptionArea4100);
     if (area4100) {
         s.config_addr_start = 0x4100; s.config_addr_end = 0x4110;
         s.config_pwaddr_start = 0x4120; s.config_pwaddr_end = 0x4130;

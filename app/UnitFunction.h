@@ -1,6 +1,7 @@
 #pragma once
 // The working state of Quillon: one instance, shared by every part of the
 // program and changed in place. Field names are the program's variable names.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -274,6 +275,16 @@ void reset_working_state();
 inline const std::string& slot(Model m) { return ws().chip_names[static_cast<size_t>(m)]; }
 // True when chip_message equals the slot of m (exact, case-sensitive).
 bool chip_is(Model m);
+// True when m is one of models.
+template <size_t N>
+bool model_in(const std::array<Model, N>& models, Model m) {
+    return std::find(models.begin(), models.end(), m) != models.end();
+}
+// True when chip_message equals the slot of one of models.
+template <size_t N>
+bool chip_is_any(const std::array<Model, N>& models) {
+    return std::any_of(models.begin(), models.end(), chip_is);
+}
 // The first slot that chip_message equals, if any.
 std::optional<Model> current_model();
 std::optional<Model> model_by_name(std::string_view model_name);  // by model id name
@@ -289,6 +300,9 @@ bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
 void calc_addr();
+// The part of calc_addr that depends on the family alone: parameter page, chip
+// page and, for the F000 family, the special area and the EEPROM.
+void set_pages_of_family();
 void load_FileEEPROMBuf_from_FileBuf();
 void load_FileBuf_from_FileEEPROMBuf();
 

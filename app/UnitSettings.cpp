@@ -92,6 +92,8 @@ std::string settings_path() { return ws().file_path + "Udate_CM.ini"; }
 void write_Update_CM() {
     WorkingState& w = ws();
     ini::IniFile& f = bind();
+    // One save replaces the file once, whole: all keys of the save or none.
+    ini::IniFile::Update update(f);
     const std::string& chip = w.chip_message;
     f.WriteString("CHIP", "CHIP_NAME", chip);
     f.WriteString("CHIP_" + chip, "CHIP_PIN", w.pin_message);
@@ -107,6 +109,7 @@ void write_Update_CM() {
     int digits = std::clamp(2 * w.id_len, 0, 16);
     f.WriteString(id, "ID_START", hextext::hex_digits(static_cast<uint64_t>(w.id_current), digits));
     f.WriteString("Language_" + chip, "Language_NAME", w.Language_message);
+    update.commit();
 }
 
 void read_Update_CM(bool isFirstShow) {

@@ -50,11 +50,6 @@ constexpr std::array<Model, 20> kMaskedWordModels = {
     M::QX65P7305, M::QX1163,    M::QX65P7358, M::QX65F7185,  M::QX1489,     M::W553,      M::QX65F7135,
     M::QX65P4875, M::QX65P7685, M::QX65P7325B, M::QX65P7345B, M::QX1122B,   M::W550};
 
-template <size_t N>
-bool any_chip(const std::array<Model, N>& models) {
-    return std::any_of(models.begin(), models.end(), chip_is);
-}
-
 bool read_whole(const std::string& file_name, std::string& content) {
     std::ifstream in(file_name, std::ios::binary);
     if (!in) return false;
@@ -110,7 +105,7 @@ bool open_enwrt(const std::string& file_name) {
         return false;
     }
     anal_cfg();
-    if (any_chip(kProgramEndModels)) {
+    if (chip_is_any(kProgramEndModels)) {
         FileResult r = programend::scan_program_end(wrt, true, file_name);
         if (!r) {
             msg::error(r.message);
@@ -118,7 +113,7 @@ bool open_enwrt(const std::string& file_name) {
         }
     }
     auto& st = ws();
-    if (any_chip(kMaskedWordModels)) {
+    if (chip_is_any(kMaskedWordModels)) {
         const int32_t end = std::min<int32_t>(st.pin_addr_start, static_cast<int32_t>(kImageSize));
         for (int32_t a = std::max<int32_t>(st.rom_addr_start, 0); a < end; ++a)
             if (a % 2 == 1) st.file_buf[a] &= 0x3F;

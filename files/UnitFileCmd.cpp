@@ -23,11 +23,6 @@ using M = Model;
 namespace filecmd {
 namespace {
 
-template <size_t N>
-bool in(const std::array<Model, N>& set, Model m) {
-    return std::find(set.begin(), set.end(), m) != set.end();
-}
-
 constexpr std::array<Model, 58> kFlash = {
     M::J655,       M::QN1118,     M::QN28FXKW,   M::QN4597,     M::QR28F4356,  M::QX1102,     M::QX1121,
     M::QX1121B,    M::QX1141,     M::QX1151,     M::QX1159B,    M::QX1171,     M::QX1176,     M::QX1185,
@@ -355,20 +350,15 @@ bool guarded(Body body) {
 
 } // namespace
 
-std::function<void()>& password_lock() {
-    static std::function<void()> lock;
-    return lock;
-}
-
 // ---- groups
 
-bool is_flash_model(Model m) { return in(kFlash, m); }
-bool is_target_byte_model(Model m) { return is_flash_model(m) && !has_bootloader_page(m) && !in(kNoTargetByte, m); }
-bool is_in_image_eeprom_model(Model m) { return in(kInImageEeprom, m); }
+bool is_flash_model(Model m) { return model_in(kFlash, m); }
+bool is_target_byte_model(Model m) { return is_flash_model(m) && !has_bootloader_page(m) && !model_in(kNoTargetByte, m); }
+bool is_in_image_eeprom_model(Model m) { return model_in(kInImageEeprom, m); }
 bool is_page_mode_model(Model m) { return m == M::QX4589 || m == M::QX65P7575; }
-bool is_14bit_model(Model m) { return in(k14Bit, m); }
-bool skips_program_end(Model m) { return in(kNoProgramEnd, m); }
-bool is_page_end_model(Model m) { return in(kPageEnd, m); }
+bool is_14bit_model(Model m) { return model_in(k14Bit, m); }
+bool skips_program_end(Model m) { return model_in(kNoProgramEnd, m); }
+bool is_page_end_model(Model m) { return model_in(kPageEnd, m); }
 
 // ---- texts
 
@@ -414,7 +404,7 @@ EepromSize eeprom_size(std::optional<Model> m) {
 }
 
 int32_t bootloader_open_size(std::optional<Model> m) { return m && has_bootloader_page(*m) ? 2048 : 65535; }
-int32_t bootloader_save_size(std::optional<Model> m) { return m && in(kBootBlankFF, *m) ? 2048 : 65535; }
+int32_t bootloader_save_size(std::optional<Model> m) { return m && model_in(kBootBlankFF, *m) ? 2048 : 65535; }
 
 std::optional<Capacity> capacity() {
     const auto& s = ws();
@@ -545,8 +535,8 @@ void open_bootloader(View& view) {
     auto m = current_model();
     const int32_t size = bootloader_open_size(m);
     std::optional<uint8_t> blank;
-    if (m && in(kBootBlankFF, *m)) blank = 0xFF;
-    if (m && in(kBootBlank00, *m)) blank = 0x00;
+    if (m && model_in(kBootBlankFF, *m)) blank = 0xFF;
+    if (m && model_in(kBootBlank00, *m)) blank = 0x00;
     auto choice = filedialog::open(kBootOpenFilter);
     if (!choice) return;
     Snapshot before;

@@ -48,10 +48,6 @@ void save_eeprom();                // "保存EEPROM", ToolButton6
 void open_bootloader(View& view);  // ToolButton7
 void save_bootloader();            // ToolButton8
 
-// The password lock that the project open shows for QX4589, installed by the
-// lock's own unit. While none is installed, frmEncry_flag stands as it is.
-std::function<void()>& password_lock();
-
 // ---- model groups
 bool is_flash_model(Model m);         // 58
 bool is_target_byte_model(Model m);   // 46

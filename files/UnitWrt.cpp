@@ -19,11 +19,6 @@ namespace {
 
 using M = Model;
 
-template <size_t N>
-bool any_chip(const std::array<Model, N>& models) {
-    return std::any_of(models.begin(), models.end(), chip_is);
-}
-
 // Models with 14-bit program words: a word 0x3FFF (bytes FF 3F) is blank.
 constexpr std::array<Model, 21> kWord14 = {
     M::QX65P7365, M::QX65P7375, M::QX65P2865, M::QX65P7395, M::QX65F7185,  M::QX1489,     M::W553,
@@ -157,7 +152,7 @@ Window route(int32_t a, bool word_model) {
     if (within(s.config_pwaddr_start, s.config_pwaddr_end)) return Window::Other;
     if (within(s.chip_addr_start, s.chip_addr_end)) return Window::Other;
     if (!word_model && within(s.spec_cfg_start, s.spec_cfg_end)) return Window::Other;
-    if (any_chip(kMtpWindow) && within(s.mtprom_addr_start, s.mtprom_addr_end + 15)) return Window::Other;
+    if (chip_is_any(kMtpWindow) && within(s.mtprom_addr_start, s.mtprom_addr_end + 15)) return Window::Other;
     return Window::None;
 }
 
@@ -172,26 +167,6 @@ bool safe_package(const std::string& pin) {
 bool safe_chip_name(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-void set_pages_of_family() {
-    auto& s = ws();
-    switch (current_family()) {
-    case Family::F8D00:
-        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-        break;
-    case Family::FF000:
-        s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
-        s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-        s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
-        break;
-    case Family::F7D00:
-        s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
-        s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
-        break;
-    }
 }
 
 // Reads the records; false after a record whose checksum is wrong (the message
@@ -302,11 +277,11 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
     out += name + "\r\n";
     out += gbk::from_utf8(s.pin_message) + "\r\n";
 
-    const bool word14 = any_chip(kWord14);
+    const bool word14 = chip_is_any(kWord14);
     append_section(out, start_addr, end_addr, word14 ? BlankTest::Word14 : BlankTest::Byte, imagefile::program_blank_byte());
-    if (any_chip(kEepromWindow)) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
+    if (chip_is_any(kEepromWindow)) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
     append_section(out, s.chip_addr_start, s.chip_addr_end, BlankTest::Byte, 0xFF);
-    if (any_chip(kSpecialArea)) append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);
+    if (chip_is_any(kSpecialArea)) append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);
     out += "S9030000FC\r\n";
     return out;
 }

@@ -7,23 +7,18 @@
 #include "link/UnitLink.h"
 #include "link/UnitNotice.h"
 #include "link/UnitUpdate.h"
+#include "options/HexText.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 
 namespace {
 
 using M = Model;
-
-template <size_t N>
-bool in(const std::array<Model, N>& models, Model m) {
-    return std::find(models.begin(), models.end(), m) != models.end();
-}
 
 // ---- tables ---------------------------------------------------------------------
 
@@ -93,16 +88,8 @@ constexpr const char* kAnswerHeadCrc = "程序下载完毕,请检查File CRC Val
 constexpr const char* kMismatch = "校验值不匹配，请注意!!!";
 constexpr int kFinishTimeoutMs = 10000;
 
-std::string hex4(unsigned v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04X", v & 0xFFFF);
-    return b;
-}
-std::string hex2(unsigned v) {
-    char b[4];
-    std::snprintf(b, sizeof b, "%02X", v & 0xFF);
-    return b;
-}
+using hextext::hex2;
+using hextext::hex4;
 
 uint8_t image_at(int32_t a) { return ws().file_buf[static_cast<size_t>(a) & 0xFFFF]; }
 uint8_t page(int n) { return image_at(ws().pin_addr_start + n); }
@@ -211,7 +198,7 @@ bool check_capacity(Model m, CommandScope& scope) {
         }
     }
     if (s.bootloader_flag) {
-        bool applies = (in(kBootCheckBit6, m) && (option(6) & 0x40)) || (in(kBootCheckBit3, m) && (option(6) & 0x08));
+        bool applies = (model_in(kBootCheckBit6, m) && (option(6) & 0x40)) || (model_in(kBootCheckBit3, m) && (option(6) & 0x08));
         if (applies && special(14) + 256 * special(15) >= kBootloaderLimit) {
             msg::error("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
             scope.focus_main();
@@ -229,7 +216,7 @@ bool send_blocks(Model m) {
     case Family::F8D00:
         return request(0x37, 0x8D00, 0x21) && request(0x2D, 0x8DC0, 0x04);
     case Family::FF000: {
-        int blocks = in(kFourBlocks, m) ? 4 : in(kThreeBlocks, m) ? 3 : 2;
+        int blocks = model_in(kFourBlocks, m) ? 4 : model_in(kThreeBlocks, m) ? 3 : 2;
         for (int i = 0; i < blocks; ++i)
             if (!request(0x3C, 0xF000 + 57 * i, 0x21)) return false;
         return request(0x2D, 0xF800, 0x04);
@@ -251,7 +238,7 @@ void show_error_reply(Model m) {
         break;
     }
     case 5:
-        if (family_of(m) != Family::FF000 || in(kChecksumErrorF000, m)) msg::info("Check_sum error!");
+        if (family_of(m) != Family::FF000 || model_in(kChecksumErrorF000, m)) msg::info("Check_sum error!");
         else msg::info("通讯错误!");
         break;
     default:
@@ -265,27 +252,27 @@ AnswerForm answer_form(Model m) {
     if (m == M::QX66P887) return AnswerForm::OptionCrc;
     if (m == M::QXA305) return AnswerForm::Option4Bytes;
     if (family_of(m) == Family::F7D00) return m == M::QX63P2363 ? AnswerForm::Crc : AnswerForm::Option4Bytes;
-    if (in(kOptionChecksumForm, m)) return AnswerForm::OptionChecksum;
+    if (model_in(kOptionChecksumForm, m)) return AnswerForm::OptionChecksum;
     if (m == M::QX28F4899) return AnswerForm::CrcOnly;
     return AnswerForm::Crc;
 }
 
-bool answer_masked(Model m) { return in(kMaskedCrcForm, m); }
+bool answer_masked(Model m) { return model_in(kMaskedCrcForm, m); }
 
 ProgramCapacity program_capacity(Model m) {
     ProgramCapacity cap;
-    if (in(kNoCapacityCheck, m)) return cap;
+    if (model_in(kNoCapacityCheck, m)) return cap;
     cap.checked = true;
     const int32_t short_limit = page(6) * 256 + page(7);
     const int32_t long_limit = page(9) * 256 + page(10);
     const int32_t special_end = special(0) + 256 * special(1);
-    if (in(kParameterPageEnd, m)) {
+    if (model_in(kParameterPageEnd, m)) {
         cap.end = page(0x80) + 256 * page(0x81);
         cap.limit = short_limit >> 1;
     } else if (m == M::QX66P887) {
         cap.end = special_end;
         cap.limit = short_limit >> 1;
-    } else if (in(k8051Type, m)) {
+    } else if (model_in(k8051Type, m)) {
         cap.end = special_end;
         cap.limit = long_limit;
     } else {

@@ -13,7 +13,6 @@
 #include "platform/pause/pause.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 const char* const kIdOutsideRom = "器件ID地址超出ROM范围，请重新设置ID起始地址！";
@@ -30,16 +29,8 @@ constexpr uint8_t kProgrammed = 0x02;
 constexpr uint8_t kProgramError = 0xF2;
 constexpr int kProgramReplyTimeoutMs = 10000;
 
-std::string hex2(unsigned v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02X", v & 0xFFu);
-    return b;
-}
-std::string hex4(unsigned v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%04X", v & 0xFFFFu);
-    return b;
-}
+using hextext::hex2;
+using hextext::hex4;
 
 // Shows the programmer's error reply (0xF2) as its text.
 void show_program_error() {
@@ -82,11 +73,7 @@ void save_current_id() {
 
 } // namespace
 
-std::string id_hex(uint64_t value, int digits) {
-    char b[24];
-    std::snprintf(b, sizeof b, "%0*llX", std::max(digits, 1), static_cast<unsigned long long>(value));
-    return b;
-}
+std::string id_hex(uint64_t value, int digits) { return hextext::hex_digits(value, digits); }
 
 uint64_t id_value(const std::string& text) {
     if (!ishex(text)) return 0;

@@ -41,14 +41,12 @@ std::string conversion_error(const std::string& text) { return "'" + text + "' i
 } // namespace
 
 bool has_independent_count_limit(Model m) {
-    return std::find(kCoupledModels.begin(), kCoupledModels.end(), m) == kCoupledModels.end();
+    return !model_in(kCoupledModels, m);
 }
 
 bool current_has_independent_count_limit() {
     // A chip name that is no model has no coupling list entry either.
-    for (Model m : kCoupledModels)
-        if (chip_is(m)) return false;
-    return true;
+    return !chip_is_any(kCoupledModels);
 }
 
 RollingRecord rolling_record_from_image() {

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the first-generation single-byte dialogs: only option byte 0 is
+// What the first-generation single-byte dialogs share: only option byte 0 is
 // built, and bit 7 is the code-protection bit, which the option area always gets
 // as 1 and the option copy as 0 when protection is chosen.
 #include "dialogs/frame/OptionDialog.h"

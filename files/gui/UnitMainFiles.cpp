@@ -2,6 +2,7 @@
 // command through a View over its controls.
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/UnitMain.h"
+#include "catalogue/gui/UnitEncryption.h"
 #include "files/UnitFileCmd.h"
 
 #include <QAction>
@@ -43,9 +44,7 @@ public:
         delete frmInfomation;
         frmInfomation = nullptr;
     }
-    void password_dialog() override {
-        if (auto& lock = filecmd::password_lock()) lock();
-    }
+    void password_dialog() override { open_password_lock(catalogue::Road::ChipSelection); }
 
 private:
     TfrmMain* w_;

@@ -5,6 +5,8 @@
 // Filters are written as pairs "description|patterns|description|patterns",
 // patterns separated by ';' (for example "hex文件|*.hex|bin文件|*.bin"). The
 // chosen filter comes back as its 1-based index.
+#include "platform/scoped_backend.h"
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -62,14 +64,6 @@ public:
 };
 
 // Installs a backend for the lifetime of the guard and restores the previous one.
-class ScopedBackend {
-public:
-    explicit ScopedBackend(Backend* b) : prev_(backend()) { set_backend(b); }
-    ~ScopedBackend() { set_backend(prev_); }
-    ScopedBackend(const ScopedBackend&) = delete;
-    ScopedBackend& operator=(const ScopedBackend&) = delete;
-private:
-    Backend* prev_;
-};
+using ScopedBackend = platform::ScopedBackend<Backend, &backend, &set_backend>;
 
 } // namespace filedialog

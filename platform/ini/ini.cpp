@@ -164,8 +164,32 @@ Found locate(const std::string& data, const std::vector<Line>& lines, std::strin
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
+std::string IniFile::content() const { return pending_ ? *pending_ : read_all(path_); }
+
+void IniFile::store(std::string data) {
+    if (update_depth_ > 0)
+        pending_ = std::move(data);
+    else
+        replace_file(path_, data);
+}
+
+void IniFile::BeginUpdate() { ++update_depth_; }
+
+void IniFile::EndUpdate() {
+    if (update_depth_ == 0) return;
+    if (--update_depth_ > 0) return;
+    std::optional<std::string> data = std::move(pending_);
+    pending_.reset();
+    if (data) replace_file(path_, *data);
+}
+
+void IniFile::CancelUpdate() {
+    if (update_depth_ == 0) return;
+    if (--update_depth_ == 0) pending_.reset();
+}
+
 std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
-    std::string data = read_all(path_);
+    std::string data = content();
     std::string sec = gbk::from_utf8(section), k = gbk::from_utf8(key);
     Found f = locate(data, split_lines(data), sec, k);
     if (!f.key) return std::nullopt;
@@ -186,7 +210,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    std::string data = read_all(path_);
+    std::string data = content();
     std::string sec = gbk::from_utf8(section), k = gbk::from_utf8(key), val = gbk::from_utf8(value);
     auto lines = split_lines(data);
     Found f = locate(data, lines, sec, k);
@@ -205,7 +229,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         if (!out.empty() && out.back() != '\n') out += "\r\n";
         out += "[" + sec + "]\r\n" + entry + "\r\n";
     }
-    replace_file(path_, out);
+    store(std::move(out));
 }
 
 std::optional<int32_t> parse_int(std::string_view s) {

@@ -31,8 +31,39 @@ public:
     // or cannot be written.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // Groups the writes of one save: between BeginUpdate and EndUpdate writes and
+    // reads work on the content in memory, and EndUpdate replaces the file once
+    // (throwing like WriteString). CancelUpdate drops the pending content.
+    void BeginUpdate();
+    void EndUpdate();
+    void CancelUpdate();
+
+    // BeginUpdate for a scope: commit() ends it, leaving the scope without it cancels.
+    class Update {
+    public:
+        explicit Update(IniFile& file) : file_(file) { file_.BeginUpdate(); }
+        ~Update() {
+            if (!done_) file_.CancelUpdate();
+        }
+        void commit() {
+            done_ = true;
+            file_.EndUpdate();
+        }
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+
+    private:
+        IniFile& file_;
+        bool done_ = false;
+    };
+
 private:
+    std::string content() const;
+    void store(std::string data);
+
     std::string path_;
+    int update_depth_ = 0;
+    std::optional<std::string> pending_;
 };
 
 // The integer conversion behind ReadBool: leading blanks, an optional sign, then

@@ -1,6 +1,8 @@
 #pragma once
 // Modal message boxes. Core code speaks to the user only through these calls;
 // the GUI installs a Qt backend at start-up, tests install ScriptedMsg.
+#include "platform/scoped_backend.h"
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -58,14 +60,6 @@ public:
 };
 
 // Installs a backend for the lifetime of the guard and restores the previous one.
-class ScopedBackend {
-public:
-    explicit ScopedBackend(Backend* b) : prev_(backend()) { set_backend(b); }
-    ~ScopedBackend() { set_backend(prev_); }
-    ScopedBackend(const ScopedBackend&) = delete;
-    ScopedBackend& operator=(const ScopedBackend&) = delete;
-private:
-    Backend* prev_;
-};
+using ScopedBackend = platform::ScopedBackend<Backend, &backend, &set_backend>;
 
 } // namespace msg

@@ -2,6 +2,8 @@
 // Fixed pauses between device steps. The Qt backend runs the event loop for the
 // requested time (a one-shot timer and a local loop, like the main window's
 // Timer1); the recording backend returns at once and remembers each duration.
+#include "platform/scoped_backend.h"
+
 #include <vector>
 
 namespace delay {
@@ -32,14 +34,7 @@ public:
     std::vector<int> durations;
 };
 
-class ScopedBackend {
-public:
-    explicit ScopedBackend(Backend* b) : prev_(backend()) { set_backend(b); }
-    ~ScopedBackend() { set_backend(prev_); }
-    ScopedBackend(const ScopedBackend&) = delete;
-    ScopedBackend& operator=(const ScopedBackend&) = delete;
-private:
-    Backend* prev_;
-};
+// Installs a backend for the lifetime of the guard and restores the previous one.
+using ScopedBackend = platform::ScopedBackend<Backend, &backend, &set_backend>;
 
 } // namespace delay

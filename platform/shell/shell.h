@@ -2,6 +2,8 @@
 // Opening documents and web addresses, and starting programs. A missing document
 // or program is reported by the result only; callers that ignore it show nothing.
 // Tests install a RecordingShell that opens nothing.
+#include "platform/scoped_backend.h"
+
 #include <string>
 #include <vector>
 
@@ -46,14 +48,7 @@ public:
     bool result = false;
 };
 
-class ScopedBackend {
-public:
-    explicit ScopedBackend(Backend* b) : prev_(backend()) { set_backend(b); }
-    ~ScopedBackend() { set_backend(prev_); }
-    ScopedBackend(const ScopedBackend&) = delete;
-    ScopedBackend& operator=(const ScopedBackend&) = delete;
-private:
-    Backend* prev_;
-};
+// Installs a backend for the lifetime of the guard and restores the previous one.
+using ScopedBackend = platform::ScopedBackend<Backend, &backend, &set_backend>;
 
 } // namespace shell

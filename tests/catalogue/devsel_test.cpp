@@ -177,6 +177,26 @@ TEST_F(DevSel, ModelsLeftOutOfTheOptionCommand) {
     EXPECT_TRUE(script_done());
 }
 
+TEST_F(DevSel, MissingFilesStopWithAnErrorAndKeepTheDialog) {
+    open(Model::QX63P0688);
+    ws().file_path = testing_support::temp_dir();  // no pictures, no parameter files here
+    click_node(2);
+    EXPECT_EQ(picture(), "pp.bmp");  // the picture it had
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_NE(boxes.shown[0].text.find("k339b.bmp"), std::string::npos);
+
+    boxes.clear();
+    press_ok();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_TRUE(frmDevSel->isVisible());
+    EXPECT_EQ(ws().chip_message, "QX35P39B");
+    EXPECT_FALSE(main.main_enabled);
+    QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(main.main_enabled);
+}
+
 class Lock : public DevSel {
 protected:
     void enter(const QString& password, bool with_enter_key = false) {

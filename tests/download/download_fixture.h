@@ -9,34 +9,27 @@
 #include "link/UnitNotice.h"
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_firmware.h"
-#include "tests/support/test_support.h"
+#include "tests/support/sim_fixture.h"
 
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-class DeviceTest : public testing_support::StateTest {
+class DeviceTest : public testing_support::SimBusTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        link_stop();
-        hid_link() = HidLink{};
+        SimBusTest::SetUp();
         download_notice() = DownloadNotice{};
-        hid::set_controller_factory([this] { return bus.make_controller(); });
         main_hooks().set_status = [this](int panel, const std::string& text) { panels[panel] = text; };
         programmer = std::make_shared<sim::Programmer>();
         firmware = &sim::install_firmware(*programmer, bus);
-        bus.plug(programmer);
-        link_start();
+        plug_and_start(programmer);
     }
     void TearDown() override {
-        link_stop();
-        hid_link() = HidLink{};
         download_notice() = DownloadNotice{};
-        hid::set_controller_factory({});
         main_hooks().set_status = nullptr;
-        StateTest::TearDown();
+        SimBusTest::TearDown();
     }
 
     // IAP frames of one command that the boot loader received.
@@ -49,12 +42,8 @@ protected:
     // Selects a model as chip selection does (blank image, parameter file, memory
     // map) and gives the programmer the firmware that the model needs.
     void prepare(Model m) {
+        testing_support::load_model(m);
         auto& s = ws();
-        s.file_buf.fill(0xFF);
-        testing_support::select_model(m);
-        calc_addr();
-        read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
-        calc_addr();
         // A small program: the program end that loading a file records.
         s.file_buf[s.pin_addr_start + 0x80] = s.file_buf[s.pin_addr_start + 0x81] = 0x00;
         s.file_buf[(s.spec_cfg_start + 0) & 0xFFFF] = s.file_buf[(s.spec_cfg_start + 1) & 0xFFFF] = 0x00;
@@ -72,13 +61,8 @@ protected:
     }
 
     // Command codes of the frames the programmer received, in order.
-    std::vector<uint8_t> commands() const {
-        std::vector<uint8_t> out;
-        for (const auto& f : programmer->frames) out.push_back(f.command);
-        return out;
-    }
+    std::vector<uint8_t> commands() const { return testing_support::commands_of(*programmer); }
 
-    sim::Bus bus;
     std::shared_ptr<sim::Programmer> programmer;
     sim::FirmwareSim* firmware = nullptr;
     std::map<int, std::string> panels;

@@ -32,17 +32,6 @@ const std::string& program_dir() {
 }
 } // namespace
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 bool exists(const std::string& path) { return fs::exists(path); }
 
 std::string s19_text(const Image& buf, int from, int to) {

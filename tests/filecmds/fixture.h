@@ -13,8 +13,8 @@
 
 namespace filecmd_test {
 
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, const std::string& bytes);
+using testing_support::read_file;
+using testing_support::write_file;
 bool exists(const std::string& path);
 
 // Builds an S-record text of 32-byte records (CR LF) over bytes [from, to) of buf,

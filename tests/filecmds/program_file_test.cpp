@@ -7,7 +7,11 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include "catalogue/gui/UnitEncryption.h"
 #include <memory>
 
 using namespace filecmd_test;
@@ -345,14 +349,31 @@ TEST_F(ProgramFiles, PageModeProjectIsSetToOneKilobyteOtp) {
     EXPECT_EQ(ws().file_buf[0x2120], 0xF5);
 }
 
-// ---- the customer-specific chip
+// ---- the customer-specific chip: the password lock as the user meets it
 
 class Password : public ProgramFiles {
 protected:
-    void TearDown() override {
-        filecmd::password_lock() = nullptr;
-        ProgramFiles::TearDown();
+    // Answers the next password lock: types text and presses "确定", or cancels.
+    void answer_lock(const QString& text, bool ok = true, int tries = 200) {
+        QTimer::singleShot(tries == 200 ? 0 : 10, [this, alive = alive_, text, ok, tries] {
+            if (!*alive) return;
+            // Events may run before the lock shows (a busy machine): look again.
+            if (!frmEncryption || !frmEncryption->isVisible()) {
+                if (tries > 0) answer_lock(text, ok, tries - 1);
+                return;
+            }
+            ++locks;
+            if (!ok) {
+                QTest::mouseClick(frmEncryption->btCancel, Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(frmEncryption->edPassword, text);
+            QTest::mouseClick(frmEncryption->btOK, Qt::LeftButton);
+        });
     }
+    ~Password() override { *alive_ = false; }
+    int locks = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 TEST_F(Password, WrongPasswordRefusesTheProject) {
@@ -360,10 +381,10 @@ TEST_F(Password, WrongPasswordRefusesTheProject) {
     open_file("good.S19", s19_input());
     auto b = before();
     boxes.clear();
-    int asked = 0;
-    filecmd::password_lock() = [&asked] { ++asked; ws().frmEncry_flag = false; };
+    answer_lock("947.KIT");
     open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Plain, "输入密码错误！"));
     EXPECT_TRUE(boxes.saw(msg::Kind::Error, "导入文件失败！输入密码错误！"));
     expect_unchanged(b);
     EXPECT_FALSE(ws().frmEncry_flag);
@@ -371,20 +392,24 @@ TEST_F(Password, WrongPasswordRefusesTheProject) {
 
 TEST_F(Password, RightPasswordOpensTheProject) {
     choose(Model::QX63P0688);
-    filecmd::password_lock() = [] { ws().frmEncry_flag = true; };
+    answer_lock("947.kit");
     open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
+    EXPECT_EQ(locks, 1);
     EXPECT_EQ(ws().chip_message, "QX4589");
     EXPECT_EQ(ws().file_buf[7], 7);
     EXPECT_FALSE(boxes.saw("导入文件失败！输入密码错误！"));
     EXPECT_TRUE(ws().frmEncry_flag);
+    EXPECT_FALSE(tools_eeprom());
 }
 
-TEST_F(Password, CancelledEntryKeepsAnEarlierVerdict) {
+TEST_F(Password, CancelledLockRefusesTheProject) {
     choose(Model::QX63P0688);
-    ws().frmEncry_flag = true;
-    filecmd::password_lock() = [] {};
+    auto b = before();
+    answer_lock({}, false);
     open_file("lock.WRT", wrt_file("QX4589", s1_line(0, kFirst)));
-    EXPECT_EQ(ws().chip_message, "QX4589");
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "导入文件失败！输入密码错误！"));
+    expect_unchanged(b);
 }
 
 } // namespace

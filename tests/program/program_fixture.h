@@ -9,7 +9,7 @@
 #include "link/gui/UnitFrmProgram.h"
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_chip.h"
-#include "tests/support/test_support.h"
+#include "tests/support/sim_fixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -19,17 +19,13 @@
 #include <QTest>
 #include <memory>
 
-class ProgramTest : public testing_support::StateTest {
+class ProgramTest : public testing_support::SimBusTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        link_stop();
-        hid_link() = HidLink{};
-        hid::set_controller_factory([this] { return bus.make_controller(); });
+        SimBusTest::SetUp();
         programmer = std::make_shared<sim::Programmer>();
         socket = sim::attach_chip_socket(*programmer);
-        bus.plug(programmer);
-        link_start();
+        plug_and_start(programmer);
 
         auto& s = ws();
         s.file_path = testing_support::temp_dir();
@@ -49,10 +45,7 @@ protected:
         dlg.reset();
         main.reset();
         frmProgram = nullptr;
-        link_stop();
-        hid_link() = HidLink{};
-        hid::set_controller_factory({});
-        StateTest::TearDown();
+        SimBusTest::TearDown();
     }
 
     void open() {
@@ -77,7 +70,6 @@ protected:
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
     QString text(const char* name) { return child<QLineEdit>(name)->text(); }
 
-    sim::Bus bus;
     std::shared_ptr<sim::Programmer> programmer;
     std::shared_ptr<sim::ChipSocket> socket;
     std::unique_ptr<QWidget> main;

@@ -10,19 +10,16 @@
 #include "link/UnitReadCmd.h"
 #include "tests/sim/sim.h"
 #include "tests/sim/sim_read.h"
-#include "tests/support/test_support.h"
+#include "tests/support/sim_fixture.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-class ReadTest : public testing_support::StateTest {
+class ReadTest : public testing_support::SimBusTest {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        link_stop();
-        hid_link() = HidLink{};
-        hid::set_controller_factory([this] { return bus.make_controller(); });
+        SimBusTest::SetUp();
         auto& h = main_hooks();
         h.set_status = [this](int panel, const std::string& text) { panels[panel] = text; };
         h.set_info_panel = [this](const std::vector<std::string>& lines) { info = lines; };
@@ -41,44 +38,31 @@ protected:
         r.add_info_line = [this](const std::string& line) { info_lines.push_back(line); };
         programmer = std::make_shared<sim::Programmer>();
         reader = sim::install_read(*programmer);
-        bus.plug(programmer);
-        link_start();
+        plug_and_start(programmer);
     }
     void TearDown() override {
-        link_stop();
-        hid_link() = HidLink{};
-        hid::set_controller_factory({});
         main_hooks() = MainWindowHooks{};
         read_hooks() = ReadCommandHooks{};
-        StateTest::TearDown();
+        SimBusTest::TearDown();
     }
 
     // Selects a model as chip selection does: blank image, parameter file, memory map.
     void prepare(Model m) {
         auto& s = ws();
-        s.file_buf.fill(0xFF);
         s.file_eeprom_buf.fill(0xFF);
         s.file_bootloadrom_buf.fill(0xFF);
-        testing_support::select_model(m);
-        calc_addr();
-        read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
-        calc_addr();
+        testing_support::load_model(m);
         // The version is not compared unless a test asks for it.
         programmer->faults.reply_code_for[0x45] = 0x47;
     }
 
-    std::vector<uint8_t> commands() const {
-        std::vector<uint8_t> out;
-        for (const auto& f : programmer->frames) out.push_back(f.command);
-        return out;
-    }
+    std::vector<uint8_t> commands() const { return testing_support::commands_of(*programmer); }
     std::vector<uint16_t> addresses(uint8_t command) const {
         std::vector<uint16_t> out;
         for (const auto& f : programmer->frames_with(command)) out.push_back(f.address);
         return out;
     }
 
-    sim::Bus bus;
     std::shared_ptr<sim::Programmer> programmer;
     std::shared_ptr<sim::ReadSim> reader;
     std::map<int, std::string> panels;

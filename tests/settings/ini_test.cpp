@@ -2,24 +2,13 @@
 #include "platform/ini/ini.h"
 #include "tests/support/test_support.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 
+using testing_support::read_file;
+using testing_support::write_file;
+
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void spit(const std::string& path, const std::string& data) {
-    std::ofstream f(path, std::ios::binary);
-    f << data;
-}
 
 class IniTest : public ::testing::Test {
 protected:
@@ -34,7 +23,7 @@ TEST_F(IniTest, MissingFileReadsAsEmpty) {
 }
 
 TEST_F(IniTest, NamesMatchWithoutCaseAndValuesAreTrimmed) {
-    spit(path, "[Chip]\r\n  chip_name =  VK62P83  \r\n[other]\r\nCHIP_NAME=x\r\n");
+    write_file(path, "[Chip]\r\n  chip_name =  VK62P83  \r\n[other]\r\nCHIP_NAME=x\r\n");
     ini::IniFile f(path);
     EXPECT_EQ(f.ReadString("CHIP", "CHIP_NAME", "d"), "VK62P83");
     EXPECT_EQ(f.ReadString("chip", "Chip_Name", "d"), "VK62P83");
@@ -43,12 +32,12 @@ TEST_F(IniTest, NamesMatchWithoutCaseAndValuesAreTrimmed) {
 }
 
 TEST_F(IniTest, WritesReplaceInPlaceAndAppendToTheirSection) {
-    spit(path, "[A]\r\nk1=1\r\nk2=2\r\n\r\n[B]\r\nk=b\r\n");
+    write_file(path, "[A]\r\nk1=1\r\nk2=2\r\n\r\n[B]\r\nk=b\r\n");
     ini::IniFile f(path);
     f.WriteString("a", "K2", "two");
     f.WriteString("A", "k3", "3");
     f.WriteString("C", "n", "");
-    EXPECT_EQ(slurp(path), "[A]\r\nk1=1\r\nK2=two\r\nk3=3\r\n\r\n[B]\r\nk=b\r\n[C]\r\nn=\r\n");
+    EXPECT_EQ(read_file(path), "[A]\r\nk1=1\r\nK2=two\r\nk3=3\r\n\r\n[B]\r\nk=b\r\n[C]\r\nn=\r\n");
     EXPECT_EQ(f.ReadString("C", "n", "d"), "");  // present but empty is not missing
 }
 
@@ -57,11 +46,11 @@ TEST_F(IniTest, NewFileIsLaidOutInWritingOrder) {
     f.WriteString("CHIP", "CHIP_NAME", "X");
     f.WriteString("OPTION_X", "WDT", "ON");
     f.WriteString("OPTION_X", "XT", "RC");
-    EXPECT_EQ(slurp(path), "[CHIP]\r\nCHIP_NAME=X\r\n[OPTION_X]\r\nWDT=ON\r\nXT=RC\r\n");
+    EXPECT_EQ(read_file(path), "[CHIP]\r\nCHIP_NAME=X\r\n[OPTION_X]\r\nWDT=ON\r\nXT=RC\r\n");
 }
 
 TEST_F(IniTest, LastLineWithoutBreak) {
-    spit(path, "[A]\nk=1");
+    write_file(path, "[A]\nk=1");
     ini::IniFile f(path);
     f.WriteString("A", "m", "2");
     EXPECT_EQ(f.ReadString("A", "k", ""), "1");
@@ -72,12 +61,12 @@ TEST_F(IniTest, GbkTextRoundTrip) {
     ini::IniFile f(path);
     f.WriteString("芯片_甲", "名称", "配置 芯片");
     EXPECT_EQ(f.ReadString("芯片_甲", "名称", ""), "配置 芯片");
-    EXPECT_EQ(slurp(path), gbk::from_utf8("[芯片_甲]\r\n名称=配置 芯片\r\n"));
+    EXPECT_EQ(read_file(path), gbk::from_utf8("[芯片_甲]\r\n名称=配置 芯片\r\n"));
 }
 
 TEST_F(IniTest, ReadOnlyFileRaisesAndStaysIntact) {
     const std::string before = "[A]\r\nk=1\r\n";
-    spit(path, before);
+    write_file(path, before);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     ini::IniFile f(path);
     try {
@@ -86,7 +75,7 @@ TEST_F(IniTest, ReadOnlyFileRaisesAndStaysIntact) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
     }
-    EXPECT_EQ(slurp(path), before);
+    EXPECT_EQ(read_file(path), before);
 }
 
 TEST_F(IniTest, UnwritableFolderRaises) {
@@ -102,7 +91,7 @@ struct BoolCase {
 class IniBoolTest : public IniTest, public ::testing::WithParamInterface<BoolCase> {};
 
 TEST_P(IniBoolTest, ReadsAsIntegerZero) {
-    spit(path, std::string("[IRC]\r\nfae=") + GetParam().text + "\r\n");
+    write_file(path, std::string("[IRC]\r\nfae=") + GetParam().text + "\r\n");
     EXPECT_EQ(ini::IniFile(path).ReadBool("IRC", "fae", true), GetParam().want) << GetParam().text;
 }
 
@@ -114,3 +103,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, IniBoolTest,
                                            BoolCase{"0 0", true}));
 
 } // namespace
+
+// A grouped save reads its own pending writes, replaces the file once, and a
+// cancelled one leaves the file as it was.
+TEST(IniUpdate, GroupedWritesCommitOnceOrNotAtAll) {
+    const std::string path = testing_support::temp_dir() + "grouped.ini";
+    ini::IniFile f(path);
+    f.WriteString("A", "k", "1");
+    {
+        ini::IniFile::Update update(f);
+        f.WriteString("A", "k", "2");
+        f.WriteString("B", "n", "x");
+        EXPECT_EQ(f.ReadString("a", "K", ""), "2");
+        EXPECT_EQ(ini::IniFile(path).ReadString("A", "k", ""), "1");  // not on disk yet
+        update.commit();
+    }
+    EXPECT_EQ(ini::IniFile(path).ReadString("A", "k", ""), "2");
+    EXPECT_EQ(ini::IniFile(path).ReadString("B", "n", ""), "x");
+    {
+        ini::IniFile::Update update(f);
+        f.WriteString("A", "k", "3");
+    }
+    EXPECT_EQ(ini::IniFile(path).ReadString("A", "k", ""), "2");
+}

@@ -7,16 +7,11 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
+using testing_support::read_file;
 using testing_support::select_model;
+using testing_support::write_file;
 
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class SettingsTest : public testing_support::StateTest {
 protected:
@@ -26,13 +21,10 @@ protected:
         Update_CM.reset();
     }
     std::string path() const { return ws().file_path + "Udate_CM.ini"; }
-    void put(const std::string& text) {
-        std::ofstream f(path(), std::ios::binary);
-        f << text;
-    }
+    void put(const std::string& text) { write_file(path(), text); }
     std::vector<std::string> keys_in_order() const {
         std::vector<std::string> keys;
-        std::istringstream in(slurp(path()));
+        std::istringstream in(read_file(path()));
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -61,7 +53,7 @@ TEST_F(SettingsTest, WriteLaysOutEightySevenKeysInOrder) {
         want.push_back(k);
     EXPECT_EQ(keys_in_order(), want);
     EXPECT_EQ(want.size() - 6, 87u);
-    const std::string text = slurp(path());
+    const std::string text = read_file(path());
     EXPECT_NE(text.find("SEC=ON\r\n"), std::string::npos);
     EXPECT_NE(text.find("SECM=OFF\r\n"), std::string::npos);
     EXPECT_NE(text.find("LOCK15=\r\n"), std::string::npos);
@@ -82,7 +74,7 @@ TEST_F(SettingsTest, SavingAnotherChipLeavesTheFirstAndTheHandSectionsAlone) {
     EXPECT_EQ(f.ReadString("CHIP_MODE", "Mode_Flag", ""), "YES");
     EXPECT_FALSE(Update_CM->ReadBool("IRC", "fae", true));
     // saving again replaces in place: one CHIP section, one XT per chip
-    const std::string text = slurp(path());
+    const std::string text = read_file(path());
     EXPECT_EQ(text.find("[CHIP]"), text.rfind("[CHIP]"));
 }
 
@@ -241,7 +233,7 @@ TEST_F(SettingsTest, ModeSectionIsReadNeverWritten) {
     EXPECT_EQ(ws().mode_fl, "c");
     ws().mode_flag = "NO";
     write_Update_CM();
-    const std::string text = slurp(path());
+    const std::string text = read_file(path());
     EXPECT_EQ(text.rfind("[CHIP_MODE]\r\nMode_Flag=YES\r\nMode_SX=a\r\nMode_YL=b\r\nMode_FL=c\r\n[IRC]\r\nfae=00\r\n", 0), 0u);
     EXPECT_FALSE(read_irc_fae());
 }
@@ -258,14 +250,14 @@ TEST_F(SettingsTest, ReadOnlyFileRaisesAndKeepsTheFile) {
     select_model(Model::VK62P83);
     put("[CHIP]\r\nCHIP_NAME=QX35P33\r\n");
     ASSERT_EQ(::chmod(path().c_str(), 0444), 0);
-    const std::string before = slurp(path());
+    const std::string before = read_file(path());
     try {
         write_Update_CM();
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path());
     }
-    EXPECT_EQ(slurp(path()), before);
+    EXPECT_EQ(read_file(path()), before);
 }
 
 } // namespace

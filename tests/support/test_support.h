@@ -15,6 +15,10 @@ std::string bin_dir();
 // A fresh, empty temporary folder for one test (ends in '/').
 std::string temp_dir();
 
+// A file's bytes (empty when it cannot be read), and a file written with exactly these bytes.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+
 // Fills the chip-name slots with the model names (as the shipped device.name does).
 void fill_default_names();
 // Selects a model: chip_message := its slot, pin_message := "20".

@@ -18,18 +18,8 @@ using sim::BootProgrammer;
 
 namespace {
 
-class FwpatchTest : public ToolsTest {
+class FwpatchTest : public FormTest<fwpatch::TMainForm> {
 protected:
-    void open_window() {
-        form = std::make_unique<fwpatch::TMainForm>();
-        form->show();
-        QCoreApplication::processEvents();
-    }
-    template <class T> T* child(const char* name) {
-        auto* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     std::string write_file(const std::string& text) {
         const std::string path = testing_support::temp_dir() + "fw.srec";
         QFile f(QString::fromStdString(path));
@@ -42,11 +32,6 @@ protected:
         QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
     }
     void start() { QTest::mouseClick(child<QPushButton>("WriteBtn"), Qt::LeftButton); }
-    void TearDown() override {
-        form.reset();
-        ToolsTest::TearDown();
-    }
-    std::unique_ptr<fwpatch::TMainForm> form;
 };
 
 TEST_F(FwpatchTest, WindowListsTheProgrammer) {

@@ -23,26 +23,11 @@ std::vector<uint8_t> shipped(const char* name) {
     return {raw.begin(), raw.end()};
 }
 
-class PortshiftTest : public ToolsTest {
+class PortshiftTest : public FormTest<portshift::TMainForm> {
 protected:
-    void open_window() {
-        form = std::make_unique<portshift::TMainForm>();
-        form->show();
-        QCoreApplication::processEvents();
-    }
-    template <class T> T* child(const char* name) {
-        auto* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     std::string memo() { return child<QPlainTextEdit>("Memo1")->toPlainText().toStdString(); }
     QPushButton* hid_button() { return child<QPushButton>("WriteBtn"); }
     QPushButton* serial_button() { return child<QPushButton>("write_usbcdc"); }
-    void TearDown() override {
-        form.reset();
-        ToolsTest::TearDown();
-    }
-    std::unique_ptr<portshift::TMainForm> form;
 };
 
 TEST_F(PortshiftTest, HidRoadSwitchesToTheSerialType) {

@@ -140,6 +140,27 @@ private:
     delay::Backend* prev_pause_ = nullptr;
 };
 
+// A tool's main window on that set-up, its controls found by object name.
+template <class Form>
+class FormTest : public ToolsTest {
+protected:
+    void open_window() {
+        form = std::make_unique<Form>();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    template <class T> T* child(const char* name) {
+        auto* w = form->template findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void TearDown() override {
+        form.reset();
+        ToolsTest::TearDown();
+    }
+    std::unique_ptr<Form> form;
+};
+
 inline std::vector<uint8_t> bytes(std::initializer_list<int> v) {
     std::vector<uint8_t> out;
     for (int b : v) out.push_back(static_cast<uint8_t>(b));

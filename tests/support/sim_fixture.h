@@ -1,0 +1,59 @@
+#pragma once
+// Fixture pieces for tests that talk to the simulated programmer: a fresh
+// working state with a private simulated bus whose controllers the link uses,
+// choosing a chip as chip selection does, and reading what the programmer got.
+#include "app/UnitFunction.h"
+#include "files/UnitImageFile.h"
+#include "link/UnitLink.h"
+#include "tests/sim/sim.h"
+#include "tests/support/test_support.h"
+
+#include <memory>
+#include <vector>
+
+namespace testing_support {
+
+// The link stopped and forgotten before and after each test, and hid
+// controllers made on `bus` in between.
+class SimBusTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        link_stop();
+        hid_link() = HidLink{};
+        hid::set_controller_factory([this] { return bus.make_controller(); });
+    }
+    void TearDown() override {
+        link_stop();
+        hid_link() = HidLink{};
+        hid::set_controller_factory({});
+        StateTest::TearDown();
+    }
+
+    // Plugs a programmer into the bus and starts the link on it.
+    void plug_and_start(const std::shared_ptr<sim::Device>& device) {
+        bus.plug(device);
+        link_start();
+    }
+
+    sim::Bus bus;
+};
+
+// Selects a model as chip selection does: blank image, parameter file, memory map.
+inline void load_model(Model m) {
+    auto& s = ws();
+    s.file_buf.fill(0xFF);
+    select_model(m);
+    calc_addr();
+    read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
+    calc_addr();
+}
+
+// Command codes of the frames a programmer received, in order.
+inline std::vector<uint8_t> commands_of(const sim::Programmer& programmer) {
+    std::vector<uint8_t> out;
+    for (const auto& f : programmer.frames) out.push_back(f.command);
+    return out;
+}
+
+} // namespace testing_support
