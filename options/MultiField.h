@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the multi-field option codecs: the field layouts that many
+// Helpers shared by the multi-field option codecs: the field layouts that many
 // models repeat, decoder-only readings of whole numbers, and the parameter-page
 // writes (calibration window, fixed bytes) that some encoders make.
 #include "options/OptionEngine.h"
