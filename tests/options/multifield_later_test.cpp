@@ -7,7 +7,7 @@ using S = Slot;
 
 namespace {
 
-MULTIFIELD_TEST_SUITES(Later)
+MULTIFIELD_TEST_SUITES(LaterSeries)
 
 const ImageBytes kWindowA = window(0x7D0E, 0x09D8, 0x09B0, 0x09C4);
 const ImageBytes kWindowB = window(0x7D0E, 0x04EC, 0x04D8, 0x04E2);
@@ -21,7 +21,7 @@ Bytes with(Bytes b, std::pair<int, uint8_t> extra) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Encode, LaterEncode,
+    Encode, LaterSeriesEncode,
     ::testing::Values(
         EncodeCase{"QX63P0285 empty", Model::QX63P0285, {}, {{0, 0x73}, {1, 0xDF}}},
         EncodeCase{"QX63E33 empty", Model::QX63E33, {}, {{0, 0x73}, {1, 0xDE}}},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     MULTIFIELD_NAME(EncodeCase));
 
 INSTANTIATE_TEST_SUITE_P(
-    Decode, LaterDecode,
+    Decode, LaterSeriesDecode,
     ::testing::Values(
         DecodeCase{"QX63P0288 blank",
                    Model::QX63P0288,
@@ -141,7 +141,7 @@ const std::vector<const char*> kOdsel = {"1.8V", "XXV", "2.0V", "2.1V", "2.2V", 
                                          "2.7V", "2.8V", "3.0V", "3.2V", "3.3V", "3.6V", "4.0V", "4.2V"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Models, LaterTrip,
+    Models, LaterSeriesTrip,
     ::testing::Values(
         TripCase{"QX63P0285",
                  Model::QX63P0285,
