@@ -1,41 +1,32 @@
-// The option dialog classes that are built. A model whose class is not listed here
-// gets its road's message for a model without a dialog.
+// The option dialog classes that are built, gathered from each family's list
+// (dialogs/<family>/List.cpp). A model whose class is not listed gets its road's
+// message for a model without a dialog.
 #include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/firstgen/UnitCfgQX35P33.h"
-#include "dialogs/firstgen/UnitCfgQX35P39B.h"
-#include "dialogs/firstgen/UnitCfgQX35P64.h"
-#include "dialogs/firstgen/UnitCfgQX35P69.h"
-#include "dialogs/firstgen/UnitCfgQX35T58.h"
-#include "dialogs/firstgen/UnitCfgVK62P83.h"
-#include "dialogs/firstgen/UnitCfgVZ33P53.h"
-#include "dialogs/firstgen/UnitCfgVZ33P79.h"
-#include "dialogs/firstgen/UnitCfgVZ33P89.h"
-#include "dialogs/firstgen/UnitCfgVZ62P53.h"
-#include "dialogs/mtp/UnitCfgQX63P0278.h"
-#include "dialogs/mtp/UnitCfgQX63P0638.h"
-#include "dialogs/mtp/UnitCfgQX63P0688.h"
 
 namespace optdlg {
 
+std::vector<DialogClass> firstgen_dialogs();
+std::vector<DialogClass> calib_dialogs();
+std::vector<DialogClass> compat_dialogs();
+std::vector<DialogClass> compat2_dialogs();
+std::vector<DialogClass> mtp_dialogs();
+std::vector<DialogClass> lockpage_dialogs();
+std::vector<DialogClass> flash_dialogs();
+std::vector<DialogClass> flash8051_dialogs();
+
 const std::vector<DialogClass>& dialog_classes() {
-    static const std::vector<DialogClass> classes = {
-        dialog_class("TfrmCfgVK62P83", &frmCfgVK62P83),
-        dialog_class("TfrmCfgVZ62P53", &frmCfgVZ62P53),
-        dialog_class("TfrmCfgVZ33P79", &frmCfgVZ33P79),
-        dialog_class("TfrmCfgVZ33P89", &frmCfgVZ33P89),
-        dialog_class("TfrmCfgVZ62P53R", &frmCfgVZ62P53R),
-        dialog_class("TfrmCfgVZ33P53", &frmCfgVZ33P53),
-        dialog_class("TfrmCfgVZ33P54", &frmCfgVZ33P54),
-        dialog_class("TfrmCfgQX35P39B", &frmCfgQX35P39B),
-        dialog_class("TFrmCfgQX35P69", &FrmCfgQX35P69),
-        dialog_class("TFrmCfgQX35P64", &FrmCfgQX35P64),
-        dialog_class("TFrmCfgQX35P33", &FrmCfgQX35P33),
-        dialog_class("TFrmCfgQX35P74", &FrmCfgQX35P74),
-        dialog_class("TFrmCfgQX35T58", &FrmCfgQX35T58),
-        dialog_class("TFrmCfgQX63P0688", &FrmCfgQX63P0688),
-        dialog_class("TFrmCfgQX63P0638", &FrmCfgQX63P0638),
-        dialog_class("TFrmCfgQX63P0278", &FrmCfgQX63P0278),
-    };
+    static const std::vector<DialogClass> classes = [] {
+        std::vector<DialogClass> all;
+        for (auto& d : firstgen_dialogs()) all.push_back(std::move(d));
+        for (auto& d : calib_dialogs()) all.push_back(std::move(d));
+        for (auto& d : compat_dialogs()) all.push_back(std::move(d));
+        for (auto& d : compat2_dialogs()) all.push_back(std::move(d));
+        for (auto& d : mtp_dialogs()) all.push_back(std::move(d));
+        for (auto& d : lockpage_dialogs()) all.push_back(std::move(d));
+        for (auto& d : flash_dialogs()) all.push_back(std::move(d));
+        for (auto& d : flash8051_dialogs()) all.push_back(std::move(d));
+        return all;
+    }();
     return classes;
 }
 

@@ -1,0 +1,34 @@
+// The first-generation single-byte dialogs that are built.
+#include "dialogs/frame/DialogRegistry.h"
+#include "dialogs/firstgen/UnitCfgQX35P33.h"
+#include "dialogs/firstgen/UnitCfgQX35P39B.h"
+#include "dialogs/firstgen/UnitCfgQX35P64.h"
+#include "dialogs/firstgen/UnitCfgQX35P69.h"
+#include "dialogs/firstgen/UnitCfgQX35T58.h"
+#include "dialogs/firstgen/UnitCfgVK62P83.h"
+#include "dialogs/firstgen/UnitCfgVZ33P53.h"
+#include "dialogs/firstgen/UnitCfgVZ33P79.h"
+#include "dialogs/firstgen/UnitCfgVZ33P89.h"
+#include "dialogs/firstgen/UnitCfgVZ62P53.h"
+
+namespace optdlg {
+
+std::vector<DialogClass> firstgen_dialogs() {
+    return {
+        dialog_class("TfrmCfgVK62P83", &frmCfgVK62P83),
+        dialog_class("TfrmCfgVZ62P53", &frmCfgVZ62P53),
+        dialog_class("TfrmCfgVZ33P79", &frmCfgVZ33P79),
+        dialog_class("TfrmCfgVZ33P89", &frmCfgVZ33P89),
+        dialog_class("TfrmCfgVZ62P53R", &frmCfgVZ62P53R),
+        dialog_class("TfrmCfgVZ33P53", &frmCfgVZ33P53),
+        dialog_class("TfrmCfgVZ33P54", &frmCfgVZ33P54),
+        dialog_class("TfrmCfgQX35P39B", &frmCfgQX35P39B),
+        dialog_class("TFrmCfgQX35P69", &FrmCfgQX35P69),
+        dialog_class("TFrmCfgQX35P64", &FrmCfgQX35P64),
+        dialog_class("TFrmCfgQX35P33", &FrmCfgQX35P33),
+        dialog_class("TFrmCfgQX35P74", &FrmCfgQX35P74),
+        dialog_class("TFrmCfgQX35T58", &FrmCfgQX35T58),
+    };
+}
+
+} // namespace optdlg

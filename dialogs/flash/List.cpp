@@ -1,0 +1,13 @@
+// The flash dialogs that are built.
+#include "dialogs/frame/DialogRegistry.h"
+
+
+namespace optdlg {
+
+std::vector<DialogClass> flash_dialogs() {
+    return {
+
+    };
+}
+
+} // namespace optdlg
