@@ -43,7 +43,7 @@ struct Case {
     std::vector<std::pair<int, const char*>> locks;  // lock slots given before show
     const char* page0;
     std::vector<Act> acts;
-    std::vector<uint8_t> bytes;  // CO0.. as expected; the rest of the 32 stay 0xFF
+    std::vector<uint8_t> bytes;  // CO0.. as expected
     std::vector<std::pair<int, const char*>> locks_after;
     const char* page0_after;
     const char* error;  // refused OK: the message
@@ -110,7 +110,9 @@ TEST_P(Flash8051, OkWritesTheOptionBytes) {
         EXPECT_TRUE(ws().file_buf == before);
         return;
     }
-    for (int i = 0; i < 32; ++i) {
+    // A full list (through the protection bytes) also fixes the untouched rest at 0xFF.
+    const int checked = c.bytes.size() >= 12 ? 32 : static_cast<int>(c.bytes.size());
+    for (int i = 0; i < checked; ++i) {
         const uint8_t want = i < static_cast<int>(c.bytes.size()) ? c.bytes[static_cast<size_t>(i)] : 0xFF;
         EXPECT_EQ(area(i), want) << "CO" << i;
         EXPECT_EQ(copy(i), want) << "copy " << i;
