@@ -1,12 +1,18 @@
 // The calibration-group and combo dialogs that are built.
 #include "dialogs/frame/DialogRegistry.h"
-
+#include "dialogs/calib/UnitCfgQX35P53B.h"
+#include "dialogs/calib/UnitCfgQX85P58.h"
+#include "dialogs/calib/UnitCfgQX85P88.h"
 
 namespace optdlg {
 
 std::vector<DialogClass> calib_dialogs() {
     return {
-
+        dialog_class("TfrmCfgQX85P58", &frmCfgQX85P58),
+        dialog_class("TFrmCfgQX85P88", &FrmCfgQX85P88),
+        dialog_class("TFrmCfgQX35P53B", &FrmCfgQX35P53B),
+        dialog_class("TFrmCfgQX35P59", &FrmCfgQX35P59),
+        dialog_class("TFrmCfgQX85P04", &FrmCfgQX85P04),
     };
 }
 
