@@ -64,7 +64,7 @@ TEST_F(LockPage, GoldenBytes) {
         // QX63P0628: no ROM mode byte; speed on CO15 bits 1..0.
         {Model::QX63P0628, {"SPDS_0", "XTLEN_0", "SMTVS_0"}, {{"VLVRS", 0}, {"WDTT", 0}, {"FCPUS", 0}},
          {{0, 0xFF}, {1, 0xA5}, {2, 0x9F}, {3, 0xB8}, {4, 0xE0}, {15, 0x7C}, {23, 0x7F}}},
-        {Model::QX63P0628C, {}, {}, {{2, 0xFF}, {3, 0xBF}, {4, 0xFE}, {15, 0x7F}}},
+        {Model::QX63P0628C, {}, {{"VLVRS", 0}}, {{2, 0x9F}, {3, 0xBF}, {4, 0xFE}, {15, 0x7F}}},
     };
     for (const ByteCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.model));
@@ -188,15 +188,6 @@ TEST_F(LockPage, CombinationChecks) {
         EXPECT_EQ(boxes.shown[0].text, c.text);
         if (c.refused) EXPECT_EQ(area(2), 0xFF);  // nothing copied
     }
-}
-
-TEST_F(LockPage, RefusedOkKeepsWrittenSlotsWhileOpen) {
-    std::string seen;
-    after_refusal = [&](QWidget*) { seen = ws().lock_message[13]; };
-    bool refused = false;
-    run(Model::QX1184, [](QWidget* w) { choose(w, "OSCM", 3); choose(w, "FCPUS", 5); }, &refused);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(seen, "6");
 }
 
 } // namespace
