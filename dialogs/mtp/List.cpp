@@ -3,6 +3,11 @@
 #include "dialogs/mtp/UnitCfgQX63P0278.h"
 #include "dialogs/mtp/UnitCfgQX63P0638.h"
 #include "dialogs/mtp/UnitCfgQX63P0688.h"
+#include "dialogs/mtp/UnitCfgQX63P0268.h"
+#include "dialogs/mtp/UnitCfgQX63P0298.h"
+#include "dialogs/mtp/UnitCfgQX63P0668.h"
+#include "dialogs/mtp/UnitCfgQX1192.h"
+#include "dialogs/mtp/UnitCfgQX1133.h"
 
 namespace optdlg {
 
@@ -11,6 +16,11 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TFrmCfgQX63P0688", &FrmCfgQX63P0688),
         dialog_class("TFrmCfgQX63P0638", &FrmCfgQX63P0638),
         dialog_class("TFrmCfgQX63P0278", &FrmCfgQX63P0278),
+        dialog_class("TFrmCfgQX63P0268", &FrmCfgQX63P0268),
+        dialog_class("TFrmCfgQX63P0298", &FrmCfgQX63P0298),
+        dialog_class("TFrmCfgQX63P0668", &FrmCfgQX63P0668),
+        dialog_class("TfrmCfgQX1192", &frmCfgQX1192),
+        dialog_class("TfrmCfgQX1133", &frmCfgQX1133),
     };
 }
 
