@@ -410,19 +410,19 @@ std::optional<Capacity> capacity() {
     const auto& s = ws();
     auto m = current_model();
     if (!m || skips_program_end(*m) || *m == M::QX63P0288) return std::nullopt;
-    const int64_t pin = s.pin_addr_start, spec = s.spec_cfg_start;
+    const int64_t pin = s.pin_addr_start, special = s.spec_cfg_start;
     Capacity c;
     if (programend::keeps_byte_address(*m)) {
-        c.last = word_le(spec);
+        c.last = word_le(special);
         c.capacity = word_be(pin + 9);
     } else if (*m == M::QX66P887) {
-        c.last = word_le(spec);
+        c.last = word_le(special);
         c.capacity = word_be(pin + 6) >> 1;
     } else if (is_page_end_model(*m)) {
         c.last = word_le(pin + 0x80);
         c.capacity = word_be(pin + 6) >> 1;
     } else {
-        c.last = word_le(spec);
+        c.last = word_le(special);
         c.capacity = word_be(pin + 9) >> 1;
     }
     const bool mtp_bit = (image_byte(s.config_addr_start + 8) & 0x01) != 0;
