@@ -115,6 +115,7 @@ void write_Update_CM() {
 void read_Update_CM(bool isFirstShow) {
     WorkingState& w = ws();
     ini::IniFile& f = bind();
+    ini::IniFile::Update once(f);  // one read of the file for the whole restore
     if (isFirstShow) {
         w.chip_message = f.ReadString("CHIP", "CHIP_NAME", kReadError);
         bool known = std::find(w.chip_names.begin(), w.chip_names.end(), w.chip_message) != w.chip_names.end();
@@ -126,6 +127,7 @@ void read_Update_CM(bool isFirstShow) {
 
 void read_Update() {
     WorkingState& w = ws();
+    ini::IniFile::Update once(bound());
     const std::string& chip = w.chip_message;
     // The stored package code is never used.
     load("CHIP_" + chip, "CHIP_PIN", w.pin_message);
@@ -168,6 +170,7 @@ bool read_irc_fae() { return bound().ReadBool("IRC", "fae", true); }
 
 void read_Update_Mode() {
     WorkingState& w = ws();
+    ini::IniFile::Update once(bound());
     load("CHIP_MODE", "Mode_Flag", w.mode_flag);
     load("CHIP_MODE", "Mode_SX", w.mode_sx);
     load("CHIP_MODE", "Mode_YL", w.mode_yl);

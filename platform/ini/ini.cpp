@@ -167,25 +167,36 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 std::string IniFile::content() const { return pending_ ? *pending_ : read_all(path_); }
 
 void IniFile::store(std::string data) {
-    if (update_depth_ > 0)
+    if (update_depth_ > 0) {
         pending_ = std::move(data);
-    else
+        dirty_ = true;
+    } else {
         replace_file(path_, data);
+    }
 }
 
-void IniFile::BeginUpdate() { ++update_depth_; }
+void IniFile::BeginUpdate() {
+    if (update_depth_++ == 0) {
+        pending_ = read_all(path_);  // read once for the whole group
+        dirty_ = false;
+    }
+}
 
 void IniFile::EndUpdate() {
     if (update_depth_ == 0) return;
     if (--update_depth_ > 0) return;
     std::optional<std::string> data = std::move(pending_);
     pending_.reset();
-    if (data) replace_file(path_, *data);
+    if (data && dirty_) replace_file(path_, *data);
+    dirty_ = false;
 }
 
 void IniFile::CancelUpdate() {
     if (update_depth_ == 0) return;
-    if (--update_depth_ == 0) pending_.reset();
+    if (--update_depth_ == 0) {
+        pending_.reset();
+        dirty_ = false;
+    }
 }
 
 std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {

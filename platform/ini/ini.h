@@ -31,9 +31,10 @@ public:
     // or cannot be written.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Groups the writes of one save: between BeginUpdate and EndUpdate writes and
-    // reads work on the content in memory, and EndUpdate replaces the file once
-    // (throwing like WriteString). CancelUpdate drops the pending content.
+    // Groups the reads and writes of one load or save: BeginUpdate reads the file
+    // once, reads and writes until EndUpdate work on that content in memory, and
+    // EndUpdate replaces the file once when something was written (throwing like
+    // WriteString). CancelUpdate drops the pending content.
     void BeginUpdate();
     void EndUpdate();
     void CancelUpdate();
@@ -64,6 +65,7 @@ private:
     std::string path_;
     int update_depth_ = 0;
     std::optional<std::string> pending_;
+    bool dirty_ = false;
 };
 
 // The integer conversion behind ReadBool: leading blanks, an optional sign, then
