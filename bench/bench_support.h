@@ -25,7 +25,7 @@ public:
 
 class YesToAll : public msg::Backend {
 public:
-    msg::Answer show(msg::Kind, const std::string&, const std::string&) override { return msg::Answer::Yes; }
+    msg::Answer show(msg::Kind, const std::string&, const std::string&, msg::Buttons) override { return msg::Answer::Yes; }
 };
 
 // No pauses and Yes to every box for the lifetime of the guard.

@@ -29,7 +29,8 @@ CalibDialog::CalibDialog(const char* class_name, Model model, const char* suffix
 
 int CalibDialog::top_index() const { return ListBox1->verticalScrollBar()->value(); }
 
-void CalibDialog::show_extra() {
+// The engineering group comes first, so a slot that cannot be shown leaves it set.
+void CalibDialog::show_first() {
     const bool fae = read_irc_fae();
     for (QWidget* w : std::initializer_list<QWidget*>{group_box, manual, mode0401, mode0201, CheckBoxOPTIONSize,
                                                       checkboxROMEN, CheckBoxOPTIONEN, LabelIRC, ListBox1})
@@ -73,11 +74,7 @@ void CalibDialog::fixed_bytes() {
         if (!windows_.empty()) {
             const size_t k = std::min(static_cast<size_t>(std::max(top_index(), 0)), windows_.size() - 1);
             const IrcWindow& w = windows_[k];
-            const uint16_t words[3] = {w.upper, w.lower, w.target};
-            for (int i = 0; i < 3; ++i) {
-                buf[static_cast<size_t>(0x7D0E + 2 * i)] = static_cast<uint8_t>(words[i] >> 8);
-                buf[static_cast<size_t>(0x7D0F + 2 * i)] = static_cast<uint8_t>(words[i] & 0xFF);
-            }
+            put_window(0x7D0E, {w.upper, w.lower, w.target});
         }
     } else if (mode0401->isChecked()) {
         buf[0x7D22] = 0x02;

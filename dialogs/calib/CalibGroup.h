@@ -32,7 +32,7 @@ public:
     int top_index() const;
 
 protected:
-    void show_extra() override;
+    void show_first() override;
     void fixed_bytes() override;
     // Dialogs that leave the option area alone and place the option copy only.
     void copy_only();

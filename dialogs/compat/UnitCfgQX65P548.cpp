@@ -5,25 +5,6 @@
 
 TfrmCfgQX65P548* frmCfgQX65P548 = nullptr;
 
-namespace optdlg {
-
-void put_calibration_window(uint32_t addr, uint16_t upper, uint16_t lower, uint16_t target) {
-    auto& img = ws().file_buf;
-    const uint16_t v[] = {upper, lower, target};
-    for (int i = 0; i < 3; ++i) {
-        img[addr + 2 * i] = static_cast<uint8_t>(v[i] >> 8);
-        img[addr + 2 * i + 1] = static_cast<uint8_t>(v[i] & 0xFF);
-    }
-}
-
-void relabel_compat(QAbstractButton* yl, QAbstractButton* fl) {
-    if (ws().mode_flag != "YES") return;
-    yl->setText(QString::fromStdString(ws().mode_yl));
-    fl->setText(QString::fromStdString(ws().mode_fl));
-}
-
-} // namespace optdlg
-
 using namespace optdlg;
 
 namespace {
@@ -118,9 +99,9 @@ TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX6
         if (i < 0 || i > 5) i = 5;
         for (int b = 0; b < 4; ++b) ctx.option[4 + b] = rows[i][b];
         if (i == 5)
-            put_calibration_window(0x7D0E, 0x08F8, 0x08CE, 0x08E3);
+            put_window(0x7D0E, {0x08F8, 0x08CE, 0x08E3});  // upper, lower, target
         else
-            put_calibration_window(0x7D0E, 0x04ED, 0x04D7, 0x04E2);
+            put_window(0x7D0E, {0x04ED, 0x04D7, 0x04E2});
     });
     add<RadioField>(slot(&WorkingState::freq_message), std::vector<QAbstractButton*>{t4, t2},
                     two("1", 1, "2", 0, 0, 7), 1, 1);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -82,12 +83,107 @@ OptionDialog::OptionDialog(const char* class_name, std::vector<Model> served, QW
 
 OptionDialog::~OptionDialog() = default;
 
-QGroupBox* OptionDialog::group(const QString& title, const char* name) {
+QGroupBox* OptionDialog::group(const QString& title, const char* name, int columns) {
     auto* g = new QGroupBox(title, this);
     if (name) g->setObjectName(name);
+    if (columns > 1)
+        g->setProperty("gridColumns", columns);
     new QVBoxLayout(g);
     body_->addWidget(g);
     return g;
+}
+
+namespace {
+
+// Relays a box's controls into a grid of `columns` columns, row by row.
+void to_grid(QWidget* box, int columns) {
+    QLayout* old = box->layout();
+    if (!old || columns < 2) return;
+    std::vector<QWidget*> widgets;
+    while (QLayoutItem* item = old->takeAt(0)) {
+        if (QWidget* w = item->widget()) widgets.push_back(w);
+        delete item;
+    }
+    delete old;
+    auto* grid = new QGridLayout(box);
+    int i = 0;
+    for (QWidget* w : widgets) {
+        grid->addWidget(w, i / columns, i % columns);
+        ++i;
+    }
+}
+
+int item_height(QLayoutItem* item) {
+    if (QWidget* w = item->widget()) return w->isHidden() ? 0 : w->sizeHint().height();
+    return item->sizeHint().height();
+}
+
+} // namespace
+
+void OptionDialog::reflow() {
+    // Groups that ask for a grid, or that alone are taller than a column.
+    for (QGroupBox* g : findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        int columns = g->property("gridColumns").toInt();
+        if (columns < 2 && g->sizeHint().height() > kColumnHeight)
+            columns = (g->sizeHint().height() + kColumnHeight - 1) / kColumnHeight;
+        if (columns > 1) to_grid(g, columns);
+    }
+    // The body's items (the button row stays at the bottom), packed into columns
+    // of about equal height, in their order.
+    std::vector<QLayoutItem*> items;
+    for (int i = 0; i < body_->count(); ++i)
+        if (body_->itemAt(i)->layout() != button_row_) items.push_back(body_->itemAt(i));
+    const int spacing = std::max(body_->spacing(), 6);
+    int total = 0;
+    for (QLayoutItem* item : items) total += item_height(item) + spacing;
+    if (total <= kColumnHeight) return;
+    // Ordered packing: the fewest columns that hold the items within the column
+    // height, then the lowest height that still needs no more columns, so the
+    // columns come out about equal.
+    std::vector<int> heights;
+    for (QLayoutItem* item : items) heights.push_back(item_height(item) + spacing);
+    auto columns_for = [&](int limit) {
+        int n = 1, used = 0;
+        for (int h : heights) {
+            if (used > 0 && used + h > limit) {
+                ++n;
+                used = 0;
+            }
+            used += h;
+        }
+        return n;
+    };
+    const int fewest = columns_for(kColumnHeight);
+    int lo = 1, hi = kColumnHeight;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (columns_for(mid) <= fewest)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const int target = lo;
+    for (QLayoutItem* item : items) body_->removeItem(item);
+    auto* row = new QHBoxLayout;
+    auto* column = new QVBoxLayout;
+    int used = 0;
+    for (QLayoutItem* item : items) {
+        const int h = item_height(item) + spacing;
+        if (used > 0 && used + h > target) {
+            column->addStretch();
+            row->addLayout(column, 1);
+            column = new QVBoxLayout;
+            used = 0;
+        }
+        if (QLayout* l = item->layout())
+            column->addLayout(l);
+        else
+            column->addItem(item);
+        used += h;
+    }
+    column->addStretch();
+    row->addLayout(column, 1);
+    body_->insertLayout(0, row);
 }
 
 QRadioButton* OptionDialog::radio(QWidget* parent, const char* name, const QString& text) {
@@ -105,8 +201,9 @@ QCheckBox* OptionDialog::check(QWidget* parent, const char* name, const QString&
 }
 
 QComboBox* OptionDialog::list(QWidget* parent, const char* name, const QStringList& items, const QString& caption) {
-    if (!caption.isEmpty()) label(parent, caption);
+    QLabel* l = caption.isEmpty() ? nullptr : label(parent, caption);
     auto* c = new QComboBox(parent);
+    if (l) l->setBuddy(c);
     c->setObjectName(name);
     c->addItems(items);
     c->setCurrentIndex(-1);
@@ -114,9 +211,18 @@ QComboBox* OptionDialog::list(QWidget* parent, const char* name, const QStringLi
     return c;
 }
 
+QComboBox* OptionDialog::textList(QWidget* parent, const char* name, const QStringList& items, const QString& caption) {
+    QComboBox* c = list(parent, name, items, caption);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
 QLineEdit* OptionDialog::hexEdit(QWidget* parent, const char* name, const QString& caption) {
-    if (!caption.isEmpty()) label(parent, caption);
+    QLabel* l = caption.isEmpty() ? nullptr : label(parent, caption);
     auto* e = new QLineEdit(parent);
+    if (l) l->setBuddy(e);
     e->setObjectName(name);
     layout_of(parent)->addWidget(e);
     return e;
@@ -140,8 +246,42 @@ void OptionDialog::buttons(const char* ok_name, const char* cancel_name) {
     row->addWidget(ok_);
     row->addWidget(cancel_);
     body_->addLayout(row);
+    button_row_ = row;
     connect(ok_, &QPushButton::clicked, this, [this] { okClick(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelClick(); });
+}
+
+std::vector<QAbstractButton*> OptionDialog::radios(QWidget* box, const std::vector<const char*>& names,
+                                                   const QStringList& texts) {
+    std::vector<QAbstractButton*> out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out.push_back(radio(box, names[i], i < static_cast<size_t>(texts.size()) ? texts[static_cast<int>(i)] : QString()));
+    return out;
+}
+
+RadioField& OptionDialog::radioGroup(QWidget* box, SlotRef slot, const std::vector<const char*>& names,
+                                     const QStringList& texts, std::vector<Choice> choices, int show_default,
+                                     int ok_default, ShowPick pick) {
+    return add<RadioField>(std::move(slot), radios(box, names, texts), std::move(choices), show_default, ok_default,
+                           std::move(pick));
+}
+
+RadioField& OptionDialog::radioPair(SlotRef slot, QAbstractButton* first, QAbstractButton* second, Choice a, Choice b,
+                                    int show_default, int ok_default) {
+    return add<RadioField>(std::move(slot), std::vector<QAbstractButton*>{first, second},
+                           std::vector<Choice>{std::move(a), std::move(b)}, show_default, ok_default);
+}
+
+void OptionDialog::protection_step() {
+    const Protection& p = policy_.protection;
+    if (!p.slot || read_slot(p.slot) != p.on) return;
+    for (const Bits& b : p.copy) write_bits(ws().config_option, b, WriteMode::Set);
+}
+
+void relabel_compat(QAbstractButton* yl, QAbstractButton* fl) {
+    if (ws().mode_flag != "YES") return;
+    yl->setText(QString::fromStdString(ws().mode_yl));
+    fl->setText(QString::fromStdString(ws().mode_fl));
 }
 
 std::string OptionDialog::caption() const {
@@ -150,9 +290,11 @@ std::string OptionDialog::caption() const {
     switch (policy_.caption_name) {
     case CaptionName::ChipMessage: name = ws().chip_message; break;
     case CaptionName::Selected:
+    case CaptionName::SharerOrNone:
         for (Model m : served_)
             if (chip_is(m)) name = slot(m);
-        if (name.empty() && !served_.empty()) name = slot(served_.front());
+        if (name.empty() && !served_.empty() && policy_.caption_name == CaptionName::Selected)
+            name = slot(served_.front());
         break;
     case CaptionName::Own:
         if (!served_.empty()) name = slot(served_.front());
@@ -166,6 +308,8 @@ void OptionDialog::setVisible(bool visible) {
     if (visible && !placed_) {
         placed_ = true;
         if (!policy_.title_buttons) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        reflow();
+        adjustSize();
         place();
     }
     QDialog::setVisible(visible);
@@ -193,14 +337,19 @@ void OptionDialog::formShow() {
     opened_ = std::make_unique<Snapshot>(Snapshot::take());
     setWindowTitle(QString::fromStdString(caption()));
     if (cancel_) cancel_->setEnabled(true);
-    try {
-        if (show_order_.empty())
-            for (auto& f : fields_) f->show();
-        else
-            for (Field* f : show_order_) f->show();
-    } catch (const ShowError& err) {
-        msg::error(err.what());
-        return;
+    show_first();
+    std::vector<Field*> order = show_order_;
+    if (order.empty())
+        for (auto& f : fields_) order.push_back(f.get());
+    for (Field* f : order) {
+        try {
+            f->show();
+        } catch (const NothingStored&) {
+            // nothing stored for this field: it keeps its designed state
+        } catch (const ShowError& err) {
+            msg::error_ok(err.what());
+            return;
+        }
     }
     show_extra();
 }
@@ -221,11 +370,14 @@ void OptionDialog::okClick() {
     s.config_option.fill(policy_.prefill);
     EncodeContext ctx{s.config_option, policy_.write_mode, checks_};
     for (auto& f : fields_) {
+        if (!f->active()) continue;
         f->encode(ctx);
         if (checks_.ended()) break;
     }
     if (!checks_.ended()) {
-        for (auto& f : fields_) f->after_encode(ctx);
+        for (auto& f : fields_)
+            if (f->active()) f->after_encode(ctx);
+        for (const Bits& b : policy_.protection.area) write_bits(s.config_option, b, WriteMode::Set);
         encode_extra(ctx);
         if (!checks_.ended()) checks(checks_);
     }
@@ -247,13 +399,15 @@ void OptionDialog::okClick() {
         write_Update_CM();
     } catch (const std::exception& err) {
         restore_open_state();
+        msg::error(err.what());
         if (stored) {
+            // The first write went through: put the settings file back as well.
             try {
                 write_Update_CM();
-            } catch (const std::exception&) {
+            } catch (const std::exception& again) {
+                msg::error(again.what());
             }
         }
-        msg::error(err.what());
         return;
     }
     // Refresh: ROM view, check values, information panel.

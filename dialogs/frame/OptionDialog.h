@@ -56,7 +56,22 @@ class QVBoxLayout;
 namespace optdlg {
 
 enum class Placement { MainWindow, Screen, ScreenOnShow, Designed };
-enum class CaptionName { Own, Selected, ChipMessage };
+enum class CaptionName {
+    Own,           // the dialog's own model
+    Selected,      // the selected sharer, else the dialog's own model
+    SharerOrNone,  // the selected sharer, else no name at all
+    ChipMessage,   // chip_message as it stands
+};
+
+// The protection step as data: OK writes `area` after the fields (both places get
+// it), then, between the option area and the option copy, writes `copy` when the
+// slot holds `on`. Both are written whole (clear, then set).
+struct Protection {
+    SlotRef slot;
+    std::string on = "ON";
+    BitsList area;
+    BitsList copy;
+};
 
 // Where the dialog families differ.
 struct Policy {
@@ -71,6 +86,7 @@ struct Policy {
     bool title_buttons = true;
     CaptionName caption_name = CaptionName::Own;
     const char* caption_prefix = "配置 ";
+    Protection protection;         // no slot: no protection step
 };
 
 // The part of the working state a dialog may change, for putting it back.
@@ -94,6 +110,7 @@ public:
 
     const char* className() const { return class_name_; }
     const Policy& policy() const { return policy_; }
+    const std::vector<Model>& served() const { return served_; }
     // Set by the road before the dialog is shown.
     void setRoad(catalogue::Road road) { road_ = road; }
     catalogue::Road road() const { return road_; }
@@ -120,20 +137,33 @@ protected:
     // Show runs the fields in this order when it differs from the OK order.
     void show_order(std::vector<Field*> order) { show_order_ = std::move(order); }
     // Controls with object names, placed in the dialog body (or a group).
-    QGroupBox* group(const QString& title, const char* name = nullptr);
+    // A group box in the dialog body; columns > 1 lays its controls in a grid of
+    // that many columns, filled row by row.
+    QGroupBox* group(const QString& title, const char* name = nullptr, int columns = 1);
     QRadioButton* radio(QWidget* parent, const char* name, const QString& text);
     QCheckBox* check(QWidget* parent, const char* name, const QString& text);
     QComboBox* list(QWidget* parent, const char* name, const QStringList& items, const QString& label = {});
+    // A list the user may type into (for a TextListField).
+    QComboBox* textList(QWidget* parent, const char* name, const QStringList& items, const QString& label = {});
     QLineEdit* hexEdit(QWidget* parent, const char* name, const QString& label = {});
     QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr);
     void buttons(const char* ok_name, const char* cancel_name);
+    // Radio buttons named and captioned in order, in box.
+    std::vector<QAbstractButton*> radios(QWidget* box, const std::vector<const char*>& names, const QStringList& texts);
+    // A radio group made and bound in one go.
+    RadioField& radioGroup(QWidget* box, SlotRef slot, const std::vector<const char*>& names, const QStringList& texts,
+                           std::vector<Choice> choices, int show_default, int ok_default, ShowPick pick = {});
+    // Two radios of one slot; by default the second is both the show and the OK default.
+    RadioField& radioPair(SlotRef slot, QAbstractButton* first, QAbstractButton* second, Choice a, Choice b,
+                          int show_default = 1, int ok_default = 1);
 
     // ---- hooks
+    virtual void show_first() {}                       // start of show, before the slots
     virtual void show_extra() {}                       // end of show (S5)
     virtual void encode_extra(EncodeContext&) {}       // after the fields
     virtual void checks(Checks&) {}                    // consistency checks
     virtual bool note_before_prefill() { return true; } // false ends the OK at once
-    virtual void protection_step() {}                  // between option area and option copy
+    virtual void protection_step();                    // between option area and option copy (default: policy_.protection)
     virtual void fixed_bytes() {}                      // parameter-page bytes after the copy
 
     void showEvent(QShowEvent* e) override;
@@ -141,6 +171,7 @@ protected:
 
 private:
     void formShow();
+    void reflow();
     void place();
     std::string caption() const;
     void restore_open_state();
@@ -154,8 +185,18 @@ private:
     bool shown_ = false;
     bool placed_ = false;
     QVBoxLayout* body_ = nullptr;
+    QLayout* button_row_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
+
+// The largest client area a dialog may take, and the column height the layout aims at.
+constexpr int kMaxDialogWidth = 1024;
+constexpr int kMaxDialogHeight = 700;
+constexpr int kColumnHeight = 600;
+
+// Captions of the compatibility radios from the settings (mode_yl, mode_fl) when
+// mode_flag is "YES".
+void relabel_compat(QAbstractButton* yl, QAbstractButton* fl);
 
 } // namespace optdlg

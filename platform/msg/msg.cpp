@@ -6,13 +6,19 @@ namespace msg {
 namespace {
 class SilentBackend : public Backend {
 public:
-    Answer show(Kind kind, const std::string&, const std::string&) override {
-        return kind == Kind::Plain ? Answer::Ok : Answer::Yes;
+    Answer show(Kind kind, const std::string&, const std::string&, Buttons buttons) override {
+        return acknowledged(kind, buttons);
     }
 };
 SilentBackend g_silent;
 Backend* g_backend = &g_silent;
 } // namespace
+
+Answer acknowledged(Kind kind, Buttons buttons) {
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (buttons == Buttons::Yes) return Answer::Yes;
+    return kind == Kind::Plain ? Answer::Ok : Answer::Yes;
+}
 
 void set_backend(Backend* b) { g_backend = b ? b : &g_silent; }
 Backend* backend() { return g_backend; }
@@ -24,14 +30,26 @@ void error(const std::string& text, const std::string& caption) { g_backend->sho
 void info(const std::string& text, const std::string& caption) { g_backend->show(Kind::Info, text, caption); }
 void warning(const std::string& text, const std::string& caption) { g_backend->show(Kind::Warning, text, caption); }
 void plain(const std::string& text, const std::string& caption) { g_backend->show(Kind::Plain, text, caption); }
+void error_ok(const std::string& text, const std::string& caption) {
+    g_backend->show(Kind::Error, text, caption, Buttons::Ok);
+}
+void warning_ok(const std::string& text, const std::string& caption) {
+    g_backend->show(Kind::Warning, text, caption, Buttons::Ok);
+}
+void info_ok(const std::string& text, const std::string& caption) {
+    g_backend->show(Kind::Info, text, caption, Buttons::Ok);
+}
+void confirm(const std::string& text, const std::string& caption) {
+    g_backend->show(Kind::Question, text, caption, Buttons::Yes);
+}
 
-Answer ScriptedMsg::show(Kind kind, const std::string& text, const std::string& caption) {
-    Answer a = kind == Kind::Plain ? Answer::Ok : Answer::Yes;
-    if (kind == Kind::Question && !answers.empty()) {
+Answer ScriptedMsg::show(Kind kind, const std::string& text, const std::string& caption, Buttons buttons) {
+    Answer a = acknowledged(kind, buttons);
+    if (kind == Kind::Question && buttons == Buttons::Standard && !answers.empty()) {
         a = answers.front();
         answers.pop_front();
     }
-    shown.push_back({kind, text, caption, a});
+    shown.push_back({kind, text, caption, a, buttons});
     return a;
 }
 

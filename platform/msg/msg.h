@@ -19,11 +19,18 @@ enum class Kind {
 
 enum class Answer { Yes, No, Ok };
 
+// The buttons of a box: the kind's usual ones (Standard, as listed above), a single
+// OK, or a single Yes.
+enum class Buttons { Standard, Ok, Yes };
+
 class Backend {
 public:
     virtual ~Backend() = default;
-    virtual Answer show(Kind kind, const std::string& text, const std::string& caption) = 0;
+    virtual Answer show(Kind kind, const std::string& text, const std::string& caption,
+                        Buttons buttons = Buttons::Standard) = 0;
 };
+// The answer a box gives when its only button is pressed.
+Answer acknowledged(Kind kind, Buttons buttons);
 
 // Installs the backend used by the calls below (nullptr restores the silent default,
 // which answers Yes to every question).
@@ -36,6 +43,12 @@ void error(const std::string& text, const std::string& caption = {});
 void info(const std::string& text, const std::string& caption = {});
 void warning(const std::string& text, const std::string& caption = {});
 void plain(const std::string& text, const std::string& caption = {});
+// The boxes of the option dialogs: error, warning and information with one OK
+// button, and a confirmation with a single Yes.
+void error_ok(const std::string& text, const std::string& caption = {});
+void warning_ok(const std::string& text, const std::string& caption = {});
+void info_ok(const std::string& text, const std::string& caption = {});
+void confirm(const std::string& text, const std::string& caption = {});
 
 // Test backend: records every box and answers questions from a queue
 // (Yes when the queue is empty).
@@ -46,8 +59,10 @@ public:
         std::string text;
         std::string caption;
         Answer answer;
+        Buttons buttons = Buttons::Standard;
     };
-    Answer show(Kind kind, const std::string& text, const std::string& caption) override;
+    Answer show(Kind kind, const std::string& text, const std::string& caption,
+                Buttons buttons = Buttons::Standard) override;
 
     void answer_next(Answer a) { answers.push_back(a); }
     bool saw(const std::string& text) const;

@@ -5,7 +5,7 @@
 
 namespace msg {
 
-Answer QtMsg::show(Kind kind, const std::string& text, const std::string& caption) {
+Answer QtMsg::show(Kind kind, const std::string& text, const std::string& caption, Buttons buttons) {
     QWidget* parent = QApplication::activeWindow();
     QString title = caption.empty() ? QApplication::applicationName() : QString::fromStdString(caption);
     QMessageBox box(parent);
@@ -33,6 +33,8 @@ Answer QtMsg::show(Kind kind, const std::string& text, const std::string& captio
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    if (buttons == Buttons::Ok) box.setStandardButtons(QMessageBox::Ok);
+    if (buttons == Buttons::Yes) box.setStandardButtons(QMessageBox::Yes);
     int r = box.exec();
     if (r == QMessageBox::Yes) return Answer::Yes;
     if (r == QMessageBox::Ok) return Answer::Ok;

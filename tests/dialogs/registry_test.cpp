@@ -1,0 +1,130 @@
+// Every registered option dialog, walked through the registry: it fits the screen,
+// and its OK gives the same option bytes as its model's encoder for the same slots.
+#include "catalogue/gui/UnitOptionRoads.h"
+#include "dialogs/frame/DialogRegistry.h"
+#include "options/UnitOption.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <set>
+
+using namespace dialog_testing;
+
+namespace {
+
+// Where a dialog and its model's encoder are meant to differ: the dialog's routine
+// and the encoder each follow their own description.
+struct Allowed {
+    Model model;
+    int byte;       // option byte (of the option copy)
+    uint8_t mask;   // bits that may differ
+    const char* why;
+};
+const Allowed kAllowed[] = {
+    {Model::QX1192, 0, 0x0F, "the dialog clears CO0 bits 3-0, the encoder leaves them set"},
+    {Model::QX1192, 1, 0xF0, "the dialog clears CO1 bits 7-4, the encoder leaves them set"},
+    {Model::QX1192, 2, 0x0C, "the dialog clears CO2 bits 3-2, the encoder leaves them set"},
+    {Model::QX1192, 3, 0xFF, "the dialog writes CO3 as 0x00, the encoder as 0xFF"},
+    {Model::QX1133, 13, 0x03, "the dialog ANDs CO13 with 0xA4, the encoder with 0xA7"},
+    {Model::QX1133, 1, 0x1C, "FCPUS without an item: the dialog writes 111, the encoder's last arm 110"},
+    {Model::QX1184, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+    {Model::QX1193, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+};
+
+uint8_t allowed_mask(Model m, int byte) {
+    uint8_t mask = 0;
+    for (const Allowed& a : kAllowed)
+        if (a.model == m && a.byte == byte) mask |= a.mask;
+    return mask;
+}
+
+struct Served {
+    std::string class_name;
+    Model model;
+};
+
+// The registered classes and the models each serves.
+std::vector<Served> registered() {
+    std::vector<Served> out;
+    for (const optdlg::DialogClass& c : optdlg::dialog_classes()) {
+        optdlg::OptionDialog* d = c.create();
+        for (Model m : d->served()) out.push_back({std::string(c.name), m});
+        delete d;
+        c.clear();
+    }
+    return out;
+}
+
+bool selection_only(Model m) { return m == Model::VZ62P53 || m == Model::VZ33P89 || m == Model::VZ33P54; }
+
+class Registry : public DialogTest {
+protected:
+    void select(Model m) {
+        reset_working_state();
+        testing_support::fill_default_names();
+        ws().file_path = testing_support::temp_dir();
+        main.install();
+        testing_support::select_model(m);
+        calc_addr();
+        ws().file_buf.fill(0xFF);
+    }
+    // Opens the model's dialog through its road and acts on it; true when it came up.
+    bool open(Model m, const std::function<void(QWidget*)>& act) {
+        on_modal(act);
+        roads::open_option_dialog(selection_only(m) ? catalogue::Road::ChipSelection : catalogue::Road::OptionCommand);
+        return script_done();
+    }
+    static QAbstractButton* button(QWidget* w, const QString& text) {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+};
+
+TEST_F(Registry, EveryDialogFitsTheScreen) {
+    const auto all = registered();
+    ASSERT_FALSE(all.empty());
+    std::set<std::string> seen;
+    for (const Served& s : all) {
+        if (!seen.insert(s.class_name).second) continue;
+        SCOPED_TRACE(s.class_name);
+        select(s.model);
+        QSize size;
+        const bool opened = open(s.model, [&](QWidget* w) {
+            size = w->size();
+            QTest::mouseClick(button(w, QStringLiteral("取消")), Qt::LeftButton);
+            if (w->isVisible()) w->close();
+        });
+        ASSERT_TRUE(opened);
+        EXPECT_LE(size.width(), optdlg::kMaxDialogWidth) << s.class_name << " " << size.width() << " x " << size.height();
+        EXPECT_LE(size.height(), optdlg::kMaxDialogHeight) << s.class_name << " " << size.width() << " x " << size.height();
+    }
+}
+
+// OK on the dialog as it opens, then the encoder from the slots the OK stored: both
+// must place the same option copy, but for the listed differences.
+TEST_F(Registry, DialogAndEncoderAgreeOnTheSameSlots) {
+    for (const Served& s : registered()) {
+        SCOPED_TRACE(s.class_name + " / " + std::string(model_name(s.model)));
+        select(s.model);
+        bool accepted = false;
+        ASSERT_TRUE(open(s.model, [&](QWidget* w) {
+            QTest::mouseClick(button(w, QStringLiteral("确定")), Qt::LeftButton);
+            accepted = !w->isVisible();
+            if (!accepted) QTest::mouseClick(button(w, QStringLiteral("取消")), Qt::LeftButton);
+        }));
+        if (!accepted) continue;  // a check refuses the dialog's defaults; the family tests cover it
+        std::array<uint8_t, 32> by_dialog{};
+        for (int i = 0; i < 32; ++i) by_dialog[static_cast<size_t>(i)] = copy(i);
+        ws().file_buf.fill(0xFF);
+        show_config_byte();
+        for (int i = 0; i < 32; ++i) {
+            const uint8_t mask = static_cast<uint8_t>(~allowed_mask(s.model, i));
+            EXPECT_EQ(by_dialog[static_cast<size_t>(i)] & mask, copy(i) & mask) << "option byte " << i;
+        }
+    }
+}
+
+} // namespace
