@@ -1,4 +1,4 @@
-#include "tests/sim/sim_read.h"
+#include "sim/sim_read.h"
 
 #include "files/UnitImageFile.h"
 #include "link/UnitReadBack.h"
