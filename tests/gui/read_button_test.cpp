@@ -6,9 +6,9 @@
 #include "link/UnitLink.h"
 #include "link/UnitReadBack.h"
 #include "link/UnitReadCmd.h"
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_firmware.h"
-#include "tests/sim/sim_read.h"
+#include "sim/sim.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_read.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

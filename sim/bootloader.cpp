@@ -1,4 +1,4 @@
-#include "tests/sim/bootloader.h"
+#include "sim/bootloader.h"
 
 #include <algorithm>
 #include <cstring>

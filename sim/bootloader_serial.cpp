@@ -1,4 +1,4 @@
-#include "tests/sim/bootloader_serial.h"
+#include "sim/bootloader_serial.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "tests/sim/bootloader_hid.h"
+#include "sim/bootloader_hid.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "tests/sim/sim_firmware.h"
+#include "sim/sim_firmware.h"
 
 #include <algorithm>
 #include <map>

@@ -2,8 +2,8 @@
 // The boot loader on a serial line: a pseudo-terminal whose far end a program
 // opens as the programmer's USB serial port. A thread reads the near end,
 // gathers whole frames, passes them to the boot loader and writes the replies.
-#include "tests/sim/bootloader.h"
-#include "tests/sim/pty.h"
+#include "sim/bootloader.h"
+#include "sim/pty.h"
 
 #include <atomic>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tests/sim/pty.h"
+#include "sim/pty.h"
 
 #include <cstdlib>
 #include <fcntl.h>

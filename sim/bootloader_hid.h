@@ -6,8 +6,8 @@
 //  - BootLoaderMode: the same taking over the reports of a simulated Programmer
 //    while it runs its boot loader; add_boot_command() lets command 0x08 put the
 //    programmer there.
-#include "tests/sim/bootloader.h"
-#include "tests/sim/sim.h"
+#include "sim/bootloader.h"
+#include "sim/sim.h"
 
 #include <functional>
 #include <memory>

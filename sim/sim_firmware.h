@@ -3,9 +3,9 @@
 // runs (taken from the firmware image its boot loader was given), the boot-loader
 // entry (command 0x08) onto the simulated IAP boot loader, and the finish command
 // of a download with check values computed from what the programmer received.
-#include "tests/sim/bootloader.h"
-#include "tests/sim/bootloader_hid.h"
-#include "tests/sim/sim.h"
+#include "sim/bootloader.h"
+#include "sim/bootloader_hid.h"
+#include "sim/sim.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_chip.h"
-#include "tests/sim/sim_firmware.h"
-#include "tests/sim/sim_read.h"
+#include "sim/sim.h"
+#include "sim/sim_chip.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_read.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -10,7 +10,7 @@
 // word-addressed ones), the option bytes in the chip's option space in the
 // order the read expects them, the EEPROM by byte or word, the boot-loader and
 // MTP areas behind the ROM. A test may instead fill the chip directly.
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 // bus) or on its USB serial port (a pseudo-terminal), switching between the two
 // when a restart installs a boot loader of the other type. A firmware that is
 // neither brings it back on HID.
-#include "tests/sim/bootloader.h"
-#include "tests/sim/bootloader_hid.h"
-#include "tests/sim/bootloader_serial.h"
+#include "sim/bootloader.h"
+#include "sim/bootloader_hid.h"
+#include "sim/bootloader_serial.h"
 
 #include <QObject>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // 0xF2 with an error code when told to. The rolling-code record at the start of
 // the chip page is honoured: each chip gets the next rolling ID at the record's
 // addresses, and the count limit stops programming after that many chips.
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <array>
 #include <cstdint>

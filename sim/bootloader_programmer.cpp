@@ -1,4 +1,4 @@
-#include "tests/sim/bootloader_programmer.h"
+#include "sim/bootloader_programmer.h"
 
 #include <QMetaObject>
 #include <QTimer>

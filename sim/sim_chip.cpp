@@ -1,4 +1,4 @@
-#include "tests/sim/sim_chip.h"
+#include "sim/sim_chip.h"
 
 #include <algorithm>
 
