@@ -12,6 +12,8 @@
 #include "dialogs/mtp/UnitCfgQX63P0568.h"
 #include "dialogs/mtp/UnitCfgQX63P0533.h"
 #include "dialogs/mtp/UnitCfgQX63P0383.h"
+#include "dialogs/mtp/UnitCfgQX63P0288.h"
+#include "dialogs/mtp/UnitCfgQX63P0636.h"
 
 namespace optdlg {
 
@@ -29,6 +31,8 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TfrmCfgQX63P0568", &frmCfgQX63P0568),
         dialog_class("TFrmCfgQX63P0533", &FrmCfgQX63P0533),
         dialog_class("TFrmCfgQX63P0383", &FrmCfgQX63P0383),
+        dialog_class("TFrmCfgQX63P0288", &FrmCfgQX63P0288),
+        dialog_class("TfrmCfgQX63P0636", &frmCfgQX63P0636),
     };
 }
 

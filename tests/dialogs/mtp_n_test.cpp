@@ -197,6 +197,41 @@ const Case kCases[] = {
       {&WS::p12f_message, "OFF"}, {&WS::freq_message, "2"}, {&WS::lvrs_message, "16"}, {&WS::pw_message, "OFF"},
       {&WS::Fsys_message, "1"}},
      {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}},
+    // ---- QX63P0288 / QX63P0636
+    {"QX63P0288 OTP, 2.2V, 1M",
+     Model::QX63P0288,
+     {{'c', "rbMODE0"}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 2}, {'u', "qx65p58clk", 0},
+      {'c', "RadbQX65P58rstOn"}, {'u', "BORSEL", 1}, {'c', "RadbQX65P58prtOn"}, {'u', "FAS", 4}, {'c', "SPDS0"},
+      {'c', "LVRPD0"}},
+     {{0, 0xF5}, {2, 0x0B}, {3, 0x37}, {5, 0x7F}, {7, 0xE4}},
+     {{&WS::cw_message, "1"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "3"}, {&WS::xt_message, "16M"},
+      {&WS::p12f_message, "ON"}, {&WS::lvrs_message, "7"}, {&WS::pw_message, "ON"}, {&WS::Fsys_message, "5"},
+      {&WS::LCD_message, "1"}, {&WS::osc_message, "1"}},
+     {0x04, 0xEC, 0x04, 0xD8, 0x04, 0xE2}},
+    {"QX63P0288 second MTP pass, LVR off, 16M",
+     Model::QX63P0288,
+     {{'c', "rbMODE2"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 7}, {'u', "qx65p58clk", 7},
+      {'c', "RadbQX65P58rstOff"}, {'u', "BORSEL", 0}, {'c', "RadbQX65P58prtOff"}, {'u', "FAS", 0}, {'c', "SPDS1"},
+      {'c', "LVRPD1"}},
+     {{0, 0xF2}, {2, 0xFC}, {3, 0x86}, {7, 0xF8}},
+     {{&WS::cw_message, "3"}, {&WS::wdt_message, "OFF"}, {&WS::Fs_message, "8"}, {&WS::xt_message, "32K"},
+      {&WS::p12f_message, "OFF"}, {&WS::lvrs_message, "1"}, {&WS::pw_message, "OFF"}, {&WS::Fsys_message, "1"},
+      {&WS::LCD_message, "2"}, {&WS::osc_message, "2"}},
+     {0x09, 0xD8, 0x09, 0xB0, 0x09, 0xC4}},
+    {"QX63P0636 protection on, first MTP pass",
+     Model::QX63P0636,
+     {{'c', "rbMODE1"}, {'c', "RadbQX65P58wdtOffwhenStop"}, {'u', "WDTSelect", 4}, {'u', "qx65p58clk", 1},
+      {'u', "cbbVLVR", 8}, {'c', "rbCP0"}, {'c', "LVRPDS0"}, {'c', "SPDS0"}},
+     {{0, 0xFB}, {1, 0xA5}, {8, 0x31}, {9, 0x47}, {10, 0xF9}},
+     {{&WS::cw_message, "2"}, {&WS::wdt_message, "OF"}, {&WS::Fs_message, "5"}, {&WS::xt_message, "8M"},
+      {&WS::lvrs_message, "9"}, {&WS::pw_message, "OFF"}, {&WS::lvr_message, "1"}, {&WS::p12f_message, "1"}}},
+    {"QX63P0636 protection masked, CO1 fixed",
+     Model::QX63P0636,
+     {{'c', "rbMODE0"}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 0}, {'u', "qx65p58clk", 7},
+      {'u', "cbbVLVR", 15}, {'c', "rbCP1"}, {'c', "LVRPDS1"}, {'c', "SPDS1"}},
+     {{0, 0xFD}, {1, 0xA5}, {8, 0xE3}},
+     {{&WS::cw_message, "1"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"},
+      {&WS::lvrs_message, "16"}, {&WS::pw_message, "ON"}, {&WS::lvr_message, "2"}, {&WS::p12f_message, "2"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -286,6 +321,14 @@ const ShowRow kShowRows[] = {
      {{"BORSEL", 2}, {"WDTSelect", 1}},
      {"RadbQX65P58wdtOn", "MODE0"}},
     {Model::QX63P0383, {{&WS::wdt_message, "OF"}}, {}, {"RadbQX65P58wdtOffwhenStop"}},
+    {Model::QX63P0288,
+     {{&WS::lvrs_message, "4"}, {&WS::cw_message, "x"}, {&WS::Fs_message, "3"}},
+     {{"BORSEL", 10}, {"WDTSelect", 2}, {"FAS", 5}},
+     {"RadbQX65P58wdtOffwhenStop", "rbMODE2", "LVRPD1", "SPDS1"}},
+    {Model::QX63P0288, {{&WS::lvrs_message, "7"}, {&WS::cw_message, "2"}}, {{"BORSEL", 1}}, {"rbMODE1"}},
+    {Model::QX63P0288, {{&WS::lvrs_message, "1"}, {&WS::wdt_message, "ON"}}, {{"BORSEL", 0}}, {"RadbQX65P58wdtOn"}},
+    {Model::QX63P0636, {{&WS::pw_message, "READ ERROR"}}, {{"cbbVLVR", 15}}, {"RadbQX65P58wdtOn", "rbCP0"}},
+    {Model::QX63P0636, {{&WS::pw_message, "ON"}, {&WS::wdt_message, "OF"}}, {}, {"RadbQX65P58wdtOffwhenStop", "rbCP1"}},
 };
 
 TEST_F(MtpN, ShowFromSlots) {
@@ -302,6 +345,14 @@ TEST_F(MtpN, ShowFromSlots) {
     }
 }
 
+// A reset voltage code that the list does not offer goes back as its default.
+TEST_F(MtpN, Qx63p0288UnofferedResetCodeBecomesTheDefault) {
+    ws().lvrs_message = "4";
+    open(Model::QX63P0288, [&](QWidget* w) { click(w, "ButtonQX35P64Ok"); });
+    EXPECT_EQ(area(3) & 0x78, 0x78);
+    EXPECT_EQ(ws().lvrs_message, "16");
+}
+
 // ---- every model of these dialogs opens its own dialog on both roads
 
 TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
@@ -310,6 +361,8 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
         {Model::QX63P0568, "配置 QX63P0568"},
         {Model::QX63P0533, "配置 QX63P0533"},
         {Model::QX63P0383, "配置 QX63P0383"},
+        {Model::QX63P0288, "配置 QX63P0288"},
+        {Model::QX63P0636, "配置 QX63P0636"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
