@@ -232,6 +232,45 @@ const Case kCases[] = {
      {{0, 0xFD}, {1, 0xA5}, {8, 0xE3}},
      {{&WS::cw_message, "1"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"},
       {&WS::lvrs_message, "16"}, {&WS::pw_message, "ON"}, {&WS::lvr_message, "2"}, {&WS::p12f_message, "2"}}},
+    // ---- QX63P2383 / QX63P2363
+    {"QX63P2383 OTP with the defaults",
+     Model::QX63P2383,
+     {{'c', "OTP"}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 0}, {'u', "qx65p58clk", 7},
+      {'c', "RadbQX65P58rstOff"}, {'c', "ROTP1"}, {'u', "BORSEL", 14}, {'c', "RadbQX65P58prtOff"}, {'u', "DSEL", 3},
+      {'u', "FAS", 5}, {'c', "LVDPD1"}},
+     {{0, 0x73}, {1, 0xDF}, {4, 0xDD}, {5, 0xDD}, {8, 0xE7}},
+     {{&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"},
+      {&WS::ofreq_message, "2"}, {&WS::lvrs_message, "16"}, {&WS::pw_message, "OFF"}, {&WS::lvd_message, "4"},
+      {&WS::odsel_message, "2"}, {&WS::Fsys_message, "6"}, {&WS::vdsel_message, "1.4"}, {&WS::sec_message, "ON"},
+      {&WS::divsel_message, "4"}, {&WS::rcsmt_message, "1"}, {&WS::LCD_message, "2"}, {&WS::lvr_message, "2"},
+      {&WS::cw_message, "4"}},
+     {0x08, 0xF7, 0x08, 0xCF, 0x08, 0xE3}},
+    {"QX63P2383 OTP choices kept after switching to MTP",
+     Model::QX63P2383,
+     {{'c', "OTP"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 4}, {'u', "qx65p58clk", 1},
+      {'c', "RadbQX65P58rstOn"}, {'c', "ROTP0"}, {'u', "BORSEL", 0}, {'c', "RadbQX65P58prtOn"}, {'u', "DSEL", 0},
+      {'u', "FAS", 0}, {'c', "LVDPD0"}, {'c', "MTP"}, {'c', "MTPMode1"}},
+     {{0, 0x90}, {1, 0x22}, {4, 0xF2}, {5, 0x78}, {8, 0xD4}},
+     {{&WS::wdt_message, "OFF"}, {&WS::Fs_message, "5"}, {&WS::xt_message, "8M"}, {&WS::p12f_message, "ON"},
+      {&WS::ofreq_message, "1"}, {&WS::lvrs_message, "1"}, {&WS::pw_message, "ON"}, {&WS::lvd_message, "1"},
+      {&WS::odsel_message, "4"}, {&WS::Fsys_message, "1"}, {&WS::vdsel_message, "1.7"}, {&WS::sec_message, "OFF"},
+      {&WS::divsel_message, "4"}, {&WS::rcsmt_message, "2"}, {&WS::LCD_message, "1"}, {&WS::lvr_message, "1"},
+      {&WS::cw_message, "2"}},
+     {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}},
+    {"QX63P2363 OTP, every first radio",
+     Model::QX63P2363,
+     {{'c', "OTP"}, {'c', "Rb_Wdt0"}, {'c', "Rb_Rsel0"}, {'c', "Rb_Dsel0"}, {'c', "Rb_Encr0"}},
+     {{0, 0xE8}, {1, 0xA5}, {3, 0x57}, {4, 0xBF}, {5, 0xBF}, {6, 0x3F}, {7, 0xF8}, {8, 0xC5}},
+     {{&WS::wdt_message, "OFF"}, {&WS::lvr_message, "2"}},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "1"}, {1, "1"}, {2, "1"}}},
+    {"QX63P2363 MTP with the hidden defaults",
+     Model::QX63P2363,
+     {},
+     {{1, 0xA5}, {3, 0x57}, {4, 0xBF}, {5, 0xBF}, {6, 0x7F}, {7, 0xF8}, {8, 0xC4}},
+     {{&WS::wdt_message, "OF"}, {&WS::lvr_message, "1"}},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "2"}, {1, "2"}, {2, "2"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -329,6 +368,11 @@ const ShowRow kShowRows[] = {
     {Model::QX63P0288, {{&WS::lvrs_message, "1"}, {&WS::wdt_message, "ON"}}, {{"BORSEL", 0}}, {"RadbQX65P58wdtOn"}},
     {Model::QX63P0636, {{&WS::pw_message, "READ ERROR"}}, {{"cbbVLVR", 15}}, {"RadbQX65P58wdtOn", "rbCP0"}},
     {Model::QX63P0636, {{&WS::pw_message, "ON"}, {&WS::wdt_message, "OF"}}, {}, {"RadbQX65P58wdtOffwhenStop", "rbCP1"}},
+    // a hidden MTP operation mode stays checked
+    {Model::QX63P2383, {{&WS::cw_message, "3"}, {&WS::lvrs_message, "2"}, {&WS::lvd_message, "3"}},
+     {{"BORSEL", 14}, {"DSEL", 2}, {"FAS", 5}}, {"MTP", "MTPMode2", "RadbQX65P58wdtOn", "LVDPD1"}},
+    {Model::QX63P2383, {{&WS::lvr_message, "2"}, {&WS::lvrs_message, "3"}, {&WS::Fs_message, "8"}},
+     {{"BORSEL", 1}, {"WDTSelect", 7}}, {"OTP", "MTPMode3"}},
 };
 
 TEST_F(MtpN, ShowFromSlots) {
@@ -353,6 +397,49 @@ TEST_F(MtpN, Qx63p0288UnofferedResetCodeBecomesTheDefault) {
     EXPECT_EQ(ws().lvrs_message, "16");
 }
 
+// The memory switch shows the groups of its mode; hidden choices are kept.
+TEST_F(MtpN, MemorySwitchShowsTheGroupsOfItsMode) {
+    struct Row {
+        Model model;
+        const char* stored;
+        std::vector<const char*> otp_only, mtp_only;
+    };
+    const Row rows[] = {
+        {Model::QX63P2383, "2", {"BORSEL", "qx65p58clk", "DSEL", "FAS", "RadbQX65P58wdtOn", "RadbQX65P58rstOn",
+                                 "RadbQX65P58prtOn", "LVDPD0", "ROTP0", "WDTSelect"},
+         {"MTPMode0", "MTPMode1"}},
+        {Model::QX63P2363, "2", {"Rb_Wdt0", "Rb_Rsel1", "Rb_Dsel0", "Rb_Encr1"}, {}},
+    };
+    for (const Row& r : rows)
+        for (const char* stored : {r.stored, "", "READ ERROR"}) {
+            SCOPED_TRACE(std::string(model_name(r.model)) + " lvr_message " + stored);
+            ws().lvr_message = stored;
+            const bool otp = std::string(stored) == "2";
+            open(r.model, [&](QWidget* w) {
+                auto shown = [&](const char* n) { return find<QWidget>(w, n)->isVisibleTo(w); };
+                EXPECT_TRUE(checked(w, otp ? "OTP" : "MTP"));
+                for (const char* n : r.otp_only) EXPECT_EQ(shown(n), otp) << n;
+                for (const char* n : r.mtp_only) EXPECT_EQ(shown(n), !otp) << n;
+                if (r.model == Model::QX63P2383) {
+                    EXPECT_FALSE(shown("MTPMode2"));
+                    EXPECT_FALSE(shown("MTPMode3"));
+                }
+                click(w, otp ? "MTP" : "OTP");
+                for (const char* n : r.otp_only) EXPECT_EQ(shown(n), !otp) << n;
+                for (const char* n : r.mtp_only) EXPECT_EQ(shown(n), otp) << n;
+            });
+        }
+}
+
+// The QX63P2363 dialog has no operation mode choice: CO8 bits 5..3 and 1 are cleared
+// and cw_message keeps its text.
+TEST_F(MtpN, Qx63p2363KeepsTheOperationModeSlot) {
+    ws().cw_message = "4";
+    open(Model::QX63P2363, [&](QWidget* w) { click(w, "bt_OK"); });
+    EXPECT_EQ(area(8) & 0x3A, 0x00);
+    EXPECT_EQ(ws().cw_message, "4");
+}
+
 // ---- every model of these dialogs opens its own dialog on both roads
 
 TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
@@ -363,6 +450,8 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
         {Model::QX63P0383, "配置 QX63P0383"},
         {Model::QX63P0288, "配置 QX63P0288"},
         {Model::QX63P0636, "配置 QX63P0636"},
+        {Model::QX63P2383, "配置 QX63P2383"},
+        {Model::QX63P2363, "配置QX63P2363"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
