@@ -37,6 +37,7 @@ struct Case {
     bool accepted = true;
     bool reserved_instruction = false;
     std::vector<std::pair<int, const char*>> locks = {};
+    std::vector<std::pair<int, const char*>> pages = {};
 };
 
 struct Buttons {
@@ -128,6 +129,7 @@ TEST_P(MtpNCases, OkWritesBytesSlotsAndWindow) {
     if (!c.accepted) return;
     for (auto [member, text] : c.after) EXPECT_EQ(ws().*member, text);
     for (auto [n, text] : c.locks) EXPECT_EQ(ws().lock_message[static_cast<size_t>(n)], text) << "lock" << n;
+    for (auto [n, text] : c.pages) EXPECT_EQ(ws().page_message[static_cast<size_t>(n)], text) << "page" << n;
     for (uint32_t i = 0; i < 6; ++i)
         EXPECT_EQ(image(0x7D0E + i), c.window.empty() ? 0xFF : c.window[i]) << "window byte " << i;
 }
@@ -271,6 +273,26 @@ const Case kCases[] = {
      {{&WS::wdt_message, "OF"}, {&WS::lvr_message, "1"}},
      {}, nullptr, msg::Kind::Error, true, false,
      {{0, "2"}, {1, "2"}, {2, "2"}}},
+    // ---- QX63T4863
+    {"QX63T4863 erase then program, pages 2 and 15, locks 1 and 9",
+     Model::QX63T4863,
+     {{'c', "ERSMode0"}, {'c', "ERSTypePie"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 3},
+      {'u', "qx65p58clk", 0}, {'c', "RadbQX65P58rstOn"}, {'c', "tbOSCM01"}, {'u', "BORSEL", 0}, {'c', "rbDENCR0"},
+      {'u', "VLDO", 0}, {'c', "lock1"}, {'c', "lock9"}, {'c', "PAGESL2"}, {'c', "PAGESL15"}, {'c', "sltype0"}},
+     {{0, 0xAC}, {1, 0x61}, {3, 0xF8}, {8, 0xFD}, {9, 0xFD}, {10, 0x04}, {11, 0x80}, {12, 0xF0}, {13, 0xFE}},
+     {{&WS::wdt_message, "OFF"}, {&WS::Fs_message, "4"}, {&WS::xt_message, "4M"}, {&WS::p12f_message, "ON"},
+      {&WS::freq_message, "2"}, {&WS::lvrs_message, "1.5V"}, {&WS::LCD_message, "1"}, {&WS::Fsys_message, "1"},
+      {&WS::lvr_message, "1"}, {&WS::pw_message, "1"}, {&WS::smtsel_message, "1"}},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "1"}, {1, "2"}, {2, "1"}, {9, "2"}, {15, "1"}},
+     {{0, "1"}, {1, "1"}, {2, "2"}, {15, "2"}}},
+    {"QX63T4863 program only with the defaults",
+     Model::QX63T4863,
+     {{'c', "ERSMode1"}},
+     {{0, 0x79}, {1, 0xDE}, {3, 0xFB}, {10, 0x00}, {11, 0x00}, {12, 0xF2}},
+     {{&WS::wdt_message, "OF"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"},
+      {&WS::freq_message, "3"}, {&WS::lvrs_message, "3.6V"}, {&WS::LCD_message, "2"}, {&WS::Fsys_message, "4"},
+      {&WS::lvr_message, "2"}, {&WS::pw_message, "1"}, {&WS::smtsel_message, "2"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -440,6 +462,101 @@ TEST_F(MtpN, Qx63p2363KeepsTheOperationModeSlot) {
     EXPECT_EQ(ws().cw_message, "4");
 }
 
+// ---- QX63T4863: erase mode, erase type and the boxes
+
+class Erase : public MtpN {
+protected:
+    void SetUp() override {
+        MtpN::SetUp();
+        nothing_stored();
+    }
+    static QCheckBox* box(QWidget* w, const std::string& name) { return find<QCheckBox>(w, name.c_str()); }
+    static int count(QWidget* w, const char* prefix, bool (*test)(QCheckBox*)) {
+        int n = 0;
+        for (int i = 1; i < 16; ++i) n += test(box(w, prefix + std::to_string(i)));
+        return n;
+    }
+};
+
+TEST_F(Erase, WholeChipEraseClearsAndDisablesRestoredPages) {
+    for (const char* mode : {"1", "3"}) {
+        SCOPED_TRACE(mode);
+        ws().lvr_message = mode;
+        ws().pw_message = "2";
+        for (int i = 0; i < 16; ++i) ws().page_message[static_cast<size_t>(i)] = "2";
+        open(Model::QX63T4863, [&](QWidget* w) {
+            EXPECT_TRUE(checked(w, "ERSTypeAll"));
+            EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isChecked(); }), 0);
+            EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 0);
+            click(w, "ButtonQX35P64Ok");
+        });
+        EXPECT_EQ(area(10), 0x00);
+        EXPECT_EQ(area(11), 0x00);
+        for (const auto& t : ws().page_message) EXPECT_EQ(t, "1");
+    }
+}
+
+TEST_F(Erase, ProgramOnlyDisablesTheEraseControlsAndKeepsThePages) {
+    ws().lvr_message = "2";
+    ws().page_message[3] = "2";
+    open(Model::QX63T4863, [&](QWidget* w) {
+        EXPECT_TRUE(checked(w, "ERSMode1"));
+        EXPECT_TRUE(checked(w, "ERSTypePie"));
+        EXPECT_FALSE(find<QWidget>(w, "ERSTypeAll")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(w, "ERSTypePie")->isEnabled());
+        EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 0);
+        EXPECT_TRUE(box(w, "PAGESL3")->isChecked());
+        EXPECT_TRUE(find<QWidget>(w, "BORSEL")->isEnabled());
+        EXPECT_TRUE(box(w, "lock4")->isEnabled());
+        click(w, "ButtonQX35P64Ok");
+    });
+    EXPECT_EQ(area(10), 0x08);
+    EXPECT_EQ(ws().page_message[3], "2");
+}
+
+TEST_F(Erase, EraseTypeClicksInEraseThenProgram) {
+    ws().lvr_message = "1";
+    open(Model::QX63T4863, [&](QWidget* w) {
+        click(w, "ERSTypePie");
+        EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 15);
+        click(w, "PAGESL6");
+        EXPECT_TRUE(box(w, "PAGESL6")->isChecked());
+        click(w, "ERSTypeAll");
+        EXPECT_FALSE(box(w, "PAGESL6")->isChecked());
+        EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 0);
+        // "擦除": the option controls are disabled, the erase controls enabled
+        click(w, "ERSMode2");
+        EXPECT_FALSE(find<QWidget>(w, "BORSEL")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(w, "RadbQX65P58wdtOn")->isEnabled());
+        EXPECT_FALSE(box(w, "lock7")->isEnabled());
+        EXPECT_TRUE(find<QWidget>(w, "ERSTypePie")->isEnabled());
+    });
+}
+
+// Disabled option controls are still encoded from what show restored.
+TEST_F(Erase, EraseOnlyStillEncodesTheRestoredOptions) {
+    ws().lvr_message = "3";
+    ws().lvrs_message = "1.5V";
+    ws().lock_message[5] = "2";
+    ws().lock_message[0] = "2";
+    ws().page_message[0] = "2";
+    open(Model::QX63T4863, [&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "BORSEL")->currentIndex(), 0);
+        EXPECT_FALSE(find<QWidget>(w, "BORSEL")->isEnabled());
+        EXPECT_TRUE(box(w, "lock5")->isChecked());
+        EXPECT_FALSE(box(w, "lock0")->isChecked());
+        EXPECT_FALSE(box(w, "PAGESL0")->isChecked());
+        click(w, "ButtonQX35P64Ok");
+    });
+    EXPECT_EQ(area(1) & 0x1C, 0x00);
+    EXPECT_EQ(ws().lvrs_message, "1.5V");
+    EXPECT_EQ(area(8), 0xDF);  // lock5 ticked, lock0 cleared
+    EXPECT_EQ(area(10) & 0x01, 0x00);
+    EXPECT_EQ(ws().lock_message[0], "1");
+    EXPECT_EQ(ws().page_message[0], "1");
+    EXPECT_EQ(area(12) & 0x06, 0x06);
+}
+
 // ---- every model of these dialogs opens its own dialog on both roads
 
 TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
@@ -452,6 +569,7 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
         {Model::QX63P0636, "配置 QX63P0636"},
         {Model::QX63P2383, "配置 QX63P2383"},
         {Model::QX63P2363, "配置QX63P2363"},
+        {Model::QX63T4863, "配置 QX63T4863"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
