@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -106,28 +107,31 @@ void ComboDialog::resetPin(const QString& on, const QString& off) {
 
 void ComboDialog::oscm(int third_code) {
     auto* box = group(QStringLiteral("OSCM"));
-    // Radios without captions, each with its two label lines beside it.
-    auto row = [&](const char* name, const QString& l1, const QString& l2) {
-        auto* line = new QWidget(box);
-        auto* h = new QHBoxLayout(line);
-        h->setContentsMargins(0, 0, 0, 0);
-        box->layout()->addWidget(line);
-        auto* r = radio(line, name, QString());
-        auto* text = new QWidget(line);
-        new QVBoxLayout(text);
-        text->layout()->setContentsMargins(0, 0, 0, 0);
-        label(text, l1);
-        label(text, l2);
-        h->addWidget(text, 1);
-        return r;
-    };
-    auto* o00 = row("tbOSCM00", QStringLiteral("内部高频RC"), QStringLiteral("与内部低频RC"));
-    auto* o01 = row("tbOSCM01", QStringLiteral("内部高频IRC"), QStringLiteral("与外部低频模式"));
-    auto* o10 = row("tbOSCM10", QStringLiteral("外部高频"), QStringLiteral("与内部低频RC"));
+    auto* o00 = labelledRadio(box, "tbOSCM00", QStringLiteral("内部高频RC"), QStringLiteral("与内部低频RC"));
+    auto* o01 = labelledRadio(box, "tbOSCM01", QStringLiteral("内部高频IRC"), QStringLiteral("与外部低频模式"));
+    auto* o10 = labelledRadio(box, "tbOSCM10", QStringLiteral("外部高频"), QStringLiteral("与内部低频RC"));
     add<RadioField>(slot(&WorkingState::freq_message), std::vector<QAbstractButton*>{o00, o01, o10},
                     std::vector<Choice>{{"1", {bits(1, 1, 0, 0)}}, {"2", {bits(1, 1, 0, 1)}},
                                         {"3", {bits(1, 1, 0, third_code)}}},
                     2, 2);
+}
+
+QRadioButton* ComboDialog::labelledRadio(QGroupBox* box, const char* name, const QString& line1,
+                                         const QString& line2) {
+    // The radio stays a child of the group, so the group's radios remain exclusive.
+    auto* row = new QHBoxLayout;
+    static_cast<QBoxLayout*>(box->layout())->addLayout(row);
+    QRadioButton* r = radio(box, name, QString());
+    box->layout()->removeWidget(r);
+    row->addWidget(r);
+    auto* lines = new QVBoxLayout;
+    row->addLayout(lines, 1);
+    for (const QString& t : {line1, line2}) {
+        QLabel* l = label(box, t);
+        box->layout()->removeWidget(l);
+        lines->addWidget(l);
+    }
+    return r;
 }
 
 void ComboDialog::lvrLevel(const QStringList& items) {

@@ -47,6 +47,8 @@ protected:
                      ShowPick pick = {});
     // A step that assigns bits whatever the controls show.
     void fixed(BitsList b);
+    // A radio without caption, labelled by two lines beside it.
+    QRadioButton* labelledRadio(QGroupBox* box, const char* name, const QString& line1, const QString& line2);
     // The group of the lists.
     QGroupBox* lists();
 

@@ -3,7 +3,6 @@
 #include "dialogs/compat/UnitCfgQX65P548.h"
 #include "platform/msg/msg.h"
 
-#include <QHBoxLayout>
 
 TFrmCfgQX65P58* FrmCfgQX65P58 = nullptr;
 
@@ -45,17 +44,7 @@ TFrmCfgQX65P58::TFrmCfgQX65P58() : ComboDialog("TFrmCfgQX65P58", Model::QX65P58)
     auto* oscm = group(QStringLiteral("OSCM"));
     auto* o00 = radio(oscm, "tbOSCM00", QStringLiteral("低频晶体振荡器"));
     auto* o01 = radio(oscm, "tbOSCM01", QStringLiteral("高频晶体振荡器"));
-    auto* line = new QWidget(oscm);
-    auto* h = new QHBoxLayout(line);
-    h->setContentsMargins(0, 0, 0, 0);
-    oscm->layout()->addWidget(line);
-    auto* o10 = radio(line, "tbOSCM10", QString());
-    auto* lines = new QWidget(line);
-    new QVBoxLayout(lines);
-    lines->layout()->setContentsMargins(0, 0, 0, 0);
-    label(lines, QStringLiteral("内部高频IRC"));
-    label(lines, QStringLiteral("与RTC模式"));
-    h->addWidget(lines, 1);
+    auto* o10 = labelledRadio(oscm, "tbOSCM10", QStringLiteral("内部高频IRC"), QStringLiteral("与RTC模式"));
     auto* o11 = radio(oscm, "tbOSCM11", QStringLiteral("内部高频IRC"));
     auto* prt = group(QStringLiteral("加密设置"));
     RadbQX65P58prtOn = radio(prt, "RadbQX65P58prtOn", QStringLiteral("程序加密"));
