@@ -6,6 +6,10 @@
 #include "dialogs/lockpage/UnitCfgQX63P0228.h"
 #include "dialogs/lockpage/UnitCfgQX63P0628.h"
 #include "dialogs/lockpage/UnitCfgQX63P4898.h"
+#include "dialogs/lockpage/UnitCfgQX1198.h"
+#include "dialogs/lockpage/UnitCfgQX1144.h"
+#include "dialogs/lockpage/UnitCfgQX1170.h"
+#include "dialogs/lockpage/UnitCfgQX63P2895.h"
 
 namespace optdlg {
 
@@ -17,6 +21,10 @@ std::vector<DialogClass> lockpage_dialogs() {
         dialog_class("TfrmCfgQX63P0228", &frmCfgQX63P0228),
         dialog_class("TfrmCfgQX1124", &frmCfgQX1124),
         dialog_class("TfrmCfgQX63P0628", &frmCfgQX63P0628),
+        dialog_class("TfrmCfgQX1198", &frmCfgQX1198),
+        dialog_class("TfrmCfgQX1144", &frmCfgQX1144),
+        dialog_class("TfrmCfgQX1170", &frmCfgQX1170),
+        dialog_class("TfrmCfgQX63P2895", &frmCfgQX63P2895),
     };
 }
 
