@@ -17,6 +17,7 @@
 #include "dialogs/mtp/UnitCfgQX63P2383.h"
 #include "dialogs/mtp/UnitCfgQX63P2363.h"
 #include "dialogs/mtp/UnitCfgQX63T4863.h"
+#include "dialogs/mtp/UnitCfgQX63P2683.h"
 
 namespace optdlg {
 
@@ -39,6 +40,7 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TFrmCfgQX63P2383", &FrmCfgQX63P2383),
         dialog_class("TFrmCfgQX63P2363", &FrmCfgQX63P2363),
         dialog_class("TFrmCfgQX63T4863", &FrmCfgQX63T4863),
+        dialog_class("TfrmCfgQX63P2683", &frmCfgQX63P2683),
     };
 }
 

@@ -19,7 +19,7 @@ using WS = WorkingState;
 using Named = std::vector<std::pair<std::string WS::*, const char*>>;
 
 struct Step {
-    char kind;  // 'c' click, 'u' the user picks a list item, 't' type text
+    char kind;  // 'c' click, 'u' the user picks a list item, 'l' a list item set without user event, 't' type
     const char* name;
     int index = 0;
     const char* text = "";
@@ -39,6 +39,9 @@ struct Case {
     std::vector<std::pair<int, const char*>> locks = {};
     std::vector<std::pair<int, const char*>> pages = {};
 };
+
+// The kind of the single-Yes note box.
+constexpr msg::Kind kNoteKind = msg::Kind::Question;
 
 struct Buttons {
     const char *ok, *cancel;
@@ -68,6 +71,7 @@ protected:
         for (const Step& s : steps) {
             if (s.kind == 'c') click(w, s.name);
             else if (s.kind == 'u') pick(w, s.name, s.index);
+            else if (s.kind == 'l') choose(w, s.name, s.index);
             else type(w, s.name, QString::fromUtf8(s.text));
         }
     }
@@ -293,6 +297,48 @@ const Case kCases[] = {
      {{&WS::wdt_message, "OF"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"},
       {&WS::freq_message, "3"}, {&WS::lvrs_message, "3.6V"}, {&WS::LCD_message, "2"}, {&WS::Fsys_message, "4"},
       {&WS::lvr_message, "2"}, {&WS::pw_message, "1"}, {&WS::smtsel_message, "2"}}},
+    // ---- QX63P2683
+    {"QX63P2683 8 MHz CPU with 2.5V",
+     Model::QX63P2683,
+     {{'l', "FAS", 0}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 2}, {'c', "FOSCL0"}, {'c', "RadbQX65P58prtOn"},
+      {'l', "DSEL", 1}, {'c', "rbROTP0"}},
+     {{0, 0x8F}, {1, 0x2A}, {4, 0xE7}, {5, 0x38}},
+     {{&WS::xt_message, "16M"}, {&WS::ofreq_message, "ON"}, {&WS::lvrs_message, "2.5v"}, {&WS::pw_message, "ON"},
+      {&WS::lvd_message, "2"}, {&WS::Fsys_message, "1"}, {&WS::odsel_message, "2"}}},
+    {"QX63P2683 the defaults",
+     Model::QX63P2683,
+     {{'c', "FOSCL1"}, {'c', "RadbQX65P58prtOff"}, {'c', "rbROTP1"}},
+     {{4, 0xDD}, {5, 0x5D}},
+     {{&WS::xt_message, "62.5K"}, {&WS::ofreq_message, "OFF"}, {&WS::lvrs_message, "1.2v"}, {&WS::pw_message, "OFF"},
+      {&WS::lvd_message, "4"}, {&WS::Fsys_message, "6"}, {&WS::odsel_message, "1"}}},
+    {"QX63P2683 2 MHz CPU with 1.5V",
+     Model::QX63P2683,
+     {{'l', "FAS", 1}, {'l', "qx65p58clk", 1}, {'l', "VLVRS", 12}},
+     {{0, 0x9F}, {1, 0xF3}, {4, 0xDD}, {5, 0x79}},
+     {{&WS::xt_message, "8M"}, {&WS::lvrs_message, "1.5v"}, {&WS::Fsys_message, "2"}}},
+    {"QX63P2683 8 MHz CPU with 2.4V is refused",
+     Model::QX63P2683,
+     {{'l', "FAS", 0}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 3}},
+     {}, {}, {},
+     "注意：选择FCPU频率为8MHZ时，LVR电压值项只能选择2.5V或者更大的电压。否则，校准结果不正确。",
+     kNoteKind, false},
+    {"QX63P2683 2 MHz CPU with 1.4V is refused",
+     Model::QX63P2683,
+     {{'l', "FAS", 1}, {'l', "qx65p58clk", 1}, {'l', "VLVRS", 13}},
+     {}, {}, {},
+     "注意：选择FCPU频率为2MHZ时，LVR电压值项只能选择1.5V或者更大的电压。否则，校准结果不正确。",
+     kNoteKind, false},
+    {"QX63P2683 4 MHz CPU from 8M over 2 with 1.6V is refused",
+     Model::QX63P2683,
+     {{'l', "FAS", 1}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 11}},
+     {}, {}, {},
+     "注意：选择FCPU频率为4MHZ时，LVR电压值项只能选择1.7V或者更大的电压。否则，校准结果不正确。",
+     kNoteKind, false},
+    {"QX63P2683 2M oscillator never gets a note",
+     Model::QX63P2683,
+     {{'l', "FAS", 3}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 15}},
+     {{0, 0x8F}, {4, 0xDD}, {5, 0x7B}},
+     {{&WS::Fsys_message, "4"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -557,6 +603,55 @@ TEST_F(Erase, EraseOnlyStillEncodesTheRestoredOptions) {
     EXPECT_EQ(area(12) & 0x06, 0x06);
 }
 
+// ---- QX63P2683: the note follows the user's list changes, never show's
+
+TEST_F(MtpN, Qx63p2683NotesOnUserChangesOnly) {
+    nothing_stored();
+    ws().Fsys_message = "1";
+    ws().xt_message = "16M";
+    ws().lvrs_message = "1.2v";
+    const std::string k8 = "注意：选择FCPU频率为8MHZ时，LVR电压值项只能选择2.5V或者更大的电压。否则，校准结果不正确。";
+    const bool stayed = open(Model::QX63P2683, [&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 15);
+        EXPECT_TRUE(boxes.shown.empty());
+        click(w, "OK");  // refused: the note, nothing written
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, k8);
+        EXPECT_EQ(boxes.shown[0].kind, kNoteKind);
+        pick(w, "VLVRS", 2);  // 2.5V: fine
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        pick(w, "qx65p58clk", 1);  // 4 MHz, 2.5V: fine
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        pick(w, "VLVRS", 11);  // 1.6V at 4 MHz
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text,
+                  "注意：选择FCPU频率为4MHZ时，LVR电压值项只能选择1.7V或者更大的电压。否则，校准结果不正确。");
+        pick(w, "FAS", 4);  // 1M oscillator: no note
+        EXPECT_EQ(boxes.shown.size(), 2u);
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(ws().lvrs_message, "1.2v");
+    EXPECT_EQ(area(0), 0xFF);
+    EXPECT_EQ(copy(1), 0xFF);
+}
+
+TEST_F(MtpN, Qx63p2683ShowComparesExactly) {
+    nothing_stored();
+    ws().lvrs_message = "2.7V";
+    ws().xt_message = "455K";
+    ws().lvd_message = "2";
+    open(Model::QX63P2683, [&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 15);
+        EXPECT_EQ(find<QComboBox>(w, "qx65p58clk")->currentIndex(), 6);
+        EXPECT_EQ(find<QComboBox>(w, "DSEL")->currentIndex(), 1);
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 5);
+        EXPECT_TRUE(checked(w, "FOSCL1"));
+        EXPECT_TRUE(checked(w, "rbROTP1"));
+    });
+    ws().lvrs_message = "2.7v";
+    open(Model::QX63P2683, [&](QWidget* w) { EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 0); });
+}
+
 // ---- every model of these dialogs opens its own dialog on both roads
 
 TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
@@ -570,6 +665,7 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
         {Model::QX63P2383, "配置 QX63P2383"},
         {Model::QX63P2363, "配置QX63P2363"},
         {Model::QX63T4863, "配置 QX63T4863"},
+        {Model::QX63P2683, "配置 QX63P2683"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
