@@ -2,6 +2,7 @@
 // modes and CPU-clock notes: option bytes, slots and parameter-page words from the
 // user's choices, show from the slots, and the messages.
 #include "catalogue/gui/UnitOptionRoads.h"
+#include "dialogs/mtp/UnitCfgQX62P0598.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QCheckBox>
@@ -795,6 +796,20 @@ TEST_F(MtpN, Qx62p0595CaptionComparesTheFixedName) {
     QString title;
     open(Model::QX1120, [&](QWidget* w) { title = w->windowTitle(); });
     EXPECT_EQ(title, QStringLiteral("配置 QX62P0595"));
+}
+
+// Opened for a model that none of its sharers names, the caption names no model.
+TEST_F(MtpN, Qx62p0598CaptionNamesNoModelWithoutASharer) {
+    ws().chip_message = "QX9999";
+    QString title;
+    on_modal([&](QWidget* w) {
+        title = w->windowTitle();
+        click(w, "ButtonQX35P64CANCLE");
+    });
+    TfrmCfgQX62P0598 dialog;
+    dialog.exec();
+    EXPECT_TRUE(script_done());
+    EXPECT_EQ(title, QStringLiteral("配置 "));
 }
 
 // ---- every model of these dialogs opens its own dialog on both roads
