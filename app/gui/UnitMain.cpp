@@ -24,6 +24,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -41,14 +44,17 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <exception>
+#include <filesystem>
 
 TfrmMain* frmMain = nullptr;
+const char* const kCloseRefusedWhileBusy = "烧写器命令正在执行，请等待其结束后再关闭窗口！";
 
 namespace {
 
 QString tr_(const char* text) { return QCoreApplication::translate("TfrmMain", text); }
 QString u(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr int kCloseRefusedMessageMs = 8000;
 constexpr int kClientWidth = 795;
 constexpr int kClientHeight = 636;
 const QColor kPurple(128, 0, 128);
@@ -72,6 +78,59 @@ bool load_module(QTranslator& t, QByteArray& storage, const QString& path) {
 
 } // namespace
 
+// ---- owner windows ---------------------------------------------------------------------
+
+// Every dialog of the program belongs to the main window: a dialog or message box
+// made without a parent widget gets the main window as its transient parent as
+// it is shown, so that the window manager keeps it above the (then disabled) main
+// window instead of stacking it underneath.
+class OwnerWindowPolicy : public QObject {
+public:
+    explicit OwnerWindowPolicy(TfrmMain* main) : QObject(main), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == main_ || !w->isWindow() || w->parentWidget()) return false;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) return false;
+        QWindow* handle = w->windowHandle();
+        QWindow* owner = main_->windowHandle();
+        if (handle && owner && handle != owner && !handle->transientParent()) handle->setTransientParent(owner);
+        return false;
+    }
+
+private:
+    TfrmMain* main_;
+};
+
+// ---- Qt's own translations ----------------------------------------------------------
+
+bool use_qt_translations(int locale, const QString& programFolder) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (locale != 2052) return true;  // English is Qt's own language
+    auto* t = new QTranslator;
+    const QStringList folders = {
+        programFolder.isEmpty() ? QString() : programFolder + "/translations",
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    };
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty() && t->load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_", folder)) {
+            QCoreApplication::installTranslator(t);
+            installed = t;
+            return true;
+        }
+    }
+    delete t;
+    return false;
+}
+
 // ---- construction -----------------------------------------------------------------
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
@@ -83,6 +142,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+
+    qApp->installEventFilter(new OwnerWindowPolicy(this));
 
     buildMenus();
     buildToolBar();
@@ -316,6 +377,10 @@ void TfrmMain::retranslate() {
     Save_EEPROM->setText(tr_("保存EEPROM"));
     Exit1->setText(tr_("退出"));
     EDIT1->setTitle(tr_("&编辑"));
+    // Disabled on the menu itself, not only on its action: a menu that is
+    // merely disabled along with the window would come back enabled with it
+    // (after any dialog that disables and re-enables the main window).
+    EDIT1->setEnabled(false);
     EDIT1->menuAction()->setEnabled(false);
     mnuUndo->setText(tr_("Undo"));
     mnuCheck->setText(tr_("确认键入"));
@@ -608,6 +673,13 @@ void TfrmMain::positionRomView() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // A device command (a download with a firmware update, a programming run)
+    // must not be cut off: the window stays until the command's bounded end.
+    if (DeviceCommand::running()) {
+        event->ignore();
+        StatusBar1->showMessage(tr_(kCloseRefusedWhileBusy), kCloseRefusedMessageMs);
+        return;
+    }
     if (!skipCloseHandler_) FormClose();
     event->accept();
     if (frmDownload) frmDownload->close();
@@ -650,7 +722,7 @@ void TimerPause::process_events() { QCoreApplication::processEvents(); }
 void TfrmMain::Exit1Click() { close(); }
 
 void TfrmMain::AboutZeph1Click() {
-    frmAbout = new TfrmAbout;
+    frmAbout = new TfrmAbout(this);
     frmAbout->setAttribute(Qt::WA_DeleteOnClose);
     connect(frmAbout, &QObject::destroyed, [](QObject* o) {
         if (frmAbout == o) frmAbout = nullptr;
@@ -667,8 +739,16 @@ void TfrmMain::HID_InstructionsClick() {
     shell::open_document(ws().file_path + "BootLoader更新软件/BootLoader更新说明.pdf");
 }
 
-void TfrmMain::BootLoad1Click() {
-    shell::start_program(ws().file_path + "BootLoader更新软件/" + program_name("Portshift"));
+void TfrmMain::BootLoad1Click() { shell::start_program(portshift_path()); }
+
+std::string TfrmMain::portshift_path() const {
+    // An installed package keeps the update tools in their own folder; a build
+    // lays Portshift beside Quillon.
+    const std::string folder = ws().file_path + "BootLoader更新软件/" + program_name("Portshift");
+    const std::string beside = ws().file_path + program_name("Portshift");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder, ec) || !std::filesystem::is_regular_file(beside, ec)) return folder;
+    return beside;
 }
 
 void TfrmMain::BootLoad2Click() {
@@ -809,6 +889,8 @@ void TfrmMain::switchLanguage(QAction* item) {
             delete storage;
         }
     }
+    // Qt's own texts (standard buttons, file dialogs) follow the language.
+    if (locale == 1033 || locale == 2052) use_qt_translations(locale, QFileInfo(programFile()).absolutePath());
     // 2. re-read the texts of the open forms
     retranslate();
     if (frmDownload) frmDownload->retranslate();

@@ -5,7 +5,7 @@
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,11 +18,12 @@ int main(int argc, char** argv) {
     msg::set_backend(&qt_msg);
     static filedialog::QtFileDialog qt_file_dialog;
     filedialog::set_backend(&qt_file_dialog);
-    sim::install_from_env();
 
+    // The program shows Chinese; Qt's own buttons and dialogs do too.
+    use_qt_translations(2052, QCoreApplication::applicationDirPath());
     new TfrmMain;
     frmMain->setAttribute(Qt::WA_DeleteOnClose, false);
-    frmDownload = new TfrmDownload;
+    frmDownload = new TfrmDownload;  // owned by the main window as it shows (OwnerWindowPolicy)
     static TimerPause timer_pause;
     delay::set_backend(&timer_pause);
 

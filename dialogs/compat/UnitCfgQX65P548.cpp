@@ -7,15 +7,6 @@ TfrmCfgQX65P548* frmCfgQX65P548 = nullptr;
 
 using namespace optdlg;
 
-namespace {
-
-// Two radios of a group, for one slot: texts a and b, bits of b's choice given as value.
-std::vector<Choice> two(const char* a, int va, const char* b, int vb, int byte, int n) {
-    return {{a, {bit(byte, n, va)}}, {b, {bit(byte, n, vb)}}};
-}
-
-} // namespace
-
 TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX65P548}) {
     auto* top = group(QString());
     BORSEL = list(top, "BORSEL",

@@ -1,5 +1,6 @@
 #pragma once
 // QX65P548 option dialog: compatibility choice and the RC calibration window.
+#include "dialogs/compat/Compat.h"
 #include "dialogs/frame/OptionDialog.h"
 
 #include <QComboBox>
