@@ -103,13 +103,13 @@ std::string not_valid(const std::string& text) { return "'" + text + "' is not a
 int hex_digit(char c) {
     return (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
 }
-bool blank(char c) { return c == ' ' || c == '\t'; }
+bool blank(char c) { return c == ' '; }
 } // namespace
 
 bool text_to_int(const std::string& text, long long& value) {
-    size_t i = 0, end = text.size();
+    size_t i = 0;
+    const size_t end = text.size();
     while (i < end && blank(text[i])) ++i;
-    while (end > i && blank(text[end - 1])) --end;
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     int base = 10;
@@ -140,6 +140,15 @@ bool text_to_int(const std::string& text, long long& value) {
     value = negative ? -r : r;
     return true;
 }
+
+bool text_to_int(const std::string& text, int32_t& value) {
+    long long v = 0;
+    if (!text_to_int(text, v)) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+std::string not_an_integer(const std::string& text) { return not_valid(text); }
 
 int slot_to_int(const std::string& text) {
     if (nothing_stored(text)) throw NothingStored();

@@ -109,10 +109,13 @@ bool nothing_stored(const std::string& slot_text);
 struct NothingStored : ShowError {
     NothingStored() : ShowError("nothing stored") {}
 };
-// The run-time integer conversion: blanks around the number, an optional sign,
-// decimal digits, or hexadecimal after "$", "x" or "0x". False for anything else
-// or a value outside 32 bits.
+// The run-time integer conversion: leading blanks, an optional sign, decimal digits,
+// or hexadecimal after "$", "x" or "0x" (either case; hexadecimal fills all 32 bits,
+// so "$FFFFFFFF" is -1). False for anything else or a value outside 32 bits.
 bool text_to_int(const std::string& text, long long& value);
+bool text_to_int(const std::string& text, int32_t& value);
+// The run-time library's wording for text that is not an integer.
+std::string not_an_integer(const std::string& text);
 // Number conversions of show, raising ShowError with the usual wording, or
 // NothingStored for the placeholder.
 int slot_to_int(const std::string& text);       // as text_to_int

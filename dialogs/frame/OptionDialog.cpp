@@ -139,30 +139,43 @@ void OptionDialog::reflow() {
     if (total <= kColumnHeight) return;
     // Ordered packing: the fewest columns that hold the items within the column
     // height, then the lowest height that still needs no more columns, so the
-    // columns come out about equal.
-    std::vector<int> heights;
-    for (QLayoutItem* item : items) heights.push_back(item_height(item) + spacing);
-    auto columns_for = [&](int limit) {
-        int n = 1, used = 0;
-        for (int h : heights) {
-            if (used > 0 && used + h > limit) {
+    // columns come out about equal. Where that is too wide, taller columns.
+    std::vector<int> heights, widths;
+    for (QLayoutItem* item : items) {
+        heights.push_back(item_height(item) + spacing);
+        widths.push_back(item->widget() && item->widget()->isHidden() ? 0 : item->sizeHint().width());
+    }
+    auto columns_for = [&](int limit, int* width) {
+        int n = 1, used = 0, widest = 0, sum = 0;
+        for (size_t i = 0; i < heights.size(); ++i) {
+            if (used > 0 && used + heights[i] > limit) {
                 ++n;
+                sum += widest + spacing;
                 used = 0;
+                widest = 0;
             }
-            used += h;
+            used += heights[i];
+            widest = std::max(widest, widths[i]);
         }
+        if (width) *width = sum + widest;
         return n;
     };
-    const int fewest = columns_for(kColumnHeight);
-    int lo = 1, hi = kColumnHeight;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (columns_for(mid) <= fewest)
-            hi = mid;
-        else
-            lo = mid + 1;
+    int target = kColumnHeight;
+    for (int limit = kColumnHeight; limit <= kMaxDialogHeight - 60; limit += 20) {
+        const int fewest = columns_for(limit, nullptr);
+        int lo = 1, hi = limit;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (columns_for(mid, nullptr) <= fewest)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        target = lo;
+        int width = 0;
+        columns_for(target, &width);
+        if (width <= kMaxDialogWidth - 40) break;
     }
-    const int target = lo;
     for (QLayoutItem* item : items) body_->removeItem(item);
     auto* row = new QHBoxLayout;
     auto* column = new QVBoxLayout;

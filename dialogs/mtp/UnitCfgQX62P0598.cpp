@@ -15,7 +15,6 @@ namespace {
 // The item whose text the list shows (what the user sees or typed), -1 for none.
 int shown_item(const QComboBox* l) { return l->findText(l->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive); }
 
-bool nothing_stored(const std::string& text) { return text == "READ ERROR"; }
 
 const char* const k32 = "错误：当前配置下LVR最低为3.2V，请重新选择LVR或晶振模式！详见用户手册";
 const char* const k27 = "错误：当前配置下LVR最低为2.7V，请重新选择LVR或晶振模式！详见用户手册";

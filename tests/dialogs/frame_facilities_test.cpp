@@ -179,7 +179,7 @@ TEST(TextToInt, RunTimeConversionRules) {
         bool ok;
         long long value;
     };
-    const Case cases[] = {{"36", true, 36},      {" 36 ", true, 36},   {"+7", true, 7},        {"-12", true, -12},
+    const Case cases[] = {{"36", true, 36},      {"  36", true, 36},   {"36 ", false, 0},   {"+7", true, 7},        {"-12", true, -12},
                           {"$24", true, 0x24},   {"x1F", true, 0x1F},  {"0x1f", true, 0x1F},   {"$FFFFFFFF", true, -1},
                           {"", false, 0},        {" ", false, 0},      {"3 6", false, 0},      {"$", false, 0},
                           {"2147483648", false, 0}, {"-2147483648", true, -2147483648LL}, {"1e3", false, 0}};

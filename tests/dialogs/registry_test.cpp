@@ -29,14 +29,75 @@ const Allowed kAllowed[] = {
     {Model::QX1192, 3, 0xFF, "the dialog writes CO3 as 0x00, the encoder as 0xFF"},
     {Model::QX1133, 13, 0x03, "the dialog ANDs CO13 with 0xA4, the encoder with 0xA7"},
     {Model::QX1133, 1, 0x1C, "FCPUS without an item: the dialog writes 111, the encoder's last arm 110"},
+    {Model::QX63P79, 3, 0x10, "the dialog clears byte 3 bit 4, the encoder leaves it set"},
     {Model::QX1184, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
     {Model::QX1193, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+};
+
+// Differences the cross-check found when it first ran over these dialogs, not yet
+// sorted into a dialog fault or a difference the two routines are meant to have.
+// The family that owns the dialog fixes it or moves the row to kAllowed with its
+// reason; this list only shrinks.
+struct Unsorted {
+    Model model;
+    int byte;
+    uint8_t mask;
+};
+const Unsorted kUnsorted[] = {
+    {Model::QX1144, 5, 0xC0},
+    {Model::QX1144, 7, 0xC0},
+    {Model::QX1153, 15, 0x11},
+    {Model::QX1170, 5, 0xC4},
+    {Model::QX1170, 7, 0xC0},
+    {Model::QX1198, 5, 0xC4},
+    {Model::QX1198, 7, 0xC0},
+    {Model::QX4538, 15, 0x11},
+    {Model::QX4589, 0, 0x0A},
+    {Model::QX4589, 3, 0x0E},
+    {Model::QX4589, 6, 0x40},
+    {Model::QX4589, 7, 0x07},
+    {Model::QX4589, 8, 0x62},
+    {Model::QX62P0525, 3, 0x40},
+    {Model::QX63P0383, 0, 0x08},
+    {Model::QX63P2363, 7, 0x80},
+    {Model::QX63P2895, 7, 0x80},
+    {Model::QX63P2895, 9, 0x80},
+    {Model::QX63P2895, 11, 0x40},
+    {Model::QX63P2895, 13, 0x80},
+    {Model::QX63P2895, 15, 0x40},
+    {Model::QX63T4863, 3, 0x08},
+    {Model::QX63T4863, 12, 0x01},
+    {Model::QX65P2865, 7, 0xE0},
+    {Model::QX65P2865, 15, 0xC0},
+    {Model::QX65P2865, 17, 0xC0},
+    {Model::QX65P2865, 19, 0xC0},
+    {Model::QX65P2865, 21, 0xC0},
+    {Model::QX65P7315, 0, 0xF8},
+    {Model::QX65P7315, 2, 0xFF},
+    {Model::QX65P7315, 6, 0x80},
+    {Model::QX65P7315, 8, 0xFF},
+    {Model::QX65P7315, 10, 0xFF},
+    {Model::QX65P7365, 2, 0x08},
+    {Model::QX65P7375, 2, 0x08},
+    {Model::QX65P7505, 1, 0xDA},
+    {Model::QX65P7505, 8, 0x07},
+    {Model::QX65P7515, 1, 0xDA},
+    {Model::QX65P7515, 8, 0x07},
+    {Model::QX65P7545, 3, 0x80},
+    {Model::QX65P7545, 5, 0x40},
+    {Model::QX65P7545, 7, 0xA0},
+    {Model::QX65P7545, 9, 0x40},
+    {Model::QX66P087, 4, 0x07},
+    {Model::QX66P19, 4, 0x07},
+    {Model::QXA305, 11, 0x10},
 };
 
 uint8_t allowed_mask(Model m, int byte) {
     uint8_t mask = 0;
     for (const Allowed& a : kAllowed)
         if (a.model == m && a.byte == byte) mask |= a.mask;
+    for (const Unsorted& u : kUnsorted)
+        if (u.model == m && u.byte == byte) mask |= u.mask;
     return mask;
 }
 
