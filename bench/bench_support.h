@@ -7,7 +7,7 @@
 #include "platform/hid/hid.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "bench/bench_support.h"
 #include "files/UnitFirmware.h"
 #include "link/UnitDownloadCmd.h"
-#include "tests/sim/sim_firmware.h"
+#include "sim/sim_firmware.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // and the rebuild with check values, option decoding and panel.
 #include "bench/bench_support.h"
 #include "link/UnitReadCmd.h"
-#include "tests/sim/sim_read.h"
+#include "sim/sim_read.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "link/UnitLink.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -136,23 +136,14 @@ bool safe_file_name(const std::string& name) {
 // Step 5: the firmware of the programmer must be the one of the chip model.
 bool check_firmware(CommandScope& scope) {
     auto& s = ws();
-    if (!request(1, 0, 0x45)) return false;
-    auto model = current_model();
-    std::string firmware;
-    try {
-        if (model) GetSrec_tmp();
-    } catch (const std::exception& e) {
-        msg::error(std::string("下载失败！") + e.what());
+    if (!request(cmd::LenBare, 0, cmd::Version)) return false;
+    std::string firmware, problem;
+    if (!catalogue_firmware_file(firmware, problem)) {
+        report_failure("下载失败！" + problem);
         scope.focus_main();
         return false;
     }
-    if (!model || s.str.size() < 2 || !safe_file_name(s.str[1])) {
-        msg::error("下载失败！firmware.name 中没有本芯片的固件文件名！");
-        scope.focus_main();
-        return false;
-    }
-    firmware = s.str[1];
-    if (s.command != 0x46) return true;
+    if (s.command != cmd::VersionData) return true;
 
     std::string shown = firmware_version_text('_');
     set_panel0(shown);
@@ -164,7 +155,7 @@ bool check_firmware(CommandScope& scope) {
     const std::string path = s.file_path + "Update/" + firmware;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        msg::error("下载失败！固件更新时，固件文件未找到！");
+        report_failure("下载失败！固件更新时，固件文件未找到！");
         scope.focus_main();
         return false;
     }
@@ -185,14 +176,14 @@ bool check_capacity(Model m, CommandScope& scope) {
     ProgramCapacity cap = program_capacity(m);
     if (!cap.checked) return true;
     if (!(!s.flash_flag && has_eeprom_page(m)) && cap.end > cap.limit) {
-        msg::error("下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+        report_failure("下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
         scope.focus_main();
         return false;
     }
     if (s.eeprom_flag && has_eeprom_page(m)) {
         int32_t end = special(8) + 256 * special(9);
         if (end >= eeprom_limit(m)) {
-            msg::error("下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+            report_failure("下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
             scope.focus_main();
             return false;
         }
@@ -200,7 +191,7 @@ bool check_capacity(Model m, CommandScope& scope) {
     if (s.bootloader_flag) {
         bool applies = (model_in(kBootCheckBit6, m) && (option(6) & 0x40)) || (model_in(kBootCheckBit3, m) && (option(6) & 0x08));
         if (applies && special(14) + 256 * special(15) >= kBootloaderLimit) {
-            msg::error("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+            report_failure("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
             scope.focus_main();
             return false;
         }
@@ -212,14 +203,14 @@ bool check_capacity(Model m, CommandScope& scope) {
 bool send_blocks(Model m) {
     switch (family_of(m)) {
     case Family::F7D00:
-        return request(0x37, 0x7D00, 0x21) && request(0x2D, 0x7DC0, 0x04);
+        return request(cmd::LenParamPage, 0x7D00, cmd::ParamBlock) && request(cmd::LenChipBlock, 0x7DC0, cmd::ChipBlock);
     case Family::F8D00:
-        return request(0x37, 0x8D00, 0x21) && request(0x2D, 0x8DC0, 0x04);
+        return request(cmd::LenParamPage, 0x8D00, cmd::ParamBlock) && request(cmd::LenChipBlock, 0x8DC0, cmd::ChipBlock);
     case Family::FF000: {
         int blocks = model_in(kFourBlocks, m) ? 4 : model_in(kThreeBlocks, m) ? 3 : 2;
         for (int i = 0; i < blocks; ++i)
-            if (!request(0x3C, 0xF000 + 57 * i, 0x21)) return false;
-        return request(0x2D, 0xF800, 0x04);
+            if (!request(cmd::LenParamF000, 0xF000 + cmd::data_bytes(cmd::LenParamF000) * i, cmd::ParamBlock)) return false;
+        return request(cmd::LenChipBlock, 0xF800, cmd::ChipBlock);
     }
     }
     return false;
@@ -247,6 +238,23 @@ void show_error_reply(Model m) {
 }
 
 } // namespace
+
+bool catalogue_firmware_file(std::string& file, std::string& problem) {
+    auto& s = ws();
+    auto model = current_model();
+    try {
+        if (model) GetSrec_tmp();
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return false;
+    }
+    if (!model || s.str.size() < 2 || !safe_file_name(s.str[1])) {
+        problem = "firmware.name 中没有本芯片的固件文件名！";
+        return false;
+    }
+    file = s.str[1];
+    return true;
+}
 
 AnswerForm answer_form(Model m) {
     if (m == M::QX66P887) return AnswerForm::OptionCrc;
@@ -341,10 +349,11 @@ std::string answer_text(Model m, bool& match) {
 
 void download_program() {
     auto& s = ws();
+    DeviceCommand running;
     // 1-2.
     if (!msg::question("请确认电源，USB线已经连接好!")) return;
     if (!hid_link().CurrentDevice) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         return;
     }
     // 3.
@@ -354,7 +363,7 @@ void download_program() {
 
     // 4.
     if (wrt_compat()) {
-        msg::error("WRT不兼容，请重新配置OPTION！");
+        report_failure("WRT不兼容，请重新配置OPTION！");
         scope.focus_main();
         return;
     }
@@ -362,37 +371,37 @@ void download_program() {
     if (!check_firmware(scope)) return;
     // 6.
     delay::process_events();
-    if (!request(1, 0, 0xE1)) return;
-    if (s.command != 0xE2) {
-        msg::error(kCommError2);
+    if (!request(cmd::LenBare, 0, cmd::Link)) return;
+    if (s.command != cmd::LinkAck) {
+        report_failure(kCommError2);
         return;
     }
     // 7-8.
-    if (!request(1, 0, 0x45)) return;
+    if (!request(cmd::LenBare, 0, cmd::Version)) return;
     auto model = current_model();
     if (!model) return;
-    if (s.command == 0x46) {
+    if (s.command == cmd::VersionData) {
         set_panel0(firmware_version_text(' '));
         if (!check_capacity(*model, scope)) return;
     }
     // 9-10.
     if (!send_blocks(*model)) return;
-    if (!request(1, 0, 0x07)) return;
+    if (!request(cmd::LenBare, 0, cmd::StartDownload)) return;
     // 11-13.
     if (!down_load()) return;
     if (has_eeprom_page(*model) && s.eeprom_flag && !eeprom_down_load()) return;
     if (has_bootloader_page(*model) && s.bootloader_flag && !bootloader_down_load()) return;
     // 14-15.
-    if (!request(1, 0, 0xE1)) return;
+    if (!request(cmd::LenBare, 0, cmd::Link)) return;
     {
         ScopedReceiveTimeout longer(kFinishTimeoutMs);
-        if (!request(1, 0, 0x05)) return;
+        if (!request(cmd::LenBare, 0, cmd::Finish)) return;
     }
     // 16.
     notice::close();
-    if (s.command == 0xF2) {
+    if (s.command == cmd::Error) {
         show_error_reply(*model);
-    } else if (s.command == 0x06) {
+    } else if (s.command == cmd::FinishValues) {
         bool match = false;
         std::string text = answer_text(*model, match);
         if (match) msg::info(text);

@@ -22,11 +22,6 @@ const char* const kPinCheckError = "管脚检测错误,请查看芯片是否插�
 
 namespace {
 
-constexpr uint8_t kLinkCommand = 0xE1;
-constexpr uint8_t kStartCommand = 0x07;
-constexpr uint8_t kProgramCommand = 0x01;
-constexpr uint8_t kProgrammed = 0x02;
-constexpr uint8_t kProgramError = 0xF2;
 constexpr int kProgramReplyTimeoutMs = 10000;
 
 using hextext::hex2;
@@ -117,8 +112,9 @@ std::string device_id_problem() {
     return {};
 }
 
-void write_device_id() {
+std::string write_device_id() {
     auto& s = ws();
+    if (std::string problem = device_id_problem(); !problem.empty()) return problem;
     uint64_t id = static_cast<uint64_t>(s.id_current);
     for (int i = s.id_len - 1; i >= 0; --i) {
         s.file_buf[static_cast<size_t>(s.id_addr_start + i)] = static_cast<uint8_t>(id & 0xFF);
@@ -129,15 +125,19 @@ void write_device_id() {
     // The ID changed the ROM: the check values that go to the programmer follow it.
     acount_checksum();
     show_config();
+    return {};
 }
 
 bool program_chip(ProgramPanel& panel) {
     auto& s = ws();
+    DeviceCommand running;
     bool programmed = false;
     panel.set_buttons_enabled(false);
+    panel.set_id_controls_enabled(false);
     s.rbuf_length = 0;
 
     const auto finish = [&panel, &programmed] {
+        panel.set_id_controls_enabled(true);
         panel.set_buttons_enabled(true);
         return programmed;
     };
@@ -146,29 +146,34 @@ bool program_chip(ProgramPanel& panel) {
     if (panel.id_config()) {
         const std::string problem = device_id_problem();
         if (!problem.empty()) {
-            msg::error(problem);
+            report_failure(problem);
             return finish();
         }
     }
 
     if (!s.com_opened) s.com_opened = com_link();
     if (!hid_link().CurrentDevice) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         return finish();
     }
 
-    send_command(1, 0, kLinkCommand);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);
 
     if (panel.id_config()) {
-        write_device_id();
+        // Checked again where the bytes are written: the settings are read now,
+        // after the link and the pause, not when the command started.
+        if (const std::string problem = write_device_id(); !problem.empty()) {
+            report_failure(problem);
+            return finish();
+        }
         panel.set_download_box(true, false);
     } else {
         panel.set_download_box(panel.download(), true);
     }
 
     if (panel.download()) {
-        send_command(1, 0, kStartCommand);
+        send_command(cmd::LenBare, 0, cmd::StartDownload);
         delay::ms(1000);
         panel.set_status("数据下载中......");
         const bool ok = down_load();
@@ -180,18 +185,18 @@ bool program_chip(ProgramPanel& panel) {
 
     delay::ms(1000);
     panel.set_status("下载完毕!");
-    send_command(1, 0, kLinkCommand);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(500);
-    send_command(1, 0, kProgramCommand);
+    send_command(cmd::LenBare, 0, cmd::Program);
     delay::ms(5000);
     {
         ScopedReceiveTimeout wait(kProgramReplyTimeoutMs);
         receive_ack();
     }
 
-    if (s.command == kProgramError) {
+    if (s.command == cmd::Error) {
         show_program_error();
-    } else if (s.command == kProgrammed) {
+    } else if (s.command == cmd::Programmed) {
         programmed = true;
         panel.set_status("编程完毕!");
         panel.set_progress(0);
@@ -204,7 +209,7 @@ bool program_chip(ProgramPanel& panel) {
         if (panel.id_config()) save_current_id();
     }
 
-    send_command(1, 0, kLinkCommand);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(500);
     return finish();
 }

@@ -3,6 +3,7 @@
 #include "app/MainHooks.h"
 #include "files/UnitFirmware.h"
 #include "link/UnitChecksum.h"
+#include "link/UnitDownloadCmd.h"
 #include "link/UnitLink.h"
 #include "link/UnitReadBack.h"
 #include "options/UnitOption.h"
@@ -295,16 +296,6 @@ std::string version_text(const WorkingState& s) {
     return t;
 }
 
-// The version that firmware.name names for the selected model ("" when none).
-std::string expected_version() {
-    WorkingState& s = ws();
-    try {
-        GetSrec_tmp();
-    } catch (const std::exception&) {
-        return {};  // no catalogue: nothing to match
-    }
-    return s.str.size() >= 2 ? firmware_version_of(s.str[1]) : std::string();
-}
 
 // One exchange of the device part: send, check, read the reply, check.
 bool exchange(uint8_t length, int32_t address, uint8_t command) {
@@ -315,28 +306,33 @@ bool exchange(uint8_t length, int32_t address, uint8_t command) {
     return s.WriteorRead_ERR_Flag;
 }
 
-enum class DeviceResult { Ok, VersionMismatch, LinkFailed, BlockFailed };
+enum class DeviceResult { Ok, VersionMismatch, NoCatalogue, LinkFailed, BlockFailed };
+
+// Why the firmware catalogue gave no version for the model (device_part).
+std::string g_catalogue_problem;
 
 DeviceResult device_part(ReadBuffers& b, Model m) {
     WorkingState& s = ws();
     // Version query.
-    send_command(1, 0, 0x45);
+    send_command(cmd::LenBare, 0, cmd::Version);
     if (!s.WriteorRead_ERR_Flag) return DeviceResult::LinkFailed;
     s.command = 0;
     receive_ack();
     if (!s.WriteorRead_ERR_Flag) return DeviceResult::LinkFailed;
-    const std::string expected = expected_version();
-    if (s.command == 0x46) {
+    if (s.command == cmd::VersionData) {
         const std::string shown = version_text(s);
         if (main_hooks().set_status) main_hooks().set_status(0, shown);
-        s.sVersion = expected;
-        // A model whose firmware line names no file has no version to match.
+        // Without the catalogue's file name there is no version to compare:
+        // say that, rather than calling it a mismatch.
+        std::string file;
+        if (!catalogue_firmware_file(file, g_catalogue_problem)) return DeviceResult::NoCatalogue;
+        s.sVersion = firmware_version_of(file);
         if (shown != s.sVersion) return DeviceResult::VersionMismatch;
     }
-    if (!exchange(1, 0, 0xE1)) return DeviceResult::LinkFailed;
+    if (!exchange(cmd::LenBare, 0, cmd::Link)) return DeviceResult::LinkFailed;
     for (const ParamBlock& pb : read_param_blocks(m))
-        if (!exchange(pb.length, pb.address, 0x21)) return DeviceResult::LinkFailed;
-    if (!exchange(1, 0, 0x37)) return DeviceResult::LinkFailed;
+        if (!exchange(pb.length, pb.address, cmd::ParamBlock)) return DeviceResult::LinkFailed;
+    if (!exchange(cmd::LenBare, 0, cmd::ReadStart)) return DeviceResult::LinkFailed;
 
     bool ok = read_code(b);
     if (ok && in(kEepromFirst, m)) ok = read_eeprom_code(b);
@@ -345,8 +341,8 @@ DeviceResult device_part(ReadBuffers& b, Model m) {
 
     // End of the read and the closing link command; also after a bad block,
     // so that the programmer leaves its read.
-    if (!exchange(1, 0, 0x40)) return DeviceResult::LinkFailed;
-    send_command(1, 0, 0xE1);
+    if (!exchange(cmd::LenBare, 0, cmd::ReadEnd)) return DeviceResult::LinkFailed;
+    send_command(cmd::LenBare, 0, cmd::Link);
     if (!ok) return DeviceResult::BlockFailed;
     return s.WriteorRead_ERR_Flag ? DeviceResult::Ok : DeviceResult::LinkFailed;
 }
@@ -361,10 +357,10 @@ ReadCommandHooks& read_hooks() {
 ReadOutcome last_read_outcome() { return g_outcome; }
 
 std::vector<ParamBlock> read_param_blocks(Model m) {
-    if (in(kParam7D00, m)) return {{0x7D00, 0x37}};
-    if (m == QX66P887 || m == QXA305) return {{0x8D00, 0x37}};
-    if (in(kParam3Blocks, m)) return {{0xF000, 0x3C}, {0xF039, 0x3C}, {0xF072, 0x3C}};
-    return {{0xF000, 0x3C}, {0xF039, 0x3C}};
+    if (in(kParam7D00, m)) return {{0x7D00, cmd::LenParamPage}};
+    if (m == QX66P887 || m == QXA305) return {{0x8D00, cmd::LenParamPage}};
+    if (in(kParam3Blocks, m)) return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}, {0xF072, cmd::LenParamF000}};
+    return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}};
 }
 
 void set_read_back_values() {
@@ -431,6 +427,7 @@ void read_rebuild() {
 
 void read_command() {
     WorkingState& s = ws();
+    DeviceCommand running;
     // The read window clears the ROM part of the image when it shows; the
     // clearing belongs to the read's own copy, so the user's image is kept.
     const Image saved = s.file_buf;
@@ -440,7 +437,7 @@ void read_command() {
     auto end_early = [&](ReadOutcome outcome, const char* text) {
         g_outcome = outcome;
         call(read_hooks().close_read_window);
-        if (text) msg::error(text);
+        if (text) report_failure(text);
     };
 
     if (!hid_link().CurrentDevice) return end_early(ReadOutcome::NoProgrammer, kCommError2);
@@ -452,6 +449,10 @@ void read_command() {
     DeviceResult r = model ? device_part(b, *model) : DeviceResult::BlockFailed;
     switch (r) {
     case DeviceResult::VersionMismatch: return end_early(ReadOutcome::VersionMismatch, kReadVersionMismatch);
+    case DeviceResult::NoCatalogue: {
+        const std::string text = "读取失败！" + g_catalogue_problem;
+        return end_early(ReadOutcome::NoCatalogue, text.c_str());
+    }
     case DeviceResult::LinkFailed:
     case DeviceResult::BlockFailed: return end_early(ReadOutcome::Failed, kReadIncomplete);
     case DeviceResult::Ok: break;
@@ -475,9 +476,9 @@ BlankAnswer blank_check_answer(uint8_t code, const std::array<uint8_t, 33>& d) {
     using Box = BlankAnswer::Box;
     char t[96];
     switch (code) {
-    case 0x04: return {Box::Info, kChipBlank};
-    case 0x02: return {};
-    case 0xF2:
+    case cmd::Blank: return {Box::Info, kChipBlank};
+    case cmd::Programmed: return {};
+    case cmd::Error:
         switch (d[1]) {
         case 1: return {Box::Plain, kCommandError};
         case 3: {
@@ -497,6 +498,7 @@ BlankAnswer blank_check_answer(uint8_t code, const std::array<uint8_t, 33>& d) {
 
 void BlkChk() {
     WorkingState& s = ws();
+    DeviceCommand running;
     // Disabled: the button, then the main window; enabled again in reverse order.
     auto enable = [](bool on) {
         auto& h = main_hooks();
@@ -507,15 +509,15 @@ void BlkChk() {
     enable(false);
     if (!hid_link().CurrentDevice) {
         // Nothing to ask: say so instead of waiting for replies that cannot come.
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         enable(true);
         return;
     }
-    send_command(1, 0, 0xE1);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);
-    send_command(0x23, 0x7D00, 0x21);
+    send_command(cmd::LenBlankParam, 0x7D00, cmd::ParamBlock);
     delay::ms(2000);
-    send_command(1, 0, 0x03);
+    send_command(cmd::LenBare, 0, cmd::BlankCheck);
     delay::ms(3000);
     receive_ack();
     const BlankAnswer answer = blank_check_answer(s.command, s.data_buf);
@@ -528,7 +530,7 @@ void BlkChk() {
         break;
     case BlankAnswer::Box::None: break;
     }
-    send_command(1, 0, 0xE1);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);
     enable(true);
 }

@@ -5,7 +5,7 @@
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
     msg::set_backend(&qt_msg);
     static filedialog::QtFileDialog qt_file_dialog;
     filedialog::set_backend(&qt_file_dialog);
-    sim::install_from_env();
 
     new TfrmMain;
     frmMain->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -8,6 +8,15 @@
 #include "dialogs/mtp/UnitCfgQX63P0668.h"
 #include "dialogs/mtp/UnitCfgQX1192.h"
 #include "dialogs/mtp/UnitCfgQX1133.h"
+#include "dialogs/mtp/UnitCfgQX3088.h"
+#include "dialogs/mtp/UnitCfgQX63P0568.h"
+#include "dialogs/mtp/UnitCfgQX63P0533.h"
+#include "dialogs/mtp/UnitCfgQX63P0383.h"
+#include "dialogs/mtp/UnitCfgQX63P0288.h"
+#include "dialogs/mtp/UnitCfgQX63P0636.h"
+#include "dialogs/mtp/UnitCfgQX63P2383.h"
+#include "dialogs/mtp/UnitCfgQX63P2363.h"
+#include "dialogs/mtp/UnitCfgQX63T4863.h"
 
 namespace optdlg {
 
@@ -21,6 +30,15 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TFrmCfgQX63P0668", &FrmCfgQX63P0668),
         dialog_class("TfrmCfgQX1192", &frmCfgQX1192),
         dialog_class("TfrmCfgQX1133", &frmCfgQX1133),
+        dialog_class("TfrmCfgQX3088", &frmCfgQX3088),
+        dialog_class("TfrmCfgQX63P0568", &frmCfgQX63P0568),
+        dialog_class("TFrmCfgQX63P0533", &FrmCfgQX63P0533),
+        dialog_class("TFrmCfgQX63P0383", &FrmCfgQX63P0383),
+        dialog_class("TFrmCfgQX63P0288", &FrmCfgQX63P0288),
+        dialog_class("TfrmCfgQX63P0636", &frmCfgQX63P0636),
+        dialog_class("TFrmCfgQX63P2383", &FrmCfgQX63P2383),
+        dialog_class("TFrmCfgQX63P2363", &FrmCfgQX63P2363),
+        dialog_class("TFrmCfgQX63T4863", &FrmCfgQX63T4863),
     };
 }
 

@@ -7,8 +7,8 @@
 #include "files/UnitImageFile.h"
 #include "link/UnitLink.h"
 #include "link/UnitNotice.h"
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_firmware.h"
+#include "sim/sim.h"
+#include "sim/sim_firmware.h"
 #include "tests/support/sim_fixture.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 
 #include "files/UnitFirmware.h"
 #include "link/UnitLink.h"
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_firmware.h"
+#include "sim/sim.h"
+#include "sim/sim_firmware.h"
 
 #include <QPushButton>
 #include <QTest>

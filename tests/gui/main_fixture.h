@@ -5,7 +5,7 @@
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/UnitMain.h"
 #include "platform/shell/shell.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 #include "tests/support/test_support.h"
 
 #include <QString>

@@ -6,9 +6,9 @@
 #include "link/UnitLink.h"
 #include "link/gui/UnitDynamicID.h"
 #include "link/gui/UnitFrmProgram.h"
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_chip.h"
-#include "tests/sim/sim_firmware.h"
+#include "sim/sim.h"
+#include "sim/sim_chip.h"
+#include "sim/sim_firmware.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,7 +3,7 @@
 // controllers the link uses, and the status panel texts recorded.
 #include "app/MainHooks.h"
 #include "link/UnitLink.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 #include "tests/support/sim_fixture.h"
 
 #include <string>

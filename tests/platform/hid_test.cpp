@@ -1,6 +1,6 @@
 #include "platform/hid/hid.h"
 #include "platform/hid/report_descriptor.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

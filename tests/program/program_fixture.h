@@ -7,8 +7,8 @@
 #include "link/UnitChecksum.h"
 #include "link/UnitLink.h"
 #include "link/gui/UnitFrmProgram.h"
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_chip.h"
+#include "sim/sim.h"
+#include "sim/sim_chip.h"
 #include "tests/support/sim_fixture.h"
 
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 #include "link/UnitLink.h"
 #include "link/UnitReadBack.h"
 #include "link/UnitReadCmd.h"
-#include "tests/sim/sim.h"
-#include "tests/sim/sim_read.h"
+#include "sim/sim.h"
+#include "sim/sim_read.h"
 #include "tests/support/sim_fixture.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "app/UnitFunction.h"
 #include "files/UnitImageFile.h"
 #include "link/UnitLink.h"
-#include "tests/sim/sim.h"
+#include "sim/sim.h"
 #include "tests/support/test_support.h"
 
 #include <memory>

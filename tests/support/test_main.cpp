@@ -1,6 +1,10 @@
 // Test entry point: a QApplication on the offscreen platform for every suite.
-// The run fails when a test created or changed anything in the folder of the
-// programs (a user's settings file there must survive the tests).
+// A test that leaves frames the simulated programmer refused fails, unless it
+// sends bad frames on purpose (sim::violations_expected()). The run fails too
+// when a test created or changed anything in the folder of the programs (a
+// user's settings file there must survive the tests).
+#include "sim/sim.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +14,28 @@
 #include <string>
 
 namespace {
+
+class FrameViolations : public ::testing::EmptyTestEventListener {
+public:
+    bool failed = false;
+
+private:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        sim::violations().clear();
+        sim::violations_expected() = false;
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        const auto& v = sim::violations();
+        if (!v.empty() && !sim::violations_expected()) {
+            failed = true;
+            std::cerr << info.test_suite_name() << "." << info.name() << ": the simulated programmer refused "
+                      << v.size() << " frame(s):\n";
+            for (size_t i = 0; i < v.size() && i < 10; ++i) std::cerr << "  " << v[i] << "\n";
+        }
+        sim::violations().clear();
+        sim::violations_expected() = false;
+    }
+};
 
 using Listing = std::map<std::string, std::pair<std::filesystem::file_time_type, uintmax_t>>;
 
@@ -27,23 +53,31 @@ Listing listing(const std::filesystem::path& dir) {
     return l;
 }
 
+// Names what a test created or changed beside the programs; false if anything.
+bool programs_folder_untouched(const std::filesystem::path& programs, const Listing& before) {
+    bool untouched = true;
+    for (const auto& [name, stamp] : listing(programs)) {
+        auto it = before.find(name);
+        if (it == before.end() || it->second != stamp) {
+            std::cerr << "A test wrote into the folder of the programs: " << (programs / name).string() << "\n";
+            untouched = false;
+        }
+    }
+    return untouched;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    auto* check = new FrameViolations;
+    ::testing::UnitTest::GetInstance()->listeners().Append(check);
     const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
     const Listing before = listing(programs);
-    int rc = RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
     if (GTEST_FLAG_GET(list_tests)) return rc;  // the build lists tests while it links others
-    const Listing after = listing(programs);
-    for (const auto& [name, stamp] : after) {
-        auto it = before.find(name);
-        if (it == before.end() || it->second != stamp) {
-            std::cerr << "A test wrote into the folder of the programs: " << (programs / name).string() << "\n";
-            rc = 1;
-        }
-    }
-    return rc;
+    const bool untouched = programs_folder_untouched(programs, before);
+    return rc != 0 ? rc : (check->failed || !untouched) ? 1 : 0;
 }

@@ -1,12 +1,12 @@
 // Boot-loader frames byte for byte, and the percentage text.
-#include "tests/sim/bootloader.h"
-#include "tests/sim/bootloader_hid.h"
+#include "sim/bootloader.h"
+#include "sim/bootloader_hid.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/common/HidUpdateForm.h"
 #include "tools/common/Iap.h"
 #include "tools/common/StandIn.h"
 #include "tools/common/Simulator.h"
-#include "tests/sim/bootloader_programmer.h"
+#include "sim/bootloader_programmer.h"
 
 using tools_test::bytes;
 

@@ -3,8 +3,8 @@
 // message boxes, and pauses that return at once but let events run.
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tests/sim/bootloader_programmer.h"
-#include "tests/sim/sim.h"
+#include "sim/bootloader_programmer.h"
+#include "sim/sim.h"
 #include "tools/common/SerialPorts.h"
 
 #include <QCoreApplication>

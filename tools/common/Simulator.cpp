@@ -1,7 +1,7 @@
 #include "tools/common/Simulator.h"
 
-#include "tests/sim/bootloader_programmer.h"
-#include "tests/sim/sim.h"
+#include "sim/bootloader_programmer.h"
+#include "sim/sim.h"
 #include "tools/common/SerialPorts.h"
 
 namespace tools {

@@ -1,0 +1,404 @@
+#include "sim/sim.h"
+#include "sim/sim_chip.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_read.h"
+#include "link/UnitLink.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <thread>
+
+namespace sim {
+
+// ---- Device -------------------------------------------------------------------------
+
+Device::Device(uint16_t vid, uint16_t pid, std::string product, std::string serial)
+    : vid_(vid), pid_(pid), product_(std::move(product)), serial_(std::move(serial)) {}
+
+void Device::set_identity(uint16_t vid, uint16_t pid, std::string product, std::string serial) {
+    vid_ = vid;
+    pid_ = pid;
+    product_ = std::move(product);
+    serial_ = std::move(serial);
+}
+
+bool Device::open() {
+    open_ = plugged();
+    return open_;
+}
+
+bool Device::write(const uint8_t* report, size_t length) {
+    if (!plugged() || fail_writes || !report || length == 0) return false;
+    Report r{};
+    std::memcpy(r.data(), report, std::min(length, r.size()));
+    written.push_back(r);
+    on_report(r);
+    return true;
+}
+
+int Device::read(uint8_t* buf, size_t length, int /*timeout_ms*/) {
+    if (!plugged() || fail_reads || !buf || length == 0) return -1;
+    if (input.empty()) return 0;
+    size_t n = std::min(length, input.front().size());
+    std::memcpy(buf, input.front().data(), n);
+    input.pop_front();
+    return static_cast<int>(n);
+}
+
+// ---- frames ----------------------------------------------------------------------------
+
+std::optional<Request> decode_request(const uint8_t* report, size_t length) {
+    if (length < 6 || report[1] != 0x68) return std::nullopt;
+    Request q;
+    q.length = report[2];
+    if (q.length + 4u >= length) return std::nullopt;
+    std::memcpy(q.report.data(), report, std::min(length, q.report.size()));
+    q.command = report[3];
+    // Address bytes that L leaves off the wire (L = 1: both) count as 0.
+    const uint8_t hi = q.length >= 2 ? report[4] : 0;
+    const uint8_t lo = q.length >= 3 ? report[5] : 0;
+    q.address = static_cast<uint16_t>((hi << 8) | lo);
+    uint8_t sum = static_cast<uint8_t>(q.length + q.command + hi + lo);
+    for (int i = 0; i + 3 < q.length; ++i) {
+        q.data.push_back(report[6 + i]);
+        sum = static_cast<uint8_t>(sum + report[6 + i]);
+    }
+    q.checksum = report[q.length + 3];
+    q.end_ok = report[q.length + 4] == 0x16;
+    q.checksum_ok = q.checksum == sum;
+    return q;
+}
+
+namespace {
+
+// The length bytes a request of each command may carry.
+struct LengthRule {
+    uint8_t command;
+    std::initializer_list<uint8_t> lengths;
+};
+const LengthRule kLengthRules[] = {
+    {cmd::Link, {cmd::LenBare}},          {cmd::Version, {cmd::LenBare}},
+    {cmd::ParamBlock, {cmd::LenParamPage, cmd::LenParamF000, cmd::LenBlankParam}},
+    {cmd::ChipBlock, {cmd::LenChipBlock}}, {cmd::StartDownload, {cmd::LenBare}},
+    {cmd::ImageRow, {cmd::LenRow}},        {cmd::EepromRow, {cmd::LenRow}},
+    {cmd::BootRow, {cmd::LenRow}},         {cmd::Finish, {cmd::LenBare}},
+    {cmd::Program, {cmd::LenBare}},        {cmd::BlankCheck, {cmd::LenBare}},
+    {cmd::ReadStart, {cmd::LenBare}},      {cmd::ReadCode, {cmd::LenRead}},
+    {cmd::ReadOption, {cmd::LenRead}},     {cmd::ReadEeprom, {cmd::LenRead}},
+    {cmd::ReadEnd, {cmd::LenBare}},        {cmd::EnterBootLoader, {cmd::LenBare}},
+};
+
+std::string hex2(unsigned v) {
+    char t[8];
+    std::snprintf(t, sizeof t, "%02X", v & 0xFF);
+    return t;
+}
+
+} // namespace
+
+std::string frame_fault(const uint8_t* report, size_t length) {
+    if (length < 6) return "report of " + std::to_string(length) + " bytes";
+    if (report[0] != 0x00) return "report ID " + hex2(report[0]);
+    if (report[1] != kFrameHeader) return "header " + hex2(report[1]);
+    const unsigned L = report[2];
+    const uint8_t command = report[3];
+    const LengthRule* rule = nullptr;
+    for (const auto& r : kLengthRules)
+        if (r.command == command) rule = &r;
+    if (!rule) return "unknown command " + hex2(command);
+    if (std::find(rule->lengths.begin(), rule->lengths.end(), L) == rule->lengths.end())
+        return "L " + hex2(L) + " for command " + hex2(command);
+    if (L + 5u > length) return "L " + hex2(L) + " does not fit the report";
+    // With L = 1 the address bytes stay off the wire and count as 0.
+    unsigned sum = L + command;
+    for (unsigned i = 4; i < L + 3u; ++i) sum += report[i];
+    if (report[L + 3] != (sum & 0xFF))
+        return "checksum " + hex2(report[L + 3]) + " instead of " + hex2(sum) + " (command " + hex2(command) + ")";
+    if (report[L + 4] != kFrameEnd) return "end byte " + hex2(report[L + 4]) + " (command " + hex2(command) + ")";
+    for (size_t i = L + 5u; i < length; ++i)
+        if (report[i] != 0) return "byte " + std::to_string(i) + " after the end byte is " + hex2(report[i]);
+    return {};
+}
+
+std::vector<std::string>& violations() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+bool& violations_expected() {
+    static bool expected = false;
+    return expected;
+}
+
+Report make_reply(uint8_t code, const uint8_t* data, size_t n) {
+    Report r{};
+    if (n > kMaxReplyBytes) violations().push_back("reply " + hex2(code) + " with " + std::to_string(n) + " data bytes");
+    n = std::min(n, kMaxReplyBytes);
+    const auto L = static_cast<uint8_t>(1 + n);
+    r[1] = 0x68;
+    r[2] = L;
+    r[3] = code;
+    uint8_t sum = static_cast<uint8_t>(L + code);
+    for (size_t i = 0; i < n; ++i) {
+        r[4 + i] = data[i];
+        sum = static_cast<uint8_t>(sum + data[i]);
+    }
+    r[L + 3] = sum;
+    r[L + 4] = 0x16;
+    return r;
+}
+
+// ---- Programmer ---------------------------------------------------------------------
+
+Programmer::Programmer(std::string product, std::string serial)
+    : Device(hid::kProgrammerVendorId, hid::kProgrammerProductId, std::move(product), std::move(serial)) {
+    rom.fill(0xFF);
+    eeprom.fill(0xFF);
+    boot.fill(0xFF);
+    if (const char* d = std::getenv("QUILLON_SIM_DELAY_MS")) report_delay_us = static_cast<int64_t>(std::atof(d) * 1000.0);
+    install_default_handlers();
+}
+
+void Programmer::set_handler(uint8_t command, Handler handler) {
+    if (handler) handlers_[command] = std::move(handler);
+    else handlers_.erase(command);
+}
+
+void Programmer::reply(uint8_t code, const uint8_t* data, size_t n) {
+    if (faults.no_answer || faults.answers_left == 0) return;
+    if (current_command_) {
+        auto s = faults.silent_for.find(*current_command_);
+        if (s != faults.silent_for.end() && s->second) return;
+        auto c = faults.reply_code_for.find(*current_command_);
+        if (c != faults.reply_code_for.end()) code = c->second;
+        else if (faults.reply_code) code = *faults.reply_code;
+    } else if (faults.reply_code) {
+        code = *faults.reply_code;
+    }
+    if (faults.answers_left > 0) --faults.answers_left;
+    input.push_back(make_reply(code, data, n));
+}
+
+std::vector<Request> Programmer::frames_with(uint8_t command) const {
+    std::vector<Request> out;
+    for (const auto& f : frames)
+        if (f.command == command) out.push_back(f);
+    return out;
+}
+
+void Programmer::clear_memory() {
+    rom.fill(0xFF);
+    eeprom.fill(0xFF);
+    boot.fill(0xFF);
+    frames.clear();
+    refused.clear();
+    written.clear();
+    input.clear();
+    download_started = false;
+}
+
+void Programmer::on_report(const Report& report) {
+    if (report_delay_us > 0) std::this_thread::sleep_for(std::chrono::microseconds(report_delay_us));
+    if (mode_) {
+        auto keep = mode_;  // the mode may replace itself
+        keep->on_report(*this, report);
+    } else if (std::string fault = frame_fault(report.data(), report.size()); !fault.empty()) {
+        refused.push_back(fault);
+        violations().push_back(fault);
+    } else if (auto q = decode_request(report.data(), report.size())) {
+        frames.push_back(*q);
+        auto h = handlers_.find(q->command);
+        if (h != handlers_.end()) {
+            current_command_ = q->command;
+            Handler handler = h->second;  // a handler may replace itself
+            handler(*this, *q);
+            current_command_.reset();
+        }
+    }
+    if (faults.unplug_after_frames > 0 && --faults.unplug_after_frames == 0) {
+        faults.unplug_after_frames = -1;
+        if (bus()) bus()->unplug_later(std::static_pointer_cast<Device>(shared_from_this()));
+    }
+}
+
+namespace {
+// Copies the frame's data bytes into an image at the frame's address (within the image).
+void store(Image& image, const Request& q) {
+    for (size_t i = 0; i < q.data.size(); ++i) {
+        size_t a = q.address + i;
+        if (a < image.size()) image[a] = q.data[i];
+    }
+}
+} // namespace
+
+void Programmer::install_default_handlers() {
+    set_handler(0xE1, [](Programmer& p, const Request&) { p.reply(0xE2); });
+    set_handler(0x45, [](Programmer& p, const Request&) { p.reply(0x46, p.version.data(), p.version.size()); });
+    // Parameter blocks, chip block and start: taken, acknowledged with code + 1
+    // (the program reads that reply without looking at it).
+    set_handler(0x21, [](Programmer& p, const Request& q) {
+        store(p.rom, q);
+        p.reply(0x22);
+    });
+    set_handler(0x04, [](Programmer& p, const Request& q) {
+        store(p.rom, q);
+        p.reply(0x05);
+    });
+    set_handler(0x07, [](Programmer& p, const Request&) {
+        p.download_started = true;
+        p.reply(0x08);
+    });
+    set_handler(0x11, [](Programmer& p, const Request& q) {
+        store(p.rom, q);
+        p.reply(0x12);
+    });
+    set_handler(0x13, [](Programmer& p, const Request& q) {
+        store(p.eeprom, q);
+        p.reply(0x14);
+    });
+    set_handler(0x15, [](Programmer& p, const Request& q) {
+        store(p.boot, q);
+        p.reply(0x14);
+    });
+}
+
+// ---- Controller -------------------------------------------------------------------------
+
+Controller::Controller(Bus& bus) : bus_(bus) {}
+Controller::~Controller() { stop_monitoring(); }
+
+std::vector<hid::DevicePtr> Controller::enumerate() { return bus_.devices(); }
+
+void Controller::start_monitoring() {
+    if (monitoring_) return;
+    monitoring_ = true;
+    bus_.watchers_.push_back(this);
+}
+
+void Controller::stop_monitoring() {
+    if (!monitoring_) return;
+    monitoring_ = false;
+    auto& w = bus_.watchers_;
+    w.erase(std::remove(w.begin(), w.end(), this), w.end());
+}
+
+// ---- Bus -------------------------------------------------------------------------------------
+
+Bus::~Bus() {
+    for (auto* c : watchers_) c->monitoring_ = false;
+    for (auto& d : devices_) d->bus_ = nullptr;
+}
+
+std::vector<hid::DevicePtr> Bus::devices() const { return {devices_.begin(), devices_.end()}; }
+
+void Bus::plug(const std::shared_ptr<Device>& dev) {
+    if (!dev || dev->bus_) return;
+    dev->bus_ = this;
+    dev->path_ = "sim:" + std::to_string(next_path_++);
+    devices_.push_back(dev);
+    notify(dev, true);
+}
+
+void Bus::detach(const std::shared_ptr<Device>& dev) {
+    dev->bus_ = nullptr;
+    dev->open_ = false;
+    dev->input.clear();
+    devices_.erase(std::remove(devices_.begin(), devices_.end(), dev), devices_.end());
+}
+
+void Bus::unplug(const std::shared_ptr<Device>& dev) {
+    if (!dev || dev->bus_ != this) return;
+    detach(dev);
+    notify(dev, false);
+}
+
+void Bus::unplug_later(const std::shared_ptr<Device>& dev) {
+    if (!dev || dev->bus_ != this) return;
+    detach(dev);
+    if (QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, dev] { notify(dev, false); });
+    } else {
+        notify(dev, false);
+    }
+}
+
+void Bus::replug(const std::shared_ptr<Device>& dev) {
+    unplug(dev);
+    plug(dev);
+}
+
+void Bus::replug_later(const std::shared_ptr<Device>& dev) {
+    if (!dev || dev->bus_ != this) return;
+    dev->open_ = false;
+    dev->input.clear();
+    dev->path_ = "sim:" + std::to_string(next_path_++);
+    auto tell = [this, dev] {
+        notify(dev, false);
+        if (dev->bus_ == this) notify(dev, true);
+    };
+    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), tell);
+    else tell();
+}
+
+void Bus::unplug_all() {
+    auto all = devices_;
+    for (auto& d : all) unplug(d);
+}
+
+void Bus::notify(const std::shared_ptr<Device>& dev, bool arrived) {
+    auto watchers = watchers_;  // a handler may stop or start a controller
+    for (auto* c : watchers) {
+        if (std::find(watchers_.begin(), watchers_.end(), c) == watchers_.end()) continue;
+        if (arrived && c->on_arrival) c->on_arrival(dev);
+        if (!arrived && c->on_removal) c->on_removal(dev);
+        if (std::find(watchers_.begin(), watchers_.end(), c) == watchers_.end()) continue;
+        if (c->on_device_change) c->on_device_change();
+    }
+}
+
+// ---- installation -------------------------------------------------------------------------
+
+namespace {
+std::shared_ptr<Programmer>& default_programmer() {
+    static std::shared_ptr<Programmer> p;
+    return p;
+}
+} // namespace
+
+Bus& bus() {
+    static Bus b;
+    return b;
+}
+
+std::shared_ptr<Programmer> programmer() { return default_programmer(); }
+
+void install() {
+    hid::set_controller_factory([] { return bus().make_controller(); });
+    if (bus().devices().empty()) {
+        default_programmer() = std::make_shared<Programmer>();
+        install_firmware(*default_programmer());
+        install_read(*default_programmer());
+        install_chip_socket(*default_programmer());
+        bus().plug(default_programmer());
+    }
+}
+
+void uninstall() {
+    hid::set_controller_factory({});
+    bus().unplug_all();
+    default_programmer().reset();
+}
+
+void install_from_env() {
+    const char* v = std::getenv("QUILLON_HID");
+    if (v && std::string(v) == "sim") install();
+}
+
+} // namespace sim

@@ -1,0 +1,114 @@
+#include "sim/sim_firmware.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+namespace sim {
+namespace {
+
+std::map<const Programmer*, std::unique_ptr<FirmwareSim>>& registry() {
+    static std::map<const Programmer*, std::unique_ptr<FirmwareSim>> r;
+    return r;
+}
+
+uint16_t crc_step(uint8_t byte, uint16_t crc) {
+    crc ^= static_cast<uint16_t>(byte << 8);
+    for (int i = 0; i < 8; ++i) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x8005) : static_cast<uint16_t>(crc << 1);
+    return crc;
+}
+
+} // namespace
+
+std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t>& image) {
+    std::string_view marker = kStandInMarker;
+    auto it = std::search(image.begin(), image.end(), marker.begin(), marker.end());
+    if (it == image.end()) return std::nullopt;
+    it += static_cast<long>(marker.size());
+    if (image.end() - it < 5) return std::nullopt;
+    std::array<uint8_t, 5> v{};
+    std::copy(it, it + 5, v.begin());
+    return v;
+}
+
+std::array<uint8_t, 6> finish_values(const Programmer& p) {
+    // The family is told by the address of the chip information block.
+    uint16_t chip_block = 0x7DC0;
+    for (const auto& f : p.frames)
+        if (f.command == 0x04) chip_block = f.address;
+    const auto& m = p.rom;
+    std::array<uint8_t, 6> out{};
+    if (chip_block == 0xF800) {
+        int start = m[0xF007] << 8 | m[0xF008];
+        int end = m[0xF009] << 8 | m[0xF00A];
+        uint16_t crc = 0xFFFF;
+        for (int w = start; w <= end / 2 && 2 * w + 1 < 65536; ++w) {
+            crc = crc_step(m[2 * w + 1], crc);
+            crc = crc_step(m[2 * w], crc);
+        }
+        out[0] = static_cast<uint8_t>(crc >> 8);
+        out[1] = static_cast<uint8_t>(crc);
+        out[2] = m[0xF905];
+        out[3] = m[0xF904];
+        return out;
+    }
+    const int page = chip_block - 0xC0;
+    int start = m[page + 4] << 8 | m[page + 5];
+    int end = m[page + 6] << 8 | m[page + 7];
+    uint16_t sum = 0;
+    for (int a = start; a <= end && a < 65536; ++a) sum = static_cast<uint16_t>(sum + m[a]);
+    out[0] = static_cast<uint8_t>(sum >> 8);
+    out[1] = static_cast<uint8_t>(sum);
+    // The option copy is the second option row that came with the image.
+    int copy = page == 0x8D00 ? 0x8120 : 0x2120;
+    for (const auto& f : p.frames)
+        if (f.command == 0x11 && f.address == 0x4120) copy = 0x4120;
+    for (int i = 0; i < 4; ++i) out[2 + i] = m[copy + i];
+    return out;
+}
+
+FirmwareSim* firmware_of(const Programmer& programmer) {
+    auto it = registry().find(&programmer);
+    return it == registry().end() ? nullptr : it->second.get();
+}
+
+FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
+    auto& slot = registry()[&programmer];
+    slot = std::make_unique<FirmwareSim>();
+    slot->bus = &on_bus;
+    programmer.set_handler(0x08, [](Programmer& p, const Request&) {
+        auto* fw = firmware_of(p);
+        if (!fw || fw->refuse_enter) {
+            p.reply(0x09);
+            return;
+        }
+        ++fw->boot_entries;
+        auto mode = std::make_shared<BootLoaderMode>(fw->boot_loader, fw->bus);
+        mode->on_restart = [](Programmer& prog) {
+            auto* f = firmware_of(prog);
+            if (f) {
+                ++f->restarts;
+                if (auto v = firmware_version(f->boot_loader->written())) prog.version = *v;
+                if (f->stay_away) prog.set_identity(prog.vendor_id(), 0x0001, "Halden boot failure", prog.serial_number());
+            }
+            prog.set_mode(nullptr);
+        };
+        p.set_mode(mode);
+        // The programmer restarts as its boot loader: it leaves the bus and comes back.
+        auto self = std::static_pointer_cast<Device>(p.shared_from_this());
+        if (fw->bus) fw->bus->replug(self);
+        p.reply(0xAA);
+    });
+    programmer.set_handler(0x05, [](Programmer& p, const Request&) {
+        auto* fw = firmware_of(p);
+        if (fw && fw->finish_error) {
+            p.reply(0xF2, *fw->finish_error);
+            return;
+        }
+        auto values = fw && fw->finish_values ? *fw->finish_values : finish_values(p);
+        p.reply(0x06, values.data(), values.size());
+    });
+    return *slot;
+}
+
+} // namespace sim
