@@ -60,9 +60,9 @@ const std::array<EepromRow, 6>& eeprom_table() {
 bool send_side_image(int32_t end, uint8_t command, void (*sender)(uint8_t, int32_t, uint8_t)) {
     bool ok = true;
     for (int i = 0, n = range_frames(0, end); i < n; ++i) {
-        sender(0x13, i * 16, command);
+        sender(cmd::LenRow, i * cmd::kRowBytes, command);
         receive_ack();
-        if (ws().command != 0x14) ok = false;
+        if (ws().command != cmd::SideRowTaken) ok = false;
         delay::process_events();
     }
     if (!ok) {
@@ -87,17 +87,17 @@ bool com_link() {
     // The link frame written as it stands: a failed write is judged by the reply.
     hid::HidDevice& dev = *link.CurrentDevice;
     std::vector<uint8_t> report(size_t(std::max(dev.output_report_length(), 6)), 0);
-    const uint8_t frame[] = {0x00, 0x68, 0x01, 0xE1, 0xE2, 0x16};
+    const uint8_t frame[] = {0x00, kFrameHeader, cmd::LenBare, cmd::Link, uint8_t(cmd::LenBare + cmd::Link), kFrameEnd};
     std::copy(std::begin(frame), std::end(frame), report.begin());
     dev.drain();
     dev.write(report.data(), report.size());
     receive_ack();
-    if (ws().command != 0xE2) return link_failed();
+    if (ws().command != cmd::LinkAck) return link_failed();
 
-    send_command(1, 0, 0x45);
+    send_command(cmd::LenBare, 0, cmd::Version);
     ws().command = 0;
     receive_ack();
-    if (ws().command == 0x46) set_status(0, firmware_version_text('_'));
+    if (ws().command == cmd::VersionData) set_status(0, firmware_version_text('_'));
     return true;
 }
 
@@ -132,7 +132,7 @@ std::string progress_percent(int position, int total) {
 }
 
 bool down_load() {
-    send_command(1, 0, 0xE1);
+    send_command(cmd::LenBare, 0, cmd::Link);
     receive_ack();
     delay::ms(200);
 
@@ -146,11 +146,11 @@ bool down_load() {
     for (const auto& [start, end] : ranges) {
         for (int i = 0, n = range_frames(start, end); i < n; ++i) {
             const int32_t addr = start + 16 * i;
-            send_command(0x13, addr, 0x11);
+            send_command(cmd::LenRow, addr, cmd::ImageRow);
             ++position;
             if (h.progress_step) h.progress_step(position, progress_percent(position, total));
             receive_ack();
-            const bool communication_flag = ws().command == 0x12;
+            const bool communication_flag = ws().command == cmd::ImageRowTaken;
             delay::process_events();
             if (!communication_flag) {
                 end_failed_download();
@@ -172,7 +172,7 @@ bool eeprom_down_load() {
     auto m = current_model();
     int32_t end = m ? eeprom_download_end(*m) : -1;
     if (end < 0) return true;
-    return send_side_image(end, 0x13, send_command_eeprom);
+    return send_side_image(end, cmd::EepromRow, send_command_eeprom);
 }
 
-bool bootloader_down_load() { return send_side_image(kBootloaderDownloadEnd, 0x15, send_command_bootloaderflash); }
+bool bootloader_down_load() { return send_side_image(kBootloaderDownloadEnd, cmd::BootRow, send_command_bootloaderflash); }

@@ -136,7 +136,7 @@ bool safe_file_name(const std::string& name) {
 // Step 5: the firmware of the programmer must be the one of the chip model.
 bool check_firmware(CommandScope& scope) {
     auto& s = ws();
-    if (!request(1, 0, 0x45)) return false;
+    if (!request(cmd::LenBare, 0, cmd::Version)) return false;
     auto model = current_model();
     std::string firmware;
     try {
@@ -152,7 +152,7 @@ bool check_firmware(CommandScope& scope) {
         return false;
     }
     firmware = s.str[1];
-    if (s.command != 0x46) return true;
+    if (s.command != cmd::VersionData) return true;
 
     std::string shown = firmware_version_text('_');
     set_panel0(shown);
@@ -212,14 +212,14 @@ bool check_capacity(Model m, CommandScope& scope) {
 bool send_blocks(Model m) {
     switch (family_of(m)) {
     case Family::F7D00:
-        return request(0x37, 0x7D00, 0x21) && request(0x2D, 0x7DC0, 0x04);
+        return request(cmd::LenParamPage, 0x7D00, cmd::ParamBlock) && request(cmd::LenChipBlock, 0x7DC0, cmd::ChipBlock);
     case Family::F8D00:
-        return request(0x37, 0x8D00, 0x21) && request(0x2D, 0x8DC0, 0x04);
+        return request(cmd::LenParamPage, 0x8D00, cmd::ParamBlock) && request(cmd::LenChipBlock, 0x8DC0, cmd::ChipBlock);
     case Family::FF000: {
         int blocks = model_in(kFourBlocks, m) ? 4 : model_in(kThreeBlocks, m) ? 3 : 2;
         for (int i = 0; i < blocks; ++i)
-            if (!request(0x3C, 0xF000 + 57 * i, 0x21)) return false;
-        return request(0x2D, 0xF800, 0x04);
+            if (!request(cmd::LenParamF000, 0xF000 + cmd::data_bytes(cmd::LenParamF000) * i, cmd::ParamBlock)) return false;
+        return request(cmd::LenChipBlock, 0xF800, cmd::ChipBlock);
     }
     }
     return false;
@@ -362,37 +362,37 @@ void download_program() {
     if (!check_firmware(scope)) return;
     // 6.
     delay::process_events();
-    if (!request(1, 0, 0xE1)) return;
-    if (s.command != 0xE2) {
+    if (!request(cmd::LenBare, 0, cmd::Link)) return;
+    if (s.command != cmd::LinkAck) {
         msg::error(kCommError2);
         return;
     }
     // 7-8.
-    if (!request(1, 0, 0x45)) return;
+    if (!request(cmd::LenBare, 0, cmd::Version)) return;
     auto model = current_model();
     if (!model) return;
-    if (s.command == 0x46) {
+    if (s.command == cmd::VersionData) {
         set_panel0(firmware_version_text(' '));
         if (!check_capacity(*model, scope)) return;
     }
     // 9-10.
     if (!send_blocks(*model)) return;
-    if (!request(1, 0, 0x07)) return;
+    if (!request(cmd::LenBare, 0, cmd::StartDownload)) return;
     // 11-13.
     if (!down_load()) return;
     if (has_eeprom_page(*model) && s.eeprom_flag && !eeprom_down_load()) return;
     if (has_bootloader_page(*model) && s.bootloader_flag && !bootloader_down_load()) return;
     // 14-15.
-    if (!request(1, 0, 0xE1)) return;
+    if (!request(cmd::LenBare, 0, cmd::Link)) return;
     {
         ScopedReceiveTimeout longer(kFinishTimeoutMs);
-        if (!request(1, 0, 0x05)) return;
+        if (!request(cmd::LenBare, 0, cmd::Finish)) return;
     }
     // 16.
     notice::close();
-    if (s.command == 0xF2) {
+    if (s.command == cmd::Error) {
         show_error_reply(*model);
-    } else if (s.command == 0x06) {
+    } else if (s.command == cmd::FinishValues) {
         bool match = false;
         std::string text = answer_text(*model, match);
         if (match) msg::info(text);

@@ -4,6 +4,7 @@
 // main window; here they are core routines over the working state, and the
 // main window forwards its HID events and its activation to the handlers.
 #include "app/UnitFunction.h"
+#include "link/UnitCommands.h"
 #include "platform/hid/hid.h"
 
 #include <cstdint>

@@ -22,11 +22,6 @@ const char* const kPinCheckError = "管脚检测错误,请查看芯片是否插�
 
 namespace {
 
-constexpr uint8_t kLinkCommand = 0xE1;
-constexpr uint8_t kStartCommand = 0x07;
-constexpr uint8_t kProgramCommand = 0x01;
-constexpr uint8_t kProgrammed = 0x02;
-constexpr uint8_t kProgramError = 0xF2;
 constexpr int kProgramReplyTimeoutMs = 10000;
 
 using hextext::hex2;
@@ -156,7 +151,7 @@ bool program_chip(ProgramPanel& panel) {
         return finish();
     }
 
-    send_command(1, 0, kLinkCommand);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);
 
     if (panel.id_config()) {
@@ -167,7 +162,7 @@ bool program_chip(ProgramPanel& panel) {
     }
 
     if (panel.download()) {
-        send_command(1, 0, kStartCommand);
+        send_command(cmd::LenBare, 0, cmd::StartDownload);
         delay::ms(1000);
         panel.set_status("数据下载中......");
         const bool ok = down_load();
@@ -179,18 +174,18 @@ bool program_chip(ProgramPanel& panel) {
 
     delay::ms(1000);
     panel.set_status("下载完毕!");
-    send_command(1, 0, kLinkCommand);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(500);
-    send_command(1, 0, kProgramCommand);
+    send_command(cmd::LenBare, 0, cmd::Program);
     delay::ms(5000);
     {
         ScopedReceiveTimeout wait(kProgramReplyTimeoutMs);
         receive_ack();
     }
 
-    if (s.command == kProgramError) {
+    if (s.command == cmd::Error) {
         show_program_error();
-    } else if (s.command == kProgrammed) {
+    } else if (s.command == cmd::Programmed) {
         programmed = true;
         panel.set_status("编程完毕!");
         panel.set_progress(0);
@@ -203,7 +198,7 @@ bool program_chip(ProgramPanel& panel) {
         if (panel.id_config()) save_current_id();
     }
 
-    send_command(1, 0, kLinkCommand);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(500);
     return finish();
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-const char* const kReadStart = "开始读取！";
 
 using enum Model;
 
@@ -25,42 +24,42 @@ const Row* find_row(const std::vector<Row>& table, Model m) {
 const std::vector<OptionReadRow> kOptionRead = {
     {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
       QX35P33, QX35P59},
-     0x38, 0x0000, 1, 0x2100},
-    {{QX65P58}, 0x38, 0x2000, 1, 0x2100},
+     cmd::ReadCode, 0x0000, 1, 0x2100},
+    {{QX65P58}, cmd::ReadCode, 0x2000, 1, 0x2100},
     {{QX63P38, QX63P438, QX63P79, QX68P88, QX65P548, QX63P738, QX63P0285, QX63E33, QX63T4863, QX63P0688, QX63P2383,
       QX63P0278, QX63P0638, QX63P2363},
-     0x38, 0x8000, 1, 0x2100},
-    {{QX1153, QX4538}, 0x38, 0x0FEC, 1, 0x2120},
-    {{QX63P0383}, 0x38, 0x0FF8, 1, 0x2120},
+     cmd::ReadCode, 0x8000, 1, 0x2100},
+    {{QX1153, QX4538}, cmd::ReadCode, 0x0FEC, 1, 0x2120},
+    {{QX63P0383}, cmd::ReadCode, 0x0FF8, 1, 0x2120},
     {{QX69P58, QX63P2683, QX65P7575, QX3088, QX63P0288, QX65P7505, QX63P0568, QX63P0268, QX65P7545, QX65P7515, QX4589},
-     0x38, 0x8000, 1, 0x2120},
-    {{QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033}, 0x38, 0x8000, 2, 0x2120},
-    {{QX35P64, QX85P04, QX35P74, QX35T58}, 0x38, 0x0000, 1, 0x4100},
-    {{QX66P087}, 0x38, 0x1FF0, 2, 0x4100},
-    {{QX85P587}, 0x38, 0x2000, 1, 0x4100},
-    {{QX66P04, QX66P19, QX66P09}, 0x38, 0x8000, 1, 0x4100},
-    {{QX63P0636}, 0x38, 0x8000, 1, 0x4120},
-    {{QX66P887, QXA305}, 0x38, 0x8000, 1, 0x8120},
-    {{QX62P0595, QX62P0525, QX63P0298, QX63E0298, QX1137, QX1130, QX4536, QX1120}, 0x38, 0x8000, 1, 0xE020},
+     cmd::ReadCode, 0x8000, 1, 0x2120},
+    {{QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033}, cmd::ReadCode, 0x8000, 2, 0x2120},
+    {{QX35P64, QX85P04, QX35P74, QX35T58}, cmd::ReadCode, 0x0000, 1, 0x4100},
+    {{QX66P087}, cmd::ReadCode, 0x1FF0, 2, 0x4100},
+    {{QX85P587}, cmd::ReadCode, 0x2000, 1, 0x4100},
+    {{QX66P04, QX66P19, QX66P09}, cmd::ReadCode, 0x8000, 1, 0x4100},
+    {{QX63P0636}, cmd::ReadCode, 0x8000, 1, 0x4120},
+    {{QX66P887, QXA305}, cmd::ReadCode, 0x8000, 1, 0x8120},
+    {{QX62P0595, QX62P0525, QX63P0298, QX63E0298, QX1137, QX1130, QX4536, QX1120}, cmd::ReadCode, 0x8000, 1, 0xE020},
     {{QX65P7315, QX1170,    QX1144,    QX63P0668,  QX1180,    QX1133,     QX1198,     QX65P7305, QX65P7345,
       QX65P7365, QX65P7375, QX65P7395, QX65P7325,  QX1163,    QX65P7358,  QX65P2865,  QX1193,    QX1184,
       QX63P4898, QX63P0628, QX63P0228, QX1127,     QX65P4875, QX63P2895,  QX63P0248,  QX65P7685, QX63P0528,
       QX1124,    QX65P7325B, QX65P7345B, QX63T0528, QX63P0628C, QX1122B,  W550},
-     0x38, 0x8000, 2, 0xE020},
+     cmd::ReadCode, 0x8000, 2, 0xE020},
     {{QX1102, QX63F0506, QX63F0673, QX63F0336, QX63F0356, QX63F4823, QN1118, QX63F0673B, J655, QX4526, QX9553,
       QX63F0513, QX1159B, QX63F0573B, QX1121B, RHL54, QX63F4828, QX1171, RHL57, QX63F0578B},
-     0x38, 0x8000, 3, 0xE020},
-    {{QX63F0526}, 0x38, 0x8000, 6, 0xE020},
-    {{QX65F7185, QX65F7135, QX63F0678, QX63F7138, QX1176, QX1141, W553, QX63F0678B, QX1489}, 0x38, 0x8010, 2, 0xE020},
-    {{QX63F0573, QX63F0543, QX1121}, 0x38, 0x8020, 3, 0xE020},
-    {{QX1192}, 0x38, 0x8020, 4, 0xE020},
+     cmd::ReadCode, 0x8000, 3, 0xE020},
+    {{QX63F0526}, cmd::ReadCode, 0x8000, 6, 0xE020},
+    {{QX65F7185, QX65F7135, QX63F0678, QX63F7138, QX1176, QX1141, W553, QX63F0678B, QX1489}, cmd::ReadCode, 0x8010, 2, 0xE020},
+    {{QX63F0573, QX63F0543, QX1121}, cmd::ReadCode, 0x8020, 3, 0xE020},
+    {{QX1192}, cmd::ReadCode, 0x8020, 4, 0xE020},
     {{QX28F4869, QX28F4839, QX28F0559, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QN28FXKW, QN4597, QR28F4356, QX9559,
       QX28F4829},
-     0x48, 0x1000, 1, 0xE020},
-    {{QX63F0696, QX63F0698, QX63F0693, QX1151, QX1185, QX28F4889, QX63F0833, QX63F0863, QX63F0503}, 0x48, 0x8000, 2, 0xE020},
-    {{QX63F0508}, 0x48, 0x9000, 2, 0xE020},
-    {{QX28F4899}, 0x48, 0xC200, 16, 0xE020},
-    {{QX28F0542}, 0x48, 0x1000, 1, 0xE030},
+     cmd::ReadOption, 0x1000, 1, 0xE020},
+    {{QX63F0696, QX63F0698, QX63F0693, QX1151, QX1185, QX28F4889, QX63F0833, QX63F0863, QX63F0503}, cmd::ReadOption, 0x8000, 2, 0xE020},
+    {{QX63F0508}, cmd::ReadOption, 0x9000, 2, 0xE020},
+    {{QX28F4899}, cmd::ReadOption, 0xC200, 16, 0xE020},
+    {{QX28F0542}, cmd::ReadOption, 0x1000, 1, 0xE030},
 };
 
 // ---- extra option requests ---------------------------------------------------------------
@@ -272,10 +271,10 @@ BlockResult read_block(uint8_t request, uint8_t expected, uint16_t address, bool
                        bool clear_first = false) {
     WorkingState& s = ws();
     if (eeprom_sender) {
-        send_command_eeprom(3, address, request);
+        send_command_eeprom(cmd::LenRead, address, request);
         // The EEPROM sender reports nothing; a missing programmer shows in the reply.
     } else {
-        send_command(3, address, request);
+        send_command(cmd::LenRead, address, request);
         if (!s.WriteorRead_ERR_Flag) return BlockResult::LinkFailed;
     }
     if (clear_first) std::fill(s.data_buf.begin(), s.data_buf.end(), 0);
@@ -317,7 +316,7 @@ uint8_t at(const Image& image, int64_t addr) { return (addr >= 0 && addr < int64
 const OptionReadRow* option_read_row(Model m) { return find_row(kOptionRead, m); }
 
 int option_read_step(Model m, uint8_t command) {
-    if (command == kReqCode) return 16;
+    if (command == cmd::ReadCode) return 16;
     return m == QX63F0508 ? 16 : 32;
 }
 
@@ -421,7 +420,7 @@ bool read_code(ReadBuffers& b) {
     if (opt) {
         landing = opt->landing;
         const int step = option_read_step(m, opt->command);
-        const uint8_t reply = opt->command == kReqOption ? kRepOption : kRepCode;
+        const uint8_t reply = opt->command == cmd::ReadOption ? cmd::OptionData : cmd::CodeData;
         for (int k = 0; k < opt->count; ++k, ++slot)
             if (!fetch(b, opt->command, reply, static_cast<uint16_t>(opt->first + step * k), fb, landing + 32 * slot, true))
                 return false;
@@ -432,7 +431,7 @@ bool read_code(ReadBuffers& b) {
 
     // 2. Extra option requests.
     for (const ExtraOptionRequest& e : extra_option_requests(m)) {
-        if (!fetch(b, kReqOption, kRepOption, e.address, fb, landing + 32 * slot, e.sets_flag, e.store, e.clear_first))
+        if (!fetch(b, cmd::ReadOption, cmd::OptionData, e.address, fb, landing + 32 * slot, e.sets_flag, e.store, e.clear_first))
             return false;
         ++slot;
     }
@@ -475,7 +474,7 @@ bool read_code(ReadBuffers& b) {
     for (int k = 0; k < blocks; ++k) {
         const int32_t addr = first + 32 * k;
         const auto device = static_cast<uint16_t>(bytes ? addr : addr / 2);
-        if (!fetch(b, kReqCode, kRepCode, device, fb, addr, true)) return false;
+        if (!fetch(b, cmd::ReadCode, cmd::CodeData, device, fb, addr, true)) return false;
     }
 
     // 5. Extra areas.
@@ -486,14 +485,14 @@ bool read_code(ReadBuffers& b) {
                 b.rom_addr_end = x->base + 0x7FF;
                 for (int k = 0; k < x->count; ++k) {
                     const int addr = x->first + x->step * k;
-                    if (!fetch(b, kReqCode, kRepCode, static_cast<uint16_t>(addr), b.file_bootloadrom_buf, addr - x->base,
+                    if (!fetch(b, cmd::ReadCode, cmd::CodeData, static_cast<uint16_t>(addr), b.file_bootloadrom_buf, addr - x->base,
                                true))
                         return false;
                 }
             }
         } else {
             for (int k = 0; k < x->count; ++k)
-                if (!fetch(b, kReqCode, kRepCode, static_cast<uint16_t>(x->first + x->step * k), fb, x->base + 32 * k,
+                if (!fetch(b, cmd::ReadCode, cmd::CodeData, static_cast<uint16_t>(x->first + x->step * k), fb, x->base + 32 * k,
                            true))
                     return false;
         }
@@ -512,7 +511,7 @@ bool read_eeprom_code(ReadBuffers& b) {
     const int unit = row->words ? 16 : 32;
     const int requests = row->last / unit + 1;
     for (int k = 0; k < requests; ++k)
-        if (!fetch(b, kReqEeprom, kRepEeprom, static_cast<uint16_t>(unit * k), b.file_eeprom_buf, 32 * k, true, true,
+        if (!fetch(b, cmd::ReadEeprom, cmd::EepromData, static_cast<uint16_t>(unit * k), b.file_eeprom_buf, 32 * k, true, true,
                    false, true))
             return false;
     return true;

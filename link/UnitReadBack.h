@@ -7,6 +7,7 @@
 // hands the scratch over only when every step succeeded, so a failed read
 // leaves the user's images as they were.
 #include "app/UnitFunction.h"
+#include "link/UnitCommands.h"
 
 #include <array>
 #include <cstdint>
@@ -14,14 +15,6 @@
 #include <string>
 #include <vector>
 
-// Request and reply codes of the read.
-constexpr uint8_t kReqOption = 0x48, kRepOption = 0x49;
-constexpr uint8_t kReqCode = 0x38, kRepCode = 0x39;
-constexpr uint8_t kReqEeprom = 0x42, kRepEeprom = 0x43;
-
-// "开始读取！": the box the first programs showed for a bad reply. A failed read
-// is now reported by the read command with kReadFailed instead.
-extern const char* const kReadStart;
 
 // ---- read tables -------------------------------------------------------------------
 

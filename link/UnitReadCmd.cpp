@@ -320,23 +320,23 @@ enum class DeviceResult { Ok, VersionMismatch, LinkFailed, BlockFailed };
 DeviceResult device_part(ReadBuffers& b, Model m) {
     WorkingState& s = ws();
     // Version query.
-    send_command(1, 0, 0x45);
+    send_command(cmd::LenBare, 0, cmd::Version);
     if (!s.WriteorRead_ERR_Flag) return DeviceResult::LinkFailed;
     s.command = 0;
     receive_ack();
     if (!s.WriteorRead_ERR_Flag) return DeviceResult::LinkFailed;
     const std::string expected = expected_version();
-    if (s.command == 0x46) {
+    if (s.command == cmd::VersionData) {
         const std::string shown = version_text(s);
         if (main_hooks().set_status) main_hooks().set_status(0, shown);
         s.sVersion = expected;
         // A model whose firmware line names no file has no version to match.
         if (shown != s.sVersion) return DeviceResult::VersionMismatch;
     }
-    if (!exchange(1, 0, 0xE1)) return DeviceResult::LinkFailed;
+    if (!exchange(cmd::LenBare, 0, cmd::Link)) return DeviceResult::LinkFailed;
     for (const ParamBlock& pb : read_param_blocks(m))
-        if (!exchange(pb.length, pb.address, 0x21)) return DeviceResult::LinkFailed;
-    if (!exchange(1, 0, 0x37)) return DeviceResult::LinkFailed;
+        if (!exchange(pb.length, pb.address, cmd::ParamBlock)) return DeviceResult::LinkFailed;
+    if (!exchange(cmd::LenBare, 0, cmd::ReadStart)) return DeviceResult::LinkFailed;
 
     bool ok = read_code(b);
     if (ok && in(kEepromFirst, m)) ok = read_eeprom_code(b);
@@ -345,8 +345,8 @@ DeviceResult device_part(ReadBuffers& b, Model m) {
 
     // End of the read and the closing link command; also after a bad block,
     // so that the programmer leaves its read.
-    if (!exchange(1, 0, 0x40)) return DeviceResult::LinkFailed;
-    send_command(1, 0, 0xE1);
+    if (!exchange(cmd::LenBare, 0, cmd::ReadEnd)) return DeviceResult::LinkFailed;
+    send_command(cmd::LenBare, 0, cmd::Link);
     if (!ok) return DeviceResult::BlockFailed;
     return s.WriteorRead_ERR_Flag ? DeviceResult::Ok : DeviceResult::LinkFailed;
 }
@@ -361,10 +361,10 @@ ReadCommandHooks& read_hooks() {
 ReadOutcome last_read_outcome() { return g_outcome; }
 
 std::vector<ParamBlock> read_param_blocks(Model m) {
-    if (in(kParam7D00, m)) return {{0x7D00, 0x37}};
-    if (m == QX66P887 || m == QXA305) return {{0x8D00, 0x37}};
-    if (in(kParam3Blocks, m)) return {{0xF000, 0x3C}, {0xF039, 0x3C}, {0xF072, 0x3C}};
-    return {{0xF000, 0x3C}, {0xF039, 0x3C}};
+    if (in(kParam7D00, m)) return {{0x7D00, cmd::LenParamPage}};
+    if (m == QX66P887 || m == QXA305) return {{0x8D00, cmd::LenParamPage}};
+    if (in(kParam3Blocks, m)) return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}, {0xF072, cmd::LenParamF000}};
+    return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}};
 }
 
 void set_read_back_values() {
@@ -475,9 +475,9 @@ BlankAnswer blank_check_answer(uint8_t code, const std::array<uint8_t, 33>& d) {
     using Box = BlankAnswer::Box;
     char t[96];
     switch (code) {
-    case 0x04: return {Box::Info, kChipBlank};
-    case 0x02: return {};
-    case 0xF2:
+    case cmd::Blank: return {Box::Info, kChipBlank};
+    case cmd::Programmed: return {};
+    case cmd::Error:
         switch (d[1]) {
         case 1: return {Box::Plain, kCommandError};
         case 3: {
@@ -511,11 +511,11 @@ void BlkChk() {
         enable(true);
         return;
     }
-    send_command(1, 0, 0xE1);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);
-    send_command(0x23, 0x7D00, 0x21);
+    send_command(cmd::LenBlankParam, 0x7D00, cmd::ParamBlock);
     delay::ms(2000);
-    send_command(1, 0, 0x03);
+    send_command(cmd::LenBare, 0, cmd::BlankCheck);
     delay::ms(3000);
     receive_ack();
     const BlankAnswer answer = blank_check_answer(s.command, s.data_buf);
@@ -528,7 +528,7 @@ void BlkChk() {
         break;
     case BlankAnswer::Box::None: break;
     }
-    send_command(1, 0, 0xE1);
+    send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);
     enable(true);
 }

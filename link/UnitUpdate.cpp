@@ -254,7 +254,7 @@ void antosrec_update(const std::string& srec_name) {
     notice::set_range(total_lines);
 
     // 2. into the boot loader: command frame 0x08 with L = 1
-    exchange({0x68, 0x01, 0x08, 0x09, 0x16});
+    exchange({kFrameHeader, cmd::LenBare, cmd::EnterBootLoader, uint8_t(cmd::LenBare + cmd::EnterBootLoader), kFrameEnd});
     if (s.rbuf[3] != kAck) return fail("Update Reset Error!请使用BootLoad升级！");
 
     // 3. the programmer comes back as its boot loader

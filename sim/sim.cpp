@@ -2,13 +2,18 @@
 #include "sim/sim_chip.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"
+#include "link/UnitLink.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <thread>
 
 namespace sim {
 
@@ -71,9 +76,71 @@ std::optional<Request> decode_request(const uint8_t* report, size_t length) {
     return q;
 }
 
+namespace {
+
+// The length bytes a request of each command may carry.
+struct LengthRule {
+    uint8_t command;
+    std::initializer_list<uint8_t> lengths;
+};
+const LengthRule kLengthRules[] = {
+    {cmd::Link, {cmd::LenBare}},          {cmd::Version, {cmd::LenBare}},
+    {cmd::ParamBlock, {cmd::LenParamPage, cmd::LenParamF000, cmd::LenBlankParam}},
+    {cmd::ChipBlock, {cmd::LenChipBlock}}, {cmd::StartDownload, {cmd::LenBare}},
+    {cmd::ImageRow, {cmd::LenRow}},        {cmd::EepromRow, {cmd::LenRow}},
+    {cmd::BootRow, {cmd::LenRow}},         {cmd::Finish, {cmd::LenBare}},
+    {cmd::Program, {cmd::LenBare}},        {cmd::BlankCheck, {cmd::LenBare}},
+    {cmd::ReadStart, {cmd::LenBare}},      {cmd::ReadCode, {cmd::LenRead}},
+    {cmd::ReadOption, {cmd::LenRead}},     {cmd::ReadEeprom, {cmd::LenRead}},
+    {cmd::ReadEnd, {cmd::LenBare}},        {cmd::EnterBootLoader, {cmd::LenBare}},
+};
+
+std::string hex2(unsigned v) {
+    char t[8];
+    std::snprintf(t, sizeof t, "%02X", v & 0xFF);
+    return t;
+}
+
+} // namespace
+
+std::string frame_fault(const uint8_t* report, size_t length) {
+    if (length < 6) return "report of " + std::to_string(length) + " bytes";
+    if (report[0] != 0x00) return "report ID " + hex2(report[0]);
+    if (report[1] != kFrameHeader) return "header " + hex2(report[1]);
+    const unsigned L = report[2];
+    const uint8_t command = report[3];
+    const LengthRule* rule = nullptr;
+    for (const auto& r : kLengthRules)
+        if (r.command == command) rule = &r;
+    if (!rule) return "unknown command " + hex2(command);
+    if (std::find(rule->lengths.begin(), rule->lengths.end(), L) == rule->lengths.end())
+        return "L " + hex2(L) + " for command " + hex2(command);
+    if (L + 5u > length) return "L " + hex2(L) + " does not fit the report";
+    // With L = 1 the address bytes stay off the wire and count as 0.
+    unsigned sum = L + command;
+    for (unsigned i = 4; i < L + 3u; ++i) sum += report[i];
+    if (report[L + 3] != (sum & 0xFF))
+        return "checksum " + hex2(report[L + 3]) + " instead of " + hex2(sum) + " (command " + hex2(command) + ")";
+    if (report[L + 4] != kFrameEnd) return "end byte " + hex2(report[L + 4]) + " (command " + hex2(command) + ")";
+    for (size_t i = L + 5u; i < length; ++i)
+        if (report[i] != 0) return "byte " + std::to_string(i) + " after the end byte is " + hex2(report[i]);
+    return {};
+}
+
+std::vector<std::string>& violations() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+bool& violations_expected() {
+    static bool expected = false;
+    return expected;
+}
+
 Report make_reply(uint8_t code, const uint8_t* data, size_t n) {
     Report r{};
-    n = std::min<size_t>(n, 59);
+    if (n > kMaxReplyBytes) violations().push_back("reply " + hex2(code) + " with " + std::to_string(n) + " data bytes");
+    n = std::min(n, kMaxReplyBytes);
     const auto L = static_cast<uint8_t>(1 + n);
     r[1] = 0x68;
     r[2] = L;
@@ -95,6 +162,7 @@ Programmer::Programmer(std::string product, std::string serial)
     rom.fill(0xFF);
     eeprom.fill(0xFF);
     boot.fill(0xFF);
+    if (const char* d = std::getenv("QUILLON_SIM_DELAY_MS")) report_delay_us = static_cast<int64_t>(std::atof(d) * 1000.0);
     install_default_handlers();
 }
 
@@ -130,16 +198,20 @@ void Programmer::clear_memory() {
     eeprom.fill(0xFF);
     boot.fill(0xFF);
     frames.clear();
-    unparsed.clear();
+    refused.clear();
     written.clear();
     input.clear();
     download_started = false;
 }
 
 void Programmer::on_report(const Report& report) {
+    if (report_delay_us > 0) std::this_thread::sleep_for(std::chrono::microseconds(report_delay_us));
     if (mode_) {
         auto keep = mode_;  // the mode may replace itself
         keep->on_report(*this, report);
+    } else if (std::string fault = frame_fault(report.data(), report.size()); !fault.empty()) {
+        refused.push_back(fault);
+        violations().push_back(fault);
     } else if (auto q = decode_request(report.data(), report.size())) {
         frames.push_back(*q);
         auto h = handlers_.find(q->command);
@@ -149,8 +221,6 @@ void Programmer::on_report(const Report& report) {
             handler(*this, *q);
             current_command_.reset();
         }
-    } else {
-        unparsed.push_back(report);
     }
     if (faults.unplug_after_frames > 0 && --faults.unplug_after_frames == 0) {
         faults.unplug_after_frames = -1;

@@ -7,10 +7,20 @@
 // queued while the frame is written, so a read that finds nothing queued
 // returns 0 (time-out) at once instead of waiting.
 //
+// Frames are held to the protocol: report ID 0, header, a length byte L that
+// suits the command, the checksum, the end byte and zero padding after it. A
+// frame that breaks a rule is refused (not stored, not answered) and recorded
+// as a violation; violations() gathers them for the whole process.
+//
+// QUILLON_SIM_DELAY_MS (a decimal number of milliseconds, fractions allowed)
+// makes the programmer take that long over every report it is given, as a
+// real one on the USB does.
+//
 // Extending it: set_handler(code, handler) adds or replaces the handling of a
 // command; a Mode (set_mode) takes over every written report, which is how a
 // boot loader with its own frame protocol plugs in.
 #include "app/UnitFunction.h"
+#include "link/UnitCommands.h"
 #include "platform/hid/hid.h"
 
 #include <array>
@@ -26,6 +36,35 @@
 namespace sim {
 
 using Report = std::array<uint8_t, 65>;
+
+// The last `capacity` entries of a log: a long session stays flat in memory.
+template <class T>
+class BoundedLog {
+public:
+    explicit BoundedLog(size_t capacity) : capacity_(capacity) {}
+    void push_back(const T& item) {
+        if (items_.size() == capacity_) items_.pop_front();
+        items_.push_back(item);
+    }
+    void clear() { items_.clear(); }
+    bool empty() const { return items_.empty(); }
+    size_t size() const { return items_.size(); }
+    size_t capacity() const { return capacity_; }
+    const T& operator[](size_t i) const { return items_[i]; }
+    const T& front() const { return items_.front(); }
+    const T& back() const { return items_.back(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    auto rbegin() const { return items_.rbegin(); }
+    auto rend() const { return items_.rend(); }
+
+private:
+    size_t capacity_;
+    std::deque<T> items_;
+};
+
+// Frames and reports a device keeps.
+inline constexpr size_t kLogCapacity = 4096;
 
 class Bus;
 
@@ -57,7 +96,7 @@ public:
     int input_length = 65;
     int output_length = 65;
     std::deque<Report> input;              // reports waiting to be read
-    std::vector<Report> written;           // every output report, as written
+    BoundedLog<Report> written{kLogCapacity};  // the last output reports, as written
     bool fail_writes = false;              // writes fail although plugged
     bool fail_reads = false;               // reads fail although plugged
 
@@ -89,8 +128,21 @@ struct Request {
 // Decodes the command frame of an output report; nullopt when byte 1 is not
 // the header 0x68 or L does not fit the report.
 std::optional<Request> decode_request(const uint8_t* report, size_t length);
-// The reply report 00 68 L code data... sum 16 (L = 1 + data bytes, at most 60).
+// What is wrong with a command frame (empty when nothing): report ID, header,
+// L for the command, checksum, end byte, zero padding after the end byte.
+std::string frame_fault(const uint8_t* report, size_t length);
+// Most data bytes a reply carries.
+inline constexpr size_t kMaxReplyBytes = 32;
+// The reply report 00 68 L code data... sum 16 (L = 1 + data bytes, at most
+// kMaxReplyBytes data bytes; more are cut off).
 Report make_reply(uint8_t code, const uint8_t* data = nullptr, size_t n = 0);
+
+// Frames refused by any simulated programmer since the last clear.
+std::vector<std::string>& violations();
+// Set by a test that sends bad frames on purpose; the test harness clears the
+// violations and this mark before each test and fails a test that leaves
+// violations without it.
+bool& violations_expected();
 
 class Programmer;
 using Handler = std::function<void(Programmer&, const Request&)>;
@@ -125,9 +177,12 @@ public:
     Image eeprom{};
     Image boot{};
     bool download_started = false;             // 0x07 received
-    std::vector<Request> frames;               // every command frame received
-    std::vector<Report> unparsed;              // output reports that were no command frame
+    BoundedLog<Request> frames{kLogCapacity};  // the last command frames taken
+    std::vector<std::string> refused;          // frames of this programmer that broke the protocol
     Faults faults;
+    // Time the programmer takes over each report it is given, in microseconds
+    // (QUILLON_SIM_DELAY_MS when it is created).
+    int64_t report_delay_us = 0;
 
     // Adds or replaces the handling of a command code.
     void set_handler(uint8_t command, Handler handler);

@@ -104,12 +104,12 @@ void ReadSim::on_read(const Request& q) {
             if (offset + i < space.size()) data[i] = space[offset + i];
     };
     auto m = chip_model();
-    if (q.command != kReqEeprom && option_index_ < option_requests_) {
+    if (q.command != cmd::ReadEeprom && option_index_ < option_requests_) {
         take(chip.option_slots, size_t(option_index_++) * 32);
-    } else if (q.command == kReqCode) {
+    } else if (q.command == cmd::ReadCode) {
         const bool bytes = m && rom_byte_addressed(*m);
         take(chip.code, size_t(q.address) * (bytes ? 1 : 2));
-    } else if (q.command == kReqEeprom) {
+    } else if (q.command == cmd::ReadEeprom) {
         const EepromRow* e = m ? eeprom_row(*m) : nullptr;
         take(chip.eeprom, size_t(q.address) * (e && e->words ? 2 : 1));
     }
@@ -157,7 +157,7 @@ std::shared_ptr<ReadSim> install_read(Programmer& programmer) {
         sim->on_start();
         p.reply(0x38);
     });
-    for (uint8_t code : {kReqCode, kReqOption, kReqEeprom})
+    for (uint8_t code : {cmd::ReadCode, cmd::ReadOption, cmd::ReadEeprom})
         programmer.set_handler(code, [sim](Programmer&, const Request& q) { sim->on_read(q); });
     programmer.set_handler(0x40, [](Programmer& p, const Request&) { p.reply(0x41); });
     programmer.set_handler(0x03, [sim](Programmer&, const Request&) { sim->on_blank_check(); });

@@ -8,6 +8,8 @@
 #include "dialogs/mtp/UnitCfgQX63P0668.h"
 #include "dialogs/mtp/UnitCfgQX1192.h"
 #include "dialogs/mtp/UnitCfgQX1133.h"
+#include "dialogs/mtp/UnitCfgQX3088.h"
+#include "dialogs/mtp/UnitCfgQX63P0568.h"
 
 namespace optdlg {
 
@@ -21,6 +23,8 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TFrmCfgQX63P0668", &FrmCfgQX63P0668),
         dialog_class("TfrmCfgQX1192", &frmCfgQX1192),
         dialog_class("TfrmCfgQX1133", &frmCfgQX1133),
+        dialog_class("TfrmCfgQX3088", &frmCfgQX3088),
+        dialog_class("TfrmCfgQX63P0568", &frmCfgQX63P0568),
     };
 }
 

@@ -98,9 +98,16 @@ TEST_F(ExchangeTest, StaleInputIsDrainedBeforeARequest) {
 }
 
 TEST_F(ExchangeTest, LongReplyStaysInsideDataBuf) {
-    std::vector<uint8_t> data(45);
-    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i + 1);
-    p->set_handler(0x38, [&](sim::Programmer& dev, const sim::Request&) { dev.reply(0x39, data); });
+    // A reply with 45 data bytes, more than a programmer sends, built by hand.
+    sim::Report r{};
+    r[1] = 0x68;
+    r[2] = 46;
+    r[3] = 0x39;
+    unsigned sum = 46 + 0x39;
+    for (int i = 0; i < 45; ++i) sum += r[size_t(4 + i)] = static_cast<uint8_t>(i + 1);
+    r[49] = static_cast<uint8_t>(sum);
+    r[50] = 0x16;
+    p->set_handler(0x38, [&](sim::Programmer& dev, const sim::Request&) { dev.queue_report(r); });
     EXPECT_EQ(exchange(3, 0x8000, 0x38), 0x39);
     EXPECT_EQ(ws().data_lth, 46);
     for (int i = 1; i <= 32; ++i) EXPECT_EQ(ws().data_buf[i], i);

@@ -79,6 +79,7 @@ TEST_F(FrameTest, DataPastTheImageEndIsSentAsZero) {
 }
 
 TEST_F(FrameTest, NegativeAddressReadsNothingBeforeTheImage) {
+    sim::violations_expected() = true;  // L = 7 is no row frame
     ws().file_buf.fill(0x02);
     send_command(0x07, -2, 0x11);  // 4 data bytes: two before the image, two inside
     const sim::Report& r = dev->written.back();

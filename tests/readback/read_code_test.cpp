@@ -30,9 +30,9 @@ TEST_F(ReadCodeTest, FlashModelReadsOptionsExtrasRomAndEeprom) {
     ReadBuffers b = run(Model::QX28F4869, true);
     ASSERT_TRUE(ok);
     // The repeated 0x1000 request goes out; its reply is dropped.
-    EXPECT_EQ(addresses(kReqOption), (std::vector<uint16_t>{0x1000, 0x2000, 0x1000, 0x1001}));
-    EXPECT_EQ(addresses(kReqCode), steps(0, 32, 512));  // byte addresses up to 0x3FFF
-    EXPECT_EQ(addresses(kReqEeprom), steps(0, 32, 32));  // E = 0x3FF
+    EXPECT_EQ(addresses(cmd::ReadOption), (std::vector<uint16_t>{0x1000, 0x2000, 0x1000, 0x1001}));
+    EXPECT_EQ(addresses(cmd::ReadCode), steps(0, 32, 512));  // byte addresses up to 0x3FFF
+    EXPECT_EQ(addresses(cmd::ReadEeprom), steps(0, 32, 32));  // E = 0x3FF
     EXPECT_EQ(b.optionaddr_temp, "E020");
     EXPECT_EQ(b.rom_addr_start, 0);
     EXPECT_EQ(b.rom_addr_end, 0x3FFF);
@@ -54,24 +54,24 @@ TEST_F(ReadCodeTest, DroppedReplyLeavesItsSlotAlone) {
 TEST_F(ReadCodeTest, WordAddressedModelHalvesTheAddresses) {
     ReadBuffers b = run(Model::QX63F0678, true);
     ASSERT_TRUE(ok);
-    const auto code = addresses(kReqCode);
+    const auto code = addresses(cmd::ReadCode);
     EXPECT_EQ(code.front(), 0x8010);  // option read 0x8010, 0x8020
     std::vector<uint16_t> rom(code.begin() + 2, code.end());
     EXPECT_EQ(rom, steps(0, 16, 128));                 // image 0..0xFFF in 32-byte blocks
-    EXPECT_EQ(addresses(kReqEeprom), steps(0, 16, 16));  // word EEPROM, E = 0xFF: 512 bytes
+    EXPECT_EQ(addresses(cmd::ReadEeprom), steps(0, 16, 16));  // word EEPROM, E = 0xFF: 512 bytes
     EXPECT_EQ(b.rom_addr_end, 0xFFF);
 }
 
 TEST_F(ReadCodeTest, WordEepromOf1FFSends32Requests) {
     run(Model::QX1102, true);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(addresses(kReqEeprom), steps(0, 16, 32));
+    EXPECT_EQ(addresses(cmd::ReadEeprom), steps(0, 16, 32));
 }
 
 TEST_F(ReadCodeTest, OptionStepOf16For0x48OfQX63F0508) {
     run(Model::QX63F0508);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(addresses(kReqOption), (std::vector<uint16_t>{0x9000, 0x9010}));
+    EXPECT_EQ(addresses(cmd::ReadOption), (std::vector<uint16_t>{0x9000, 0x9010}));
 }
 
 TEST_F(ReadCodeTest, BootLoaderAreaFollowsTheOptionBitJustRead) {
@@ -88,7 +88,7 @@ TEST_F(ReadCodeTest, BootLoaderAreaFollowsTheOptionBitJustRead) {
     programmer->frames.clear();
     ReadBuffers b = make_read_buffers();
     ASSERT_TRUE(read_code(b));
-    auto code = addresses(kReqCode);
+    auto code = addresses(cmd::ReadCode);
     ASSERT_EQ(code.size(), 0x4800u / 32 + 64);
     EXPECT_EQ(code[0x4800 / 32 - 1], 0x47E0);  // the ROM read covers 0..0x47FF
     EXPECT_EQ(code[0x4800 / 32], 0x4000);      // then the boot-loader area
@@ -112,7 +112,7 @@ TEST_F(ReadCodeTest, MtpAreaOfQX63P2383LandsAt8000) {
     programmer->frames.clear();
     ReadBuffers b = make_read_buffers();
     ASSERT_TRUE(read_code(b));
-    auto code = addresses(kReqCode);
+    auto code = addresses(cmd::ReadCode);
     ASSERT_EQ(code.size(), 1u + 8u + 64u);
     EXPECT_EQ(code[0], 0x8000);   // option read
     EXPECT_EQ(code[8], 0x0070);   // last ROM block, image 0xE0
@@ -134,7 +134,7 @@ TEST_F(ReadCodeTest, RomEndBelowStartSendsNoRomRequest) {
     ReadBuffers b = make_read_buffers();
     ASSERT_TRUE(read_code(b));
     // Option read, then the 16 MTP requests only.
-    EXPECT_EQ(addresses(kReqCode), (std::vector<uint16_t>{0x8000, 0xC000, 0xC010, 0xC020, 0xC030, 0xC040, 0xC050,
+    EXPECT_EQ(addresses(cmd::ReadCode), (std::vector<uint16_t>{0x8000, 0xC000, 0xC010, 0xC020, 0xC030, 0xC040, 0xC050,
                                                           0xC060, 0xC070, 0xC080, 0xC090, 0xC0A0, 0xC0B0, 0xC0C0,
                                                           0xC0D0, 0xC0E0, 0xC0F0}));
 }
@@ -162,7 +162,7 @@ TEST_F(ReadCodeTest, WrongReplyInAnEarlyBlockFailsTheRead) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(b.failed);
     EXPECT_FALSE(b.link_failed);
-    EXPECT_EQ(b.failed_command, kReqOption);
+    EXPECT_EQ(b.failed_command, cmd::ReadOption);
     EXPECT_EQ(b.failed_address, 0x1001);
     // Nothing after the failed block.
     EXPECT_EQ(programmer->frames.size(), 4u);

@@ -122,7 +122,7 @@ TEST_F(ReadCommandTest, BadBlockMidReadLeavesTheImagesAndSaysSo) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
     EXPECT_EQ(boxes.shown[0].text, kReadIncomplete);
-    EXPECT_FALSE(boxes.saw(kReadStart));
+    EXPECT_FALSE(boxes.saw("开始读取！"));
     expect_untouched();
     // The programmer is taken out of its read all the same.
     auto c = commands();

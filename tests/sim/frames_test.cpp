@@ -1,0 +1,121 @@
+// The simulated programmer holds every command frame to the protocol: a frame
+// that breaks a rule is refused, left unanswered and recorded.
+#include "sim/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// 00 68 L cmd addr... data... sum 16 with the checksum computed, as the program sends it.
+sim::Report frame(uint8_t L, uint8_t command, uint16_t address = 0, uint8_t fill = 0xFF) {
+    sim::Report r{};
+    r[1] = 0x68;
+    r[2] = L;
+    r[3] = command;
+    unsigned sum = L + command;
+    if (L >= 3) {
+        r[4] = static_cast<uint8_t>(address >> 8);
+        r[5] = static_cast<uint8_t>(address);
+        sum += r[4] + r[5];
+        for (int i = 0; i < L - 3; ++i) sum += r[size_t(6 + i)] = fill;
+    }
+    r[size_t(L + 3)] = static_cast<uint8_t>(sum);
+    r[size_t(L + 4)] = 0x16;
+    return r;
+}
+
+struct BadFrame {
+    const char* what;
+    sim::Report report;
+    const char* fault;  // the start of the recorded text
+};
+
+sim::Report with(sim::Report r, size_t at, uint8_t value) {
+    r[at] = value;
+    return r;
+}
+
+class SimFrames : public ::testing::TestWithParam<BadFrame> {
+protected:
+    void SetUp() override {
+        sim::violations_expected() = true;
+        bus.plug(p);
+        p->open();
+    }
+    sim::Bus bus;
+    std::shared_ptr<sim::Programmer> p = std::make_shared<sim::Programmer>();
+};
+
+TEST_P(SimFrames, BadFrameIsRefusedAndRecorded) {
+    const BadFrame& c = GetParam();
+    ASSERT_TRUE(p->write(c.report.data(), c.report.size()));
+    EXPECT_TRUE(p->frames.empty()) << c.what;
+    EXPECT_TRUE(p->input.empty()) << c.what << ": no answer";
+    EXPECT_EQ(p->rom[0x0120], 0xFF) << c.what << ": nothing stored";
+    ASSERT_EQ(p->refused.size(), 1u) << c.what;
+    EXPECT_EQ(p->refused[0].rfind(c.fault, 0), 0u) << c.what << ": " << p->refused[0];
+    EXPECT_EQ(sim::violations(), p->refused);
+}
+
+// A row at 0x0120 of sixteen 0x00 bytes, with one rule broken at a time.
+const sim::Report kRow = frame(0x13, 0x11, 0x0120, 0x00);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SimFrames,
+    ::testing::Values(BadFrame{"report ID 07", with(kRow, 0, 0x07), "report ID 07"},
+                      BadFrame{"header", with(kRow, 1, 0x69), "header 69"},
+                      BadFrame{"checksum", with(kRow, 22, 0x00), "checksum 00 instead of 45"},
+                      BadFrame{"no end byte", with(kRow, 23, 0x00), "end byte 00"},
+                      BadFrame{"garbage after the end byte", with(kRow, 40, 0x5A), "byte 40 after the end byte"},
+                      BadFrame{"row with L = 0x0B", frame(0x0B, 0x11, 0x0120, 0x00), "L 0B for command 11"},
+                      BadFrame{"read request with L = 1", frame(0x01, 0x38), "L 01 for command 38"},
+                      BadFrame{"link command with an address", frame(0x03, 0xE1), "L 03 for command E1"},
+                      BadFrame{"unknown command", frame(0x01, 0x77), "unknown command 77"}));
+
+TEST(SimFramesGood, FramesOfTheProgramAreTaken) {
+    sim::Bus bus;
+    auto p = std::make_shared<sim::Programmer>();
+    bus.plug(p);
+    const std::vector<sim::Report> good = {frame(0x01, 0xE1), frame(0x13, 0x11, 0x0120), frame(0x37, 0x21, 0x7D00),
+                                           frame(0x3C, 0x21, 0xF039), frame(0x23, 0x21, 0x7D00),
+                                           frame(0x2D, 0x04, 0xF800), frame(0x13, 0x13, 0x0010)};
+    for (const auto& r : good) ASSERT_TRUE(p->write(r.data(), r.size()));
+    EXPECT_TRUE(p->refused.empty()) << p->refused.front();
+    EXPECT_EQ(p->frames.size(), good.size());
+    // The link frame of the protocol: 00 68 01 E1 E2 16.
+    EXPECT_EQ(p->frames[0].report[4], 0xE2);
+    EXPECT_EQ(p->rom[0x0120], 0xFF);
+    EXPECT_EQ(p->rom[0x012F], 0xFF);
+}
+
+TEST(SimFramesGood, ReplyCarriesAtMost32DataBytes) {
+    std::vector<uint8_t> data(40, 0x11);
+    sim::violations_expected() = true;
+    const sim::Report r = sim::make_reply(0x39, data.data(), data.size());
+    EXPECT_EQ(r[2], 33);
+    EXPECT_EQ(r[36], static_cast<uint8_t>(33 + 0x39 + 32 * 0x11));
+    EXPECT_EQ(r[37], 0x16);
+    EXPECT_EQ(r[38], 0x00);
+    EXPECT_EQ(sim::violations().size(), 1u);
+}
+
+TEST(SimFramesGood, FrameLogKeepsTheLastFrames) {
+    sim::Bus bus;
+    auto p = std::make_shared<sim::Programmer>();
+    bus.plug(p);
+    const size_t n = sim::kLogCapacity + 100;
+    for (size_t i = 0; i < n; ++i) {
+        const sim::Report r = frame(0x13, 0x11, static_cast<uint16_t>(16 * (i % 4096)));
+        ASSERT_TRUE(p->write(r.data(), r.size()));
+        p->input.clear();
+    }
+    EXPECT_EQ(p->frames.size(), sim::kLogCapacity);
+    EXPECT_EQ(p->written.size(), sim::kLogCapacity);
+    EXPECT_EQ(p->frames.front().address, 16 * 100);
+    EXPECT_EQ(p->frames.back().address, 16 * ((n - 1) % 4096));
+}
+
+} // namespace
