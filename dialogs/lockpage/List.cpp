@@ -19,6 +19,10 @@
 #include "dialogs/lockpage/UnitCfgQX1122B.h"
 #include "dialogs/lockpage/UnitCfgW550.h"
 #include "dialogs/lockpage/UnitCfgQX65P2865.h"
+#include "dialogs/lockpage/UnitCfgQX1198.h"
+#include "dialogs/lockpage/UnitCfgQX1144.h"
+#include "dialogs/lockpage/UnitCfgQX1170.h"
+#include "dialogs/lockpage/UnitCfgQX63P2895.h"
 
 namespace optdlg {
 
@@ -43,6 +47,10 @@ std::vector<DialogClass> lockpage_dialogs() {
         dialog_class("TfrmCfgQX1122B", &frmCfgQX1122B),
         dialog_class("TfrmCfgW550", &frmCfgW550),
         dialog_class("TfrmCfgQX65P2865", &frmCfgQX65P2865),
+        dialog_class("TfrmCfgQX1198", &frmCfgQX1198),
+        dialog_class("TfrmCfgQX1144", &frmCfgQX1144),
+        dialog_class("TfrmCfgQX1170", &frmCfgQX1170),
+        dialog_class("TfrmCfgQX63P2895", &frmCfgQX63P2895),
     };
 }
 
