@@ -924,4 +924,49 @@ TEST_F(Compat2, Qx65p7358CrystalEntriesDecodeApart) {
     }
 }
 
+// ---- every model of these families opens its own dialog from both roads
+
+TEST_F(Compat2, EveryModelOpensItsDialogFromBothRoads) {
+    struct Row {
+        Model model;
+        const char* instance;
+    };
+    const Row rows[] = {
+        {Model::QX65P548, "frmCfgQX65P548"},   {Model::QX69P58, "frmCfgQX69P58"},
+        {Model::QX66P887, "frmCfgQX66P887"},   {Model::QXA305, "frmCfgQXA305"},
+        {Model::QX65P7395, "frmCfgQX65P7395"}, {Model::QX65P7325, "frmCfgQX65P7325"},
+        {Model::QX65P7305, "frmCfgQX65P7305"}, {Model::QX65P7358, "frmCfgQX65P7358"},
+        {Model::QX65P7685, "frmCfgQX65P7685"}, {Model::QX1153, "frmCfgQX1153"},
+        {Model::QX4538, "frmCfgQX1153"},       {Model::QX65P7365, "frmCfgQX65P7365"},
+        {Model::QX65P7375, "frmCfgQX65P7375"}, {Model::QX65P7505, "frmCfgQX65P7505"},
+        {Model::QX65P7515, "frmCfgQX65P7515"}, {Model::QX65P7545, "frmCfgQX65P7545"},
+        {Model::QX65P7575, "frmCfgQX65P7575"}, {Model::QX4589, "frmCfgQX65P7575"},
+    };
+    std::ofstream(ws().file_path + "Udate_CM.ini")
+        << "[Encryption]\r\nPassword_Hash=" << lock::make_record("pw", "0a0b") << "\r\n";
+    for (const Row& r : rows) {
+        for (catalogue::Road road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
+            SCOPED_TRACE(testing::Message() << model_name(r.model) << (road == catalogue::Road::ChipSelection ? " selection" : " command"));
+            testing_support::select_model(r.model);
+            calc_addr();
+            boxes.clear();
+            if (r.model == Model::QX4589) {
+                ws().frmDevsel_flag = true;  // chip selection sets it; the option command sets it itself
+                on_modal([&](QWidget* w) {
+                    QTest::keyClicks(find<QLineEdit>(w, "edPassword"), "pw");
+                    QTimer::singleShot(0, w, [w] { click(w, "btOK"); });
+                });
+            }
+            on_modal([&](QWidget* w) {
+                EXPECT_EQ(w->objectName().toStdString(), r.instance);
+                EXPECT_EQ(w->windowTitle(), QString::fromStdString("配置 " + slot(r.model)));
+                w->close();  // the close box acts as Cancel
+            });
+            roads::open_option_dialog(road);
+            ASSERT_TRUE(script_done());
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
 } // namespace
