@@ -63,12 +63,13 @@ struct Case {
 // program-target byte before the refused OK put them back.
 class Capturing : public msg::ScriptedMsg {
 public:
-    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption) override {
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override {
         if (!option) {
             option = ws().config_option;
             target = target_byte();
         }
-        return ScriptedMsg::show(kind, text, caption);
+        return ScriptedMsg::show(kind, text, caption, buttons);
     }
     std::optional<std::array<uint8_t, 64>> option;
     uint8_t target = 0;
