@@ -1,5 +1,8 @@
 // The compatibility and calibration dialogs that are built.
 #include "dialogs/compat/UnitCfgQX65P548.h"
+#include "dialogs/compat/UnitCfgQX66P887.h"
+#include "dialogs/compat/UnitCfgQX69P58.h"
+#include "dialogs/compat/UnitCfgQXA305.h"
 #include "dialogs/frame/DialogRegistry.h"
 
 
@@ -8,6 +11,9 @@ namespace optdlg {
 std::vector<DialogClass> compat_dialogs() {
     return {
         dialog_class("TfrmCfgQX65P548", &frmCfgQX65P548),
+        dialog_class("TfrmCfgQX69P58", &frmCfgQX69P58),
+        dialog_class("TfrmCfgQX66P887", &frmCfgQX66P887),
+        dialog_class("TfrmCfgQXA305", &frmCfgQXA305),
     };
 }
 

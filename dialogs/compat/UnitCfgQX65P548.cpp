@@ -5,35 +5,7 @@
 
 TfrmCfgQX65P548* frmCfgQX65P548 = nullptr;
 
-namespace optdlg {
-
-void put_calibration_window(uint32_t addr, uint16_t upper, uint16_t lower, uint16_t target) {
-    auto& img = ws().file_buf;
-    const uint16_t v[] = {upper, lower, target};
-    for (int i = 0; i < 3; ++i) {
-        img[addr + 2 * i] = static_cast<uint8_t>(v[i] >> 8);
-        img[addr + 2 * i + 1] = static_cast<uint8_t>(v[i] & 0xFF);
-    }
-}
-
-void relabel_compat(QAbstractButton* yl, QAbstractButton* fl) {
-    if (ws().mode_flag != "YES") return;
-    yl->setText(QString::fromStdString(ws().mode_yl));
-    fl->setText(QString::fromStdString(ws().mode_fl));
-}
-
-} // namespace optdlg
-
 using namespace optdlg;
-
-namespace {
-
-// Two radios of a group, for one slot: texts a and b, bits of b's choice given as value.
-std::vector<Choice> two(const char* a, int va, const char* b, int vb, int byte, int n) {
-    return {{a, {bit(byte, n, va)}}, {b, {bit(byte, n, vb)}}};
-}
-
-} // namespace
 
 TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX65P548}) {
     auto* top = group(QString());

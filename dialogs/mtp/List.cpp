@@ -10,6 +10,10 @@
 #include "dialogs/mtp/UnitCfgQX1133.h"
 #include "dialogs/mtp/UnitCfgQX3088.h"
 #include "dialogs/mtp/UnitCfgQX63P0568.h"
+#include "dialogs/mtp/UnitCfgQX63P0533.h"
+#include "dialogs/mtp/UnitCfgQX63P0383.h"
+#include "dialogs/mtp/UnitCfgQX63P0288.h"
+#include "dialogs/mtp/UnitCfgQX63P0636.h"
 
 namespace optdlg {
 
@@ -25,6 +29,10 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TfrmCfgQX1133", &frmCfgQX1133),
         dialog_class("TfrmCfgQX3088", &frmCfgQX3088),
         dialog_class("TfrmCfgQX63P0568", &frmCfgQX63P0568),
+        dialog_class("TFrmCfgQX63P0533", &FrmCfgQX63P0533),
+        dialog_class("TFrmCfgQX63P0383", &FrmCfgQX63P0383),
+        dialog_class("TFrmCfgQX63P0288", &FrmCfgQX63P0288),
+        dialog_class("TfrmCfgQX63P0636", &frmCfgQX63P0636),
     };
 }
 

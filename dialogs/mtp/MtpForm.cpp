@@ -14,6 +14,21 @@ std::vector<Choice> named(const std::vector<std::string>& values, const std::fun
     return out;
 }
 
+// The internal oscillator list of the QX63P0533/QX63P0383 pair: item index in bits
+// 2..0 of `byte`, and two further bits cleared for the slower items.
+std::vector<Choice> fas_choices(int byte, Bits slow, Bits slowest) {
+    return counted(6, [=](int i) {
+        Bits a = slow, b = slowest;
+        a.value = (i == 1 || i >= 3) ? 0 : 1;
+        b.value = i >= 4 ? 0 : 1;
+        return BitsList{bits(byte, 2, 0, i), a, b};
+    });
+}
+const QStringList kWdtTimes{"PWRT=TWDT=4ms",       "PWRT=TWDT=16ms",        "PWRT=TWDT=64ms",
+                            "PWRT=TWDT=256ms",     "PWRT=4ms TWDT=512ms",   "PWRT=16ms TWDT=1024ms",
+                            "PWRT=64ms TWDT=2048ms", "PWRT=256ms TWDT=4096ms"};
+const std::vector<std::string> kClockSlots{"16M", "8M", "4M", "2M", "1M", "500K", "455K", "32K"};
+
 std::vector<Choice> split_wdt_time(int low, int high) {
     return counted(8, [=](int v) { return BitsList{bits(low, 3, 2, v & 3), bit(high, 5, v >> 2)}; });
 }

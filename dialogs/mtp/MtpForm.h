@@ -21,6 +21,14 @@ std::vector<Choice> named(const std::vector<std::string>& values, const std::fun
 // bits 3..2 of `low` and bit 2 in bit 5 of `high`.
 std::vector<Choice> split_wdt_time(int low, int high);
 
+// The internal oscillator list (six items, 16 MHz to 455 kHz): the item index in bits
+// 2..0 of `byte`; `slow` is cleared for items 2, 4, 5 and 6, `slowest` for 5 and 6.
+std::vector<Choice> fas_choices(int byte, Bits slow, Bits slowest);
+// The eight watchdog times "PWRT=TWDT=4ms" .. "PWRT=256ms TWDT=4096ms".
+extern const QStringList kWdtTimes;
+// Slot texts of the eight CPU clock divider items, "16M" .. "32K".
+extern const std::vector<std::string> kClockSlots;
+
 // The three parameter-page words of the internal oscillator calibration (upper
 // limit, lower limit, target), written high byte first from image address 0x7D0E.
 using Window = std::array<uint16_t, 3>;

@@ -86,6 +86,17 @@ protected:
         return open;
     }
     uint8_t image(uint32_t at) const { return ws().file_buf[at]; }
+    // Every option slot as the settings reader leaves a missing key.
+    static void nothing_stored() {
+        for (auto m : {&WS::xt_message, &WS::wdt_message, &WS::lvr_message, &WS::sec_message, &WS::pw_message,
+                       &WS::p12f_message, &WS::cw_message, &WS::pl_message, &WS::Fsys_message, &WS::Fs_message,
+                       &WS::LCD_message, &WS::osc_message, &WS::lvrs_message, &WS::freq_message, &WS::ofreq_message,
+                       &WS::tadj_message, &WS::lvd_message, &WS::smtsel_message, &WS::rotp_message,
+                       &WS::odsel_message, &WS::divsel_message, &WS::vdsel_message, &WS::rcsmt_message})
+            ws().*m = "READ ERROR";
+        for (auto& t : ws().lock_message) t = "READ ERROR";
+        for (auto& t : ws().page_message) t = "READ ERROR";
+    }
 };
 
 class MtpNCases : public MtpN, public testing::WithParamInterface<Case> {};
@@ -149,6 +160,78 @@ const Case kCases[] = {
      {{&WS::wdt_message, "ON"}, {&WS::LCD_message, "5"}, {&WS::pl_message, "2"}, {&WS::Fsys_message, "3"},
       {&WS::ofreq_message, "2"}, {&WS::vdsel_message, "2.7V"}, {&WS::odsel_message, "1.8V"}},
      {0x04, 0xEC, 0x04, 0xD8, 0x04, 0xE2}},
+    // ---- QX63P0533 / QX63P0383
+    {"QX63P0533 defaults of every field",
+     Model::QX63P0533,
+     {{'u', "Page", 2}, {'u', "Pages", 3}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 0}, {'u', "qx65p58clk", 7},
+      {'c', "RadbQX65P58rstOff"}, {'c', "tbOSCM01"}, {'u', "BORSEL", 15}, {'c', "RadbQX65P58prtOff"},
+      {'c', "tbDRVS0"}, {'u', "FAS", 5}, {'c', "ROTP1"}},
+     {{0, 0xE0}, {2, 0xF3}, {3, 0xDF}, {6, 0xF9}, {7, 0xDD}},
+     {{&WS::cw_message, "3"}, {&WS::lvr_message, "4"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"},
+      {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"}, {&WS::freq_message, "2"}, {&WS::lvrs_message, "1.2v"},
+      {&WS::pw_message, "OFF"}, {&WS::sec_message, "OFF"}, {&WS::Fsys_message, "6"}, {&WS::rotp_message, "2"}}},
+    {"QX63P0533 first choices, 1.9V and 8M",
+     Model::QX63P0533,
+     {{'u', "Page", 0}, {'u', "Pages", 0}, {'c', "RadbQX65P58wdtOffwhenStop"}, {'u', "WDTSelect", 5},
+      {'u', "qx65p58clk", 2}, {'c', "RadbQX65P58rstOn"}, {'c', "tbOSCM00"}, {'u', "BORSEL", 8},
+      {'c', "RadbQX65P58prtOn"}, {'c', "tbDRVS1"}, {'u', "FAS", 1}, {'c', "ROTP0"}},
+     {{0, 0xB7}, {2, 0x25}, {3, 0x62}, {6, 0xFD}, {7, 0xB9}},
+     {{&WS::cw_message, "1"}, {&WS::lvr_message, "1"}, {&WS::wdt_message, "OF"}, {&WS::Fs_message, "6"},
+      {&WS::xt_message, "4M"}, {&WS::p12f_message, "ON"}, {&WS::freq_message, "1"}, {&WS::lvrs_message, "1.9v"},
+      {&WS::pw_message, "ON"}, {&WS::sec_message, "ON"}, {&WS::Fsys_message, "2"}, {&WS::rotp_message, "1"}}},
+    {"QX63P0383 OTP mode, 455K",
+     Model::QX63P0383,
+     {{'c', "MODE0"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 7}, {'u', "qx65p58clk", 0},
+      {'c', "RadbQX65P58rstOn"}, {'c', "FOSC0"}, {'u', "BORSEL", 0}, {'c', "rbENCR0"}, {'u', "FAS", 5}},
+     {{0, 0xF3}, {4, 0x0C}, {5, 0xFE}, {7, 0x07}, {8, 0x9D}},
+     {{&WS::pl_message, "1"}, {&WS::wdt_message, "OFF"}, {&WS::Fs_message, "8"}, {&WS::xt_message, "16M"},
+      {&WS::p12f_message, "ON"}, {&WS::freq_message, "1"}, {&WS::lvrs_message, "1"}, {&WS::pw_message, "ON"},
+      {&WS::Fsys_message, "6"}},
+     {0x08, 0xF7, 0x08, 0xCF, 0x08, 0xE3}},
+    {"QX63P0383 first MTP pass, 16M",
+     Model::QX63P0383,
+     {{'c', "MODE1"}, {'c', "RadbQX65P58wdtOffwhenStop"}, {'u', "WDTSelect", 3}, {'u', "qx65p58clk", 7},
+      {'c', "RadbQX65P58rstOff"}, {'c', "FOSC1"}, {'u', "BORSEL", 15}, {'c', "rbENCR1"}, {'u', "FAS", 0}},
+     {{0, 0xF5}, {4, 0xFD}, {5, 0xDF}, {8, 0xF8}},
+     {{&WS::pl_message, "2"}, {&WS::wdt_message, "OF"}, {&WS::Fs_message, "4"}, {&WS::xt_message, "32K"},
+      {&WS::p12f_message, "OFF"}, {&WS::freq_message, "2"}, {&WS::lvrs_message, "16"}, {&WS::pw_message, "OFF"},
+      {&WS::Fsys_message, "1"}},
+     {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}},
+    // ---- QX63P0288 / QX63P0636
+    {"QX63P0288 OTP, 2.2V, 1M",
+     Model::QX63P0288,
+     {{'c', "rbMODE0"}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 2}, {'u', "qx65p58clk", 0},
+      {'c', "RadbQX65P58rstOn"}, {'u', "BORSEL", 1}, {'c', "RadbQX65P58prtOn"}, {'u', "FAS", 4}, {'c', "SPDS0"},
+      {'c', "LVRPD0"}},
+     {{0, 0xF5}, {2, 0x0B}, {3, 0x37}, {5, 0x7F}, {7, 0xE4}},
+     {{&WS::cw_message, "1"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "3"}, {&WS::xt_message, "16M"},
+      {&WS::p12f_message, "ON"}, {&WS::lvrs_message, "7"}, {&WS::pw_message, "ON"}, {&WS::Fsys_message, "5"},
+      {&WS::LCD_message, "1"}, {&WS::osc_message, "1"}},
+     {0x04, 0xEC, 0x04, 0xD8, 0x04, 0xE2}},
+    {"QX63P0288 second MTP pass, LVR off, 16M",
+     Model::QX63P0288,
+     {{'c', "rbMODE2"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 7}, {'u', "qx65p58clk", 7},
+      {'c', "RadbQX65P58rstOff"}, {'u', "BORSEL", 0}, {'c', "RadbQX65P58prtOff"}, {'u', "FAS", 0}, {'c', "SPDS1"},
+      {'c', "LVRPD1"}},
+     {{0, 0xF2}, {2, 0xFC}, {3, 0x86}, {7, 0xF8}},
+     {{&WS::cw_message, "3"}, {&WS::wdt_message, "OFF"}, {&WS::Fs_message, "8"}, {&WS::xt_message, "32K"},
+      {&WS::p12f_message, "OFF"}, {&WS::lvrs_message, "1"}, {&WS::pw_message, "OFF"}, {&WS::Fsys_message, "1"},
+      {&WS::LCD_message, "2"}, {&WS::osc_message, "2"}},
+     {0x09, 0xD8, 0x09, 0xB0, 0x09, 0xC4}},
+    {"QX63P0636 protection on, first MTP pass",
+     Model::QX63P0636,
+     {{'c', "rbMODE1"}, {'c', "RadbQX65P58wdtOffwhenStop"}, {'u', "WDTSelect", 4}, {'u', "qx65p58clk", 1},
+      {'u', "cbbVLVR", 8}, {'c', "rbCP0"}, {'c', "LVRPDS0"}, {'c', "SPDS0"}},
+     {{0, 0xFB}, {1, 0xA5}, {8, 0x31}, {9, 0x47}, {10, 0xF9}},
+     {{&WS::cw_message, "2"}, {&WS::wdt_message, "OF"}, {&WS::Fs_message, "5"}, {&WS::xt_message, "8M"},
+      {&WS::lvrs_message, "9"}, {&WS::pw_message, "OFF"}, {&WS::lvr_message, "1"}, {&WS::p12f_message, "1"}}},
+    {"QX63P0636 protection masked, CO1 fixed",
+     Model::QX63P0636,
+     {{'c', "rbMODE0"}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 0}, {'u', "qx65p58clk", 7},
+      {'u', "cbbVLVR", 15}, {'c', "rbCP1"}, {'c', "LVRPDS1"}, {'c', "SPDS1"}},
+     {{0, 0xFD}, {1, 0xA5}, {8, 0xE3}},
+     {{&WS::cw_message, "1"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"},
+      {&WS::lvrs_message, "16"}, {&WS::pw_message, "ON"}, {&WS::lvr_message, "2"}, {&WS::p12f_message, "2"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -191,44 +274,83 @@ TEST_F(MtpN, Qx3088ClockSourceSwitchesTheOscillatorList) {
     });
 }
 
-TEST_F(MtpN, Qx3088ShowFromSlots) {
-    struct Row {
-        Model model;
-        Named given;
-        std::vector<std::pair<const char*, int>> lists;
-        std::vector<const char*> checked;
-        bool fas_enabled;
-    };
-    const Row rows[] = {
-        // nothing stored: the defaults
-        {Model::QX3088,
-         {{&WS::wdt_message, "READ ERROR"}, {&WS::LCD_message, "READ ERROR"}, {&WS::pl_message, "READ ERROR"},
-          {&WS::Fsys_message, "READ ERROR"}, {&WS::vdsel_message, "READ ERROR"}, {&WS::odsel_message, "READ ERROR"},
-          {&WS::ofreq_message, "READ ERROR"}, {&WS::xt_message, "READ ERROR"}, {&WS::freq_message, "READ ERROR"}},
-         {{"FCPUS", 0}, {"FOSC", 4}, {"FAS", 5}, {"FDS", 3}, {"VLVRS", 15}, {"VLVDS", 15}},
-         {"RadbQX65P58wdtOn", "rbMCLRE1", "rbENCR1"},
-         false},
-        {Model::QX3088,
-         {{&WS::wdt_message, "OF"}, {&WS::LCD_message, "7"}, {&WS::pl_message, "3"}, {&WS::Fsys_message, "5"},
-          {&WS::vdsel_message, "2.0V"}, {&WS::odsel_message, "XXV"}, {&WS::ofreq_message, "2"},
-          {&WS::xt_message, "RC1"}, {&WS::freq_message, "1"}},
-         {{"FCPUS", 1}, {"FOSC", 1}, {"FAS", 4}, {"FDS", 1}, {"VLVRS", 5}, {"VLVDS", 1}},
-         {"RadbQX65P58wdtOffwhenStop", "rbMCLRE0", "rbENCR0"},
-         true},
-        {Model::QX63P0568,
-         {{&WS::pl_message, "2"}, {&WS::wdt_message, "OFF"}, {&WS::LCD_message, "8"}},
-         {{"FOSC", 1}, {"FCPUS", 0}},
-         {"RadbQX65P58wdtOff"},
-         true},
-    };
-    for (const Row& r : rows) {
+// Show from stored slots: which radio is checked and which item selected.
+struct ShowRow {
+    Model model;
+    Named given;
+    std::vector<std::pair<const char*, int>> lists;
+    std::vector<const char*> checked;
+    std::vector<std::pair<int, const char*>> locks = {};
+};
+
+const ShowRow kShowRows[] = {
+    // QX3088 with nothing stored: the defaults, and FAS disabled for the external RC
+    {Model::QX3088,
+     {{&WS::wdt_message, "READ ERROR"}, {&WS::LCD_message, "READ ERROR"}, {&WS::pl_message, "READ ERROR"},
+      {&WS::Fsys_message, "READ ERROR"}, {&WS::vdsel_message, "READ ERROR"}, {&WS::odsel_message, "READ ERROR"},
+      {&WS::ofreq_message, "READ ERROR"}, {&WS::xt_message, "READ ERROR"}, {&WS::freq_message, "READ ERROR"}},
+     {{"FCPUS", 0}, {"FOSC", 4}, {"FAS", 5}, {"FDS", 3}, {"VLVRS", 15}, {"VLVDS", 15}},
+     {"RadbQX65P58wdtOn", "rbMCLRE1", "rbENCR1"}},
+    {Model::QX3088,
+     {{&WS::wdt_message, "OF"}, {&WS::LCD_message, "7"}, {&WS::pl_message, "3"}, {&WS::Fsys_message, "5"},
+      {&WS::vdsel_message, "2.0V"}, {&WS::odsel_message, "XXV"}, {&WS::ofreq_message, "2"},
+      {&WS::xt_message, "RC1"}, {&WS::freq_message, "1"}},
+     {{"FCPUS", 1}, {"FOSC", 1}, {"FAS", 4}, {"FDS", 1}, {"VLVRS", 5}, {"VLVDS", 1}},
+     {"RadbQX65P58wdtOffwhenStop", "rbMCLRE0", "rbENCR0"}},
+    {Model::QX63P0568,
+     {{&WS::pl_message, "2"}, {&WS::wdt_message, "OFF"}, {&WS::LCD_message, "8"}},
+     {{"FOSC", 1}, {"FCPUS", 0}},
+     {"RadbQX65P58wdtOff"}},
+    // the two watchdog chains differ for a text they do not list
+    {Model::QX63P0533,
+     {{&WS::wdt_message, "READ ERROR"}, {&WS::Fs_message, "9"}, {&WS::cw_message, "x"}, {&WS::lvr_message, ""},
+      {&WS::lvrs_message, "2.7V"}, {&WS::Fsys_message, "6"}, {&WS::sec_message, "READ ERROR"}},
+     {{"WDTSelect", 0}, {"Page", 2}, {"Pages", 3}, {"BORSEL", 15}, {"FAS", 5}, {"qx65p58clk", 7}},
+     {"RadbQX65P58wdtOffwhenStop", "tbDRVS0", "RadbQX65P58rstOff", "ROTP1"}},
+    {Model::QX63P0533,
+     {{&WS::wdt_message, "OFF"}, {&WS::Fs_message, "8"}, {&WS::lvrs_message, "2.7v"}, {&WS::Fsys_message, "5"},
+      {&WS::sec_message, "ON"}, {&WS::xt_message, "500K"}},
+     {{"WDTSelect", 7}, {"BORSEL", 0}, {"FAS", 4}, {"qx65p58clk", 5}},
+     {"RadbQX65P58wdtOff", "tbDRVS1"}},
+    {Model::QX63P0383,
+     {{&WS::wdt_message, "READ ERROR"}, {&WS::pl_message, "READ ERROR"}, {&WS::lvrs_message, "READ ERROR"}},
+     {{"BORSEL", 15}, {"FAS", 5}},
+     {"RadbQX65P58wdtOn", "MODE2", "rbENCR1", "FOSC1"}},
+    {Model::QX63P0383,
+     {{&WS::wdt_message, "ON"}, {&WS::pl_message, "1"}, {&WS::lvrs_message, "3"}, {&WS::Fs_message, "2"}},
+     {{"BORSEL", 2}, {"WDTSelect", 1}},
+     {"RadbQX65P58wdtOn", "MODE0"}},
+    {Model::QX63P0383, {{&WS::wdt_message, "OF"}}, {}, {"RadbQX65P58wdtOffwhenStop"}},
+    {Model::QX63P0288,
+     {{&WS::lvrs_message, "4"}, {&WS::cw_message, "x"}, {&WS::Fs_message, "3"}},
+     {{"BORSEL", 10}, {"WDTSelect", 2}, {"FAS", 5}},
+     {"RadbQX65P58wdtOffwhenStop", "rbMODE2", "LVRPD1", "SPDS1"}},
+    {Model::QX63P0288, {{&WS::lvrs_message, "7"}, {&WS::cw_message, "2"}}, {{"BORSEL", 1}}, {"rbMODE1"}},
+    {Model::QX63P0288, {{&WS::lvrs_message, "1"}, {&WS::wdt_message, "ON"}}, {{"BORSEL", 0}}, {"RadbQX65P58wdtOn"}},
+    {Model::QX63P0636, {{&WS::pw_message, "READ ERROR"}}, {{"cbbVLVR", 15}}, {"RadbQX65P58wdtOn", "rbCP0"}},
+    {Model::QX63P0636, {{&WS::pw_message, "ON"}, {&WS::wdt_message, "OF"}}, {}, {"RadbQX65P58wdtOffwhenStop", "rbCP1"}},
+};
+
+TEST_F(MtpN, ShowFromSlots) {
+    for (const ShowRow& r : kShowRows) {
+        SCOPED_TRACE(std::string(model_name(r.model)) + " row " + std::to_string(&r - kShowRows));
+        nothing_stored();
         for (auto [m, t] : r.given) ws().*m = t;
+        for (auto [n, t] : r.locks) ws().lock_message[static_cast<size_t>(n)] = t;
         open(r.model, [&](QWidget* w) {
             for (auto [n, i] : r.lists) EXPECT_EQ(find<QComboBox>(w, n)->currentIndex(), i) << n;
             for (const char* n : r.checked) EXPECT_TRUE(checked(w, n)) << n;
-            EXPECT_EQ(find<QComboBox>(w, "FAS")->isEnabled(), r.fas_enabled);
         });
+        EXPECT_TRUE(boxes.shown.empty());
     }
+}
+
+// A reset voltage code that the list does not offer goes back as its default.
+TEST_F(MtpN, Qx63p0288UnofferedResetCodeBecomesTheDefault) {
+    ws().lvrs_message = "4";
+    open(Model::QX63P0288, [&](QWidget* w) { click(w, "ButtonQX35P64Ok"); });
+    EXPECT_EQ(area(3) & 0x78, 0x78);
+    EXPECT_EQ(ws().lvrs_message, "16");
 }
 
 // ---- every model of these dialogs opens its own dialog on both roads
@@ -237,6 +359,10 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
     const std::pair<Model, const char*> models[] = {
         {Model::QX3088, "配置 QX3088"},
         {Model::QX63P0568, "配置 QX63P0568"},
+        {Model::QX63P0533, "配置 QX63P0533"},
+        {Model::QX63P0383, "配置 QX63P0383"},
+        {Model::QX63P0288, "配置 QX63P0288"},
+        {Model::QX63P0636, "配置 QX63P0636"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
