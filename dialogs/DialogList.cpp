@@ -13,6 +13,7 @@ std::vector<DialogClass> mtp_dialogs();
 std::vector<DialogClass> lockpage_dialogs();
 std::vector<DialogClass> flash_dialogs();
 std::vector<DialogClass> flash8051_dialogs();
+std::vector<DialogClass> combo_dialogs();
 
 const std::vector<DialogClass>& dialog_classes() {
     static const std::vector<DialogClass> classes = [] {
@@ -25,6 +26,7 @@ const std::vector<DialogClass>& dialog_classes() {
         for (auto& d : lockpage_dialogs()) all.push_back(std::move(d));
         for (auto& d : flash_dialogs()) all.push_back(std::move(d));
         for (auto& d : flash8051_dialogs()) all.push_back(std::move(d));
+        for (auto& d : combo_dialogs()) all.push_back(std::move(d));
         return all;
     }();
     return classes;

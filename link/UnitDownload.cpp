@@ -66,13 +66,20 @@ bool send_side_image(int32_t end, uint8_t command, void (*sender)(uint8_t, int32
         delay::process_events();
     }
     if (!ok) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         end_failed_download();
     }
     return ok;
 }
 
 } // namespace
+
+std::string wrong_data_reply_text(int32_t address, uint8_t reply) {
+    char t[160];
+    std::snprintf(t, sizeof t, "下载失败！烧写器对地址0x%04X的数据帧应答错误（应答0x%02X，应为0x12），下载已停止！",
+                  static_cast<unsigned>(address) & 0xFFFFu, reply);
+    return t;
+}
 
 std::string firmware_version_text(char separator) {
     const auto& d = ws().data_buf;
@@ -153,6 +160,8 @@ bool down_load() {
             const bool communication_flag = ws().command == cmd::ImageRowTaken;
             delay::process_events();
             if (!communication_flag) {
+                // A failed read has said so already; a wrong answer is told here.
+                if (ws().WriteorRead_ERR_Flag) report_failure(wrong_data_reply_text(addr, ws().command));
                 end_failed_download();
                 return false;
             }

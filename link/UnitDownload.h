@@ -19,8 +19,10 @@ extern const char* const kReadFailed;
 bool com_link();
 
 // Sends the program image in 16-byte frames (command 0x11, reply 0x12) with the
-// progress window. On a bad reply it stops at once, closes the progress window,
-// enables the main window and btnMakeMC, and returns false.
+// progress window. On a bad reply it stops at once, says why (a failed read
+// through the link's message, a wrong reply code with wrong_data_reply_text),
+// closes the progress window, enables the main window and btnMakeMC, and
+// returns false.
 bool down_load();
 // Sends the EEPROM image (0x13, reply 0x14) / the boot-loader image (0x15, reply
 // 0x14). Every frame goes out; a bad reply shows the communication error after
@@ -34,6 +36,8 @@ bool bootloader_down_load();
 // The firmware version of reply 0x46 in data_buf: "v1.5_2023.6.9"; the separator
 // between version and date is '_' here and ' ' in the download command.
 std::string firmware_version_text(char separator = '_');
+// The message for a data frame answered with another code than 0x12.
+std::string wrong_data_reply_text(int32_t address, uint8_t reply);
 // Frames of a range: (end div 16) - (start div 16) + 1, none when below 1.
 int range_frames(int32_t addr_start, int32_t addr_end);
 // The ranges of the program image that down_load sends for the selected model.

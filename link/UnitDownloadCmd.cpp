@@ -137,21 +137,12 @@ bool safe_file_name(const std::string& name) {
 bool check_firmware(CommandScope& scope) {
     auto& s = ws();
     if (!request(cmd::LenBare, 0, cmd::Version)) return false;
-    auto model = current_model();
-    std::string firmware;
-    try {
-        if (model) GetSrec_tmp();
-    } catch (const std::exception& e) {
-        msg::error(std::string("下载失败！") + e.what());
+    std::string firmware, problem;
+    if (!catalogue_firmware_file(firmware, problem)) {
+        report_failure("下载失败！" + problem);
         scope.focus_main();
         return false;
     }
-    if (!model || s.str.size() < 2 || !safe_file_name(s.str[1])) {
-        msg::error("下载失败！firmware.name 中没有本芯片的固件文件名！");
-        scope.focus_main();
-        return false;
-    }
-    firmware = s.str[1];
     if (s.command != cmd::VersionData) return true;
 
     std::string shown = firmware_version_text('_');
@@ -164,7 +155,7 @@ bool check_firmware(CommandScope& scope) {
     const std::string path = s.file_path + "Update/" + firmware;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        msg::error("下载失败！固件更新时，固件文件未找到！");
+        report_failure("下载失败！固件更新时，固件文件未找到！");
         scope.focus_main();
         return false;
     }
@@ -185,14 +176,14 @@ bool check_capacity(Model m, CommandScope& scope) {
     ProgramCapacity cap = program_capacity(m);
     if (!cap.checked) return true;
     if (!(!s.flash_flag && has_eeprom_page(m)) && cap.end > cap.limit) {
-        msg::error("下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+        report_failure("下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
         scope.focus_main();
         return false;
     }
     if (s.eeprom_flag && has_eeprom_page(m)) {
         int32_t end = special(8) + 256 * special(9);
         if (end >= eeprom_limit(m)) {
-            msg::error("下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+            report_failure("下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
             scope.focus_main();
             return false;
         }
@@ -200,7 +191,7 @@ bool check_capacity(Model m, CommandScope& scope) {
     if (s.bootloader_flag) {
         bool applies = (model_in(kBootCheckBit6, m) && (option(6) & 0x40)) || (model_in(kBootCheckBit3, m) && (option(6) & 0x08));
         if (applies && special(14) + 256 * special(15) >= kBootloaderLimit) {
-            msg::error("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+            report_failure("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
             scope.focus_main();
             return false;
         }
@@ -247,6 +238,23 @@ void show_error_reply(Model m) {
 }
 
 } // namespace
+
+bool catalogue_firmware_file(std::string& file, std::string& problem) {
+    auto& s = ws();
+    auto model = current_model();
+    try {
+        if (model) GetSrec_tmp();
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return false;
+    }
+    if (!model || s.str.size() < 2 || !safe_file_name(s.str[1])) {
+        problem = "firmware.name 中没有本芯片的固件文件名！";
+        return false;
+    }
+    file = s.str[1];
+    return true;
+}
 
 AnswerForm answer_form(Model m) {
     if (m == M::QX66P887) return AnswerForm::OptionCrc;
@@ -341,10 +349,11 @@ std::string answer_text(Model m, bool& match) {
 
 void download_program() {
     auto& s = ws();
+    DeviceCommand running;
     // 1-2.
     if (!msg::question("请确认电源，USB线已经连接好!")) return;
     if (!hid_link().CurrentDevice) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         return;
     }
     // 3.
@@ -354,7 +363,7 @@ void download_program() {
 
     // 4.
     if (wrt_compat()) {
-        msg::error("WRT不兼容，请重新配置OPTION！");
+        report_failure("WRT不兼容，请重新配置OPTION！");
         scope.focus_main();
         return;
     }
@@ -364,7 +373,7 @@ void download_program() {
     delay::process_events();
     if (!request(cmd::LenBare, 0, cmd::Link)) return;
     if (s.command != cmd::LinkAck) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         return;
     }
     // 7-8.

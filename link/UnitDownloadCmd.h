@@ -9,6 +9,12 @@
 // Runs the whole command (the main window's btnMakeMCClick forwards here).
 void download_program();
 
+// The programmer firmware file that firmware.name names for the selected model
+// (field 2 of its line). False when the catalogue cannot be read or names no
+// usable file for the model; `problem` then says which, without the command's
+// own head ("下载失败！", "读取失败！").
+bool catalogue_firmware_file(std::string& file, std::string& problem);
+
 // The five forms of the programmer's answer to the finish command.
 enum class AnswerForm { Option4Bytes = 1, OptionCrc = 2, OptionChecksum = 3, Crc = 4, CrcOnly = 5 };
 AnswerForm answer_form(Model m);

@@ -91,6 +91,30 @@ void parse_reply(WorkingState& s) {
     std::fill(r.begin() + 1, r.end(), 0);
 }
 
+namespace {
+int g_command_depth = 0;
+bool g_failure_reported = false;
+} // namespace
+
+DeviceCommand::DeviceCommand() {
+    if (g_command_depth++ == 0) g_failure_reported = false;
+}
+
+DeviceCommand::~DeviceCommand() {
+    if (--g_command_depth == 0) g_failure_reported = false;
+}
+
+bool DeviceCommand::running() { return g_command_depth > 0; }
+bool DeviceCommand::failure_reported() { return g_command_depth > 0 && g_failure_reported; }
+
+void report_failure(const std::string& text, msg::Kind kind) {
+    if (g_command_depth > 0) {
+        if (g_failure_reported) return;
+        g_failure_reported = true;
+    }
+    msg::backend()->show(kind, text, {});
+}
+
 HidLink& hid_link() {
     static HidLink link;
     return link;
@@ -103,7 +127,7 @@ void send_command(uint8_t dlength, int32_t dsaddr, uint8_t dcommand) {
     WorkingState& s = ws();
     s.WriteorRead_ERR_Flag = true;
     if (send_frame(s.file_buf, dlength, dsaddr, dcommand) == SendResult::Failed) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         s.WriteorRead_ERR_Flag = false;
     }
 }
@@ -143,7 +167,7 @@ void receive_ack() {
         }
     }
     if (!ok) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         s.WriteorRead_ERR_Flag = false;
     }
     parse_reply(s);

@@ -6,6 +6,7 @@
 #include "app/UnitFunction.h"
 #include "link/UnitCommands.h"
 #include "platform/hid/hid.h"
+#include "platform/msg/msg.h"
 
 #include <cstdint>
 #include <memory>
@@ -85,6 +86,28 @@ void send_command_bootloaderflash(uint8_t dlength, int32_t dsaddr, uint8_t dcomm
 // failed read or no CurrentDevice shows kCommError2 and clears
 // WriteorRead_ERR_Flag (the fields are then parsed from the cleared rbuf).
 void receive_ack();
+
+// ---- device commands -------------------------------------------------------------
+
+// Marks a device command (download, read, blank check, programming) as running
+// for the lifetime of the guard; guards nest. While one runs, the main window
+// refuses to close, and a command reports its failure once: the first failure
+// message of the command is shown, later ones of the same command are not (a
+// dead link otherwise answers every remaining send and read with a box).
+class DeviceCommand {
+public:
+    DeviceCommand();
+    ~DeviceCommand();
+    DeviceCommand(const DeviceCommand&) = delete;
+    DeviceCommand& operator=(const DeviceCommand&) = delete;
+    static bool running();
+    // A failure message was already shown during the running command.
+    static bool failure_reported();
+};
+
+// Shows an error box for a failed device step: always outside a device command,
+// and only for the command's first failure inside one.
+void report_failure(const std::string& text, msg::Kind kind = msg::Kind::Error);
 
 // The product name, or "Device VID=%.4x PID=%.4x", plus " (Serial=%s)".
 std::string DeviceName(const hid::HidDevice& HidDev);

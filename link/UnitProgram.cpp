@@ -111,8 +111,9 @@ std::string device_id_problem() {
     return {};
 }
 
-void write_device_id() {
+std::string write_device_id() {
     auto& s = ws();
+    if (std::string problem = device_id_problem(); !problem.empty()) return problem;
     uint64_t id = static_cast<uint64_t>(s.id_current);
     for (int i = s.id_len - 1; i >= 0; --i) {
         s.file_buf[static_cast<size_t>(s.id_addr_start + i)] = static_cast<uint8_t>(id & 0xFF);
@@ -123,15 +124,19 @@ void write_device_id() {
     // The ID changed the ROM: the check values that go to the programmer follow it.
     acount_checksum();
     show_config();
+    return {};
 }
 
 bool program_chip(ProgramPanel& panel) {
     auto& s = ws();
+    DeviceCommand running;
     bool programmed = false;
     panel.set_buttons_enabled(false);
+    panel.set_id_controls_enabled(false);
     s.rbuf_length = 0;
 
     const auto finish = [&panel, &programmed] {
+        panel.set_id_controls_enabled(true);
         panel.set_buttons_enabled(true);
         return programmed;
     };
@@ -140,14 +145,14 @@ bool program_chip(ProgramPanel& panel) {
     if (panel.id_config()) {
         const std::string problem = device_id_problem();
         if (!problem.empty()) {
-            msg::error(problem);
+            report_failure(problem);
             return finish();
         }
     }
 
     if (!s.com_opened) s.com_opened = com_link();
     if (!hid_link().CurrentDevice) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         return finish();
     }
 
@@ -155,7 +160,12 @@ bool program_chip(ProgramPanel& panel) {
     delay::ms(1000);
 
     if (panel.id_config()) {
-        write_device_id();
+        // Checked again where the bytes are written: the settings are read now,
+        // after the link and the pause, not when the command started.
+        if (const std::string problem = write_device_id(); !problem.empty()) {
+            report_failure(problem);
+            return finish();
+        }
         panel.set_download_box(true, false);
     } else {
         panel.set_download_box(panel.download(), true);

@@ -28,7 +28,10 @@ bool step_id(bool forward);
 std::string device_id_problem();
 // Writes id_current into file_buf at id_addr_start, most significant byte
 // first, then recomputes the check values and reloads the ROM view at the ID.
-void write_device_id();
+// The range is checked here, where the bytes are written: when the ID does not
+// fit (device_id_problem), nothing is written and the reason is returned;
+// an empty text means written.
+std::string write_device_id();
 
 // What the program command sees of its dialog and changes on it.
 class ProgramPanel {
@@ -42,6 +45,8 @@ public:
     virtual void set_status(const std::string& text) = 0;
     virtual void set_progress(int position) = 0;
     virtual void show_next_id(const std::string& text) = 0;
+    // "烧录器件ID" and the ID settings: read-only while a chip is programmed.
+    virtual void set_id_controls_enabled(bool enabled) = 0;
 };
 
 // Texts of the command.

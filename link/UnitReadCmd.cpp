@@ -3,6 +3,7 @@
 #include "app/MainHooks.h"
 #include "files/UnitFirmware.h"
 #include "link/UnitChecksum.h"
+#include "link/UnitDownloadCmd.h"
 #include "link/UnitLink.h"
 #include "link/UnitReadBack.h"
 #include "options/UnitOption.h"
@@ -295,16 +296,6 @@ std::string version_text(const WorkingState& s) {
     return t;
 }
 
-// The version that firmware.name names for the selected model ("" when none).
-std::string expected_version() {
-    WorkingState& s = ws();
-    try {
-        GetSrec_tmp();
-    } catch (const std::exception&) {
-        return {};  // no catalogue: nothing to match
-    }
-    return s.str.size() >= 2 ? firmware_version_of(s.str[1]) : std::string();
-}
 
 // One exchange of the device part: send, check, read the reply, check.
 bool exchange(uint8_t length, int32_t address, uint8_t command) {
@@ -315,7 +306,10 @@ bool exchange(uint8_t length, int32_t address, uint8_t command) {
     return s.WriteorRead_ERR_Flag;
 }
 
-enum class DeviceResult { Ok, VersionMismatch, LinkFailed, BlockFailed };
+enum class DeviceResult { Ok, VersionMismatch, NoCatalogue, LinkFailed, BlockFailed };
+
+// Why the firmware catalogue gave no version for the model (device_part).
+std::string g_catalogue_problem;
 
 DeviceResult device_part(ReadBuffers& b, Model m) {
     WorkingState& s = ws();
@@ -325,12 +319,14 @@ DeviceResult device_part(ReadBuffers& b, Model m) {
     s.command = 0;
     receive_ack();
     if (!s.WriteorRead_ERR_Flag) return DeviceResult::LinkFailed;
-    const std::string expected = expected_version();
     if (s.command == cmd::VersionData) {
         const std::string shown = version_text(s);
         if (main_hooks().set_status) main_hooks().set_status(0, shown);
-        s.sVersion = expected;
-        // A model whose firmware line names no file has no version to match.
+        // Without the catalogue's file name there is no version to compare:
+        // say that, rather than calling it a mismatch.
+        std::string file;
+        if (!catalogue_firmware_file(file, g_catalogue_problem)) return DeviceResult::NoCatalogue;
+        s.sVersion = firmware_version_of(file);
         if (shown != s.sVersion) return DeviceResult::VersionMismatch;
     }
     if (!exchange(cmd::LenBare, 0, cmd::Link)) return DeviceResult::LinkFailed;
@@ -431,6 +427,7 @@ void read_rebuild() {
 
 void read_command() {
     WorkingState& s = ws();
+    DeviceCommand running;
     // The read window clears the ROM part of the image when it shows; the
     // clearing belongs to the read's own copy, so the user's image is kept.
     const Image saved = s.file_buf;
@@ -440,7 +437,7 @@ void read_command() {
     auto end_early = [&](ReadOutcome outcome, const char* text) {
         g_outcome = outcome;
         call(read_hooks().close_read_window);
-        if (text) msg::error(text);
+        if (text) report_failure(text);
     };
 
     if (!hid_link().CurrentDevice) return end_early(ReadOutcome::NoProgrammer, kCommError2);
@@ -452,6 +449,10 @@ void read_command() {
     DeviceResult r = model ? device_part(b, *model) : DeviceResult::BlockFailed;
     switch (r) {
     case DeviceResult::VersionMismatch: return end_early(ReadOutcome::VersionMismatch, kReadVersionMismatch);
+    case DeviceResult::NoCatalogue: {
+        const std::string text = "读取失败！" + g_catalogue_problem;
+        return end_early(ReadOutcome::NoCatalogue, text.c_str());
+    }
     case DeviceResult::LinkFailed:
     case DeviceResult::BlockFailed: return end_early(ReadOutcome::Failed, kReadIncomplete);
     case DeviceResult::Ok: break;
@@ -497,6 +498,7 @@ BlankAnswer blank_check_answer(uint8_t code, const std::array<uint8_t, 33>& d) {
 
 void BlkChk() {
     WorkingState& s = ws();
+    DeviceCommand running;
     // Disabled: the button, then the main window; enabled again in reverse order.
     auto enable = [](bool on) {
         auto& h = main_hooks();
@@ -507,7 +509,7 @@ void BlkChk() {
     enable(false);
     if (!hid_link().CurrentDevice) {
         // Nothing to ask: say so instead of waiting for replies that cannot come.
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         enable(true);
         return;
     }

@@ -46,7 +46,8 @@ ReadCommandHooks& read_hooks();
 // succeeded; otherwise the user is told and they stay as they were.
 void read_command();
 // Outcome of the last read_command, for callers and tests.
-enum class ReadOutcome { Done, NoProgrammer, VersionMismatch, Failed };
+// NoCatalogue: firmware.name is missing or names no firmware file for the model.
+enum class ReadOutcome { Done, NoProgrammer, VersionMismatch, NoCatalogue, Failed };
 ReadOutcome last_read_outcome();
 
 // The rebuild after a successful read (option copy, calibration words, ROM

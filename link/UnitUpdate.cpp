@@ -58,7 +58,7 @@ bool write_frame(const hid::DevicePtr& dev, const std::vector<uint8_t>& frame) {
         std::copy(frame.begin(), frame.end(), report.begin() + 1);
         ok = dev->write(report.data(), static_cast<size_t>(dev->output_report_length()));
     }
-    if (!ok) msg::error(kCommError2);
+    if (!ok) report_failure(kCommError2);
     return ok;
 }
 
@@ -67,7 +67,7 @@ bool read_reply(const hid::DevicePtr& dev) {
     auto& s = ws();
     int n = dev ? dev->read(s.rbuf.data(), s.rbuf.size(), kReplyTimeoutMs) : -1;
     if (n <= 0) {
-        msg::error(kCommError2);
+        report_failure(kCommError2);
         return false;
     }
     return true;
@@ -103,8 +103,7 @@ void reconnect() {
 
 void fail(const std::string& text, bool plain = true) {
     ws().tx_flag = true;
-    if (plain) msg::plain(text);
-    else msg::error(text);
+    report_failure(text, plain ? msg::Kind::Plain : msg::Kind::Error);
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "dialogs/mtp/UnitCfgQX63P0383.h"
 #include "dialogs/mtp/UnitCfgQX63P0288.h"
 #include "dialogs/mtp/UnitCfgQX63P0636.h"
+#include "dialogs/mtp/UnitCfgQX63P2383.h"
+#include "dialogs/mtp/UnitCfgQX63P2363.h"
+#include "dialogs/mtp/UnitCfgQX63T4863.h"
 
 namespace optdlg {
 
@@ -33,6 +36,9 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TFrmCfgQX63P0383", &FrmCfgQX63P0383),
         dialog_class("TFrmCfgQX63P0288", &FrmCfgQX63P0288),
         dialog_class("TfrmCfgQX63P0636", &frmCfgQX63P0636),
+        dialog_class("TFrmCfgQX63P2383", &FrmCfgQX63P2383),
+        dialog_class("TFrmCfgQX63P2363", &FrmCfgQX63P2363),
+        dialog_class("TFrmCfgQX63T4863", &FrmCfgQX63T4863),
     };
 }
 

@@ -323,3 +323,8 @@ void TfrmProgram::set_buttons_enabled(bool enabled) {
 void TfrmProgram::set_status(const std::string& text) { StaticText4_->setText(QString::fromStdString(text)); }
 void TfrmProgram::set_progress(int position) { ProgressBar1_->setValue(position); }
 void TfrmProgram::show_next_id(const std::string& text) { medNextID_->setText(QString::fromStdString(text)); }
+
+void TfrmProgram::set_id_controls_enabled(bool enabled) {
+    cbxIDconfig_->setEnabled(enabled);
+    gbxIDconfig_->setEnabled(enabled);
+}

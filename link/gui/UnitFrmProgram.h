@@ -56,6 +56,7 @@ private:
     void set_status(const std::string& text) override;
     void set_progress(int position) override;
     void show_next_id(const std::string& text) override;
+    void set_id_controls_enabled(bool enabled) override;
 
     void setIdControlsVisible(bool visible);
     void showNextId();

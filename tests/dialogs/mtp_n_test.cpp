@@ -37,6 +37,7 @@ struct Case {
     bool accepted = true;
     bool reserved_instruction = false;
     std::vector<std::pair<int, const char*>> locks = {};
+    std::vector<std::pair<int, const char*>> pages = {};
 };
 
 struct Buttons {
@@ -128,6 +129,7 @@ TEST_P(MtpNCases, OkWritesBytesSlotsAndWindow) {
     if (!c.accepted) return;
     for (auto [member, text] : c.after) EXPECT_EQ(ws().*member, text);
     for (auto [n, text] : c.locks) EXPECT_EQ(ws().lock_message[static_cast<size_t>(n)], text) << "lock" << n;
+    for (auto [n, text] : c.pages) EXPECT_EQ(ws().page_message[static_cast<size_t>(n)], text) << "page" << n;
     for (uint32_t i = 0; i < 6; ++i)
         EXPECT_EQ(image(0x7D0E + i), c.window.empty() ? 0xFF : c.window[i]) << "window byte " << i;
 }
@@ -232,6 +234,65 @@ const Case kCases[] = {
      {{0, 0xFD}, {1, 0xA5}, {8, 0xE3}},
      {{&WS::cw_message, "1"}, {&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"},
       {&WS::lvrs_message, "16"}, {&WS::pw_message, "ON"}, {&WS::lvr_message, "2"}, {&WS::p12f_message, "2"}}},
+    // ---- QX63P2383 / QX63P2363
+    {"QX63P2383 OTP with the defaults",
+     Model::QX63P2383,
+     {{'c', "OTP"}, {'c', "RadbQX65P58wdtOn"}, {'u', "WDTSelect", 0}, {'u', "qx65p58clk", 7},
+      {'c', "RadbQX65P58rstOff"}, {'c', "ROTP1"}, {'u', "BORSEL", 14}, {'c', "RadbQX65P58prtOff"}, {'u', "DSEL", 3},
+      {'u', "FAS", 5}, {'c', "LVDPD1"}},
+     {{0, 0x73}, {1, 0xDF}, {4, 0xDD}, {5, 0xDD}, {8, 0xE7}},
+     {{&WS::wdt_message, "ON"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"},
+      {&WS::ofreq_message, "2"}, {&WS::lvrs_message, "16"}, {&WS::pw_message, "OFF"}, {&WS::lvd_message, "4"},
+      {&WS::odsel_message, "2"}, {&WS::Fsys_message, "6"}, {&WS::vdsel_message, "1.4"}, {&WS::sec_message, "ON"},
+      {&WS::divsel_message, "4"}, {&WS::rcsmt_message, "1"}, {&WS::LCD_message, "2"}, {&WS::lvr_message, "2"},
+      {&WS::cw_message, "4"}},
+     {0x08, 0xF7, 0x08, 0xCF, 0x08, 0xE3}},
+    {"QX63P2383 OTP choices kept after switching to MTP",
+     Model::QX63P2383,
+     {{'c', "OTP"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 4}, {'u', "qx65p58clk", 1},
+      {'c', "RadbQX65P58rstOn"}, {'c', "ROTP0"}, {'u', "BORSEL", 0}, {'c', "RadbQX65P58prtOn"}, {'u', "DSEL", 0},
+      {'u', "FAS", 0}, {'c', "LVDPD0"}, {'c', "MTP"}, {'c', "MTPMode1"}},
+     {{0, 0x90}, {1, 0x22}, {4, 0xF2}, {5, 0x78}, {8, 0xD4}},
+     {{&WS::wdt_message, "OFF"}, {&WS::Fs_message, "5"}, {&WS::xt_message, "8M"}, {&WS::p12f_message, "ON"},
+      {&WS::ofreq_message, "1"}, {&WS::lvrs_message, "1"}, {&WS::pw_message, "ON"}, {&WS::lvd_message, "1"},
+      {&WS::odsel_message, "4"}, {&WS::Fsys_message, "1"}, {&WS::vdsel_message, "1.7"}, {&WS::sec_message, "OFF"},
+      {&WS::divsel_message, "4"}, {&WS::rcsmt_message, "2"}, {&WS::LCD_message, "1"}, {&WS::lvr_message, "1"},
+      {&WS::cw_message, "2"}},
+     {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}},
+    {"QX63P2363 OTP, every first radio",
+     Model::QX63P2363,
+     {{'c', "OTP"}, {'c', "Rb_Wdt0"}, {'c', "Rb_Rsel0"}, {'c', "Rb_Dsel0"}, {'c', "Rb_Encr0"}},
+     {{0, 0xE8}, {1, 0xA5}, {3, 0x57}, {4, 0xBF}, {5, 0xBF}, {6, 0x3F}, {7, 0xF8}, {8, 0xC5}},
+     {{&WS::wdt_message, "OFF"}, {&WS::lvr_message, "2"}},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "1"}, {1, "1"}, {2, "1"}}},
+    {"QX63P2363 MTP with the hidden defaults",
+     Model::QX63P2363,
+     {},
+     {{1, 0xA5}, {3, 0x57}, {4, 0xBF}, {5, 0xBF}, {6, 0x7F}, {7, 0xF8}, {8, 0xC4}},
+     {{&WS::wdt_message, "OF"}, {&WS::lvr_message, "1"}},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "2"}, {1, "2"}, {2, "2"}}},
+    // ---- QX63T4863
+    {"QX63T4863 erase then program, pages 2 and 15, locks 1 and 9",
+     Model::QX63T4863,
+     {{'c', "ERSMode0"}, {'c', "ERSTypePie"}, {'c', "RadbQX65P58wdtOff"}, {'u', "WDTSelect", 3},
+      {'u', "qx65p58clk", 0}, {'c', "RadbQX65P58rstOn"}, {'c', "tbOSCM01"}, {'u', "BORSEL", 0}, {'c', "rbDENCR0"},
+      {'u', "VLDO", 0}, {'c', "lock1"}, {'c', "lock9"}, {'c', "PAGESL2"}, {'c', "PAGESL15"}, {'c', "sltype0"}},
+     {{0, 0xAC}, {1, 0x61}, {3, 0xF8}, {8, 0xFD}, {9, 0xFD}, {10, 0x04}, {11, 0x80}, {12, 0xF0}, {13, 0xFE}},
+     {{&WS::wdt_message, "OFF"}, {&WS::Fs_message, "4"}, {&WS::xt_message, "4M"}, {&WS::p12f_message, "ON"},
+      {&WS::freq_message, "2"}, {&WS::lvrs_message, "1.5V"}, {&WS::LCD_message, "1"}, {&WS::Fsys_message, "1"},
+      {&WS::lvr_message, "1"}, {&WS::pw_message, "1"}, {&WS::smtsel_message, "1"}},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "1"}, {1, "2"}, {2, "1"}, {9, "2"}, {15, "1"}},
+     {{0, "1"}, {1, "1"}, {2, "2"}, {15, "2"}}},
+    {"QX63T4863 program only with the defaults",
+     Model::QX63T4863,
+     {{'c', "ERSMode1"}},
+     {{0, 0x79}, {1, 0xDE}, {3, 0xFB}, {10, 0x00}, {11, 0x00}, {12, 0xF2}},
+     {{&WS::wdt_message, "OF"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"},
+      {&WS::freq_message, "3"}, {&WS::lvrs_message, "3.6V"}, {&WS::LCD_message, "2"}, {&WS::Fsys_message, "4"},
+      {&WS::lvr_message, "2"}, {&WS::pw_message, "1"}, {&WS::smtsel_message, "2"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -329,6 +390,11 @@ const ShowRow kShowRows[] = {
     {Model::QX63P0288, {{&WS::lvrs_message, "1"}, {&WS::wdt_message, "ON"}}, {{"BORSEL", 0}}, {"RadbQX65P58wdtOn"}},
     {Model::QX63P0636, {{&WS::pw_message, "READ ERROR"}}, {{"cbbVLVR", 15}}, {"RadbQX65P58wdtOn", "rbCP0"}},
     {Model::QX63P0636, {{&WS::pw_message, "ON"}, {&WS::wdt_message, "OF"}}, {}, {"RadbQX65P58wdtOffwhenStop", "rbCP1"}},
+    // a hidden MTP operation mode stays checked
+    {Model::QX63P2383, {{&WS::cw_message, "3"}, {&WS::lvrs_message, "2"}, {&WS::lvd_message, "3"}},
+     {{"BORSEL", 14}, {"DSEL", 2}, {"FAS", 5}}, {"MTP", "MTPMode2", "RadbQX65P58wdtOn", "LVDPD1"}},
+    {Model::QX63P2383, {{&WS::lvr_message, "2"}, {&WS::lvrs_message, "3"}, {&WS::Fs_message, "8"}},
+     {{"BORSEL", 1}, {"WDTSelect", 7}}, {"OTP", "MTPMode3"}},
 };
 
 TEST_F(MtpN, ShowFromSlots) {
@@ -353,6 +419,144 @@ TEST_F(MtpN, Qx63p0288UnofferedResetCodeBecomesTheDefault) {
     EXPECT_EQ(ws().lvrs_message, "16");
 }
 
+// The memory switch shows the groups of its mode; hidden choices are kept.
+TEST_F(MtpN, MemorySwitchShowsTheGroupsOfItsMode) {
+    struct Row {
+        Model model;
+        const char* stored;
+        std::vector<const char*> otp_only, mtp_only;
+    };
+    const Row rows[] = {
+        {Model::QX63P2383, "2", {"BORSEL", "qx65p58clk", "DSEL", "FAS", "RadbQX65P58wdtOn", "RadbQX65P58rstOn",
+                                 "RadbQX65P58prtOn", "LVDPD0", "ROTP0", "WDTSelect"},
+         {"MTPMode0", "MTPMode1"}},
+        {Model::QX63P2363, "2", {"Rb_Wdt0", "Rb_Rsel1", "Rb_Dsel0", "Rb_Encr1"}, {}},
+    };
+    for (const Row& r : rows)
+        for (const char* stored : {r.stored, "", "READ ERROR"}) {
+            SCOPED_TRACE(std::string(model_name(r.model)) + " lvr_message " + stored);
+            ws().lvr_message = stored;
+            const bool otp = std::string(stored) == "2";
+            open(r.model, [&](QWidget* w) {
+                auto shown = [&](const char* n) { return find<QWidget>(w, n)->isVisibleTo(w); };
+                EXPECT_TRUE(checked(w, otp ? "OTP" : "MTP"));
+                for (const char* n : r.otp_only) EXPECT_EQ(shown(n), otp) << n;
+                for (const char* n : r.mtp_only) EXPECT_EQ(shown(n), !otp) << n;
+                if (r.model == Model::QX63P2383) {
+                    EXPECT_FALSE(shown("MTPMode2"));
+                    EXPECT_FALSE(shown("MTPMode3"));
+                }
+                click(w, otp ? "MTP" : "OTP");
+                for (const char* n : r.otp_only) EXPECT_EQ(shown(n), !otp) << n;
+                for (const char* n : r.mtp_only) EXPECT_EQ(shown(n), otp) << n;
+            });
+        }
+}
+
+// The QX63P2363 dialog has no operation mode choice: CO8 bits 5..3 and 1 are cleared
+// and cw_message keeps its text.
+TEST_F(MtpN, Qx63p2363KeepsTheOperationModeSlot) {
+    ws().cw_message = "4";
+    open(Model::QX63P2363, [&](QWidget* w) { click(w, "bt_OK"); });
+    EXPECT_EQ(area(8) & 0x3A, 0x00);
+    EXPECT_EQ(ws().cw_message, "4");
+}
+
+// ---- QX63T4863: erase mode, erase type and the boxes
+
+class Erase : public MtpN {
+protected:
+    void SetUp() override {
+        MtpN::SetUp();
+        nothing_stored();
+    }
+    static QCheckBox* box(QWidget* w, const std::string& name) { return find<QCheckBox>(w, name.c_str()); }
+    static int count(QWidget* w, const char* prefix, bool (*test)(QCheckBox*)) {
+        int n = 0;
+        for (int i = 1; i < 16; ++i) n += test(box(w, prefix + std::to_string(i)));
+        return n;
+    }
+};
+
+TEST_F(Erase, WholeChipEraseClearsAndDisablesRestoredPages) {
+    for (const char* mode : {"1", "3"}) {
+        SCOPED_TRACE(mode);
+        ws().lvr_message = mode;
+        ws().pw_message = "2";
+        for (int i = 0; i < 16; ++i) ws().page_message[static_cast<size_t>(i)] = "2";
+        open(Model::QX63T4863, [&](QWidget* w) {
+            EXPECT_TRUE(checked(w, "ERSTypeAll"));
+            EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isChecked(); }), 0);
+            EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 0);
+            click(w, "ButtonQX35P64Ok");
+        });
+        EXPECT_EQ(area(10), 0x00);
+        EXPECT_EQ(area(11), 0x00);
+        for (const auto& t : ws().page_message) EXPECT_EQ(t, "1");
+    }
+}
+
+TEST_F(Erase, ProgramOnlyDisablesTheEraseControlsAndKeepsThePages) {
+    ws().lvr_message = "2";
+    ws().page_message[3] = "2";
+    open(Model::QX63T4863, [&](QWidget* w) {
+        EXPECT_TRUE(checked(w, "ERSMode1"));
+        EXPECT_TRUE(checked(w, "ERSTypePie"));
+        EXPECT_FALSE(find<QWidget>(w, "ERSTypeAll")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(w, "ERSTypePie")->isEnabled());
+        EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 0);
+        EXPECT_TRUE(box(w, "PAGESL3")->isChecked());
+        EXPECT_TRUE(find<QWidget>(w, "BORSEL")->isEnabled());
+        EXPECT_TRUE(box(w, "lock4")->isEnabled());
+        click(w, "ButtonQX35P64Ok");
+    });
+    EXPECT_EQ(area(10), 0x08);
+    EXPECT_EQ(ws().page_message[3], "2");
+}
+
+TEST_F(Erase, EraseTypeClicksInEraseThenProgram) {
+    ws().lvr_message = "1";
+    open(Model::QX63T4863, [&](QWidget* w) {
+        click(w, "ERSTypePie");
+        EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 15);
+        click(w, "PAGESL6");
+        EXPECT_TRUE(box(w, "PAGESL6")->isChecked());
+        click(w, "ERSTypeAll");
+        EXPECT_FALSE(box(w, "PAGESL6")->isChecked());
+        EXPECT_EQ(count(w, "PAGESL", [](QCheckBox* c) { return c->isEnabled(); }), 0);
+        // "擦除": the option controls are disabled, the erase controls enabled
+        click(w, "ERSMode2");
+        EXPECT_FALSE(find<QWidget>(w, "BORSEL")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(w, "RadbQX65P58wdtOn")->isEnabled());
+        EXPECT_FALSE(box(w, "lock7")->isEnabled());
+        EXPECT_TRUE(find<QWidget>(w, "ERSTypePie")->isEnabled());
+    });
+}
+
+// Disabled option controls are still encoded from what show restored.
+TEST_F(Erase, EraseOnlyStillEncodesTheRestoredOptions) {
+    ws().lvr_message = "3";
+    ws().lvrs_message = "1.5V";
+    ws().lock_message[5] = "2";
+    ws().lock_message[0] = "2";
+    ws().page_message[0] = "2";
+    open(Model::QX63T4863, [&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "BORSEL")->currentIndex(), 0);
+        EXPECT_FALSE(find<QWidget>(w, "BORSEL")->isEnabled());
+        EXPECT_TRUE(box(w, "lock5")->isChecked());
+        EXPECT_FALSE(box(w, "lock0")->isChecked());
+        EXPECT_FALSE(box(w, "PAGESL0")->isChecked());
+        click(w, "ButtonQX35P64Ok");
+    });
+    EXPECT_EQ(area(1) & 0x1C, 0x00);
+    EXPECT_EQ(ws().lvrs_message, "1.5V");
+    EXPECT_EQ(area(8), 0xDF);  // lock5 ticked, lock0 cleared
+    EXPECT_EQ(area(10) & 0x01, 0x00);
+    EXPECT_EQ(ws().lock_message[0], "1");
+    EXPECT_EQ(ws().page_message[0], "1");
+    EXPECT_EQ(area(12) & 0x06, 0x06);
+}
+
 // ---- every model of these dialogs opens its own dialog on both roads
 
 TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
@@ -363,6 +567,9 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
         {Model::QX63P0383, "配置 QX63P0383"},
         {Model::QX63P0288, "配置 QX63P0288"},
         {Model::QX63P0636, "配置 QX63P0636"},
+        {Model::QX63P2383, "配置 QX63P2383"},
+        {Model::QX63P2363, "配置QX63P2363"},
+        {Model::QX63T4863, "配置 QX63T4863"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {

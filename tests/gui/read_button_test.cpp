@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 using namespace gui_testing;
 
@@ -87,5 +89,74 @@ TEST_F(ReadButton, BlankCheckOfAnEmptyChip) {
     EXPECT_TRUE(frm->isEnabled());
     EXPECT_TRUE(frm->btnBlkChk->isEnabled());
 }
+
+// A read whose firmware catalogue is missing, or has no file for the model, says
+// so instead of reporting a version mismatch.
+enum class Catalogue { Missing, NoLineForModel };
+
+class ReadWithoutCatalogue : public ReadButton, public ::testing::WithParamInterface<Catalogue> {};
+
+TEST_P(ReadWithoutCatalogue, SaysTheCatalogueIsMissing) {
+    const std::string path = dir + "firmware.name";
+    if (GetParam() == Catalogue::Missing) {
+        std::filesystem::remove(path);
+    } else {
+        // The model's line is there but empty.
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        in.close();
+        const int line = firmware_line(*current_model());
+        ASSERT_GE(int(lines.size()), line);
+        lines[size_t(line - 1)] = "\r";
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (const auto& l : lines) out << l << '\n';
+    }
+    const Image before = ws().file_buf;
+    QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const std::string& text = boxes.shown[0].text;
+    EXPECT_NE(text, kReadVersionMismatch);
+    EXPECT_EQ(text.rfind("读取失败！", 0), 0u) << text;
+    EXPECT_NE(text.find("firmware.name"), std::string::npos) << text;
+    EXPECT_EQ(last_read_outcome(), ReadOutcome::NoCatalogue);
+    EXPECT_TRUE(ws().file_buf == before);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnRead->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, ReadWithoutCatalogue,
+                         ::testing::Values(Catalogue::Missing, Catalogue::NoLineForModel));
+
+// One failure, one message: a programmer pulled out during a command is
+// reported once, whichever step notices it first.
+struct PulledOut {
+    const char* button;
+    int frames_before;  // frames the programmer still takes
+};
+
+class PulledOutDuringCommand : public ReadButton, public ::testing::WithParamInterface<PulledOut> {};
+
+TEST_P(PulledOutDuringCommand, ReportedOnce) {
+    frm->btnBlkChk->setEnabled(true);
+    programmer->faults.unplug_after_frames = GetParam().frames_before;
+    auto* button = find<QPushButton>(GetParam().button);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    std::vector<std::string> errors;
+    for (const auto& b : boxes.shown)
+        if (b.kind != msg::Kind::Question) errors.push_back(b.text);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(errors[0] == kCommError2 || errors[0].rfind("读取失败！", 0) == 0) << errors[0];
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PulledOutDuringCommand,
+                         ::testing::Values(PulledOut{"btnBlkChk", 1}, PulledOut{"btnBlkChk", 3},
+                                           PulledOut{"btnRead", 1}, PulledOut{"btnRead", 6},
+                                           PulledOut{"btnMakeMC", 1}, PulledOut{"btnMakeMC", 12}));
 
 } // namespace

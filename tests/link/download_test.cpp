@@ -2,6 +2,7 @@
 #include "link/UnitDownload.h"
 #include "tests/link/link_fixture.h"
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -168,7 +169,15 @@ TEST_F(Download, BadReplyToTheThirdFrameStopsTheDownload) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(main_enabled);
     EXPECT_TRUE(controls["btnMakeMC"]);
-    EXPECT_TRUE(boxes.shown.empty());
+    // The user is told why the download stopped, once.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    const std::string& text = boxes.shown[0].text;
+    EXPECT_EQ(text.rfind("下载失败！", 0), 0u) << text;
+    char where[16];
+    std::snprintf(where, sizeof where, "0x%04X", unsigned(p->frames.back().address));
+    EXPECT_NE(text.find(where), std::string::npos) << text;
+    EXPECT_NE(text.find("0x55"), std::string::npos) << text;
 }
 
 TEST_F(Download, SilentProgrammerFailsWithinTheTimeout) {

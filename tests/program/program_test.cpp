@@ -6,6 +6,9 @@
 #include "link/UnitProgram.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 TEST_F(ProgramTest, ThreeChipsGetIdsAdvancingByTheStep) {
     open();
@@ -84,6 +87,64 @@ TEST_F(ProgramTest, IdPastItsLengthIsRefusedRatherThanWrapped) {
     click("BitBtn1");
     EXPECT_TRUE(boxes.saw(kIdTooLarge));
     EXPECT_EQ(socket->chips.size(), 1u);
+}
+
+// A pause that runs a step of the test while the command waits.
+struct ScriptedPause : delay::Backend {
+    std::function<void(int)> during;
+    void wait_ms(int ms) override {
+        if (during) std::exchange(during, nullptr)(ms);
+    }
+};
+
+TEST_F(ProgramTest, IdSettingsReadOnlyWhileProgrammingAndRangeCheckedWhereWritten) {
+    auto& s = ws();
+    s.file_eeprom_buf.fill(0xA5);
+    open();
+    tick("cbxIDconfig");
+    programmer->frames.clear();
+
+    ScriptedPause pause;
+    delay::ScopedBackend scoped(&pause);
+    bool ran = false;
+    pause.during = [&](int) {
+        ran = true;
+        auto* addr = child<QLineEdit>("edtIDaddr");
+        EXPECT_FALSE(addr->isEnabled());
+        EXPECT_FALSE(child<QCheckBox>("cbxIDconfig")->isEnabled());
+        addr->setFocus();
+        addr->selectAll();
+        QTest::keyClicks(addr, "FFFF");
+        EXPECT_EQ(addr->text(), "0400");
+        EXPECT_EQ(s.id_addr_start, 0x0400);
+        // However the address changes meanwhile, the write checks it.
+        s.id_addr_start = 0xFFFF;
+    };
+    click("BitBtn1");
+
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kIdOutsideRom);
+    EXPECT_EQ(s.file_buf[0xFFFF], 0xFF);
+    EXPECT_TRUE(std::all_of(s.file_eeprom_buf.begin(), s.file_eeprom_buf.end(), [](uint8_t b) { return b == 0xA5; }));
+    EXPECT_TRUE(programmer->frames_with(0x07).empty());
+    EXPECT_TRUE(programmer->frames_with(0x01).empty());
+    EXPECT_TRUE(socket->chips.empty());
+    // The command is over: buttons and ID settings are usable again.
+    EXPECT_TRUE(child<QPushButton>("BitBtn1")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>("edtIDaddr")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>("cbxIDconfig")->isEnabled());
+}
+
+TEST_F(ProgramTest, ProgrammerPulledOutMidDownloadGivesOneMessage) {
+    open();
+    // Pulled out after the link, start and first data frames.
+    programmer->faults.unplug_after_frames = 4;
+    click("BitBtn1");
+    ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.texts());
+    EXPECT_EQ(boxes.shown[0].text, kCommError2);
+    EXPECT_TRUE(socket->chips.empty());
+    EXPECT_TRUE(child<QPushButton>("BitBtn1")->isEnabled());
 }
 
 struct ErrorCase {

@@ -143,7 +143,8 @@ TEST_F(ReadCommandTest, UnpluggedMidReadStopsAndLeavesTheImages) {
     programmer->faults.unplug_after_frames = 20;
     read_command();
     EXPECT_EQ(last_read_outcome(), ReadOutcome::Failed);
-    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kCommError2, kReadIncomplete}));
+    // One failure, one message: the link's.
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kCommError2}));
     EXPECT_EQ(programmer->frames.size(), 20u);
     expect_untouched();
 }
@@ -153,7 +154,8 @@ TEST_F(ReadCommandTest, SilentProgrammerTimesOut) {
     programmer->faults.silent_for[0x37] = true;
     read_command();
     EXPECT_EQ(last_read_outcome(), ReadOutcome::Failed);
-    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kCommError2, kReadIncomplete}));
+    // One failure, one message: the link's.
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kCommError2}));
     EXPECT_EQ(commands().back(), 0x37);
     expect_untouched();
 }
