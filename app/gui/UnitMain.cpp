@@ -41,14 +41,17 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <exception>
+#include <filesystem>
 
 TfrmMain* frmMain = nullptr;
+const char* const kCloseRefusedWhileBusy = "烧写器命令正在执行，请等待其结束后再关闭窗口！";
 
 namespace {
 
 QString tr_(const char* text) { return QCoreApplication::translate("TfrmMain", text); }
 QString u(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr int kCloseRefusedMessageMs = 8000;
 constexpr int kClientWidth = 795;
 constexpr int kClientHeight = 636;
 const QColor kPurple(128, 0, 128);
@@ -316,6 +319,10 @@ void TfrmMain::retranslate() {
     Save_EEPROM->setText(tr_("保存EEPROM"));
     Exit1->setText(tr_("退出"));
     EDIT1->setTitle(tr_("&编辑"));
+    // Disabled on the menu itself, not only on its action: a menu that is
+    // merely disabled along with the window would come back enabled with it
+    // (after any dialog that disables and re-enables the main window).
+    EDIT1->setEnabled(false);
     EDIT1->menuAction()->setEnabled(false);
     mnuUndo->setText(tr_("Undo"));
     mnuCheck->setText(tr_("确认键入"));
@@ -608,6 +615,13 @@ void TfrmMain::positionRomView() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // A device command (a download with a firmware update, a programming run)
+    // must not be cut off: the window stays until the command's bounded end.
+    if (DeviceCommand::running()) {
+        event->ignore();
+        StatusBar1->showMessage(tr_(kCloseRefusedWhileBusy), kCloseRefusedMessageMs);
+        return;
+    }
     if (!skipCloseHandler_) FormClose();
     event->accept();
     if (frmDownload) frmDownload->close();
@@ -667,8 +681,16 @@ void TfrmMain::HID_InstructionsClick() {
     shell::open_document(ws().file_path + "BootLoader更新软件/BootLoader更新说明.pdf");
 }
 
-void TfrmMain::BootLoad1Click() {
-    shell::start_program(ws().file_path + "BootLoader更新软件/" + program_name("Portshift"));
+void TfrmMain::BootLoad1Click() { shell::start_program(portshift_path()); }
+
+std::string TfrmMain::portshift_path() const {
+    // An installed package keeps the update tools in their own folder; a build
+    // lays Portshift beside Quillon.
+    const std::string folder = ws().file_path + "BootLoader更新软件/" + program_name("Portshift");
+    const std::string beside = ws().file_path + program_name("Portshift");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(folder, ec) || !std::filesystem::is_regular_file(beside, ec)) return folder;
+    return beside;
 }
 
 void TfrmMain::BootLoad2Click() {

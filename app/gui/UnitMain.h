@@ -94,6 +94,9 @@ public:
     void Help2Click();
     void HID_InstructionsClick();
     void BootLoad1Click();
+    // The Portshift program that "BootLoader更新软件" starts: in the folder
+    // BootLoader更新软件 beside the program, else beside the program itself.
+    std::string portshift_path() const;
     void BootLoad2Click();
     void ToolButton4Click();
     void btnVerifyClick();
@@ -168,6 +171,9 @@ private:
 };
 
 extern TfrmMain* frmMain;
+
+// Status-bar text when closing is refused while a device command runs.
+extern const char* const kCloseRefusedWhileBusy;
 
 // Fixed pauses through the main window's Timer1: interval := the pause, enable it,
 // let the message loop run until its handler has disabled it.

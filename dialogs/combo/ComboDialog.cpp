@@ -101,8 +101,9 @@ void ComboDialog::clockDivision(bool empty_item) {
 
 void ComboDialog::resetPin(const QString& on, const QString& off) {
     auto* box = group(QStringLiteral("MCLRE 设置"));
-    pair(slot(&WorkingState::p12f_message), radio(box, "RadbQX65P58rstOn", on), radio(box, "RadbQX65P58rstOff", off),
-         {"ON", {bit(0, 7, 1)}}, {"OFF", {bit(0, 7, 0)}}, 1);
+    auto* rstOn = radio(box, "RadbQX65P58rstOn", on);
+    auto* rstOff = radio(box, "RadbQX65P58rstOff", off);
+    pair(slot(&WorkingState::p12f_message), rstOn, rstOff, {"ON", {bit(0, 7, 1)}}, {"OFF", {bit(0, 7, 0)}}, 1);
 }
 
 void ComboDialog::oscm(int third_code) {
@@ -163,8 +164,9 @@ void ComboDialog::protection_step() {
 
 void ComboDialog::losc() {
     auto* box = group(QStringLiteral("LOSC"));
-    pair(slot(&WorkingState::freq_message), radio(box, "tbLOSC0", QStringLiteral("内部28KHz低频")),
-         radio(box, "tbLOSC1", QStringLiteral("外部32KHz低频")), {"1", {bit(1, 0, 0)}}, {"2", {bit(1, 0, 1)}}, 1);
+    auto* internal = radio(box, "tbLOSC0", QStringLiteral("内部28KHz低频"));
+    auto* external = radio(box, "tbLOSC1", QStringLiteral("外部32KHz低频"));
+    pair(slot(&WorkingState::freq_message), internal, external, {"1", {bit(1, 0, 0)}}, {"2", {bit(1, 0, 1)}}, 1);
 }
 
 void ComboDialog::hosc(const QString& external) {

@@ -1,4 +1,7 @@
 // The named-option and oscillator-mode compatibility dialogs that are built.
+#include "dialogs/compat2/UnitCfgQX65P7505.h"
+#include "dialogs/compat2/UnitCfgQX65P7545.h"
+#include "dialogs/compat2/UnitCfgQX65P7575.h"
 #include "dialogs/frame/DialogRegistry.h"
 
 
@@ -6,7 +9,10 @@ namespace optdlg {
 
 std::vector<DialogClass> compat2_dialogs() {
     return {
-
+        dialog_class("TfrmCfgQX65P7575", &frmCfgQX65P7575),
+        dialog_class("TfrmCfgQX65P7505", &frmCfgQX65P7505),
+        dialog_class("TfrmCfgQX65P7515", &frmCfgQX65P7515),
+        dialog_class("TfrmCfgQX65P7545", &frmCfgQX65P7545),
     };
 }
 

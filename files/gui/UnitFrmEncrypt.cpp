@@ -1,6 +1,10 @@
 #include "files/gui/UnitFrmEncrypt.h"
 
+#include "app/UnitFunction.h"
+#include "app/UnitStartup.h"
 #include "files/UnitEncrypt.h"
+#include "link/UnitChecksum.h"
+#include "options/UnitOption.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -100,8 +104,14 @@ void TFrmencrypt::FormClose() {
         main_->activateWindow();
         main_->setFocus();
     }
-    // An opened project does not stay behind in the main window.
+    // An opened project does not stay behind in the main window: the image is
+    // blanked, and the panel and the ROM view show the blank image with its own
+    // check values, not the project's.
     blank_after_enwrt();
+    ws().ProgFileName = kNoProgramFile;
+    acount_checksum();
+    show_config();
+    refresh_hexeditor();
 }
 
 void TFrmencrypt::reject() {

@@ -205,10 +205,14 @@ protected:
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
             EXPECT_EQ(w->windowTitle(), QStringLiteral("请输入密码："));
             QTest::keyClicks(edit, password);
-            if (with_enter_key)
-                QTest::keyClick(edit, Qt::Key_Return);
-            else
-                click(w, "btOK");
+            // Pressed after this action returns: a right password opens the option
+            // dialog inside the press, and the script must be free to answer it.
+            QTimer::singleShot(0, w, [w, edit, with_enter_key] {
+                if (with_enter_key)
+                    QTest::keyClick(edit, Qt::Key_Return);
+                else
+                    click(w, "btOK");
+            });
         });
     }
 };
@@ -231,12 +235,16 @@ TEST_F(Lock, WrongPasswordEndsChipSelectionWithoutADialog) {
 TEST_F(Lock, RightPasswordOpensTheSharedDialogFromTheOptionCommand) {
     testing_support::select_model(Model::QX4589);
     enter("947.kit", true);
+    on_modal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmCfgQX65P7575");
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX4589"));
+        click(w, "ButtonQX35P64CANCLE");
+    });
     roads::option_command();
     ASSERT_TRUE(script_done());
     EXPECT_TRUE(ws().frmEncry_flag);
     EXPECT_FALSE(ws().frmDevsel_flag);
-    // QX65P7575's dialog is not built yet: the road's own message stands in for it
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"未知芯片"});
+    EXPECT_TRUE(boxes.texts().empty());
 }
 
 TEST_F(Lock, RightPasswordWithAnotherModelOpensNothingAndCancelForgetsSuccess) {

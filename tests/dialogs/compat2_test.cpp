@@ -1,0 +1,339 @@
+// The oscillator-mode, named-option and compatibility-switch dialogs: option bytes,
+// slot texts and parameter-page bytes from the user's choices, show from the slots,
+// the checks, and the roads that open them.
+#include "catalogue/UnitEncryption.h"
+#include "catalogue/gui/UnitOptionRoads.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/dialogs/modal_guard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <fstream>
+
+using namespace dialog_testing;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class Compat2 : public DialogTest {
+protected:
+    void use(Model m) {
+        testing_support::select_model(m);
+        calc_addr();
+        ws().file_buf.fill(0xFF);
+    }
+    Bytes image(uint32_t addr, int n) const {
+        Bytes v;
+        for (int i = 0; i < n; ++i) v.push_back(ws().file_buf[addr + static_cast<uint32_t>(i)]);
+        return v;
+    }
+    Bytes option_area(int n) const { return image(ws().config_addr_start, n); }
+    Bytes option_copy(int n) const { return image(ws().config_pwaddr_start, n); }
+    static Bytes padded(Bytes b, size_t n = 32) {
+        b.resize(n, 0xFF);
+        return b;
+    }
+    // Runs the dialog through the option command: the actions, then OK, which must pass.
+    void run(const std::function<void(QWidget*)>& act, const char* ok = "ButtonQX35P64Ok",
+             const char* cancel = "ButtonQX35P64CANCLE") {
+        on_modal([&](QWidget* w) {
+            act(w);
+            click(w, ok);
+            if (w->isVisible()) {
+                ADD_FAILURE() << "OK was refused";
+                click(w, cancel);
+            }
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+    }
+    // Runs the dialog and presses OK, expecting a refusal; then cancels.
+    void refused(const std::function<void(QWidget*)>& act, const char* ok, const char* cancel) {
+        on_modal([&](QWidget* w) {
+            act(w);
+            click(w, ok);
+            EXPECT_TRUE(w->isVisible()) << "OK was not refused";
+            if (w->isVisible()) click(w, cancel);
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+    }
+    void choose_all(QWidget* w, const std::vector<std::pair<const char*, int>>& items) {
+        for (auto [name, i] : items) choose(w, name, i);
+    }
+    void click_all(QWidget* w, const std::vector<const char*>& radios) {
+        for (const char* r : radios) click(w, r);
+    }
+    ModalGuard guard;
+};
+
+// ---- oscillator-mode dialogs
+
+const std::vector<const char*> k7575First = {"rbMCLRE0", "rbFCPU0", "rbwdtOff", "rbCP0", "rbDRVS1",
+                                             "PortReadFromReg", "SMT_Enable", "rbMCU0", "rbSMTSEL0", "rbODSEL0",
+                                             "rbRESSEL0"};
+const std::vector<const char*> k7575Second = {"rbMCLRE1", "rbFCPU1", "rbwdtOn", "rbCP1", "rbDRVS0",
+                                              "PortReadFromPin", "SMT_Disable", "rbMCU1", "rbSMTSEL1", "rbODSEL1",
+                                              "rbRESSEL1"};
+
+TEST_F(Compat2, Qx65p7575Bytes) {
+    struct Case {
+        Model model;
+        std::vector<const char*> radios;
+        int vlvr, wdt, oscm, fas;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {Model::QX65P7575, k7575First, 0, 0, 0, 0, {0xF5, 0xFF, 0xE0, 0xCE, 0xFF, 0xFF, 0x0B, 0xD8, 0xF8}},
+        {Model::QX4589, k7575First, 0, 0, 0, 0, {0xF5, 0xFF, 0xE0, 0xCE, 0xFF, 0xFF, 0x0B, 0xD8, 0xB8}},
+        // second radios; last items: 64 divider 001, FAS 455K clears bit 5
+        {Model::QX65P7575, k7575Second, 15, 7, 10, 5, {0xF5, 0xFF, 0x3F, 0xF1, 0xFF, 0xFF, 0xF4, 0xFE, 0xDD}},
+        // internal low-frequency RC: byte 2 bits 7..5 011, byte 6 bits 6 and 0 set
+        {Model::QX65P7575, k7575First, 5, 3, 2, 3, {0xF5, 0xFF, 0x65, 0xC8, 0xFF, 0xFF, 0x4B, 0xDA, 0xFB}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(model_name(c.model));
+        use(c.model);
+        if (c.model == Model::QX4589) {
+            // through the password lock
+            std::ofstream(ws().file_path + "Udate_CM.ini")
+                << "[Encryption]\r\nPassword_Hash=" << lock::make_record("pw", "0011") << "\r\n";
+            on_modal([&](QWidget* w) {
+                QTest::keyClicks(find<QLineEdit>(w, "edPassword"), "pw");
+                // pressed after this action returns, so that the script can answer
+                // the option dialog that the press opens
+                QTimer::singleShot(0, w, [w] { click(w, "btOK"); });
+            });
+        }
+        run([&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QString::fromStdString("配置 " + slot(c.model)));
+            choose_all(w, {{"cbbVLVR", c.vlvr}, {"WDTSelect", c.wdt}, {"OSCM", c.oscm}, {"FAS", c.fas}});
+            click_all(w, c.radios);
+        });
+        EXPECT_EQ(option_area(32), padded(c.bytes));
+        EXPECT_EQ(option_copy(32), padded(c.bytes));
+        EXPECT_EQ(image(0x7D0E, 6), Bytes(6, 0xFF));  // no window
+        EXPECT_EQ(image(0x7D22, 1)[0], 0xFF);       // no calibration mode
+        EXPECT_EQ(main.rom_row, 0x21A);
+    }
+}
+
+TEST_F(Compat2, Qx65p7575SlotsAndShow) {
+    use(Model::QX65P7575);
+    auto& s = ws();
+    s.osc_message = "5";  // never written by this dialog: opens item 0
+    s.lvrs_message = "2.0v";
+    s.lvr_message = "1";
+    s.ofreq_message = "OFF";
+    s.p12f_message = "x";
+    s.lock_message[1] = "3";
+    run([&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "cbbVLVR")->currentIndex(), 10);
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "WDTSelect")->currentIndex(), 7);
+        EXPECT_TRUE(checked(w, "rbDRVS0"));
+        EXPECT_TRUE(checked(w, "SMT_Disable"));
+        EXPECT_TRUE(checked(w, "PortReadFromPin"));
+        EXPECT_TRUE(checked(w, "rbwdtOn"));
+    });
+    EXPECT_EQ(s.osc_message, "1");
+    EXPECT_EQ(s.lvrs_message, "2.0v");
+    EXPECT_EQ(s.lock_message[1], "3");
+    EXPECT_EQ(s.Fs_message, "1");
+
+    // the oscillator texts skip "5"
+    const char* texts[] = {"1", "2", "3", "4", "6", "7", "8", "9", "10", "11", "12"};
+    for (int i = 0; i < 11; ++i) {
+        use(Model::QX65P7575);
+        run([&](QWidget* w) { choose(w, "OSCM", i); });
+        EXPECT_EQ(s.osc_message, texts[i]);
+        use(Model::QX65P7575);
+        on_modal([&](QWidget* w) {
+            EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), i);
+            click(w, "ButtonQX35P64CANCLE");
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+    }
+}
+
+const std::vector<const char*> k7505First = {"rbMODE0", "rbMCLRE0", "rbFCPU0", "rbwdtOff", "rbCP0", "ROTP0",
+                                             "rbDRVS1", "PortReadFromReg", "SMT_Enable", "rbMCU0", "rbSMTSEL0",
+                                             "fil0", "rbODSEL0", "rbRESSEL0", "LVRPD0", "LOADS0"};
+
+TEST_F(Compat2, Qx65p7505And7515Bytes) {
+    struct Case {
+        Model model;
+        int oscm, fintosc;
+        Bytes bytes;
+        Bytes window;
+        uint8_t mode;
+    };
+    const Bytes w16 = {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2};
+    const Case cases[] = {
+        {Model::QX65P7505, 0, 0, {0xFD, 0x25, 0x08, 0xCE, 0xFF, 0xFF, 0x0A, 0xD8, 0xE0}, w16, 0x00},
+        {Model::QX65P7515, 0, 0, {0xFD, 0x25, 0x08, 0xCE, 0xFF, 0xFF, 0x0A, 0xD8, 0xE0}, w16, 0x00},
+        {Model::QX65P7505, 0, 5, {0xFD, 0x25, 0xA8, 0xCE, 0xFF, 0xFF, 0x0A, 0xD8, 0xE0},
+         {0x04, 0x7C, 0x04, 0x68, 0x04, 0x72}, 0x00},
+        // the HIRC-with-RTC mode: the one cell where the two differ
+        {Model::QX65P7505, 6, 1, {0xFD, 0x25, 0x28, 0xCE, 0xFF, 0xFF, 0x0A, 0xDB, 0xE0}, w16, 0x01},
+        {Model::QX65P7515, 6, 1, {0xFD, 0x25, 0x28, 0xCE, 0xFF, 0xFF, 0x0A, 0xDB, 0xE7}, w16, 0x01},
+        {Model::QX65P7515, 7, 2, {0xFD, 0x25, 0x48, 0xCE, 0xFF, 0xFF, 0x0A, 0xD5, 0xE1}, w16, 0x00},
+        {Model::QX65P7505, 8, 4, {0xFD, 0x25, 0x88, 0xCE, 0xFF, 0xFF, 0x0A, 0xDF, 0xE7}, w16, 0x01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << model_name(c.model) << " OSCM " << c.oscm);
+        use(c.model);
+        ws().file_buf[0x7D22] = 0x55;
+        run([&](QWidget* w) {
+            choose_all(w, {{"cbbVLVR", 0}, {"FINTOSC", c.fintosc}, {"WDTSelect", 0}, {"OSCM", c.oscm}});
+            click_all(w, k7505First);
+        });
+        EXPECT_EQ(option_area(32), padded(c.bytes));
+        EXPECT_EQ(option_copy(32), padded(c.bytes));
+        EXPECT_EQ(image(0x7D0E, 6), c.window);
+        EXPECT_EQ(image(0x7D22, 1)[0], c.mode);
+    }
+}
+
+TEST_F(Compat2, Qx65p7505SlotTextsAndShow) {
+    use(Model::QX65P7505);
+    auto& s = ws();
+    run([&](QWidget* w) {
+        choose_all(w, {{"cbbVLVR", 2}, {"FINTOSC", 3}, {"OSCM", 4}});
+        click_all(w, {"rbMODE1", "fil0", "rbDRVS0", "SMT_Disable"});
+    });
+    EXPECT_EQ(s.lvrs_message, "3.2v");  // not the 1.8V the item shows
+    EXPECT_EQ(s.pl_message, "10");
+    EXPECT_EQ(s.osc_message, "5");
+    EXPECT_EQ(s.cw_message, "2");
+    EXPECT_EQ(s.lvd_message, "ON");
+    EXPECT_EQ(s.lvr_message, "1");
+    EXPECT_EQ(s.ofreq_message, "OFF");
+
+    use(Model::QX65P7505);
+    s.lvrs_message = "1.8V";  // no item has this text
+    s.pl_message = "7";
+    s.cw_message = "9";
+    s.osc_message = "9";
+    s.mode_flag = "YES";
+    s.mode_yl = "甲";
+    s.mode_fl = "乙";
+    run([&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "cbbVLVR")->currentIndex(), -1);
+        EXPECT_EQ(find<QComboBox>(w, "FINTOSC")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), 8);
+        EXPECT_TRUE(checked(w, "rbMODE2"));
+        EXPECT_EQ(find<QAbstractButton>(w, "rbMCU0")->text(), QStringLiteral("甲"));
+        EXPECT_EQ(find<QAbstractButton>(w, "rbMCU1")->text(), QStringLiteral("乙"));
+        click(w, "rbMCU0");
+    });
+    EXPECT_EQ(option_area(3)[2] & 0x07, 0x07);  // no VLVR item: 111
+    EXPECT_EQ(s.Fsys_message, "1");
+    EXPECT_EQ(option_area(7)[6] & 0x10, 0x00);
+}
+
+const std::vector<const char*> k7545First = {"rbMODE0", "rbCP0", "ROTP0", "LVRPD0", "SPDS1", "rbRESSEL0",
+                                             "rbwdtOff", "rbMCLRE0", "rbMCU0", "PortReadFromReg", "SMT_Enable",
+                                             "rbSMTSEL0", "P0SEL0", "P0RES0", "LOADS0", "rbODSEL0", "fil0",
+                                             "rbFCPU0", "RCOUT1"};
+
+TEST_F(Compat2, Qx65p7545Bytes) {
+    struct Case {
+        int oscm, fas, fintosc;
+        Bytes bytes;
+        Bytes window;
+        uint8_t mode;
+    };
+    const Bytes w16 = {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2};
+    const Case cases[] = {
+        {0, 0, 0, {0xFD, 0xA5, 0xD8, 0x4F, 0xFF, 0xBF, 0x80, 0x40, 0x00, 0xB0}, w16, 0x00},
+        {0, 5, 0, {0xFD, 0xA5, 0x58, 0x4F, 0xFF, 0xBF, 0x80, 0x40, 0x28, 0xB0}, {0x08, 0xF7, 0x08, 0xCF, 0x08, 0xE3}, 0},
+        {6, 1, 5, {0xFD, 0xA5, 0xD8, 0x4F, 0xFF, 0xBF, 0x80, 0x40, 0x4B, 0xB1}, w16, 0x01},
+        {8, 2, 7, {0xFD, 0xA5, 0xC8, 0x5F, 0xFF, 0xBF, 0x80, 0x40, 0xD5, 0xB1}, w16, 0x00},
+        {9, 4, 3, {0xFD, 0xA5, 0x58, 0x7F, 0xFF, 0xBF, 0x80, 0x40, 0xE7, 0xB0}, w16, 0x01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "OSCM " << c.oscm);
+        use(Model::QX65P7545);
+        run([&](QWidget* w) {
+            EXPECT_FALSE(checked(w, "cp7565CheckBox"));
+            choose_all(w, {{"WDTSelect", 0}, {"cbbVLVR", 0}, {"OSCM", c.oscm}, {"FAS", c.fas}, {"FINTOSC", c.fintosc}});
+            click_all(w, k7545First);
+        });
+        EXPECT_EQ(option_area(32), padded(c.bytes));
+        EXPECT_EQ(option_copy(32), padded(c.bytes));
+        EXPECT_EQ(image(0x7D0E, 6), c.window);
+        EXPECT_EQ(image(0x7D22, 1)[0], c.mode);
+    }
+}
+
+TEST_F(Compat2, Qx65p7545CompatibilityLock) {
+    use(Model::QX65P7545);
+    ws().chip_names[static_cast<size_t>(Model::QX65P58)] = "QX65P58X";
+    auto& s = ws();
+    run([&](QWidget* w) {
+        auto* box = find<QCheckBox>(w, "cp7565CheckBox");
+        EXPECT_EQ(box->text(), QStringLiteral("兼容QX65P58X选项"));
+        choose(w, "FAS", 5);
+        click_all(w, {"rbMODE2", "LVRPD0", "rbSMTSEL1", "P0SEL0", "LOADS0", "RCOUT0", "ROTP0", "SPDS1",
+                      "rbODSEL0", "rbRESSEL1", "fil0", "P0RES0"});
+        click(w, "cp7565CheckBox");
+        for (const char* n : {"rbMODE0", "LVRPD1", "FAS", "P0RES1", "fil0", "SPDS0"})
+            EXPECT_FALSE(find<QWidget>(w, n)->isEnabled()) << n;
+        EXPECT_TRUE(find<QWidget>(w, "rbCP0")->isEnabled());
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 1);
+    });
+    EXPECT_EQ(s.cw_message, "1");
+    EXPECT_EQ(s.lock_message[7], "2");
+    EXPECT_EQ(s.smtsel_message, "1");
+    EXPECT_EQ(s.lock_message[6], "2");
+    EXPECT_EQ(s.lock_message[5], "2");
+    EXPECT_EQ(s.lvr_message, "2");
+    EXPECT_EQ(s.rotp_message, "2");
+    EXPECT_EQ(s.lock_message[1], "2");
+    EXPECT_EQ(s.sec_message, "1");
+    EXPECT_EQ(s.odsel_message, "2");
+    EXPECT_EQ(s.lock_message[0], "1");
+    EXPECT_EQ(s.lvd_message, "OFF");
+    EXPECT_EQ(s.lock_message[8], "2");
+    EXPECT_EQ(image(0x7D0E, 6), (Bytes{0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}));
+
+    // clearing the box gives the controls back but keeps their choices; it opens cleared
+    use(Model::QX65P7545);
+    on_modal([&](QWidget* w) {
+        EXPECT_FALSE(checked(w, "cp7565CheckBox"));
+        EXPECT_TRUE(find<QWidget>(w, "FAS")->isEnabled());
+        click(w, "cp7565CheckBox");
+        click(w, "cp7565CheckBox");
+        EXPECT_TRUE(find<QWidget>(w, "FAS")->isEnabled());
+        EXPECT_TRUE(find<QWidget>(w, "rbMODE1")->isEnabled());
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 1);
+        EXPECT_TRUE(checked(w, "SPDS0"));
+        click(w, "ButtonQX35P64CANCLE");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+}
+
+TEST_F(Compat2, OscillatorModeDialogsCancelLeavesEverything) {
+    for (Model m : {Model::QX65P7575, Model::QX65P7505, Model::QX65P7515, Model::QX65P7545}) {
+        SCOPED_TRACE(model_name(m));
+        use(m);
+        ws().osc_message = "2";
+        const auto before = ws().file_buf;
+        on_modal([&](QWidget* w) {
+            choose(w, "OSCM", 6);
+            click(w, "ButtonQX35P64CANCLE");
+        });
+        roads::open_option_dialog(catalogue::Road::ChipSelection);
+        ASSERT_TRUE(script_done());
+        EXPECT_EQ(ws().osc_message, "2");
+        EXPECT_TRUE(ws().file_buf == before);
+    }
+}
+
+} // namespace

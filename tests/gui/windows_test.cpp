@@ -1,0 +1,231 @@
+// The main window around device commands and dialogs: closing while a command
+// runs, the Edit menu after dialogs, the Portshift launcher, and the views after
+// the count-limited project dialog blanks the image.
+#include "tests/gui/main_fixture.h"
+
+#include "app/UnitStartup.h"
+#include "files/gui/UnitFrmEncrypt.h"
+#include "link/UnitChecksum.h"
+#include "link/UnitLink.h"
+#include "link/gui/UnitFrmProgram.h"
+#include "options/UnitOption.h"
+#include "sim/sim.h"
+#include "sim/sim_firmware.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
+
+using namespace gui_testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A pause that runs a step of the test while the command waits.
+struct ScriptedPause : delay::Backend {
+    std::function<void(int)> during;
+    void wait_ms(int ms) override {
+        if (during) std::exchange(during, nullptr)(ms);
+    }
+};
+
+class Windows : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        programmer = std::make_shared<sim::Programmer>();
+        sim::install_firmware(*programmer, bus);
+        bus.plug(programmer);
+        start();
+        ASSERT_NE(hid_link().CurrentDevice, nullptr);
+        boxes.clear();
+    }
+    void TearDown() override {
+        delete Frmencrypt;
+        Frmencrypt = nullptr;
+        delete frmProgram;
+        frmProgram = nullptr;
+        delete frmAbout;
+        frmAbout = nullptr;
+        MainWindowTest::TearDown();
+    }
+    bool edit_menu_enabled() const { return frm->EDIT1->menuAction()->isEnabled() || frm->EDIT1->isEnabled(); }
+};
+
+// ---- closing during a device command
+
+class CloseDuringCommand : public Windows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseDuringCommand, IsRefusedAndSaidInTheStatusBar) {
+    frm->btnBlkChk->setEnabled(true);
+    ScriptedPause pause;
+    delay::ScopedBackend scoped(&pause);
+    bool tried = false;
+    pause.during = [&](int) {
+        tried = true;
+        EXPECT_TRUE(DeviceCommand::running());
+        frm->close();  // Alt+F4 / the title bar's close button
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_EQ(frm->StatusBar1->currentMessage(), QString::fromUtf8(kCloseRefusedWhileBusy));
+    };
+    QTest::mouseClick(find<QPushButton>(GetParam()), Qt::LeftButton);
+    ASSERT_TRUE(tried);
+    EXPECT_FALSE(DeviceCommand::running());
+    EXPECT_TRUE(frm->isVisible());
+
+    // Once the command is over the window closes as always.
+    frm->close();
+    EXPECT_FALSE(frm->isVisible());
+}
+
+// The download updates the programmer's firmware first (its version is not the
+// chip model's), so the close comes in the middle of the firmware write.
+INSTANTIATE_TEST_SUITE_P(Commands, CloseDuringCommand, ::testing::Values("btnMakeMC", "btnBlkChk"));
+
+TEST_F(Windows, CloseDuringProgrammingIsRefused) {
+    frm->btnProgram->setEnabled(true);
+    QTest::mouseClick(frm->btnProgram, Qt::LeftButton);
+    ASSERT_NE(frmProgram, nullptr);
+    ScriptedPause pause;
+    delay::ScopedBackend scoped(&pause);
+    bool tried = false;
+    pause.during = [&](int) {
+        tried = true;
+        frm->close();
+        EXPECT_TRUE(frm->isVisible());
+    };
+    QTest::mouseClick(frmProgram->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(frm->isVisible());
+}
+
+// ---- the Edit menu
+
+TEST_F(Windows, EditMenuStaysDisabledWhateverDialogsDid) {
+    EXPECT_FALSE(edit_menu_enabled());
+
+    // About: opened, closed with "关闭".
+    frm->AboutZeph1->trigger();
+    ASSERT_NE(frmAbout, nullptr);
+    QTest::mouseClick(frmAbout->btnClose, Qt::LeftButton);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_FALSE(edit_menu_enabled());
+
+    // The programming dialog: opened, left with "退出".
+    frm->btnProgram->setEnabled(true);
+    QTest::mouseClick(frm->btnProgram, Qt::LeftButton);
+    ASSERT_NE(frmProgram, nullptr);
+    QTest::mouseClick(frmProgram->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_FALSE(edit_menu_enabled());
+
+    // The rolling-code dialog disables and enables the window at once.
+    QTest::mouseClick(frm->btnVerify, Qt::LeftButton);
+    EXPECT_FALSE(edit_menu_enabled());
+
+    // The count-limit dialog.
+    frm->Num_Limit->trigger();
+    ASSERT_NE(Frmencrypt, nullptr);
+    QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_FALSE(edit_menu_enabled());
+
+    // A language switch re-reads the stored form: still disabled.
+    frm->LanguageChinese->trigger();
+    EXPECT_FALSE(edit_menu_enabled());
+}
+
+// ---- Help → "BootLoader更新软件"
+
+struct LauncherCase {
+    bool in_folder;  // BootLoader更新软件/portshift exists
+    bool beside;     // portshift exists beside the program
+    const char* expected;
+};
+
+class PortshiftLauncher : public Windows, public ::testing::WithParamInterface<LauncherCase> {};
+
+TEST_P(PortshiftLauncher, StartsTheProgramWhereItLies) {
+    const auto& c = GetParam();
+    if (c.in_folder) {
+        fs::create_directories(dir + "BootLoader更新软件");
+        std::ofstream(dir + "BootLoader更新软件/portshift") << "x";
+    }
+    if (c.beside) std::ofstream(dir + "portshift") << "x";
+    frm->BootLoad1->trigger();
+    ASSERT_EQ(shells.requests.size(), 1u);
+    EXPECT_EQ(shells.requests[0].kind, shell::RecordingShell::Request::Program);
+    EXPECT_EQ(shells.requests[0].target, dir + c.expected);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PortshiftLauncher,
+                         ::testing::Values(LauncherCase{true, true, "BootLoader更新软件/portshift"},
+                                           LauncherCase{true, false, "BootLoader更新软件/portshift"},
+                                           LauncherCase{false, true, "portshift"},
+                                           LauncherCase{false, false, "BootLoader更新软件/portshift"}));
+
+// The build lays Portshift beside Quillon; the menu really starts it there.
+TEST_F(Windows, MenuStartsTheBuiltPortshift) {
+    EXPECT_TRUE(fs::is_regular_file(testing_support::bin_dir() + "portshift"))
+        << "the build lays portshift beside the programs";
+
+    // A stand-in program that leaves a mark when it runs.
+    const std::string mark = dir + "started";
+    {
+        std::ofstream p(dir + "portshift");
+        p << "#!/bin/sh\ntouch '" << mark << "'\n";
+    }
+    fs::permissions(dir + "portshift", fs::perms::owner_all, fs::perm_options::add);
+    shell::DesktopShell desktop;
+    shell::ScopedBackend scoped(&desktop);
+    frm->BootLoad1->trigger();
+    QElapsedTimer t;
+    t.start();
+    while (!fs::exists(mark) && t.elapsed() < 5000) QThread::msleep(20);
+    EXPECT_TRUE(fs::exists(mark));
+}
+
+// ---- the count-limited project dialog
+
+TEST_F(Windows, ClosingTheCountLimitDialogRedrawsPanelAndRomView) {
+    auto& s = ws();
+    for (int a = s.rom_addr_start; a <= s.rom_addr_end; ++a) s.file_buf[size_t(a)] = 0x12;
+    s.ProgFileName = dir + "project.ENWRT";
+    acount_checksum();
+    show_config();
+    refresh_hexeditor();
+    const uint16_t project_sum = s.file_check_sum;
+    ASSERT_TRUE(frm->Memo1->toPlainText().contains("project.ENWRT"));
+
+    frm->Num_Limit->trigger();
+    ASSERT_NE(Frmencrypt, nullptr);
+    QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+
+    for (int a = 0; a <= s.rom_addr_end + 15; ++a) ASSERT_EQ(s.file_buf[size_t(a)], 0xFF) << a;
+    // The check values are the blank image's, and the views show them.
+    EXPECT_NE(s.file_check_sum, project_sum);
+    const uint16_t sum = s.file_check_sum, crc = s.crc_value;
+    const QString panel = frm->Memo1->toPlainText();
+    acount_checksum();
+    show_config();
+    EXPECT_EQ(s.file_check_sum, sum);
+    EXPECT_EQ(s.crc_value, crc);
+    EXPECT_EQ(frm->Memo1->toPlainText(), panel);
+    EXPECT_FALSE(panel.contains("project.ENWRT"));
+    EXPECT_TRUE(panel.contains(QString::fromUtf8(kNoProgramFile)));
+    EXPECT_EQ(frm->HexEditor1->data(),
+              QByteArray(reinterpret_cast<const char*>(s.file_buf.data()), int(s.file_buf.size())));
+}
+
+} // namespace
