@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-serialport-dev libhidapi-dev libudev-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-          qt6-qpa-plugins python3 fonts-noto-cjk xvfb xauth)
+          qt6-qpa-plugins qt6-translations-l10n python3 fonts-noto-cjk xvfb xauth)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -24,6 +24,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -74,6 +76,32 @@ bool load_module(QTranslator& t, QByteArray& storage, const QString& path) {
 }
 
 } // namespace
+
+// ---- Qt's own translations ----------------------------------------------------------
+
+bool use_qt_translations(int locale, const QString& programFolder) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (locale != 2052) return true;  // English is Qt's own language
+    auto* t = new QTranslator;
+    const QStringList folders = {
+        programFolder.isEmpty() ? QString() : programFolder + "/translations",
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    };
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty() && t->load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_", folder)) {
+            QCoreApplication::installTranslator(t);
+            installed = t;
+            return true;
+        }
+    }
+    delete t;
+    return false;
+}
 
 // ---- construction -----------------------------------------------------------------
 
@@ -831,6 +859,8 @@ void TfrmMain::switchLanguage(QAction* item) {
             delete storage;
         }
     }
+    // Qt's own texts (standard buttons, file dialogs) follow the language.
+    if (locale == 1033 || locale == 2052) use_qt_translations(locale, QFileInfo(programFile()).absolutePath());
     // 2. re-read the texts of the open forms
     retranslate();
     if (frmDownload) frmDownload->retranslate();

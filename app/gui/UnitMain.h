@@ -172,6 +172,12 @@ private:
 
 extern TfrmMain* frmMain;
 
+// Loads Qt's own translations (standard buttons, file and message dialogs) for
+// the language the program shows: Chinese for 2052, Qt's English otherwise.
+// Looks in programFolder/translations first, then in Qt's translation folder.
+// False when no Chinese catalogue was found (Qt's texts stay English).
+bool use_qt_translations(int locale, const QString& programFolder = QString());
+
 // Status-bar text when closing is refused while a device command runs.
 extern const char* const kCloseRefusedWhileBusy;
 

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     static filedialog::QtFileDialog qt_file_dialog;
     filedialog::set_backend(&qt_file_dialog);
 
+    // The program shows Chinese; Qt's own buttons and dialogs do too.
+    use_qt_translations(2052, QCoreApplication::applicationDirPath());
     new TfrmMain;
     frmMain->setAttribute(Qt::WA_DeleteOnClose, false);
     frmDownload = new TfrmDownload;

@@ -1,4 +1,6 @@
 // The named-option and oscillator-mode compatibility dialogs that are built.
+#include "dialogs/compat2/UnitCfgQX1153.h"
+#include "dialogs/compat2/UnitCfgQX65P7365.h"
 #include "dialogs/compat2/UnitCfgQX65P7505.h"
 #include "dialogs/compat2/UnitCfgQX65P7545.h"
 #include "dialogs/compat2/UnitCfgQX65P7575.h"
@@ -13,6 +15,9 @@ std::vector<DialogClass> compat2_dialogs() {
         dialog_class("TfrmCfgQX65P7505", &frmCfgQX65P7505),
         dialog_class("TfrmCfgQX65P7515", &frmCfgQX65P7515),
         dialog_class("TfrmCfgQX65P7545", &frmCfgQX65P7545),
+        dialog_class("TfrmCfgQX65P7365", &frmCfgQX65P7365),
+        dialog_class("TfrmCfgQX65P7375", &frmCfgQX65P7375),
+        dialog_class("TfrmCfgQX1153", &frmCfgQX1153),
     };
 }
 

@@ -65,6 +65,13 @@ TFrmDynamicID::TFrmDynamicID(QWidget* mainWindow) : QDialog(mainWindow), main_(m
     for (int k = 0; k < 4; ++k) {
         addr_[k] = named_edit(this, QString("Addr%1").arg(k), addrDefaults[k]);
         va_[k] = named_edit(this, QString("Va%1").arg(k), vaDefaults[k]);
+        // A byte box hidden by a shorter ID keeps its place, so the layout (and
+        // the length buttons under the mouse) stays where it is.
+        for (QLineEdit* e : {addr_[k], va_[k]}) {
+            QSizePolicy p = e->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            e->setSizePolicy(p);
+        }
     }
     Label3_ = named_label(this, "Label3", "步进值：");
     Vindex_ = named_edit(this, "Vindex", "0x01");

@@ -336,4 +336,258 @@ TEST_F(Compat2, OscillatorModeDialogsCancelLeavesEverything) {
     }
 }
 
+// ---- named-option dialogs
+
+struct Named7365Case {
+    int page, vlvrs, wdtsel, fas;
+    std::vector<const char*> radios;
+    Bytes bytes;  // option bytes 0 to 7
+    Bytes window;  // 0xF001 .. 0xF006: lower, target, upper
+};
+
+TEST_F(Compat2, Qx65p7365BytesPinMapAndWindow) {
+    const Bytes w8 = {0x04, 0xC9, 0x04, 0xE2, 0x04, 0xFB};
+    const Named7365Case cases[] = {
+        {2, 1, 0, 0, {"RadbQX65P58wdtOn", "RadbQX65P58prtOff", "rbMCU2", "PortReadFromPin", "SMT_Enable", "LVR_Off"},
+         {0xFA, 0x25, 0x0D, 0x1F, 0xFF, 0x15, 0xFF, 0x1F}, w8},
+        {0, 3, 3, 4, {"RadbQX65P58wdtOff", "RadbQX65P58prtOn", "rbMCU0", "PortReadFromReg", "SMT_Disable", "LVR_On"},
+         {0xFD, 0x25, 0x87, 0x14, 0xFF, 0x15, 0xF0, 0x1F}, {0x04, 0x5B, 0x04, 0x71, 0x04, 0x88}},
+        // no WDT radio checked: bit 3 of byte 2 stays 1
+        {1, 2, 1, 2, {"RadbQX65P58prtOff", "rbMCU1", "PortReadFromPin", "SMT_Enable", "LVR_Off"},
+         {0xFB, 0x25, 0x5E, 0x1E, 0xFF, 0x15, 0xF7, 0x1F}, w8},
+    };
+    const uint8_t block[3][14] = {
+        {0x80, 0x0B, 0x80, 0x1B, 0x00, 0x00, 0x80, 0x00, 0x80, 0x01, 0x80, 0x02, 0x80, 0x03},
+        {0x80, 0x0C, 0x80, 0x1C, 0x00, 0x00, 0x80, 0x00, 0x80, 0x04, 0x80, 0x05, 0x80, 0x06},
+        {0x80, 0x0B, 0x80, 0x1B, 0x02, 0x00, 0x80, 0x00, 0x80, 0x01, 0x80, 0x02, 0x80, 0x03},
+    };
+    for (const Named7365Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        use(Model::QX65P7365);
+        ws().wdt_message = "?";
+        run([&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX65P7365"));
+            choose_all(w, {{"Page", c.page}, {"VLVRS", c.vlvrs}, {"WDTSelect", c.wdtsel}, {"FAS", c.fas}});
+            click_all(w, c.radios);
+        }, "OK", "btncancle");
+        EXPECT_EQ(option_area(32), padded(c.bytes));
+        EXPECT_EQ(option_copy(32), padded(c.bytes));
+        EXPECT_EQ(ws().pin_addr_start, 0xF000u);
+        EXPECT_EQ(image(0xF001, 6), c.window);
+        Bytes pins = image(0xF00B, 6), tail = image(0xF013, 8);
+        pins.insert(pins.end(), tail.begin(), tail.end());
+        EXPECT_EQ(pins, Bytes(block[c.page], block[c.page] + 14));
+        EXPECT_EQ(ws().cw_message, std::to_string(c.page + 1));
+    }
+    EXPECT_EQ(ws().lvrs_message, "3.0v");
+    EXPECT_EQ(ws().wdt_message, "?");  // neither WDT radio: the slot keeps its text
+    // the slots of the second case
+    use(Model::QX65P7365);
+    run([&](QWidget* w) {
+        choose_all(w, {{"Page", 0}, {"VLVRS", 3}, {"WDTSelect", 3}, {"FAS", 4}});
+        click_all(w, {"RadbQX65P58wdtOff", "RadbQX65P58prtOn", "rbMCU0", "PortReadFromReg", "SMT_Disable", "LVR_On"});
+    }, "OK", "btncancle");
+    const std::pair<std::string WorkingState::*, const char*> want[] = {
+        {&WorkingState::cw_message, "1"},   {&WorkingState::lvrs_message, "3.6v"}, {&WorkingState::wdt_message, "OFF"},
+        {&WorkingState::Fs_message, "4"},   {&WorkingState::pw_message, "ON"},     {&WorkingState::Fsys_message, "1"},
+        {&WorkingState::p12f_message, "1"}, {&WorkingState::ofreq_message, "OFF"}, {&WorkingState::lvr_message, "ON"}};
+    for (auto [member, text] : want) EXPECT_EQ(ws().*member, text);
+    EXPECT_EQ(ws().lock_message[1], "5");
+}
+
+TEST_F(Compat2, Qx65p7365ShowsItsSlots) {
+    use(Model::QX65P7365);
+    auto& s = ws();
+    s.cw_message = "2";
+    s.lvrs_message = "3.0v";
+    s.wdt_message = "OFF";
+    s.Fs_message = "3";
+    s.lock_message[1] = "2";
+    s.pw_message = "ON";
+    s.Fsys_message = "2";
+    s.p12f_message = "1";
+    s.ofreq_message = "OFF";
+    s.lvr_message = "ON";
+    s.mode_flag = "YES";
+    s.mode_yl = "甲";
+    s.mode_fl = "乙";
+    s.mode_sx = "丙";
+    on_modal([&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "Page")->currentIndex(), 1);
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "WDTSelect")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 1);
+        for (const char* r : {"RadbQX65P58wdtOff", "RadbQX65P58prtOn", "rbMCU1", "PortReadFromReg", "SMT_Disable", "LVR_On"})
+            EXPECT_TRUE(checked(w, r)) << r;
+        EXPECT_EQ(find<QAbstractButton>(w, "rbMCU2")->text(), QStringLiteral("丙"));
+        click(w, "btncancle");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+    // other texts: the defaults, and neither WDT radio
+    for (auto* t : {&s.cw_message, &s.lvrs_message, &s.wdt_message, &s.Fs_message, &s.pw_message, &s.Fsys_message})
+        *t = "x";
+    s.lock_message[1] = "x";
+    on_modal([&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "Page")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 3);
+        EXPECT_EQ(find<QComboBox>(w, "WDTSelect")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 4);
+        EXPECT_FALSE(checked(w, "RadbQX65P58wdtOn"));
+        EXPECT_FALSE(checked(w, "RadbQX65P58wdtOff"));
+        EXPECT_TRUE(checked(w, "RadbQX65P58prtOff"));
+        EXPECT_TRUE(checked(w, "rbMCU2"));
+        click(w, "btncancle");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+}
+
+TEST_F(Compat2, Qx65p7365And7375LvrWarningRefusesTheOk) {
+    for (Model m : {Model::QX65P7365, Model::QX65P7375}) {
+        for (int fas : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << model_name(m) << " FAS " << fas);
+            use(m);
+            boxes.clear();
+            on_modal([&](QWidget* w) {
+                choose(w, "VLVRS", 0);
+                choose(w, "FAS", fas);
+                click(w, "OK");
+                EXPECT_EQ(w->isVisible(), fas == 0);
+                if (w->isVisible()) click(w, "btncancle");
+            });
+            roads::option_command();
+            ASSERT_TRUE(script_done());
+            if (fas == 0) {
+                ASSERT_EQ(boxes.shown.size(), 1u);
+                EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Warning);
+                EXPECT_EQ(boxes.shown[0].text, "警告！内部RC为8M时，最小LVR复位电压为2.7V，详见用户手册！");
+                // the refused OK is undone whole: image and slots as when the dialog opened
+                EXPECT_EQ(image(0xF001, 6), Bytes(6, 0xFF));
+                EXPECT_EQ(option_area(1)[0], 0xFF);
+            } else {
+                EXPECT_TRUE(boxes.shown.empty());
+                EXPECT_EQ(option_area(3)[2] & 0x07, 0x02);
+            }
+        }
+    }
+}
+
+TEST_F(Compat2, Qx65p7375AlwaysTakesTheFirstMtpPage) {
+    use(Model::QX65P7375);
+    run([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX65P7375"));
+        choose(w, "Page", 0);
+        choose(w, "VLVRS", 1);
+    }, "OK", "btncancle");
+    EXPECT_EQ(option_area(1)[0], 0xFB);
+    EXPECT_EQ(option_copy(1)[0], 0xFB);
+    EXPECT_EQ(ws().cw_message, "2");
+    EXPECT_EQ(image(0xF00B, 4), (Bytes{0x80, 0x0C, 0x80, 0x1C}));
+    EXPECT_EQ(image(0xF016, 1)[0], 0x04);
+    on_modal([&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "Page")->currentIndex(), 1);
+        click(w, "btncancle");
+    });
+    roads::open_option_dialog(catalogue::Road::ChipSelection);
+    ASSERT_TRUE(script_done());
+}
+
+struct Qx1153Case {
+    Model model;
+    int wdtsel, clk, bor;
+    std::vector<const char*> radios;
+    Bytes bytes;  // option bytes 0 to 15
+    std::vector<std::pair<std::string WorkingState::*, const char*>> texts;
+};
+
+TEST_F(Compat2, Qx1153Bytes) {
+    using WS = WorkingState;
+    const Bytes fixed = {0xFF, 0xA5, 0x40, 0x7C, 0x88, 0x70, 0x7F, 0x78, 0x00, 0x49, 0xFF, 0x7F};
+    auto with = [&](uint8_t b0, Bytes tail) {
+        Bytes b = fixed;
+        b[0] = b0;
+        b.insert(b.end(), tail.begin(), tail.end());
+        return b;
+    };
+    const Qx1153Case cases[] = {
+        {Model::QX1153, 0, 1, 1, {"rbMODE0", "RadbQX65P58wdtOff", "RadbQX65P58rstOn", "RESSEL0", "ENCR0"},
+         with(0xFF, {0x24, 0x77, 0x7D, 0x5F}),
+         {{&WS::cw_message, "1"}, {&WS::wdt_message, "OFF"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "8M"},
+          {&WS::p12f_message, "ON"}, {&WS::lvrs_message, "2"}, {&WS::pw_message, "1"}}},
+        {Model::QX4538, 5, 3, 0,
+         {"rbMODE2", "RadbQX65P58wdtOffwhenStop", "RadbQX65P58rstOff", "RESSEL1", "ENCR1"},
+         with(0xFC, {0x7D, 0x7E, 0x78, 0x7F}),
+         {{&WS::cw_message, "3"}, {&WS::wdt_message, "OF"}, {&WS::Fs_message, "6"}, {&WS::xt_message, "2M"},
+          {&WS::p12f_message, "OFF"}, {&WS::lvrs_message, "1"}, {&WS::pw_message, "2"}}},
+        // no clock and no reset-voltage item: clock bits and slot untouched, 101 and "2"
+        {Model::QX1153, 0, -1, -1, {"rbMODE1", "RadbQX65P58wdtOn"}, with(0xFD, {0xE7, 0x7E, 0x7D, 0x7F}),
+         {{&WS::cw_message, "2"}, {&WS::wdt_message, "ON"}, {&WS::xt_message, "X"}, {&WS::lvrs_message, "2"}}},
+    };
+    for (const Qx1153Case& c : cases) {
+        SCOPED_TRACE(model_name(c.model));
+        use(c.model);
+        ws().xt_message = "X";
+        ws().lvrs_message = "X";
+        run([&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCfgQX1153");
+            EXPECT_EQ(w->windowTitle(), QString::fromStdString("配置 " + slot(c.model)));
+            choose_all(w, {{"WDTSelect", c.wdtsel}, {"qx65p58clk", c.clk}, {"BORSEL", c.bor}});
+            click_all(w, c.radios);
+        }, "btnOk", "btnCANCLE");
+        EXPECT_EQ(option_area(32), padded(c.bytes));
+        EXPECT_EQ(option_copy(32), padded(c.bytes));
+        for (auto [member, text] : c.texts) EXPECT_EQ(ws().*member, text);
+    }
+}
+
+TEST_F(Compat2, Qx1153ShowAndCheck) {
+    use(Model::QX1153);
+    auto& s = ws();
+    s.cw_message = "2";
+    s.wdt_message = "OF";
+    s.Fs_message = "4";
+    s.xt_message = "4M";
+    s.p12f_message = "ON";
+    s.page_message[12] = "1";
+    s.lvrs_message = "1";
+    s.pw_message = "ON";  // not "1": unprotected
+    boxes.clear();
+    on_modal([&](QWidget* w) {
+        EXPECT_TRUE(checked(w, "rbMODE1"));
+        EXPECT_TRUE(checked(w, "RadbQX65P58wdtOffwhenStop"));
+        EXPECT_EQ(find<QComboBox>(w, "WDTSelect")->currentIndex(), 3);
+        EXPECT_EQ(find<QComboBox>(w, "qx65p58clk")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "BORSEL")->currentIndex(), 0);
+        EXPECT_TRUE(checked(w, "RadbQX65P58rstOn"));
+        EXPECT_TRUE(checked(w, "RESSEL0"));
+        EXPECT_TRUE(checked(w, "ENCR1"));
+        // 2T division with 2.0V is refused
+        choose(w, "qx65p58clk", 0);
+        click(w, "btnOk");
+        EXPECT_TRUE(w->isVisible());
+        click(w, "btnCANCLE");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_EQ(boxes.shown[0].text, "错误：当选择2T分频时，LVR复位电压禁止选择2.0V！详见用户手册");
+    EXPECT_EQ(s.xt_message, "4M");
+    EXPECT_EQ(option_area(1)[0], 0xFF);
+
+    // other texts
+    s.cw_message = s.wdt_message = s.Fs_message = s.xt_message = s.lvrs_message = "?";
+    on_modal([&](QWidget* w) {
+        EXPECT_TRUE(checked(w, "rbMODE2"));
+        EXPECT_TRUE(checked(w, "RadbQX65P58wdtOn"));
+        EXPECT_EQ(find<QComboBox>(w, "WDTSelect")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "qx65p58clk")->currentIndex(), -1);
+        EXPECT_EQ(find<QComboBox>(w, "BORSEL")->currentIndex(), -1);
+        click(w, "btnCANCLE");
+    });
+    roads::open_option_dialog(catalogue::Road::ChipSelection);
+    ASSERT_TRUE(script_done());
+}
+
 } // namespace

@@ -228,4 +228,17 @@ TEST_F(Windows, ClosingTheCountLimitDialogRedrawsPanelAndRomView) {
               QByteArray(reinterpret_cast<const char*>(s.file_buf.data()), int(s.file_buf.size())));
 }
 
+// ---- Qt's own texts
+
+TEST_F(Windows, QtOwnTextsFollowTheProgramsLanguage) {
+    if (!use_qt_translations(2052)) GTEST_SKIP() << "Qt's Chinese catalogue is not installed";
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(cancel(), QString::fromUtf8("取消"));
+    frm->LanguageEnglish->trigger();
+    EXPECT_EQ(cancel(), "Cancel");
+    frm->LanguageChinese->trigger();
+    EXPECT_EQ(cancel(), QString::fromUtf8("取消"));
+    use_qt_translations(1033);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -275,4 +276,23 @@ TEST_F(RollingDialogTest, RefusalKeepsDialogOpenAndCancelKeepsRecord) {
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(page(), before);
     EXPECT_TRUE(config->isEnabled());
+}
+
+TEST_F(RollingDialogTest, LengthChoicesKeepTheLayoutInPlace) {
+    open();
+    tick("rbDisable");
+    QCoreApplication::processEvents();
+    const QSize size = dlg->size();
+    std::vector<QRect> places;
+    for (const char* n : {"rbLength01", "rbLength02", "rbLength03", "rbLength04", "btOK", "MaxID"})
+        places.push_back(child<QWidget>(n)->geometry());
+    for (const char* choice : {"rbLength04", "rbLength02", "rbLength03", "rbLength01"}) {
+        tick(choice);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(child<QRadioButton>(choice)->isChecked()) << choice;
+        EXPECT_EQ(dlg->size(), size) << choice;
+        size_t i = 0;
+        for (const char* n : {"rbLength01", "rbLength02", "rbLength03", "rbLength04", "btOK", "MaxID"})
+            EXPECT_EQ(child<QWidget>(n)->geometry(), places[i++]) << n << " after " << choice;
+    }
 }
