@@ -17,6 +17,10 @@
 #include "dialogs/mtp/UnitCfgQX63P2383.h"
 #include "dialogs/mtp/UnitCfgQX63P2363.h"
 #include "dialogs/mtp/UnitCfgQX63T4863.h"
+#include "dialogs/mtp/UnitCfgQX63P2683.h"
+#include "dialogs/mtp/UnitCfgQX62P0598.h"
+#include "dialogs/mtp/UnitCfgQX62P0595.h"
+#include "dialogs/mtp/UnitCfgQX62P0525.h"
 
 namespace optdlg {
 
@@ -39,6 +43,10 @@ std::vector<DialogClass> mtp_dialogs() {
         dialog_class("TFrmCfgQX63P2383", &FrmCfgQX63P2383),
         dialog_class("TFrmCfgQX63P2363", &FrmCfgQX63P2363),
         dialog_class("TFrmCfgQX63T4863", &FrmCfgQX63T4863),
+        dialog_class("TfrmCfgQX63P2683", &frmCfgQX63P2683),
+        dialog_class("TfrmCfgQX62P0598", &frmCfgQX62P0598),
+        dialog_class("TfrmCfgQX62P0595", &frmCfgQX62P0595),
+        dialog_class("TfrmCfgQX62P0525", &frmCfgQX62P0525),
     };
 }
 

@@ -62,12 +62,12 @@ QComboBox* MtpForm::listField(QWidget* parent, const char* name, const QStringLi
     return l;
 }
 
-std::vector<QRadioButton*> MtpForm::watchdog(QWidget* box, int byte, int show_default, int ok_default) {
+std::vector<QRadioButton*> MtpForm::watchdog(QWidget* box, int byte, int show_default, int ok_default, int lo) {
     return radioField(box, slot(&WorkingState::wdt_message),
                       {"RadbQX65P58wdtOff", "RadbQX65P58wdtOffwhenStop", "RadbQX65P58wdtOn"},
                       {QStringLiteral("始终关闭看门狗"), QStringLiteral("休眠模式下关闭看门狗"),
                        QStringLiteral("始终开启看门狗")},
-                      {{"OFF", {bits(byte, 1, 0, 0)}}, {"OF", {bits(byte, 1, 0, 1)}}, {"ON", {bits(byte, 1, 0, 3)}}},
+                      {{"OFF", {bits(byte, lo + 1, lo, 0)}}, {"OF", {bits(byte, lo + 1, lo, 1)}}, {"ON", {bits(byte, lo + 1, lo, 3)}}},
                       show_default, ok_default);
 }
 

@@ -45,9 +45,9 @@ protected:
     // A list and its field.
     QComboBox* listField(QWidget* parent, const char* name, const QStringList& items, const QString& caption,
                          SlotRef slot, std::vector<Choice> choices, int show_default, int ok_default);
-    // The watchdog radios RadbQX65P58wdtOff / ...OffwhenStop / ...On on bits 1..0 of
-    // `byte` ("OFF" = 00, "OF" = 01, "ON" = 11).
-    std::vector<QRadioButton*> watchdog(QWidget* box, int byte, int show_default, int ok_default);
+    // The watchdog radios RadbQX65P58wdtOff / ...OffwhenStop / ...On on bits lo+1..lo
+    // of `byte` ("OFF" = 00, "OF" = 01, "ON" = 11).
+    std::vector<QRadioButton*> watchdog(QWidget* box, int byte, int show_default, int ok_default, int lo = 0);
     // The oscillator calibration window, written while OK encodes (at this point of
     // the field order) from the item index of `fas` (-1 without a selection).
     void window_step(QComboBox* fas, std::function<Window(int index)> window_of);

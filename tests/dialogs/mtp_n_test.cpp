@@ -19,7 +19,7 @@ using WS = WorkingState;
 using Named = std::vector<std::pair<std::string WS::*, const char*>>;
 
 struct Step {
-    char kind;  // 'c' click, 'u' the user picks a list item, 't' type text
+    char kind;  // 'c' click, 'u' the user picks a list item, 'l' a list item set without user event, 't' type
     const char* name;
     int index = 0;
     const char* text = "";
@@ -39,6 +39,9 @@ struct Case {
     std::vector<std::pair<int, const char*>> locks = {};
     std::vector<std::pair<int, const char*>> pages = {};
 };
+
+// The kind of the single-Yes note box.
+constexpr msg::Kind kNoteKind = msg::Kind::Question;
 
 struct Buttons {
     const char *ok, *cancel;
@@ -68,6 +71,7 @@ protected:
         for (const Step& s : steps) {
             if (s.kind == 'c') click(w, s.name);
             else if (s.kind == 'u') pick(w, s.name, s.index);
+            else if (s.kind == 'l') choose(w, s.name, s.index);
             else type(w, s.name, QString::fromUtf8(s.text));
         }
     }
@@ -106,6 +110,7 @@ TEST_P(MtpNCases, OkWritesBytesSlotsAndWindow) {
     const Case& c = GetParam();
     SCOPED_TRACE(c.label);
     ws().haveErrorCode7011 = c.reserved_instruction;
+    nothing_stored();
     const bool stayed = open(c.model, [&](QWidget* w) {
         act(w, c.steps);
         click(w, buttons_of(c.model).ok);
@@ -293,6 +298,127 @@ const Case kCases[] = {
      {{&WS::wdt_message, "OF"}, {&WS::Fs_message, "1"}, {&WS::xt_message, "32K"}, {&WS::p12f_message, "OFF"},
       {&WS::freq_message, "3"}, {&WS::lvrs_message, "3.6V"}, {&WS::LCD_message, "2"}, {&WS::Fsys_message, "4"},
       {&WS::lvr_message, "2"}, {&WS::pw_message, "1"}, {&WS::smtsel_message, "2"}}},
+    // ---- QX63P2683
+    {"QX63P2683 8 MHz CPU with 2.5V",
+     Model::QX63P2683,
+     {{'l', "FAS", 0}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 2}, {'c', "FOSCL0"}, {'c', "RadbQX65P58prtOn"},
+      {'l', "DSEL", 1}, {'c', "rbROTP0"}},
+     {{0, 0x8F}, {1, 0x2A}, {4, 0xE7}, {5, 0x38}},
+     {{&WS::xt_message, "16M"}, {&WS::ofreq_message, "ON"}, {&WS::lvrs_message, "2.5v"}, {&WS::pw_message, "ON"},
+      {&WS::lvd_message, "2"}, {&WS::Fsys_message, "1"}, {&WS::odsel_message, "2"}}},
+    {"QX63P2683 the defaults",
+     Model::QX63P2683,
+     {{'c', "FOSCL1"}, {'c', "RadbQX65P58prtOff"}, {'c', "rbROTP1"}},
+     {{4, 0xDD}, {5, 0x5D}},
+     {{&WS::xt_message, "62.5K"}, {&WS::ofreq_message, "OFF"}, {&WS::lvrs_message, "1.2v"}, {&WS::pw_message, "OFF"},
+      {&WS::lvd_message, "4"}, {&WS::Fsys_message, "6"}, {&WS::odsel_message, "1"}}},
+    {"QX63P2683 2 MHz CPU with 1.5V",
+     Model::QX63P2683,
+     {{'l', "FAS", 1}, {'l', "qx65p58clk", 1}, {'l', "VLVRS", 12}},
+     {{0, 0x9F}, {1, 0xF3}, {4, 0xDD}, {5, 0x79}},
+     {{&WS::xt_message, "8M"}, {&WS::lvrs_message, "1.5v"}, {&WS::Fsys_message, "2"}}},
+    {"QX63P2683 8 MHz CPU with 2.4V is refused",
+     Model::QX63P2683,
+     {{'l', "FAS", 0}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 3}},
+     {}, {}, {},
+     "注意：选择FCPU频率为8MHZ时，LVR电压值项只能选择2.5V或者更大的电压。否则，校准结果不正确。",
+     kNoteKind, false},
+    {"QX63P2683 2 MHz CPU with 1.4V is refused",
+     Model::QX63P2683,
+     {{'l', "FAS", 1}, {'l', "qx65p58clk", 1}, {'l', "VLVRS", 13}},
+     {}, {}, {},
+     "注意：选择FCPU频率为2MHZ时，LVR电压值项只能选择1.5V或者更大的电压。否则，校准结果不正确。",
+     kNoteKind, false},
+    {"QX63P2683 4 MHz CPU from 8M over 2 with 1.6V is refused",
+     Model::QX63P2683,
+     {{'l', "FAS", 1}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 11}},
+     {}, {}, {},
+     "注意：选择FCPU频率为4MHZ时，LVR电压值项只能选择1.7V或者更大的电压。否则，校准结果不正确。",
+     kNoteKind, false},
+    {"QX63P2683 2M oscillator never gets a note",
+     Model::QX63P2683,
+     {{'l', "FAS", 3}, {'l', "qx65p58clk", 0}, {'l', "VLVRS", 15}},
+     {{0, 0x8F}, {4, 0xDD}, {5, 0x7B}},
+     {{&WS::Fsys_message, "4"}}},
+    // ---- QX62P0598 set
+    {"QX62P0598 OTP, 455K crystal, 4T",
+     Model::QX62P0598,
+     {{'c', "rbMODE0"}, {'u', "VLVRS", 3}, {'c', "RadbQX65P58wdtOff"}, {'c', "rbMCLRE0"}, {'u', "FCPUS", 1},
+      {'c', "rbENCR0"}, {'u', "FOSC", 2}, {'c', "fil0"}, {'u', "VLVDS", 0}},
+     {{0, 0xFD}, {1, 0xA5}, {2, 0x4E}, {3, 0x59}, {5, 0x7F}, {6, 0xED}, {7, 0x7E}, {8, 0xFC}, {9, 0x75}},
+     {{&WS::cw_message, "1"}, {&WS::p12f_message, "2"}, {&WS::vdsel_message, "3.6V"}, {&WS::wdt_message, "OFF"},
+      {&WS::xt_message, "RC1"}, {&WS::LCD_message, "2"}, {&WS::freq_message, "1"}, {&WS::pl_message, "3"},
+      {&WS::lvd_message, "1"}, {&WS::odsel_message, "2.4V"}}},
+    {"QX1152 internal RC at 2T with 3.6V is accepted in compatibility mode",
+     Model::QX1152,
+     {{'u', "FOSC", 0}, {'u', "FCPUS", 0}, {'u', "VLVRS", 3}, {'u', "VLVDS", 1}},
+     {{0, 0xFA}, {1, 0xA5}, {2, 0xFE}, {3, 0x78}, {5, 0x7F}, {6, 0xD8}, {7, 0x7F}, {9, 0x7D}},
+     {{&WS::pl_message, "1"}, {&WS::LCD_message, "1"}, {&WS::vdsel_message, "3.6V"}, {&WS::odsel_message, "3.6V"},
+      {&WS::cw_message, "3"}, {&WS::wdt_message, "ON"}}},
+    {"QX62P0598 internal RC at 2T is refused",
+     Model::QX62P0598, {{'u', "FOSC", 0}, {'u', "FCPUS", 0}, {'u', "VLVRS", 3}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当选择内部RC时，FCPUS禁止选择2T！详见用户手册", msg::Kind::Error, false},
+    {"QX62P7538 internal RC at 2T with 2.7V is refused by the 2T row",
+     Model::QX62P7538, {{'u', "FOSC", 0}, {'u', "FCPUS", 0}, {'u', "VLVRS", 1}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当选择内部RC时，FCPUS禁止选择2T！详见用户手册", msg::Kind::Error, false},
+    {"QX3033 internal RC at 2T with 2.7V needs 3.2V",
+     Model::QX3033, {{'u', "FOSC", 0}, {'u', "FCPUS", 0}, {'u', "VLVRS", 1}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为3.2V，请重新选择LVR或晶振模式！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0598 internal RC at 8T with 2.2V needs 2.7V",
+     Model::QX62P0598, {{'u', "FOSC", 0}, {'u', "FCPUS", 2}, {'u', "VLVRS", 0}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.7V，请重新选择LVR或晶振模式！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0598 8M crystal at 256T with 2.2V is refused",
+     Model::QX62P0598, {{'u', "FOSC", 6}, {'u', "FCPUS", 7}, {'u', "VLVRS", 0}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.7V，请重新选择LVR或晶振模式！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0598 16M crystal at 2T with 2.7V needs 3.2V",
+     Model::QX62P0598, {{'u', "FOSC", 7}, {'u', "FCPUS", 0}, {'u', "VLVRS", 1}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为3.2V，请重新选择LVR或晶振模式！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0598 external RC 8M at 2T with 2.2V needs 2.7V",
+     Model::QX62P0598, {{'u', "FOSC", 14}, {'u', "FCPUS", 0}, {'u', "VLVRS", 0}, {'u', "VLVDS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.7V，请重新选择LVR或晶振模式！详见用户手册", msg::Kind::Error, false},
+    // ---- QX62P0595 / QX62P0525
+    {"QX62P0595 4MHz crystal",
+     Model::QX62P0595,
+     {{'u', "HOSCS", 6}, {'u', "VLVRS", 0}},
+     {{2, 0xEA}, {3, 0xBA}, {12, 0x7F}, {22, 0x3F}, {5, 0x7F}, {11, 0x7F}, {13, 0xBF}, {15, 0x7F}, {17, 0xBF}, {19, 0x7F}, {21, 0xBF}, {23, 0x7F}},
+     {},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "3"}, {1, "1"}, {2, "5"}, {3, "7"}, {4, "2"}, {5, "2"}, {6, "2"}, {9, "3"}},
+     {{7, "2"}}},
+    {"QX1120 every first choice",
+     Model::QX1120,
+     {{'c', "WDT_00"}, {'u', "VLVRS", 1}, {'u', "FCPUS", 0}, {'u', "HOSCS", 0}, {'c', "RSTEN_0"}, {'c', "ENCR_0"},
+      {'c', "ODSEL_0"}, {'c', "lvd_0"}, {'c', "STIME_0"}},
+     {{2, 0x70}, {3, 0xA0}, {4, 0xF2}, {20, 0xF3}, {22, 0x1F}, {5, 0x7F}, {11, 0x7F}, {13, 0xBF}, {15, 0x7F}, {17, 0xBF}, {19, 0x7F}, {21, 0xBF}, {23, 0x7F}},
+     {},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{0, "1"}, {1, "2"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {9, "1"}},
+     {{7, "1"}}},
+    {"QX62P0595 16MHz crystal at 1T",
+     Model::QX62P0595, {{'u', "HOSCS", 4}, {'u', "FCPUS", 4}, {'u', "VLVRS", 0}}, {}, {}, {},
+     "错误：当前配置下不支持1T分频，请重新选择！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0595 16MHz crystal at /2 with 2.7V",
+     Model::QX62P0595, {{'u', "HOSCS", 4}, {'u', "FCPUS", 3}, {'u', "VLVRS", 2}}, {}, {}, {},
+     "错误：当前配置下LVR最低为3.6V，请重新选择LVR或分频！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0595 8MHz crystal at /2 with 2.0V",
+     Model::QX62P0595, {{'u', "HOSCS", 5}, {'u', "FCPUS", 3}, {'u', "VLVRS", 3}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.4V，请重新选择LVR或分频！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0595 external RC 8MHz at 1T with 2.4V",
+     Model::QX62P0595, {{'u', "HOSCS", 0}, {'u', "FCPUS", 4}, {'u', "VLVRS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.7V，请重新选择LVR或分频！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0595 internal RC at /2 with 2.4V",
+     Model::QX62P0595, {{'u', "HOSCS", 8}, {'u', "FCPUS", 3}, {'u', "VLVRS", 1}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.7V，请重新选择LVR或分频！详见用户手册", msg::Kind::Error, false},
+    {"QX62P0525 internal oscillator, port mapping",
+     Model::QX62P0525,
+     {{'u', "VLVRS", 0}, {'u', "FCPUS", 3}, {'c', "CHGS_0"}},
+     {{2, 0xCA}, {3, 0xBF}, {4, 0xFD}, {5, 0x7F}, {11, 0x7F}, {13, 0xBF}, {15, 0x7F}, {17, 0xBF}, {19, 0x7F}, {21, 0xBF}, {23, 0x7F}},
+     {},
+     {}, nullptr, msg::Kind::Error, true, false,
+     {{1, "1"}, {2, "4"}, {3, "READ ERROR"}, {7, "1"}, {9, "3"}}},
+    {"QX62P0525 /2 with 2.0V",
+     Model::QX62P0525, {{'u', "FCPUS", 3}, {'u', "VLVRS", 3}}, {}, {}, {},
+     "错误：当前配置下LVR最低为2.7V，请重新选择LVR或分频！详见用户手册", msg::Kind::Error, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, MtpNCases, testing::ValuesIn(kCases),
@@ -557,6 +683,120 @@ TEST_F(Erase, EraseOnlyStillEncodesTheRestoredOptions) {
     EXPECT_EQ(area(12) & 0x06, 0x06);
 }
 
+// ---- QX63P2683: the note follows the user's list changes, never show's
+
+TEST_F(MtpN, Qx63p2683NotesOnUserChangesOnly) {
+    nothing_stored();
+    ws().Fsys_message = "1";
+    ws().xt_message = "16M";
+    ws().lvrs_message = "1.2v";
+    const std::string k8 = "注意：选择FCPU频率为8MHZ时，LVR电压值项只能选择2.5V或者更大的电压。否则，校准结果不正确。";
+    const bool stayed = open(Model::QX63P2683, [&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 15);
+        EXPECT_TRUE(boxes.shown.empty());
+        click(w, "OK");  // refused: the note, nothing written
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, k8);
+        EXPECT_EQ(boxes.shown[0].kind, kNoteKind);
+        pick(w, "VLVRS", 2);  // 2.5V: fine
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        pick(w, "qx65p58clk", 1);  // 4 MHz, 2.5V: fine
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        pick(w, "VLVRS", 11);  // 1.6V at 4 MHz
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text,
+                  "注意：选择FCPU频率为4MHZ时，LVR电压值项只能选择1.7V或者更大的电压。否则，校准结果不正确。");
+        pick(w, "FAS", 4);  // 1M oscillator: no note
+        EXPECT_EQ(boxes.shown.size(), 2u);
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(ws().lvrs_message, "1.2v");
+    EXPECT_EQ(area(0), 0xFF);
+    EXPECT_EQ(copy(1), 0xFF);
+}
+
+TEST_F(MtpN, Qx63p2683ShowComparesExactly) {
+    nothing_stored();
+    ws().lvrs_message = "2.7V";
+    ws().xt_message = "455K";
+    ws().lvd_message = "2";
+    open(Model::QX63P2683, [&](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 15);
+        EXPECT_EQ(find<QComboBox>(w, "qx65p58clk")->currentIndex(), 6);
+        EXPECT_EQ(find<QComboBox>(w, "DSEL")->currentIndex(), 1);
+        EXPECT_EQ(find<QComboBox>(w, "FAS")->currentIndex(), 5);
+        EXPECT_TRUE(checked(w, "FOSCL1"));
+        EXPECT_TRUE(checked(w, "rbROTP1"));
+    });
+    ws().lvrs_message = "2.7v";
+    open(Model::QX63P2683, [&](QWidget* w) { EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 0); });
+}
+
+// ---- QX62P0598: the editable LVR and LVD lists
+
+TEST_F(MtpN, Qx62p0598UnlistedLvrTextIsRefusedWhileTheRestIsEncoded) {
+    nothing_stored();
+    ws().vdsel_message = "3.0V";
+    ws().odsel_message = "2.4V";
+    ws().LCD_message = "9";
+    const bool stayed = open(Model::QX62P0598, [&](QWidget* w) {
+        auto* lvr = find<QComboBox>(w, "VLVRS");
+        EXPECT_EQ(lvr->currentIndex(), -1);
+        EXPECT_EQ(lvr->currentText(), "3.0V");
+        EXPECT_EQ(find<QComboBox>(w, "VLVDS")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), 0);
+        click(w, "ButtonQX35P64Ok");
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "错误：LVRS项未选择，请选择。。。");
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_EQ(area(2), 0xFF);
+    EXPECT_EQ(ws().vdsel_message, "3.0V");
+}
+
+TEST_F(MtpN, Qx62p0598TypedTextMustNameAnItem) {
+    struct Row {
+        const char* lvr;
+        const char* lvd;
+        std::vector<std::string> boxes;
+    };
+    const Row rows[] = {
+        {"1101:3.2V", "0101:2.4V", {}},
+        {"3.2V", "0101:2.4V", {"错误：LVRS项未选择，请选择。。。"}},
+        {"", "", {"错误：LVRS项未选择，请选择。。。", "错误：LVDS项未选择，请选择。。。"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lvr);
+        nothing_stored();
+        boxes.clear();
+        ws().file_buf.fill(0xFF);
+        const bool stayed = open(Model::QX62P0598, [&](QWidget* w) {
+            for (auto [name, text] : {std::pair{"VLVRS", r.lvr}, std::pair{"VLVDS", r.lvd}}) {
+                auto* edit = find<QComboBox>(w, name)->lineEdit();
+                edit->clear();
+                QTest::keyClicks(edit, QString::fromUtf8(text));
+            }
+            click(w, "ButtonQX35P64Ok");
+        });
+        EXPECT_EQ(stayed, !r.boxes.empty());
+        EXPECT_EQ(boxes.texts(), r.boxes);
+        if (r.boxes.empty()) {
+            EXPECT_EQ(area(2) & 0x0F, 0x0D);
+            EXPECT_EQ(area(9), 0x75);
+            EXPECT_EQ(ws().vdsel_message, "3.2V");
+        }
+    }
+}
+
+// The caption of the QX62P0595 dialog names QX1120 only for the fixed text "QX1120".
+TEST_F(MtpN, Qx62p0595CaptionComparesTheFixedName) {
+    ws().chip_names[static_cast<size_t>(Model::QX1120)] = "QX1120-S";
+    QString title;
+    open(Model::QX1120, [&](QWidget* w) { title = w->windowTitle(); });
+    EXPECT_EQ(title, QStringLiteral("配置 QX62P0595"));
+}
+
 // ---- every model of these dialogs opens its own dialog on both roads
 
 TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
@@ -570,6 +810,14 @@ TEST_F(MtpN, EachModelOpensItsDialogOnBothRoads) {
         {Model::QX63P2383, "配置 QX63P2383"},
         {Model::QX63P2363, "配置QX63P2363"},
         {Model::QX63T4863, "配置 QX63T4863"},
+        {Model::QX63P2683, "配置 QX63P2683"},
+        {Model::QX62P0598, "配置 QX62P0598"},
+        {Model::QX1152, "配置 QX1152"},
+        {Model::QX62P7538, "配置 QX62P7538"},
+        {Model::QX3033, "配置 QX3033"},
+        {Model::QX62P0595, "配置 QX62P0595"},
+        {Model::QX1120, "配置 QX1120"},
+        {Model::QX62P0525, "配置 QX62P0525"},
     };
     for (auto [model, caption] : models)
         for (auto road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
