@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLineEdit>
@@ -77,6 +78,33 @@ bool load_module(QTranslator& t, QByteArray& storage, const QString& path) {
 
 } // namespace
 
+// ---- owner windows ---------------------------------------------------------------------
+
+// Every dialog of the program belongs to the main window: a dialog or message box
+// made without a parent widget gets the main window as its transient parent as
+// it is shown, so that the window manager keeps it above the (then disabled) main
+// window instead of stacking it underneath.
+class OwnerWindowPolicy : public QObject {
+public:
+    explicit OwnerWindowPolicy(TfrmMain* main) : QObject(main), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == main_ || !w->isWindow() || w->parentWidget()) return false;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) return false;
+        QWindow* handle = w->windowHandle();
+        QWindow* owner = main_->windowHandle();
+        if (handle && owner && handle != owner && !handle->transientParent()) handle->setTransientParent(owner);
+        return false;
+    }
+
+private:
+    TfrmMain* main_;
+};
+
 // ---- Qt's own translations ----------------------------------------------------------
 
 bool use_qt_translations(int locale, const QString& programFolder) {
@@ -114,6 +142,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+
+    qApp->installEventFilter(new OwnerWindowPolicy(this));
 
     buildMenus();
     buildToolBar();
@@ -692,7 +722,7 @@ void TimerPause::process_events() { QCoreApplication::processEvents(); }
 void TfrmMain::Exit1Click() { close(); }
 
 void TfrmMain::AboutZeph1Click() {
-    frmAbout = new TfrmAbout;
+    frmAbout = new TfrmAbout(this);
     frmAbout->setAttribute(Qt::WA_DeleteOnClose);
     connect(frmAbout, &QObject::destroyed, [](QObject* o) {
         if (frmAbout == o) frmAbout = nullptr;

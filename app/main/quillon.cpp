@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     use_qt_translations(2052, QCoreApplication::applicationDirPath());
     new TfrmMain;
     frmMain->setAttribute(Qt::WA_DeleteOnClose, false);
-    frmDownload = new TfrmDownload;
+    frmDownload = new TfrmDownload;  // owned by the main window as it shows (OwnerWindowPolicy)
     static TimerPause timer_pause;
     delay::set_backend(&timer_pause);
 

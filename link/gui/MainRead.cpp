@@ -27,7 +27,7 @@ void install_read_hooks(TfrmMain* w) {
     }
     auto& h = read_hooks();
     h.open_read_window = [w] {
-        frmRead = new TfrmRead(nullptr);
+        frmRead = new TfrmRead(w);
         frmRead->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmRead, &QObject::destroyed, [] { frmRead = nullptr; });
         frmRead->show();

@@ -2,6 +2,7 @@
 // modes and CPU-clock notes: option bytes, slots and parameter-page words from the
 // user's choices, show from the slots, and the messages.
 #include "catalogue/gui/UnitOptionRoads.h"
+#include "dialogs/mtp/UnitCfgQX62P0598.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QCheckBox>
@@ -795,6 +796,48 @@ TEST_F(MtpN, Qx62p0595CaptionComparesTheFixedName) {
     QString title;
     open(Model::QX1120, [&](QWidget* w) { title = w->windowTitle(); });
     EXPECT_EQ(title, QStringLiteral("配置 QX62P0595"));
+}
+
+// Opened for a model that none of its sharers names, the caption names no model.
+TEST_F(MtpN, Qx62p0598CaptionNamesNoModelWithoutASharer) {
+    ws().chip_message = "QX9999";
+    QString title;
+    on_modal([&](QWidget* w) {
+        title = w->windowTitle();
+        click(w, "ButtonQX35P64CANCLE");
+    });
+    TfrmCfgQX62P0598 dialog;
+    dialog.exec();
+    EXPECT_TRUE(script_done());
+    EXPECT_EQ(title, QStringLiteral("配置 "));
+}
+
+// Cancel, after changing every radio and list, leaves slots, option bytes and image
+// as they were.
+TEST_F(MtpN, CancelChangesNothing) {
+    const Model models[] = {Model::QX3088, Model::QX63P0568, Model::QX63P0533, Model::QX63P0383, Model::QX63P0288,
+                            Model::QX63P0636, Model::QX63P2383, Model::QX63P2363, Model::QX63T4863, Model::QX63P2683,
+                            Model::QX62P0598, Model::QX62P0595, Model::QX62P0525};
+    for (Model m : models) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        nothing_stored();
+        ws().config_option.fill(0x5A);
+        const auto image = ws().file_buf;
+        open(m, [&](QWidget* w) {
+            for (QRadioButton* r : w->findChildren<QRadioButton*>())
+                if (r->isVisibleTo(w) && r->isEnabled() && !r->isChecked()) click(w, r->objectName().toLatin1().constData());
+            for (QComboBox* c : w->findChildren<QComboBox*>())
+                if (c->count() > 0) pick(w, c->objectName().toLatin1().constData(), 0);
+            click(w, buttons_of(m).cancel);
+            EXPECT_FALSE(w->isVisible());
+        });
+        EXPECT_EQ(ws().wdt_message, "READ ERROR");
+        EXPECT_EQ(ws().lock_message[0], "READ ERROR");
+        EXPECT_EQ(ws().lvrs_message, "READ ERROR");
+        EXPECT_EQ(ws().config_option[0], 0x5A);
+        EXPECT_TRUE(ws().file_buf == image);
+        boxes.clear();
+    }
 }
 
 // ---- every model of these dialogs opens its own dialog on both roads

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 #include <QThread>
 #include <filesystem>
 #include <fstream>
@@ -226,6 +227,40 @@ TEST_F(Windows, ClosingTheCountLimitDialogRedrawsPanelAndRomView) {
     EXPECT_TRUE(panel.contains(QString::fromUtf8(kNoProgramFile)));
     EXPECT_EQ(frm->HexEditor1->data(),
               QByteArray(reinterpret_cast<const char*>(s.file_buf.data()), int(s.file_buf.size())));
+}
+
+// ---- owner windows
+
+TEST_F(Windows, EveryDialogBelongsToTheMainWindow) {
+    QWindow* owner = frm->windowHandle();
+    ASSERT_NE(owner, nullptr);
+    const auto owned_by_main = [owner](QWidget* w) {
+        return w && w->windowHandle() && (w->windowHandle()->transientParent() == owner);
+    };
+
+    frm->AboutZeph1->trigger();
+    ASSERT_NE(frmAbout, nullptr);
+    EXPECT_TRUE(owned_by_main(frmAbout));
+    EXPECT_TRUE(frmAbout->isEnabled());
+    QTest::mouseClick(frmAbout->btnClose, Qt::LeftButton);
+
+    frm->btnProgram->setEnabled(true);
+    QTest::mouseClick(frm->btnProgram, Qt::LeftButton);
+    EXPECT_TRUE(owned_by_main(frmProgram));
+    QTest::mouseClick(frmProgram->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+
+    frm->Num_Limit->trigger();
+    EXPECT_TRUE(owned_by_main(Frmencrypt));
+    QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+
+    // The download notice, made once without a parent, and any other dialog
+    // made without one (message boxes, file dialogs, option dialogs).
+    frmDownload->show();
+    EXPECT_TRUE(owned_by_main(frmDownload));
+    frmDownload->hide();
+    QDialog plain;
+    plain.show();
+    EXPECT_TRUE(owned_by_main(&plain));
 }
 
 // ---- Qt's own texts
