@@ -2,6 +2,11 @@
 #include "dialogs/compat2/UnitCfgQX1153.h"
 #include "dialogs/compat2/UnitCfgQX65P7365.h"
 #include "dialogs/compat2/UnitCfgQX65P7505.h"
+#include "dialogs/compat2/UnitCfgQX65P7305.h"
+#include "dialogs/compat2/UnitCfgQX65P7325.h"
+#include "dialogs/compat2/UnitCfgQX65P7358.h"
+#include "dialogs/compat2/UnitCfgQX65P7395.h"
+#include "dialogs/compat2/UnitCfgQX65P7685.h"
 #include "dialogs/compat2/UnitCfgQX65P7545.h"
 #include "dialogs/compat2/UnitCfgQX65P7575.h"
 #include "dialogs/frame/DialogRegistry.h"
@@ -18,6 +23,11 @@ std::vector<DialogClass> compat2_dialogs() {
         dialog_class("TfrmCfgQX65P7365", &frmCfgQX65P7365),
         dialog_class("TfrmCfgQX65P7375", &frmCfgQX65P7375),
         dialog_class("TfrmCfgQX1153", &frmCfgQX1153),
+        dialog_class("TfrmCfgQX65P7395", &frmCfgQX65P7395),
+        dialog_class("TfrmCfgQX65P7325", &frmCfgQX65P7325),
+        dialog_class("TfrmCfgQX65P7305", &frmCfgQX65P7305),
+        dialog_class("TfrmCfgQX65P7358", &frmCfgQX65P7358),
+        dialog_class("TfrmCfgQX65P7685", &frmCfgQX65P7685),
     };
 }
 

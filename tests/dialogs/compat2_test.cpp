@@ -3,6 +3,7 @@
 // the checks, and the roads that open them.
 #include "catalogue/UnitEncryption.h"
 #include "catalogue/gui/UnitOptionRoads.h"
+#include "options/UnitOption.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
 
@@ -588,6 +589,293 @@ TEST_F(Compat2, Qx1153ShowAndCheck) {
     });
     roads::open_option_dialog(catalogue::Road::ChipSelection);
     ASSERT_TRUE(script_done());
+}
+
+// ---- compatibility-switch dialogs
+
+struct SwitchCase {
+    Model model;
+    const char* box;  // compatibility box to tick, or nullptr
+    std::vector<std::pair<const char*, int>> items;
+    std::vector<const char*> radios;
+    Bytes bytes;  // option bytes 0 to 11
+    std::vector<std::pair<int, const char*>> lock, page;  // slot texts after OK
+};
+
+TEST_F(Compat2, SwitchDialogsBytesAndSlots) {
+    const SwitchCase cases[] = {
+        // QX65P7395, own mode
+        {Model::QX65P7395, nullptr,
+         {{"VLVRS", 4}, {"WDTT", 3}, {"HIRCFS", 1}, {"OSCM", 0}},
+         {"RPUSEL_0", "WDTM_1", "RSTEN_1", "SMTEN_0", "SMTSEL_1", "ENCR_0", "FCPUS_1", "MCUSEL_0"},
+         {0xFD, 0x25, 0xFF, 0x1A, 0xB6, 0x27, 0xFF, 0x1F, 0x88, 0x2D, 0xC8, 0x1C},
+         {{4, "5"}, {5, "1"}, {6, "2"}, {7, "2"}, {8, "1"}, {9, "2"}, {10, "4"}, {11, "1"}, {15, "2"}},
+         {{1, "2"}, {2, "2"}, {4, "1"}, {12, "1"}}},
+        // QX65P7395, QX65P7545 mode ("3" here)
+        {Model::QX65P7395, "Checkbox_7545",
+         {{"VLVRS", 3}, {"WDTT", 0}, {"HIRCFS", 0}, {"Page", 1}, {"HIRCDS", 2}, {"OSCM_7545", 7}},
+         {"RPUSEL_1", "WDTM_0", "RSTEN_0", "SMTEN_1", "SMTSEL_0", "ENCR_1", "FCPUS_1", "RDPORT_1", "MCUSEL_01",
+          "ODSEL_0", "P0RES_1", "P0MOD_0"},
+         {0xFB, 0x25, 0xFF, 0x1A, 0x4D, 0x2C, 0xFF, 0x1F, 0xC2, 0x2D, 0xAF, 0x19},
+         {{0, "2"}, {14, "3"}, {15, "1"}},
+         {{0, "2"}, {2, "2"}, {4, "7"}, {6, "1"}, {7, "2"}, {8, "1"}, {11, "8"}, {12, "3"}}},
+        // QX65P7325, QX65P7505 mode
+        {Model::QX65P7325, "Checkbox_7505",
+         {{"VLVRS", 4}, {"WDTT", 1}, {"HIRCFS", 5}, {"Page", 2}, {"OSCM_7545", 4}},
+         {"RPUSEL_0", "WDTM_0", "RSTEN_0", "SMTEN_0", "SMTSEL_0", "ENCR_0", "FCPUS_0", "RDPORT_0", "MCUSEL_00",
+          "ODSEL_1"},
+         {0xFA, 0x25, 0xFF, 0x1A, 0x06, 0x25, 0xFF, 0x1F, 0x28, 0x2C, 0xB8, 0x1B},
+         {{0, "3"}, {15, "6"}},
+         {{0, "1"}, {2, "1"}, {6, "2"}, {11, "5"}, {12, "3"}}},
+        // QX65P7305 is the same dialog
+        {Model::QX65P7305, "Checkbox_7505",
+         {{"VLVRS", 4}, {"WDTT", 1}, {"HIRCFS", 5}, {"Page", 2}, {"OSCM_7545", 4}},
+         {"RPUSEL_0", "WDTM_0", "RSTEN_0", "SMTEN_0", "SMTSEL_0", "ENCR_0", "FCPUS_0", "RDPORT_0", "MCUSEL_00",
+          "ODSEL_1"},
+         {0xFA, 0x25, 0xFF, 0x1A, 0x06, 0x25, 0xFF, 0x1F, 0x28, 0x2C, 0xB8, 0x1B},
+         {{0, "3"}, {15, "6"}},
+         {{0, "1"}, {2, "1"}, {6, "2"}, {11, "5"}, {12, "3"}}},
+        // QX65P7325, QX65P7575 mode: the 2-divider HIRC at 16 MHz with FCPU/2 needs 2.3V
+        {Model::QX65P7325, "Checkbox_7575",
+         {{"VLVRS", 2}, {"WDTT", 2}, {"HIRCFS", 0}, {"OSCM_7575", 6}},
+         {"RPUSEL_1", "WDTM_1", "RSTEN_1", "SMTEN_1", "SMTSEL_1", "ENCR_1", "FCPUS_0", "RDPORT_1", "MCUSEL_00",
+          "ODSEL_0"},
+         {0xFD, 0x25, 0xFF, 0x1A, 0xFB, 0x2E, 0xFF, 0x1F, 0x41, 0x2C, 0xAF, 0x1A},
+         {{4, "3"}, {10, "3"}},
+         {{0, "2"}, {2, "1"}, {6, "1"}, {10, "7"}, {12, "2"}}},
+        // QX65P7358: byte 10 whole
+        {Model::QX65P7358, nullptr,
+         {{"PAGE", 1}, {"VLVRS", 0}, {"WDTT", 3}, {"HIRCDS", 0}, {"OSCM", 2}},
+         {"CPRSPT_0", "WDTM_1", "RSTEN_0", "SMTSEL_1", "ENCR_1", "MCUSEL_01", "FCPUS_0"},
+         {0xFA, 0x25, 0xDF, 0x1A, 0xD2, 0x2F, 0xFF, 0x18, 0xFF, 0x2D, 0x91, 0x1E},
+         {{0, "2"}, {4, "1"}, {6, "2"}, {7, "1"}, {9, "2"}, {10, "4"}, {11, "2"}, {14, "1"}, {15, "1"}},
+         {{1, "1"}, {2, "2"}, {4, "3"}}},
+        // QX65P7358: the external RC clears byte 11 bit 1; neither MCUSEL radio is needed for "3"
+        {Model::QX65P7358, nullptr,
+         {{"PAGE", 2}, {"VLVRS", 4}, {"WDTT", 0}, {"HIRCDS", 5}, {"OSCM", 9}},
+         {"CPRSPT_1", "WDTM_0", "RSTEN_1", "SMTSEL_0", "ENCR_0", "MCUSEL_11", "FCPUS_1"},
+         {0xFD, 0x25, 0xDF, 0x1A, 0x6F, 0x24, 0xFF, 0x1D, 0xFF, 0x2F, 0x9F, 0x1D},
+         {{0, "3"}, {4, "5"}, {14, "6"}},
+         {{2, "3"}, {4, "10"}}},
+        // QX65P7685
+        {Model::QX65P7685, nullptr,
+         {{"VLVRS", 3}, {"WDTT", 1}, {"HIRCFS", 1}, {"DRVS0", 5}, {"DRVS1", 0}, {"OSCM", 1}},
+         {"RPUSEL_0", "WDTM_0", "RSTEN_1", "SMTEN_1", "SMTSEL_0", "ENCR_0", "FCPUS_1"},
+         {0xFD, 0x25, 0xFF, 0x1A, 0x65, 0x25, 0xFF, 0x1F, 0x88, 0x2F, 0xA5, 0x15},
+         {{4, "6"}, {10, "2"}, {15, "2"}},
+         {{1, "2"}, {4, "6"}, {10, "6"}, {11, "1"}}},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << model_name(c.model) << " " << (c.box ? c.box : "own"));
+        use(c.model);
+        ws().page_message[4] = "7";
+        ws().page_message[12] = "3";  // QX65P7685 does not read it
+        run([&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QString::fromStdString("配置 " + slot(c.model)));
+            if (c.model != Model::QX65P7685 && c.model != Model::QX65P7358) {
+                // start from the own mode
+                for (const char* b : {"Checkbox_7575", "Checkbox_7505", "Checkbox_7545"})
+                    if (auto* box = w->findChild<QCheckBox*>(b); box && box->isChecked()) click(w, b);
+                if (c.box) click(w, c.box);
+            }
+            choose_all(w, c.items);
+            click_all(w, c.radios);
+        }, "OK", c.model == Model::QX65P7358 ? "CANCLE" : "btncancle");
+        EXPECT_EQ(option_area(32), padded(c.bytes));
+        EXPECT_EQ(option_copy(32), padded(c.bytes));
+        for (auto [n, text] : c.lock) EXPECT_EQ(ws().lock_message[static_cast<size_t>(n)], text) << "lock" << n;
+        for (auto [n, text] : c.page) EXPECT_EQ(ws().page_message[static_cast<size_t>(n)], text) << "page" << n;
+        EXPECT_EQ(main.rom_row, static_cast<int>((ws().config_addr_start + 0xA0) / 16));
+    }
+}
+
+TEST_F(Compat2, SwitchDialogsLvrChecks) {
+    struct Row {
+        Model model;
+        const char* box;
+        std::vector<std::pair<const char*, int>> items;
+        std::vector<const char*> radios;
+        const char* volts;  // nullptr: passes
+    };
+    const Row rows[] = {
+        {Model::QX65P7325, nullptr, {{"OSCM", 0}, {"VLVRS", 3}}, {}, "3.0V"},
+        {Model::QX65P7325, nullptr, {{"OSCM", 0}, {"VLVRS", 4}}, {}, nullptr},
+        {Model::QX65P7325, nullptr, {{"OSCM", 1}, {"VLVRS", 1}}, {}, "2.3V"},
+        {Model::QX65P7325, nullptr, {{"OSCM", 1}, {"VLVRS", 2}}, {}, nullptr},
+        {Model::QX65P7325, nullptr, {{"OSCM", 3}, {"VLVRS", 0}}, {}, "2.0V"},
+        {Model::QX65P7325, nullptr, {{"OSCM", 4}, {"VLVRS", 0}}, {}, nullptr},
+        {Model::QX65P7325, nullptr, {{"OSCM", 0}, {"VLVRS", -1}}, {}, nullptr},
+        {Model::QX65P7395, nullptr, {{"OSCM", 8}, {"HIRCFS", 0}, {"VLVRS", 3}}, {"FCPUS_0"}, "3.0V"},
+        {Model::QX65P7395, nullptr, {{"OSCM", 8}, {"HIRCFS", 0}, {"VLVRS", 2}}, {"FCPUS_1"}, nullptr},
+        {Model::QX65P7395, nullptr, {{"OSCM", 8}, {"HIRCFS", 1}, {"VLVRS", 1}}, {"FCPUS_0"}, "2.3V"},
+        {Model::QX65P7395, "Checkbox_7545", {{"OSCM_7545", 7}, {"HIRCFS", 0}, {"HIRCDS", 0}, {"VLVRS", 3}}, {"FCPUS_0"}, "3.0V"},
+        {Model::QX65P7395, "Checkbox_7545", {{"OSCM_7545", 7}, {"HIRCFS", 0}, {"HIRCDS", 1}, {"VLVRS", 1}}, {"FCPUS_0"}, "2.3V"},
+        {Model::QX65P7395, "Checkbox_7545", {{"OSCM_7545", 7}, {"HIRCFS", 0}, {"HIRCDS", 1}, {"VLVRS", 2}}, {"FCPUS_0"}, nullptr},
+        {Model::QX65P7395, "Checkbox_7545", {{"OSCM_7545", 7}, {"HIRCFS", 0}, {"HIRCDS", 2}, {"VLVRS", 0}}, {"FCPUS_0"}, "2.0V"},
+        {Model::QX65P7395, "Checkbox_7545", {{"OSCM_7545", 7}, {"HIRCFS", 0}, {"HIRCDS", 2}, {"VLVRS", 1}}, {"FCPUS_0"}, nullptr},
+        {Model::QX65P7325, "Checkbox_7505", {{"OSCM_7545", 7}, {"HIRCFS", 0}, {"HIRCDS", 2}, {"VLVRS", 3}}, {"FCPUS_0"}, "3.0V"},
+        {Model::QX65P7325, "Checkbox_7575", {{"OSCM_7575", 10}, {"HIRCFS", 0}, {"VLVRS", 0}}, {"FCPUS_0"}, "2.0V"},
+        {Model::QX65P7325, "Checkbox_7575", {{"OSCM_7575", 12}, {"VLVRS", 3}}, {}, "3.0V"},
+        {Model::QX65P7325, "Checkbox_7575", {{"OSCM_7575", 0}, {"VLVRS", 0}}, {}, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << model_name(r.model) << " " << (r.box ? r.box : "own") << " " << r.items[0].second
+                                        << " VLVRS " << r.items.back().second);
+        use(r.model);
+        ws().page_message[12] = "1";  // opens in the own mode
+        boxes.clear();
+        on_modal([&](QWidget* w) {
+            if (r.box) click(w, r.box);
+            choose_all(w, r.items);
+            click_all(w, r.radios);
+            click(w, "OK");
+            EXPECT_EQ(w->isVisible(), r.volts != nullptr);
+            if (w->isVisible()) click(w, "btncancle");
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+        if (r.volts) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+            EXPECT_EQ(boxes.shown[0].text,
+                      std::string("错误：当前配置下LVR最低为") + r.volts + "，请重新选择LVR或晶振模式！详见用户手册");
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
+TEST_F(Compat2, Qx65p7358And7685LvrChecks) {
+    struct Row {
+        Model model;
+        std::vector<std::pair<const char*, int>> items;
+        const char* radio;
+        const char* volts;
+    };
+    const Row rows[] = {
+        {Model::QX65P7358, {{"OSCM", 0}, {"VLVRS", 1}}, nullptr, "3.0V"},
+        {Model::QX65P7358, {{"OSCM", 0}, {"VLVRS", 0}}, nullptr, nullptr},
+        {Model::QX65P7358, {{"OSCM", 0}, {"VLVRS", -1}}, nullptr, "3.0V"},  // no LVR entry with the 16M crystal
+        {Model::QX65P7358, {{"OSCM", 1}, {"VLVRS", 2}}, nullptr, nullptr},
+        {Model::QX65P7358, {{"OSCM", 1}, {"VLVRS", 3}}, nullptr, "2.4V"},
+        {Model::QX65P7358, {{"OSCM", 1}, {"VLVRS", -1}}, nullptr, nullptr},
+        {Model::QX65P7358, {{"OSCM", 3}, {"VLVRS", 4}}, nullptr, "2.0V"},
+        {Model::QX65P7358, {{"OSCM", 8}, {"HIRCDS", 0}, {"VLVRS", 2}}, "FCPUS_0", "2.7V"},
+        {Model::QX65P7358, {{"OSCM", 8}, {"HIRCDS", 0}, {"VLVRS", 1}}, "FCPUS_0", nullptr},
+        {Model::QX65P7358, {{"OSCM", 5}, {"HIRCDS", 0}, {"VLVRS", 4}}, "FCPUS_1", "2.0V"},
+        {Model::QX65P7358, {{"OSCM", 6}, {"HIRCDS", 2}, {"VLVRS", 4}}, "FCPUS_0", "2.0V"},
+        {Model::QX65P7358, {{"OSCM", 6}, {"HIRCDS", 2}, {"VLVRS", 4}}, "FCPUS_1", nullptr},
+        {Model::QX65P7358, {{"OSCM", 9}, {"VLVRS", 4}}, nullptr, nullptr},
+        {Model::QX65P7685, {{"OSCM", 0}, {"HIRCFS", 0}, {"VLVRS", 2}}, "FCPUS_0", "2.7V"},
+        {Model::QX65P7685, {{"OSCM", 0}, {"HIRCFS", 0}, {"VLVRS", 3}}, "FCPUS_0", nullptr},
+        {Model::QX65P7685, {{"OSCM", 2}, {"HIRCFS", 1}, {"VLVRS", 1}}, "FCPUS_1", "2.0V"},
+        {Model::QX65P7685, {{"OSCM", 2}, {"HIRCFS", 2}, {"VLVRS", 0}}, "FCPUS_1", "1.8V"},
+        {Model::QX65P7685, {{"OSCM", 2}, {"HIRCFS", 2}, {"VLVRS", 1}}, "FCPUS_1", nullptr},
+        {Model::QX65P7685, {{"OSCM", 1}, {"HIRCFS", 4}, {"VLVRS", 0}}, "FCPUS_0", nullptr},
+        {Model::QX65P7685, {{"OSCM", -1}, {"HIRCFS", 0}, {"VLVRS", 0}}, "FCPUS_0", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << model_name(r.model) << " OSCM " << r.items[0].second << " VLVRS "
+                                        << r.items.back().second);
+        use(r.model);
+        boxes.clear();
+        const char* cancel = r.model == Model::QX65P7358 ? "CANCLE" : "btncancle";
+        on_modal([&](QWidget* w) {
+            choose_all(w, r.items);
+            if (r.radio) click(w, r.radio);
+            click(w, "OK");
+            EXPECT_EQ(w->isVisible(), r.volts != nullptr);
+            if (w->isVisible()) click(w, cancel);
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+        if (r.volts) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+            const std::string tail = r.model == Model::QX65P7358 ? "，请重新选择LVR或分频或时钟频率！详见用户手册"
+                                                                 : "，请重新选择LVR或晶振模式！详见用户手册";
+            EXPECT_EQ(boxes.shown[0].text, std::string("错误：当前配置下LVR最低为") + r.volts + tail);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
+TEST_F(Compat2, SwitchBoxesShowTheirModes) {
+    use(Model::QX65P7395);
+    auto& s = ws();
+    s.page_message[12] = "3";
+    s.page_message[2] = "2";
+    s.lock_message[4] = "4";
+    s.lock_message[10] = "9";
+    s.lock_message[5] = "1";
+    s.lock_message[6] = "x";
+    s.mode_flag = "YES";
+    s.mode_yl = "甲";
+    s.mode_fl = "乙";
+    s.mode_sx = "丙";
+    on_modal([&](QWidget* w) {
+        auto visible = [&](const char* n) { return find<QWidget>(w, n)->isVisible(); };
+        EXPECT_EQ(find<QCheckBox>(w, "Checkbox_7545")->text(), QString::fromStdString("兼容" + slot(Model::QX65P7545) + "选项"));
+        EXPECT_TRUE(checked(w, "Checkbox_7545"));
+        EXPECT_FALSE(checked(w, "Checkbox_7575"));
+        for (const char* n : {"Page", "HIRCDS", "OSCM_7545", "GroupBox15", "GroupBox16", "GB_For7545_01"})
+            EXPECT_TRUE(visible(n)) << n;
+        for (const char* n : {"OSCM", "OSCM_7575", "GroupBox2", "GB_For7575_01"}) EXPECT_FALSE(visible(n)) << n;
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 3);
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), -1);
+        EXPECT_TRUE(checked(w, "RPUSEL_0"));
+        EXPECT_TRUE(checked(w, "WDTM_1"));
+        EXPECT_TRUE(checked(w, "MCUSEL_01"));
+        EXPECT_TRUE(checked(w, "MCUSEL_0"));
+        EXPECT_EQ(find<QAbstractButton>(w, "MCUSEL_00")->text(), QStringLiteral("甲"));
+        EXPECT_EQ(find<QAbstractButton>(w, "MCUSEL_01")->text(), QStringLiteral("乙"));
+        EXPECT_EQ(find<QAbstractButton>(w, "MCUSEL_0")->text(), QStringLiteral("乙"));
+        EXPECT_EQ(find<QAbstractButton>(w, "MCUSEL_1")->text(), QStringLiteral("丙"));
+        // ticking the other box unticks this one; unticking the only box goes back to the own mode
+        click(w, "Checkbox_7575");
+        EXPECT_FALSE(checked(w, "Checkbox_7545"));
+        EXPECT_TRUE(visible("OSCM_7575"));
+        EXPECT_FALSE(visible("HIRCDS"));
+        click(w, "Checkbox_7575");
+        EXPECT_TRUE(visible("OSCM"));
+        EXPECT_TRUE(visible("GroupBox2"));
+        EXPECT_FALSE(visible("OSCM_7575"));
+        EXPECT_FALSE(visible("GroupBox3"));
+        click(w, "btncancle");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+
+    // QX65P7325: "4" is its QX65P7545 mode; an OK without a VLVRS entry keeps lock4 and writes 111
+    use(Model::QX65P7325);
+    s.page_message[12] = "4";
+    s.lock_message[4] = "x";
+    run([&](QWidget* w) {
+        EXPECT_TRUE(checked(w, "Checkbox_7545"));
+        EXPECT_FALSE(checked(w, "Checkbox_7505"));
+        EXPECT_TRUE(find<QWidget>(w, "GB_For7545_04")->isVisible());
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), -1);
+    }, "OK", "btncancle");
+    EXPECT_EQ(s.lock_message[4], "x");
+    EXPECT_EQ(option_area(5)[4] & 0x07, 0x07);
+    EXPECT_EQ(s.page_message[12], "4");
+    EXPECT_EQ(option_area(12)[11] & 0x07, 0x01);
+}
+
+TEST_F(Compat2, Qx65p7358CrystalEntriesDecodeApart) {
+    for (auto [entry, text] : {std::pair{1, "2"}, std::pair{2, "3"}}) {
+        use(Model::QX65P7358);
+        run([&, entry = entry](QWidget* w) {
+            choose(w, "PAGE", 1);
+            choose(w, "VLVRS", 0);
+            choose(w, "OSCM", entry);
+        }, "OK", "CANCLE");
+        EXPECT_EQ(option_area(11)[10], entry == 1 ? 0x89 : 0x91);
+        ws().page_message[4] = "?";
+        anal_cfg();
+        EXPECT_EQ(ws().page_message[4], text);
+    }
 }
 
 } // namespace

@@ -1,0 +1,464 @@
+// Flash option dialogs on the lock, page and target slots: option bytes, slots and
+// the program-target byte from the user's choices, show from stored slots, and each
+// LVR / oscillator check on both sides of its threshold.
+#include "catalogue/UnitCatalogue.h"
+#include "catalogue/gui/UnitDevSel.h"
+#include "catalogue/gui/UnitOptionRoads.h"
+#include "dialogs/frame/Target.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <optional>
+
+using namespace dialog_testing;
+
+namespace {
+
+// Slots by short name: "lock3", "page10", "info1", "freq", "ofreq".
+std::string& slot_named(const std::string& key) {
+    auto& s = ws();
+    auto n = [&](size_t from) { return static_cast<size_t>(std::stoi(key.substr(from))); };
+    if (key.rfind("lock", 0) == 0) return s.lock_message.at(n(4));
+    if (key.rfind("page", 0) == 0) return s.page_message.at(n(4));
+    if (key.rfind("info", 0) == 0) return s.info_message.at(n(4));
+    if (key == "freq") return s.freq_message;
+    if (key == "ofreq") return s.ofreq_message;
+    throw std::logic_error("no slot " + key);
+}
+
+void clear_slots(const std::string& text) {
+    auto& s = ws();
+    for (auto& t : s.lock_message) t = text;
+    for (auto& t : s.page_message) t = text;
+    for (auto& t : s.info_message) t = text;
+    s.freq_message = text;
+    s.ofreq_message = text;
+}
+
+uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
+
+// A user action: click a control, choose a list item, or type into an edit.
+struct Act {
+    const char* name;
+    int item = -1;               // list item; -1: click
+    const char* text = nullptr;  // typed text
+};
+
+struct Case {
+    const char* what;
+    Model model;
+    std::vector<std::pair<const char*, const char*>> given;  // slots before show
+    std::vector<Act> acts;
+    std::vector<std::pair<int, uint8_t>> bytes;  // CO k -> value (in the image, or at the refusal)
+    int target;                                  // program-target byte, -1: not checked
+    std::vector<std::pair<const char*, const char*>> after;  // slots after an accepted OK
+    std::vector<const char*> errors;                         // messages of a refused OK
+};
+
+// Records what OK had built when a check spoke: the option bytes and the
+// program-target byte before the refused OK put them back.
+class Capturing : public msg::ScriptedMsg {
+public:
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption) override {
+        if (!option) {
+            option = ws().config_option;
+            target = target_byte();
+        }
+        return ScriptedMsg::show(kind, text, caption);
+    }
+    std::optional<std::array<uint8_t, 64>> option;
+    uint8_t target = 0;
+};
+
+class Flash : public DialogTest {
+protected:
+    // Opens the dialog through the option command, acts, presses OK and, when the
+    // OK is refused, Cancel. Returns whether the dialog stayed open.
+    bool run(Model model, const std::vector<Act>& acts, const std::function<void(QWidget*)>& look = {}) {
+        testing_support::select_model(model);
+        bool refused = false;
+        on_modal([&](QWidget* w) {
+            if (look) look(w);
+            act(w, acts);
+            click(w, "OK");
+            refused = w->isVisible();
+            if (refused) click(w, "CANCLE");
+        });
+        roads::option_command();
+        EXPECT_TRUE(script_done());
+        return refused;
+    }
+    static void act(QWidget* w, const std::vector<Act>& acts) {
+        for (const Act& a : acts) {
+            if (a.text)
+                type(w, a.name, QString::fromUtf8(a.text));
+            else if (a.item >= 0)
+                choose(w, a.name, a.item);
+            else
+                click(w, a.name);
+        }
+    }
+    void check_case(const Case& c) {
+        SCOPED_TRACE(c.what);
+        clear_slots("");
+        for (auto [k, v] : c.given) slot_named(k) = v;
+        ws().file_buf.fill(0xFF);
+        ws().flash_flag = true;
+        ws().eeprom_flag = false;
+        const Image before = ws().file_buf;
+        const auto slots_before = ws().lock_message;
+        Capturing seen;
+        msg::ScopedBackend guard(&seen);
+        const bool refused = run(c.model, c.acts);
+        std::vector<std::string> texts;
+        for (const auto& s : seen.shown) {
+            texts.push_back(s.text);
+            EXPECT_EQ(s.kind, msg::Kind::Error) << s.text;
+        }
+        EXPECT_EQ(texts, std::vector<std::string>(c.errors.begin(), c.errors.end()));
+        EXPECT_EQ(refused, !c.errors.empty());
+        if (refused) {
+            // The bytes OK had built, then everything as it was when the dialog opened.
+            ASSERT_TRUE(seen.option.has_value());
+            for (auto [k, v] : c.bytes) EXPECT_EQ((*seen.option)[static_cast<size_t>(k)], v) << "CO" << k;
+            if (c.target >= 0) EXPECT_EQ(seen.target, c.target);
+            EXPECT_TRUE(ws().file_buf == before);
+            EXPECT_EQ(ws().lock_message, slots_before);
+            return;
+        }
+        for (auto [k, v] : c.bytes) {
+            EXPECT_EQ(area(k), v) << "CO" << k;
+            EXPECT_EQ(copy(k), v) << "copy CO" << k;
+        }
+        if (c.target >= 0) EXPECT_EQ(target_byte(), c.target);
+        for (auto [k, v] : c.after) EXPECT_EQ(slot_named(k), v) << k;
+    }
+};
+
+const char kLvr28[] = "错误：当前配置下LVR最低为2.8V，请重新选择LVR或分频！详见用户手册";
+const char kLvr24[] = "错误：当前配置下LVR最低为2.4V，请重新选择LVR或分频！详见用户手册";
+const char kLvr27[] = "错误：当前配置下LVR最低为2.7V，请重新选择LVR或分频！详见用户手册";
+const char kLvr33[] = "错误：当前配置下LVR最低为3.3V，请重新选择LVR或分频！详见用户手册";
+const char kLvr23[] = "错误：当前配置下LVR最低为2.3V，请重新选择LVR或分频！详见用户手册";
+const char kLvr32[] = "错误：当前配置下LVR最低为3.2V，请重新选择LVR或分频！详见用户手册";
+const char kLvr30[] = "错误：当前配置下LVR最低为3.0V，请重新选择LVR或分频！详见用户手册";
+const char kLvr20[] = "错误：当前配置下LVR最低为2.0V，请重新选择LVR或分频！详见用户手册";
+const char kHirc[] = "错误：当前配置下HIRC振荡器频率请选择2MHZ！详见用户手册";
+
+// ---- six-byte dialogs with complements (QX63F0696, QX63F0833, QX63F0508, QX63F0863)
+
+const Case kSixByte[] = {
+    {"0696 all slots 1: HIRC/2 with 2.0V refused", Model::QX63F0696,
+     {{"lock0", "1"}, {"lock1", "1"}, {"lock2", "1"}, {"lock3", "1"}, {"lock4", "1"}, {"lock5", "1"}, {"lock6", "1"},
+      {"lock7", "1"}, {"lock8", "1"}},
+     {},
+     {{0, 0x00}, {1, 0xFF}, {2, 0x02}, {3, 0xFD}, {4, 0x84}, {5, 0x7B}, {6, 0xFF}},
+     0xFD, {}, {kLvr28}},
+    {"0696 HIRC/2 with 2.4V refused", Model::QX63F0696, {}, {{"FCPUS", 0}, {"VLVRS", 1}}, {}, -1, {}, {kLvr28}},
+    {"0696 HIRC/2 with 2.8V accepted", Model::QX63F0696, {}, {{"FCPUS", 0}, {"VLVRS", 2}},
+     {{0, 0x00}, {1, 0xFF}, {2, 0xB6}, {3, 0x49}, {4, 0xB8}, {5, 0x47}, {6, 0xFF}}, 0xFD,
+     {{"lock0", "1"}, {"lock1", "2"}, {"lock2", "3"}, {"lock3", "2"}, {"lock4", "2"}, {"lock5", "2"}, {"lock6", "3"},
+      {"lock7", "1"}, {"lock8", "1"}},
+     {}},
+    {"0696 HIRC/4 with 2.0V refused", Model::QX63F0696, {}, {{"FCPUS", 1}, {"VLVRS", 0}}, {}, -1, {}, {kLvr24}},
+    {"0696 HIRC/8 with 2.0V refused", Model::QX63F0696, {}, {{"FCPUS", 2}, {"VLVRS", 0}}, {}, -1, {}, {kLvr24}},
+    {"0696 HIRC/4 with 2.4V accepted", Model::QX63F0696, {}, {{"FCPUS", 1}, {"VLVRS", 1}},
+     {{0, 0x10}, {1, 0xEF}, {4, 0xB6}, {5, 0x49}}, 0xFD, {{"lock0", "2"}, {"lock6", "2"}}, {}},
+    {"0696 HIRC/16 with 2.0V accepted", Model::QX63F0696, {}, {{"FCPUS", 3}, {"VLVRS", 0}},
+     {{0, 0x30}, {1, 0xCF}, {2, 0xB6}, {3, 0x49}, {4, 0xB4}, {5, 0x4B}}, 0xFD, {{"lock0", "4"}, {"lock6", "1"}}, {}},
+    {"0696 nothing chosen: lists keep their bits and slots", Model::QX63F0696, {{"lock0", "9"}, {"lock6", "x"}}, {},
+     {{0, 0x70}, {1, 0x8F}, {4, 0xBF}, {5, 0x40}}, 0xFD, {{"lock0", "9"}, {"lock6", "x"}}, {}},
+    {"0696 PDO NO with flash only", Model::QX63F0696, {{"lock8", "2"}, {"lock0", "4"}, {"lock6", "4"}}, {}, {}, 0xF9,
+     {{"lock8", "2"}, {"lock7", "1"}}, {}},
+    {"0696 user choices, EEPROM only", Model::QX63F0696, {{"lock0", "6"}, {"lock6", "4"}},
+     {{"RSTEN_0"}, {"WDTM_01"}, {"WDTT", 0}, {"ENCR_0"}, {"LVRSLP_0"}, {"MTP_MODE", 1}},
+     {{0, 0x50}, {1, 0xAF}, {2, 0x12}, {3, 0xED}, {4, 0x8C}, {5, 0x73}}, 0xFE,
+     {{"lock1", "1"}, {"lock2", "2"}, {"lock3", "1"}, {"lock4", "1"}, {"lock5", "1"}, {"lock7", "2"}}, {}},
+    {"0833 slots 4..6 at 1", Model::QX63F0833, {{"lock0", "3"}, {"lock4", "1"}, {"lock5", "1"}, {"lock6", "1"}}, {},
+     {{4, 0x8C}, {5, 0x73}}, 0xFD, {}, {}},
+    {"0833 HIRC/2 with 2.7V accepted", Model::QX63F0833, {}, {{"FCPUS", 0}, {"VLVRS", 1}, {"MTP_MODE", 2}},
+     {{0, 0x00}, {1, 0xFF}, {2, 0xB6}, {3, 0x49}, {4, 0xBD}, {5, 0x42}}, 0xFF, {{"lock7", "3"}}, {}},
+    {"0833 HIRC/2 with 2.3V refused", Model::QX63F0833, {}, {{"FCPUS", 0}, {"VLVRS", 0}}, {{4, 0xBC}}, -1, {},
+     {kLvr27}},
+    {"0833 HIRC/4 with 2.3V accepted", Model::QX63F0833, {}, {{"FCPUS", 1}, {"VLVRS", 0}}, {{0, 0x10}, {4, 0xBC}},
+     0xFD, {}, {}},
+    {"0508 WDT time slot 7: no item, bits and slot kept", Model::QX63F0508, {{"lock3", "7"}}, {},
+     {{2, 0xB7}, {3, 0x48}}, 0xFD, {{"lock3", "7"}}, {}},
+    {"0508 HIRC/2 with 2.4V refused", Model::QX63F0508, {}, {{"FCPUS", 0}, {"VLVRS", 1}}, {}, -1, {}, {kLvr28}},
+    {"0508 HIRC/8 with 2.0V refused", Model::QX63F0508, {}, {{"FCPUS", 2}, {"VLVRS", 0}}, {}, -1, {}, {kLvr24}},
+    {"0508 HIRC/8 with 2.4V accepted", Model::QX63F0508, {}, {{"FCPUS", 2}, {"VLVRS", 1}}, {{0, 0x20}, {4, 0xB6}}, 0xFD,
+     {}, {}},
+    {"0863 all slots 2, LVR 2.0V: 32MHz FHOSC/4 refused", Model::QX63F0863,
+     {{"lock0", "2"}, {"lock1", "2"}, {"lock3", "2"}, {"lock4", "2"}, {"lock5", "2"}, {"lock6", "2"}, {"lock7", "2"},
+      {"lock8", "2"}, {"lock9", "2"}, {"lock10", "2"}, {"lock11", "2"}, {"lock12", "4"}},
+     {},
+     {{0, 0x10}, {1, 0xEF}, {2, 0xDE}, {3, 0x21}, {4, 0xFE}, {5, 0x01}, {6, 0xFF}}, 0xFE, {}, {kLvr23}},
+    {"0863 all slots 1", Model::QX63F0863,
+     {{"lock0", "1"}, {"lock1", "1"}, {"lock3", "1"}, {"lock4", "1"}, {"lock5", "1"}, {"lock6", "1"}, {"lock7", "1"},
+      {"lock8", "1"}, {"lock9", "1"}, {"lock10", "1"}, {"lock11", "1"}, {"lock12", "1"}},
+     {},
+     {{0, 0x00}, {1, 0xFF}, {2, 0x42}, {3, 0xBD}, {4, 0x02}, {5, 0xFD}}, 0xFD,
+     {{"lock1", "1"}, {"lock3", "1"}, {"lock4", "1"}, {"lock5", "1"}, {"lock6", "1"}, {"lock8", "1"}, {"lock9", "1"},
+      {"lock10", "1"}, {"lock11", "1"}, {"lock12", "1"}},
+     {}},
+    {"0863 32MHz FHOSC/2 3.3V accepted", Model::QX63F0863, {}, {{"FCPUS", 0}, {"VLVRS", 0}}, {{0, 0x00}, {4, 0xFA}},
+     0xFD, {}, {}},
+    {"0863 32MHz FHOSC/2 2.7V refused", Model::QX63F0863, {}, {{"FCPUS", 0}, {"VLVRS", 1}}, {}, -1, {}, {kLvr33}},
+    {"0863 32MHz FHOSC/4 2.0V refused", Model::QX63F0863, {}, {{"FCPUS", 1}}, {}, -1, {}, {kLvr23}},
+    {"0863 32MHz FHOSC/4 2.3V accepted", Model::QX63F0863, {}, {{"FCPUS", 1}, {"VLVRS", 2}}, {{0, 0x10}}, -1, {}, {}},
+    {"0863 32MHz FHOSC/8 2.0V accepted", Model::QX63F0863, {}, {{"FCPUS", 2}}, {{0, 0x20}}, -1, {}, {}},
+    {"0863 16MHz FHOSC/2 2.3V accepted", Model::QX63F0863, {}, {{"HIRCFS_0"}, {"FCPUS", 0}, {"VLVRS", 2}},
+     {{2, 0xF6}, {3, 0x09}}, -1, {{"lock4", "1"}}, {}},
+    {"0863 16MHz FHOSC/2 2.0V refused", Model::QX63F0863, {}, {{"HIRCFS_0"}, {"FCPUS", 0}}, {}, -1, {}, {kLvr23}},
+    {"0863 16MHz FHOSC/4 2.0V accepted", Model::QX63F0863, {}, {{"HIRCFS_0"}, {"FCPUS", 1}}, {}, -1, {}, {}},
+};
+
+TEST_F(Flash, SixByteDialogs) {
+    for (const Case& c : kSixByte) check_case(c);
+}
+
+// ---- oscillator-mode dialogs (QX63F0573, QX63F0543)
+
+const std::vector<std::pair<const char*, const char*>> kAllOnes = {
+    {"lock6", "1"},  {"lock7", "1"},  {"lock8", "1"},  {"lock9", "1"},  {"lock10", "1"}, {"ofreq", "1"},
+    {"lock11", "1"}, {"lock12", "1"}, {"lock13", "1"}, {"lock14", "1"}, {"lock15", "1"}, {"freq", "1"}};
+
+const Case kOscillator[] = {
+    {"0573 all slots 1: HIRC+LIRC, 32MHz, FHOSC/2, 3.2V", Model::QX63F0573, kAllOnes, {},
+     {{0, 0xFF}, {1, 0xFF}, {2, 0x10}, {3, 0x00}, {4, 0x00}, {5, 0x18}, {6, 0x2F}, {7, 0x4F}, {8, 0xFF}}, 0xFD,
+     {{"lock13", "1"}, {"ofreq", "1"}, {"freq", "1"}}, {}},
+    {"0573 32MHz FHOSC/2 LIRC 3.0V refused", Model::QX63F0573, kAllOnes, {{"VLVRS", 1}},
+     {{2, 0x20}, {5, 0x18}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kLvr32}},
+    {"0573 32MHz FHOSC/4 LIRC 2.4V accepted", Model::QX63F0573, kAllOnes, {{"FCPUS", 1}, {"VLVRS", 3}},
+     {{2, 0x40}, {4, 0x10}}, -1, {{"lock15", "2"}, {"lock8", "4"}}, {}},
+    {"0573 32MHz FHOSC/4 LIRC 2.0V refused", Model::QX63F0573, kAllOnes, {{"FCPUS", 1}, {"VLVRS", 4}}, {}, -1, {},
+     {kLvr24}},
+    {"0573 32MHz FHOSC/8 LIRC 2.0V accepted", Model::QX63F0573, kAllOnes, {{"FCPUS", 2}, {"VLVRS", 4}},
+     {{2, 0x60}, {4, 0x20}}, -1, {}, {}},
+    {"0573 32MHz FHOSC/8 LIRC 1.8V refused", Model::QX63F0573, kAllOnes, {{"FCPUS", 2}, {"VLVRS", 5}}, {}, -1, {},
+     {kLvr20}},
+    {"0573 32MHz FHOSC/16 LIRC 1.8V accepted", Model::QX63F0573, kAllOnes, {{"FCPUS", 3}, {"VLVRS", 5}},
+     {{2, 0x70}, {4, 0x30}, {5, 0x18}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {}},
+    {"0573 32MHz FHOSC/16 32768 1.8V refused", Model::QX63F0573, kAllOnes,
+     {{"OSCM", 1}, {"FCPUS", 3}, {"VLVRS", 5}}, {{4, 0x33}, {5, 0x18}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kLvr20}},
+    {"0573 2MHz FHOSC/2 LIRC 1.8V accepted", Model::QX63F0573, kAllOnes, {{"HIRCFS_1"}, {"VLVRS", 5}},
+     {{2, 0x70}, {4, 0x08}, {5, 0x18}, {6, 0x17}, {7, 0x27}}, -1, {{"lock14", "2"}, {"lock8", "6"}}, {}},
+    {"0573 2MHz 32768 FHOSC/2 1.8V refused", Model::QX63F0573, kAllOnes, {{"HIRCFS_1"}, {"OSCM", 1}, {"VLVRS", 5}},
+     {{5, 0x18}, {6, 0x17}, {7, 0x27}}, -1, {}, {kLvr20}},
+    {"0573 2MHz 32768 FHOSC/64 2.0V accepted", Model::QX63F0573, kAllOnes,
+     {{"HIRCFS_1"}, {"OSCM", 1}, {"FCPUS", 5}, {"VLVRS", 4}}, {{4, 0x5B}, {5, 0x18}, {6, 0x17}, {7, 0x27}}, -1,
+     {{"lock13", "2"}}, {}},
+    {"0573 2MHz 32768 no divider 1.8V accepted", Model::QX63F0573, {{"lock13", "2"}, {"lock14", "2"}, {"lock8", "6"}},
+     {}, {{4, 0x7B}, {5, 0x18}, {6, 0x2F}, {7, 0x4F}}, -1, {{"lock15", ""}}, {}},
+    {"0573 16MHz crystal at 32MHz with 2.7V: two messages", Model::QX63F0573, kAllOnes, {{"OSCM", 2}, {"VLVRS", 2}},
+     {{4, 0x04}, {5, 0x01}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kHirc, kLvr30}},
+    {"0573 16MHz crystal at 32MHz with 3.2V", Model::QX63F0573, kAllOnes, {{"OSCM", 2}}, {}, -1, {}, {kHirc}},
+    {"0573 16MHz crystal at 2MHz with 3.2V accepted", Model::QX63F0573, kAllOnes, {{"OSCM", 2}, {"HIRCFS_1"}},
+     {{4, 0x0C}, {5, 0x01}, {6, 0x2F}, {7, 0x4F}}, -1, {{"lock13", "3"}}, {}},
+    {"0573 16MHz crystal at 2MHz with 3.0V accepted", Model::QX63F0573, kAllOnes,
+     {{"OSCM", 2}, {"HIRCFS_1"}, {"VLVRS", 1}}, {{2, 0x20}}, -1, {}, {}},
+    {"0573 16MHz crystal at 2MHz with 2.7V refused", Model::QX63F0573, kAllOnes,
+     {{"OSCM", 2}, {"HIRCFS_1"}, {"VLVRS", 2}}, {}, -1, {}, {kLvr30}},
+    {"0573 8MHz crystal with 2.4V accepted", Model::QX63F0573, kAllOnes, {{"OSCM", 3}, {"HIRCFS_1"}, {"VLVRS", 3}},
+     {{4, 0x0D}, {5, 0x03}, {6, 0x2F}, {7, 0x4F}}, -1, {{"lock13", "4"}}, {}},
+    {"0573 8MHz crystal with 2.0V refused", Model::QX63F0573, kAllOnes, {{"OSCM", 3}, {"HIRCFS_1"}, {"VLVRS", 4}}, {},
+     -1, {}, {kLvr24}},
+    {"0573 4MHz crystal with 2.0V accepted", Model::QX63F0573, kAllOnes, {{"OSCM", 4}, {"HIRCFS_1"}, {"VLVRS", 4}},
+     {{4, 0x0D}, {5, 0x04}, {6, 0x17}, {7, 0x27}}, -1, {{"lock13", "5"}}, {}},
+    {"0573 4MHz crystal with 1.8V refused", Model::QX63F0573, kAllOnes, {{"OSCM", 4}, {"HIRCFS_1"}, {"VLVRS", 5}}, {},
+     -1, {}, {kLvr20}},
+    {"0573 455K crystal with 1.8V refused", Model::QX63F0573, kAllOnes, {{"OSCM", 5}, {"HIRCFS_1"}, {"VLVRS", 5}},
+     {{4, 0x0E}, {5, 0x0C}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kLvr20}},
+    {"0573 oscillator slot 9: no item, no derived bytes, no checks", Model::QX63F0573,
+     {{"lock13", "9"}, {"lock14", "1"}, {"lock15", "1"}, {"lock8", "2"}}, {},
+     {{4, 0x06}, {5, 0x1F}, {6, 0xFF}, {7, 0xFF}}, -1, {{"lock13", "6"}}, {}},
+    {"0543 oscillator slot 9 shows and stores the first item", Model::QX63F0543,
+     {{"lock13", "9"}, {"lock14", "2"}, {"lock15", "1"}, {"lock8", "6"}}, {},
+     {{4, 0x08}, {5, 0x18}, {6, 0x17}, {7, 0x27}}, -1, {{"lock13", "1"}}, {}},
+    {"0573 nothing stored", Model::QX63F0573, {}, {},
+     {{2, 0xFF}, {3, 0x0F}, {4, 0x7E}, {5, 0x1F}, {6, 0xFF}, {7, 0xFF}}, 0xFD,
+     {{"lock6", "3"}, {"lock7", "4"}, {"lock8", "6"}, {"lock13", "6"}, {"lock14", "2"}, {"lock15", ""}}, {}},
+};
+
+TEST_F(Flash, OscillatorDialogs) {
+    for (const Case& c : kOscillator) check_case(c);
+}
+
+// ---- show
+
+TEST_F(Flash, ShowFromStoredSlots) {
+    clear_slots("");
+    ws().lock_message[0] = "3";
+    ws().lock_message[2] = "2";
+    ws().lock_message[3] = "1";
+    ws().lock_message[6] = "4";
+    ws().lock_message[7] = "3";
+    ws().lock_message[8] = "2";
+    ws().lock_message[1] = "1";
+    run(Model::QX63F0698, {}, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX63F0698"));
+        EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentText(), "3.6V");
+        EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), "MTP+EEPROM");
+        EXPECT_EQ(find<QComboBox>(w, "PDO")->currentText(), "NO");
+        EXPECT_FALSE(find<QWidget>(w, "PDO")->isVisibleTo(w));
+        EXPECT_TRUE(checked(w, "RSTEN_0"));
+        EXPECT_TRUE(checked(w, "WDTM_01"));
+        EXPECT_TRUE(checked(w, "ENCR_1"));
+        EXPECT_TRUE(ws().flash_flag);
+        EXPECT_TRUE(ws().eeprom_flag);
+    });
+    EXPECT_EQ(target_byte(), 0xFB);
+
+    // Stored texts outside the lists: the radios' defaults and no list item, or the
+    // form's default item where it has one.
+    for (const char* nothing : {"", "READ ERROR"}) {
+        SCOPED_TRACE(nothing);
+        clear_slots(nothing);
+        run(Model::QX63F0833, {}, [](QWidget* w) {
+            EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
+            EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 1);
+            EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), -1);
+            EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), "MTP");
+            EXPECT_TRUE(checked(w, "RSTEN_1"));
+            EXPECT_TRUE(checked(w, "WDTM_11"));
+            EXPECT_TRUE(checked(w, "LVRSLP_1"));
+            EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_0")->text(), QStringLiteral("P20用作I/O脚"));
+            EXPECT_FALSE(ws().eeprom_flag);
+        });
+        EXPECT_TRUE(boxes.shown.empty());
+        clear_slots(nothing);
+        run(Model::QX63F0863, {}, [](QWidget* w) {
+            EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 1);
+            EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 3);
+            EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
+            EXPECT_TRUE(checked(w, "HIRCFS_1"));
+        });
+        clear_slots(nothing);
+        run(Model::QX63F0573, {}, [](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX63F0573"));
+            EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), -1);
+            EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 3);
+            EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 5);
+            EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
+            EXPECT_TRUE(checked(w, "HIRCFS_1"));
+            EXPECT_TRUE(checked(w, "DBGPIN11"));
+        });
+        clear_slots(nothing);
+        run(Model::QX1121, {}, [](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX1121"));
+            EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), 0);
+        });
+    }
+}
+
+TEST_F(Flash, CancelAfterChangesLeavesEverythingAsOpened) {
+    clear_slots("");
+    ws().lock_message[7] = "3";
+    ws().flash_flag = true;
+    ws().eeprom_flag = false;
+    ws().file_buf.fill(0xFF);
+    const Image before = ws().file_buf;
+    testing_support::select_model(Model::QX1151);
+    on_modal([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX1151"));
+        EXPECT_TRUE(ws().eeprom_flag);  // the target shows at once
+        choose(w, "MTP_MODE", 1);
+        choose(w, "FCPUS", 0);
+        choose(w, "VLVRS", 0);
+        click(w, "OK");  // refused: 2.7V
+        EXPECT_TRUE(w->isVisible());
+        click(w, "ENCR_0");
+        click(w, "CANCLE");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
+    EXPECT_TRUE(ws().file_buf == before);
+    EXPECT_EQ(ws().lock_message[7], "3");
+    EXPECT_EQ(ws().lock_message[4], "");
+    EXPECT_TRUE(ws().flash_flag);
+    EXPECT_FALSE(ws().eeprom_flag);
+    EXPECT_TRUE(main.main_enabled);
+}
+
+// ---- both roads for every model served
+
+struct Served {
+    Model model;
+    const char* object;
+    const char* caption;
+};
+
+const Served kServed[] = {
+    {Model::QX63F0508, "FrmCfgQX63F0508", "配置 QX63F0508"}, {Model::QX63F0696, "FrmCfgQX63F0696", "配置 QX63F0696"},
+    {Model::QX63F0698, "FrmCfgQX63F0696", "配置 QX63F0698"}, {Model::QX63F0693, "FrmCfgQX63F0696", "配置 QX63F0693"},
+    {Model::QX63F0833, "FrmCfgQX63F0833", "配置 QX63F0833"}, {Model::QX1151, "FrmCfgQX63F0833", "配置 QX1151"},
+    {Model::QX1185, "FrmCfgQX63F0833", "配置 QX1185"},       {Model::QX63F0863, "FrmCfgQX63F0863", "配置 QX63F0863"},
+    {Model::QX63F0503, "FrmCfgQX63F0863", "配置 QX63F0503"}, {Model::QX63F0543, "frmCfgQX63F0543", "配置 QX63F0543"},
+    {Model::QX1121, "frmCfgQX63F0543", "配置 QX1121"},       {Model::QX63F0573, "frmCfgQX63F0573", "配置 QX63F0573"},
+};
+
+TEST_F(Flash, EveryModelOpensItsDialogOnBothRoads) {
+    for (const Served& s : kServed) {
+        SCOPED_TRACE(s.object);
+        testing_support::select_model(s.model);
+        boxes.clear();
+        on_modal([&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), s.object);
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));
+            click(w, "CANCLE");
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+class FlashSelection : public DialogTest {
+protected:
+    void TearDown() override {
+        delete frmDevSel;
+        frmDevSel = nullptr;
+        DialogTest::TearDown();
+    }
+};
+
+// Chip selection applies the model, encodes its slots and opens the dialog; OK in
+// the dialog then writes the bytes the dialog builds.
+TEST_F(FlashSelection, ChipSelectionOpensTheDialogOfEachModel) {
+    for (const Served& s : kServed) {
+        SCOPED_TRACE(s.object);
+        testing_support::select_model(Model::QX63P0688);
+        open_chip_selection();
+        ASSERT_NE(frmDevSel, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
+        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
+        ASSERT_GE(node, 0);
+        QTreeWidgetItem* item = frmDevSel->node(node);
+        if (item->parent()) item->parent()->setExpanded(true);
+        frmDevSel->TreeView1->scrollToItem(item);
+        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
+                          frmDevSel->TreeView1->visualItemRect(item).center());
+        on_modal([&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), s.object);
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));
+            choose(w, "MTP_MODE", 2);
+            click(w, "OK");
+            EXPECT_FALSE(w->isVisible());
+        });
+        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
+        ASSERT_TRUE(script_done());
+        EXPECT_EQ(ws().chip_message, model_name(s.model));
+        EXPECT_EQ(target_byte(), 0xFF);
+        EXPECT_TRUE(ws().eeprom_flag);
+        delete frmDevSel;
+        frmDevSel = nullptr;
+    }
+}
+
+} // namespace
