@@ -4,6 +4,7 @@
 #include "files/UnitHexText.h"
 #include "options/HexText.h"
 #include "options/OptionSlots.h"
+#include "platform/msg/msg.h"
 
 #include <algorithm>
 #include <array>
@@ -106,16 +107,17 @@ void write_Update_CM() {
     f.WriteString(id, "ID_LENGTH", w.id_len_text);
     f.WriteString(id, "ID_ADDR_START", w.id_addr_start_text);
     // A 64-bit value never needs more than 16 digits, whatever id_len holds.
-    int digits = std::clamp(2 * w.id_len, 0, 16);
+    const int digits = static_cast<int>(std::clamp<int64_t>(int64_t{2} * w.id_len, 0, 16));
     f.WriteString(id, "ID_START", hextext::hex_digits(static_cast<uint64_t>(w.id_current), digits));
     f.WriteString("Language_" + chip, "Language_NAME", w.Language_message);
     update.commit();
 }
 
-void read_Update_CM(bool isFirstShow) {
+namespace {
+
+// The restore of read_Update_CM on a settings object whose group has begun.
+void restore(ini::IniFile& f, bool isFirstShow) {
     WorkingState& w = ws();
-    ini::IniFile& f = bind();
-    ini::IniFile::Update once(f);  // one read of the file for the whole restore
     if (isFirstShow) {
         w.chip_message = f.ReadString("CHIP", "CHIP_NAME", kReadError);
         bool known = std::find(w.chip_names.begin(), w.chip_names.end(), w.chip_message) != w.chip_names.end();
@@ -123,6 +125,21 @@ void read_Update_CM(bool isFirstShow) {
     }
     read_Update();
     read_Update_Mode();
+}
+
+} // namespace
+
+void read_Update_CM(bool isFirstShow) {
+    ini::IniFile& f = bind();
+    ini::IniFile::Update once(f);  // one read of the file for the whole restore; throws before any change
+    restore(f, isFirstShow);
+}
+
+void restore_missing_settings() {
+    ini::IniFile& f = bind();
+    f.BeginUpdateOn({});
+    restore(f, true);
+    f.CancelUpdate();
 }
 
 void read_Update() {
@@ -166,7 +183,14 @@ void read_Update() {
     load("Language_" + chip, "Language_NAME", w.Language_message);
 }
 
-bool read_irc_fae() { return bound().ReadBool("IRC", "fae", true); }
+bool read_irc_fae() {
+    try {
+        return bound().ReadBool("IRC", "fae", true);
+    } catch (const ini::ReadError& e) {
+        msg::error(e.what());
+        return true;
+    }
+}
 
 void read_Update_Mode() {
     WorkingState& w = ws();

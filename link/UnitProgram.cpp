@@ -58,7 +58,8 @@ void show_program_error() {
 // follows it too, so reopening the dialog continues where a restart would.
 void save_current_id() {
     auto& s = ws();
-    s.id_start_text = hextext::hex_digits(static_cast<uint64_t>(s.id_current), std::clamp(2 * s.id_len, 0, 16));
+    const int digits = static_cast<int>(std::clamp<int64_t>(int64_t{2} * s.id_len, 0, 16));
+    s.id_start_text = hextext::hex_digits(static_cast<uint64_t>(s.id_current), digits);
     try {
         write_Update_CM();
     } catch (const std::exception& e) {

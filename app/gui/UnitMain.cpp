@@ -605,9 +605,16 @@ bool TfrmMain::startupBody() {
     btnRead->setText(tr_("读取"));
     btnVerify->setText(tr_("滚动码设置 已Off"));
 
-    // 8. last chip and its settings
-    read_Update_CM(true);
-    restored_ = true;
+    // 8. last chip and its settings. A settings file that exists but cannot be
+    // read is reported and left alone: the run goes on as without one, and its
+    // close does not save over the file.
+    try {
+        read_Update_CM(true);
+        restored_ = true;
+    } catch (const ini::ReadError& e) {
+        msg::error(e.what());
+        restore_missing_settings();
+    }
 
     // 9.-11. pages of the family, images, parameter file
     set_family_pages();

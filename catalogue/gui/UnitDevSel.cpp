@@ -171,11 +171,20 @@ void TfrmDevSel::SelOk() {
     TfrmDevSel* self = frmDevSel;
     WorkingState& s = ws();
     const int n = self->selectedNode();
+    const std::string previous_chip = s.chip_message, previous_pin = s.pin_message;
     if (n >= 0 && !catalogue::is_category(n)) {
         s.chip_message = slot(catalogue::row(n).model);
         s.pin_message = "20";
     }
-    read_Update_CM(false);
+    try {
+        read_Update_CM(false);
+    } catch (const ini::ReadError& e) {
+        // The settings file cannot be read: nothing is changed or saved.
+        s.chip_message = previous_chip;
+        s.pin_message = previous_pin;
+        msg::error(e.what());
+        return;
+    }
     calc_addr();
     initial_file_ram();
     std::string error;

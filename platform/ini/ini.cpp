@@ -1,14 +1,10 @@
 #include "platform/ini/ini.h"
 
 #include "platform/gbk/gbk.h"
+#include "platform/ini/savefile.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ini {
@@ -16,48 +12,20 @@ namespace {
 
 // ---- raw file access ----------------------------------------------------------
 
-std::string read_all(const std::string& path) {
-    std::string data;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return data;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
-    return data;
-}
+// Far above any settings file; a larger file is not one.
+constexpr size_t kMaxIniSize = 16u << 20;
 
-[[noreturn]] void fail(const std::string& path) { throw std::runtime_error("Unable to write to " + path); }
+// The whole file; "" when it does not exist. Any other failure is an error, so
+// that nothing is ever written back from a file that was read in part.
+std::string read_all(const std::string& path) {
+    savefile::ReadResult r = savefile::read(path, kMaxIniSize);
+    if (r.status == savefile::ReadStatus::Missing) return {};
+    if (!r) throw ReadError(path);
+    return std::move(r.data);
+}
 
 // Writes data to a temporary file beside path and moves it over path.
-void replace_file(const std::string& path, const std::string& data) {
-    struct stat st {};
-    bool exists = ::stat(path.c_str(), &st) == 0;
-    // A file without any write permission is read-only, as the Windows attribute
-    // is, whoever runs the program.
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0)) fail(path);
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, exists ? (st.st_mode & 07777) : 0644);
-    if (fd < 0) fail(path);
-    const char* p = data.data();
-    size_t left = data.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += w;
-        left -= static_cast<size_t>(w);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        fail(path);
-    }
-}
+void replace_file(const std::string& path, const std::string& data) { savefile::write(path, data); }
 
 // ---- lines --------------------------------------------------------------------
 
@@ -162,6 +130,8 @@ Found locate(const std::string& data, const std::vector<Line>& lines, std::strin
 
 } // namespace
 
+ReadError::ReadError(const std::string& path) : std::runtime_error("Unable to read " + path) {}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
 std::string IniFile::content() const { return pending_ ? *pending_ : read_all(path_); }
@@ -176,10 +146,19 @@ void IniFile::store(std::string data) {
 }
 
 void IniFile::BeginUpdate() {
-    if (update_depth_++ == 0) {
-        pending_ = read_all(path_);  // read once for the whole group
+    if (update_depth_ == 0) {
+        pending_ = read_all(path_);  // read once for the whole group (may throw)
         dirty_ = false;
     }
+    ++update_depth_;
+}
+
+void IniFile::BeginUpdateOn(std::string content) {
+    if (update_depth_ == 0) {
+        pending_ = std::move(content);
+        dirty_ = false;
+    }
+    ++update_depth_;
 }
 
 void IniFile::EndUpdate() {
@@ -233,11 +212,16 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     } else if (f.section) {
         const Line& l = lines[f.last_entry];
         std::string head = data.substr(0, l.next);
-        if (l.next == l.end) head += "\r\n";  // last line of the file had no break
+        // The last line of the file without a line feed (nothing, or a lone CR,
+        // after its text) gets a whole line break before the new key.
+        if (l.next == data.size() && (data.empty() || data.back() != '\n')) head = data.substr(0, l.end) + "\r\n";
         out = head + entry + "\r\n" + data.substr(l.next);
     } else {
         out = data;
-        if (!out.empty() && out.back() != '\n') out += "\r\n";
+        if (!out.empty() && out.back() != '\n') {
+            if (out.back() == '\r') out.pop_back();
+            out += "\r\n";
+        }
         out += "[" + sec + "]\r\n" + entry + "\r\n";
     }
     store(std::move(out));

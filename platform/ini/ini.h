@@ -3,13 +3,22 @@
 // section and key names match without regard to case, values come back trimmed
 // of surrounding blanks, every write goes straight to the file (nothing is
 // cached), a new key is appended to the end of its section and a new section to
-// the end of the file, and a missing or unreadable file reads as empty.
+// the end of the file, and a missing file reads as empty. A file that exists but
+// cannot be read whole is an error (ReadError), never an empty file: nothing is
+// written back from a read that failed.
 // The file is in the Chinese ANSI code page (GBK); the interface speaks UTF-8.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ini {
+
+// The file exists but could not be read whole: what() is "Unable to read <path>".
+class ReadError : public std::runtime_error {
+public:
+    explicit ReadError(const std::string& path);
+};
 
 class IniFile {
 public:
@@ -17,6 +26,7 @@ public:
 
     const std::string& FileName() const { return path_; }
 
+    // The reads throw ReadError when the file exists but cannot be read whole.
     // The key's value, or def when the section or the key is missing.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
     // The key's value, or nothing when the section or the key is missing.
@@ -28,7 +38,8 @@ public:
     // The new content goes to a temporary file beside the file, which then
     // replaces it, so a failed write leaves the file as it was. Throws
     // std::runtime_error("Unable to write to <path>") when the file is read-only
-    // or cannot be written.
+    // or cannot be written, "Unable to write to folder <folder>" when the folder
+    // takes no new file, and ReadError when the file cannot be read first.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // Groups the reads and writes of one load or save: BeginUpdate reads the file
@@ -36,6 +47,8 @@ public:
     // EndUpdate replaces the file once when something was written (throwing like
     // WriteString). CancelUpdate drops the pending content.
     void BeginUpdate();
+    // BeginUpdate on the given text in place of the file's (nothing is read).
+    void BeginUpdateOn(std::string content);
     void EndUpdate();
     void CancelUpdate();
 

@@ -112,7 +112,7 @@ TEST_F(EnwrtTest, SavedProjectOpensInALaterRun) {
     // A later run: fresh state, another chip selected.
     reset_working_state();
     testing_support::fill_default_names();
-    ws().file_path = testing_support::bin_dir();
+    ws().file_path = testing_support::program_dir();
     select(Model::VK62P83);
     ASSERT_TRUE(open_enwrt(dir + "job.ENWRT"));
     EXPECT_TRUE(chip_is(Model::QX63P0298));

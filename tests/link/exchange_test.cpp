@@ -129,11 +129,13 @@ public:
     int read(uint8_t*, size_t, int timeout_ms) override {
         ++reads;
         longest_slice = std::max(longest_slice, timeout_ms);
+        asked_ms += timeout_ms;
         std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
         return 0;
     }
     int reads = 0;
     int longest_slice = 0;
+    int asked_ms = 0;  // the sum of the slices asked for
 };
 
 class CountingPause : public delay::RecordingPause {
@@ -149,12 +151,20 @@ TEST_F(LinkTest, WaitIsBoundedAndLetsEventsRun) {
     CountingPause counting;
     delay::ScopedBackend pause(&counting);
     ScopedReceiveTimeout t(40);
+    const auto start = std::chrono::steady_clock::now();
     receive_ack();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // The outcome, and the bound: short slices that together never ask for more
+    // than the time-out, and an end only once the time-out has passed. How many
+    // slices fit depends on the clock of a busy machine, so it is not counted.
     EXPECT_FALSE(ws().WriteorRead_ERR_Flag);
+    EXPECT_TRUE(boxes.saw(kCommError2));
     EXPECT_LE(d->longest_slice, 10);
-    EXPECT_GE(d->reads, 2);
-    EXPECT_LE(d->reads, 4);
-    EXPECT_GE(counting.events, 1);
+    EXPECT_GE(d->reads, 1);
+    EXPECT_LE(d->asked_ms, 40);
+    EXPECT_GE(waited, std::chrono::milliseconds(40));
+    // Events run between every two reads.
+    EXPECT_EQ(counting.events, d->reads - 1);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/gbk/gbk.h"
 #include "platform/ini/ini.h"
+#include "platform/ini/savefile.h"
 #include "tests/support/test_support.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -12,6 +15,7 @@ namespace {
 
 class IniTest : public ::testing::Test {
 protected:
+    void TearDown() override { savefile::set_fault_hook(nullptr); }
     std::string path = testing_support::temp_dir() + "t.ini";
 };
 
@@ -49,12 +53,63 @@ TEST_F(IniTest, NewFileIsLaidOutInWritingOrder) {
     EXPECT_EQ(read_file(path), "[CHIP]\r\nCHIP_NAME=X\r\n[OPTION_X]\r\nWDT=ON\r\nXT=RC\r\n");
 }
 
-TEST_F(IniTest, LastLineWithoutBreak) {
-    write_file(path, "[A]\nk=1");
+// A last line without its line feed (nothing after the text, or a lone CR) gets a
+// whole line break before what the write adds.
+struct LastLineCase {
+    const char* before;
+    const char* section;
+    const char* after;
+};
+class IniLastLineTest : public IniTest, public ::testing::WithParamInterface<LastLineCase> {};
+
+TEST_P(IniLastLineTest, WriteAfterAnUnfinishedLastLine) {
+    write_file(path, GetParam().before);
     ini::IniFile f(path);
-    f.WriteString("A", "m", "2");
-    EXPECT_EQ(f.ReadString("A", "k", ""), "1");
-    EXPECT_EQ(f.ReadString("A", "m", ""), "2");
+    f.WriteString(GetParam().section, "x", "1");
+    EXPECT_EQ(read_file(path), GetParam().after);
+    EXPECT_EQ(f.ReadString("A", "k", ""), "v");
+    EXPECT_EQ(f.ReadString(GetParam().section, "x", ""), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, IniLastLineTest,
+                         ::testing::Values(LastLineCase{"[A]\nk=v", "A", "[A]\nk=v\r\nx=1\r\n"},
+                                           LastLineCase{"[A]\r\nk=v\r", "A", "[A]\r\nk=v\r\nx=1\r\n"},
+                                           LastLineCase{"[A]\r\nk=v\r", "B", "[A]\r\nk=v\r\n[B]\r\nx=1\r\n"},
+                                           LastLineCase{"[A]\r\nk=v", "B", "[A]\r\nk=v\r\n[B]\r\nx=1\r\n"}));
+
+// A file that cannot be read whole is an error for reads and writes alike, and a
+// write never replaces it with what was read of it.
+TEST_F(IniTest, ReadErrorIsAnErrorAndNothingIsWritten) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "[S" + std::to_string(i) + "]\r\nkey=value " + std::to_string(i) + "\r\n";
+    write_file(path, text);
+    int reads = 0;
+    savefile::set_fault_hook([&reads](savefile::Step s) { return s == savefile::Step::Read && ++reads == 2 ? EIO : 0; });
+    ini::IniFile f(path);
+    EXPECT_THROW(f.WriteString("S0", "key", "new"), ini::ReadError);
+    reads = 0;
+    try {
+        (void)f.ReadString("S2999", "key", "");
+        FAIL() << "no error";
+    } catch (const ini::ReadError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to read " + path);
+    }
+    reads = 0;
+    EXPECT_THROW(ini::IniFile::Update update(f), ini::ReadError);
+    savefile::set_fault_hook(nullptr);
+    EXPECT_EQ(read_file(path), text);
+    f.WriteString("S0", "key", "new");  // the group above left nothing open
+    EXPECT_EQ(f.ReadString("S2999", "key", ""), "value 2999");
+    EXPECT_EQ(f.ReadString("S0", "key", ""), "new");
+}
+
+TEST_F(IniTest, FolderAtThePathIsAReadError) {
+    const std::string folder = testing_support::temp_dir() + "Udate_CM.ini";
+    std::filesystem::create_directory(folder);
+    ini::IniFile f(folder);
+    EXPECT_THROW((void)f.Find("A", "k"), ini::ReadError);
+    EXPECT_THROW(f.WriteString("A", "k", "1"), ini::ReadError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 TEST_F(IniTest, GbkTextRoundTrip) {
@@ -82,6 +137,21 @@ TEST_F(IniTest, UnwritableFolderRaises) {
     const std::string bad = testing_support::temp_dir() + "no/such/folder/t.ini";
     ini::IniFile f(bad);
     EXPECT_THROW(f.WriteString("A", "k", "1"), std::runtime_error);
+}
+
+// A writable file in a folder that takes no new file: the message names the folder.
+TEST_F(IniTest, ReadOnlyFolderIsNamed) {
+    write_file(path, "[A]\r\nk=1\r\n");
+    savefile::set_fault_hook([](savefile::Step s) { return s == savefile::Step::Create ? EACCES : 0; });
+    ini::IniFile f(path);
+    try {
+        f.WriteString("A", "k", "2");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to folder " + path.substr(0, path.rfind('/')));
+    }
+    savefile::set_fault_hook(nullptr);
+    EXPECT_EQ(read_file(path), "[A]\r\nk=1\r\n");
 }
 
 struct BoolCase {

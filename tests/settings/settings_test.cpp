@@ -1,10 +1,14 @@
 #include "app/UnitSettings.h"
 #include "options/OptionSlots.h"
+#include "platform/ini/savefile.h"
 #include "tests/support/test_support.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using testing_support::read_file;
@@ -258,6 +262,78 @@ TEST_F(SettingsTest, ReadOnlyFileRaisesAndKeepsTheFile) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path());
     }
     EXPECT_EQ(read_file(path()), before);
+}
+
+// A settings file that cannot be read is an error: a restore changes nothing, a
+// save writes nothing (the file is never cut down to what could be read).
+TEST_F(SettingsTest, UnreadableFileIsReportedAndNeverWrittenBack) {
+    std::string text;
+    for (const char* chip : {"QX35P33", "QX63P0298", "VK62P83", "QX28F0939"})
+        text += std::string("[CHIP_") + chip + "]\r\nCHIP_PIN=20\r\n[OPTION_" + chip + "]\r\nWDT=ON\r\n[ID_" + chip +
+                "]\r\nID_START=0151\r\n";
+    put("[CHIP]\r\nCHIP_NAME=QX63P0298\r\n" + text);
+    const std::string before = read_file(path());
+    savefile::set_fault_hook([](savefile::Step s) { return s == savefile::Step::Read ? EIO : 0; });
+    select_model(Model::QX35P33);
+    ws().wdt_message = "OFF";
+    ws().id_current = 0x100;
+    for (bool first : {true, false}) {
+        try {
+            read_Update_CM(first);
+            FAIL() << "no error";
+        } catch (const ini::ReadError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to read " + path());
+        }
+        EXPECT_EQ(ws().chip_message, slot(Model::QX35P33));
+        EXPECT_EQ(ws().wdt_message, "OFF");
+        EXPECT_EQ(ws().id_current, 0x100);
+    }
+    EXPECT_THROW(write_Update_CM(), ini::ReadError);
+    EXPECT_TRUE(read_irc_fae());
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "Unable to read " + path()));
+
+    // The run goes on with what a missing file gives, and the file stays.
+    restore_missing_settings();
+    EXPECT_EQ(ws().chip_message, slot(Model::VZ62P53));
+    EXPECT_EQ(ws().wdt_message, "READ ERROR");
+    savefile::set_fault_hook(nullptr);
+    EXPECT_EQ(read_file(path()), before);
+}
+
+// The device-ID digits of a save stay within what 64 bits need, whatever length
+// the file gave (2 * 0x7FFFFFFF is no int).
+TEST_F(SettingsTest, HugeIdLengthSavesSixteenDigits) {
+    select_model(Model::VK62P83);
+    put("[ID_VK62P83]\r\nID_LENGTH=7FFFFFFF\r\nID_START=0A\r\n");
+    read_Update_CM(false);
+    EXPECT_EQ(ws().id_len, 0x7FFFFFFF);
+    write_Update_CM();
+    EXPECT_NE(read_file(path()).find("ID_START=000000000000000A\r\n"), std::string::npos);
+}
+
+// A file-size limit (ulimit -f) ends the save with its message, not the program,
+// and leaves neither a temporary file nor a changed settings file.
+TEST_F(SettingsTest, FileSizeLimitFailsTheSaveCleanly) {
+    put("[CHIP]\r\nCHIP_NAME=QX35P33\r\n");
+    select_model(Model::VK62P83);
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    try {
+        write_Update_CM();
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_EQ(error, "Unable to write to " + path());
+    EXPECT_EQ(read_file(path()), "[CHIP]\r\nCHIP_NAME=QX35P33\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ws().file_path)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Udate_CM.ini"), 1);
+    for (const auto& n : names) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // Test entry point: a QApplication on the offscreen platform for every suite.
 // A test that leaves frames the simulated programmer refused fails, unless it
-// sends bad frames on purpose (sim::violations_expected()).
+// sends bad frames on purpose (sim::violations_expected()). The run fails too
+// when a test created or changed anything in the folder of the programs (a
+// user's settings file there must survive the tests).
 #include "sim/sim.h"
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -32,6 +37,35 @@ private:
     }
 };
 
+using Listing = std::map<std::string, std::pair<std::filesystem::file_time_type, uintmax_t>>;
+
+Listing listing(const std::filesystem::path& dir) {
+    Listing l;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        std::error_code e1, e2;
+        const bool file = e.is_regular_file(e1);
+        // Programs are left out: a build links them while others run.
+        if (file && (e.status(e1).permissions() & std::filesystem::perms::owner_exec) != std::filesystem::perms::none)
+            continue;
+        l[e.path().filename().string()] = {e.last_write_time(e2), file ? e.file_size(e1) : 0};
+    }
+    return l;
+}
+
+// Names what a test created or changed beside the programs; false if anything.
+bool programs_folder_untouched(const std::filesystem::path& programs, const Listing& before) {
+    bool untouched = true;
+    for (const auto& [name, stamp] : listing(programs)) {
+        auto it = before.find(name);
+        if (it == before.end() || it->second != stamp) {
+            std::cerr << "A test wrote into the folder of the programs: " << (programs / name).string() << "\n";
+            untouched = false;
+        }
+    }
+    return untouched;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +74,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     auto* check = new FrameViolations;
     ::testing::UnitTest::GetInstance()->listeners().Append(check);
+    const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
+    const Listing before = listing(programs);
     const int rc = RUN_ALL_TESTS();
-    return rc != 0 ? rc : check->failed ? 1 : 0;
+    if (GTEST_FLAG_GET(list_tests)) return rc;  // the build lists tests while it links others
+    const bool untouched = programs_folder_untouched(programs, before);
+    return rc != 0 ? rc : (check->failed || !untouched) ? 1 : 0;
 }

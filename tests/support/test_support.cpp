@@ -24,6 +24,22 @@ std::string temp_dir() {
     return dirs.back()->path().toStdString() + "/";
 }
 
+std::string program_dir() {
+    namespace fs = std::filesystem;
+    const std::string d = temp_dir();
+    for (const auto& e : fs::directory_iterator(bin_dir())) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name[0] == '.' || name == "Udate_CM.ini") continue;
+        std::error_code ec;
+        if (e.is_directory(ec)) {
+            fs::create_directory_symlink(e.path(), d + name, ec);
+        } else if (e.is_regular_file(ec) && (e.status(ec).permissions() & fs::perms::owner_exec) == fs::perms::none) {
+            fs::copy_file(e.path(), d + name, ec);  // data files; the programs stay where they are
+        }
+    }
+    return d;
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -47,7 +63,7 @@ void select_model(Model m) {
 void StateTest::SetUp() {
     reset_working_state();
     fill_default_names();
-    ws().file_path = bin_dir();
+    ws().file_path = program_dir();
     prev_msg_ = msg::backend();
     prev_pause_ = delay::backend();
     msg::set_backend(&boxes);

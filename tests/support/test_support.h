@@ -14,6 +14,10 @@ namespace testing_support {
 std::string bin_dir();
 // A fresh, empty temporary folder for one test (ends in '/').
 std::string temp_dir();
+// A fresh program folder for one test (ends in '/'): copies of the data files
+// beside the test programs and links to their data folders (info/, image/,
+// Update/), without a settings file. Tests never write beside the programs.
+std::string program_dir();
 
 // A file's bytes (empty when it cannot be read), and a file written with exactly these bytes.
 std::string read_file(const std::string& path);
