@@ -6,6 +6,7 @@
 #include "options/UnitOption.h"
 #include "platform/msg/msg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -95,7 +98,8 @@ QGroupBox* OptionDialog::group(const QString& title, const char* name, int colum
 
 namespace {
 
-// Relays a box's controls into a grid of `columns` columns, row by row.
+// Relays a box's controls into `columns` columns, filled column by column; a label
+// stays with the control it names.
 void to_grid(QWidget* box, int columns) {
     QLayout* old = box->layout();
     if (!old || columns < 2) return;
@@ -105,11 +109,34 @@ void to_grid(QWidget* box, int columns) {
         delete item;
     }
     delete old;
+    std::vector<std::vector<QWidget*>> units;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        auto* l = qobject_cast<QLabel*>(widgets[i]);
+        if (l && i + 1 < widgets.size() && l->buddy() == widgets[i + 1]) {
+            units.push_back({widgets[i], widgets[i + 1]});
+            ++i;
+        } else {
+            units.push_back({widgets[i]});
+        }
+    }
     auto* grid = new QGridLayout(box);
-    int i = 0;
-    for (QWidget* w : widgets) {
-        grid->addWidget(w, i / columns, i % columns);
-        ++i;
+    const int rows = static_cast<int>((units.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns));
+    for (size_t u = 0; u < units.size(); ++u) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        for (QWidget* w : units[u]) cell->addWidget(w);
+        grid->addLayout(cell, static_cast<int>(u) % rows, static_cast<int>(u) / rows);
+    }
+}
+
+// Lists whose items are long sentences keep the dialog narrow: the closed box
+// shows the start of the text, the open list all of it.
+void narrow_wide_lists(QWidget* dialog) {
+    for (QComboBox* c : dialog->findChildren<QComboBox*>()) {
+        if (c->sizeHint().width() <= 280) continue;
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(18);
+        c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     }
 }
 
@@ -197,6 +224,46 @@ void OptionDialog::reflow() {
     column->addStretch();
     row->addLayout(column, 1);
     body_->insertLayout(0, row);
+    columns_ = row;
+}
+
+void OptionDialog::fit_screen() {
+    adjustSize();
+    if (width() > kMaxDialogWidth) {
+        narrow_wide_lists(this);
+        adjustSize();
+    }
+    if (width() <= kMaxDialogWidth && height() <= kMaxDialogHeight) return;
+    // Still too large: the controls scroll inside a dialog that fits, with OK and
+    // Cancel always in view.
+    QLayout* content = columns_;
+    if (content) {
+        body_->removeItem(content);
+    } else {
+        auto* column = new QVBoxLayout;
+        std::vector<QLayoutItem*> items;
+        for (int i = 0; i < body_->count(); ++i)
+            if (body_->itemAt(i)->layout() != button_row_) items.push_back(body_->itemAt(i));
+        for (QLayoutItem* item : items) {
+            body_->removeItem(item);
+            if (QLayout* l = item->layout())
+                column->addLayout(l);
+            else
+                column->addItem(item);
+        }
+        content = column;
+    }
+    auto* inner = new QWidget;
+    inner->setLayout(content);
+    auto* area = new QScrollArea(this);
+    area->setObjectName("OptionScroll");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    body_->insertWidget(0, area, 1);
+    const QSize want = inner->sizeHint() + QSize(area->verticalScrollBar()->sizeHint().width() + 24, 80);
+    body_->activate();  // the window's minimum size follows the new layout first
+    resize(std::min(want.width(), kMaxDialogWidth), std::min(want.height(), kMaxDialogHeight));
 }
 
 QRadioButton* OptionDialog::radio(QWidget* parent, const char* name, const QString& text) {
@@ -322,7 +389,7 @@ void OptionDialog::setVisible(bool visible) {
         placed_ = true;
         if (!policy_.title_buttons) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         reflow();
-        adjustSize();
+        fit_screen();
         place();
     }
     QDialog::setVisible(visible);

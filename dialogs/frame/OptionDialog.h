@@ -172,6 +172,7 @@ protected:
 private:
     void formShow();
     void reflow();
+    void fit_screen();
     void place();
     std::string caption() const;
     void restore_open_state();
@@ -186,6 +187,7 @@ private:
     bool placed_ = false;
     QVBoxLayout* body_ = nullptr;
     QLayout* button_row_ = nullptr;
+    QLayout* columns_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
