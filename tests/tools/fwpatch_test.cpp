@@ -56,6 +56,28 @@ TEST_F(FwpatchTest, WindowListsTheProgrammer) {
     EXPECT_EQ(form->SelectedDevice, nullptr);
 }
 
+TEST_F(FwpatchTest, OnTheSerialRoadSaysWhatItWaitsFor) {
+    plug(BootProgrammer::Road::Serial);  // the boot loader is the USB serial type
+    open_window();
+    auto* list = child<QListWidget>("DevListBox");
+    auto* hint = child<QLabel>("lblWaiting");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(child<QPushButton>("WriteBtn")->isEnabled());
+    EXPECT_TRUE(hint->isVisibleTo(form.get()));
+    EXPECT_EQ(hint->text().toStdString(), fwpatch::kWaitingForHidBootLoader);
+
+    // The programmer comes back with a HID boot loader: listed, hint gone.
+    plug(BootProgrammer::Road::Hid);
+    ASSERT_TRUE(settle([&] { return list->count() == 1; }));
+    EXPECT_FALSE(hint->isVisibleTo(form.get()));
+    EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+
+    // Pulled out: the hint again.
+    programmer->unplug();
+    ASSERT_TRUE(settle([&] { return list->count() == 0; }));
+    EXPECT_TRUE(hint->isVisibleTo(form.get()));
+}
+
 TEST_F(FwpatchTest, DeviceWithoutOutputReportLeavesTheButtonDisabled) {
     other_device(0x8037, 0x3509, "P", "", 0);
     open_window();

@@ -79,6 +79,7 @@ void HidUpdateForm::rebuild_list() {
         DevListBox->setCurrentRow(0);
         DevListBoxClick();
     }
+    list_rebuilt();
 }
 
 void HidUpdateForm::DevListBoxClick() {

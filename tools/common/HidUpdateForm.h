@@ -66,6 +66,8 @@ protected:
     // Program hooks: a programmer was added to the list; a HID device went away.
     virtual void HidCtlEnumerate(const hid::DevicePtr&) {}
     virtual void HidCtlRemoval(const hid::DevicePtr&) {}
+    // The list was rebuilt (it may be empty).
+    virtual void list_rebuilt() {}
 
     // Progress bar and label.
     void progress_reset(int steps);

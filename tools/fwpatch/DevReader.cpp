@@ -19,6 +19,10 @@
 namespace fwpatch {
 
 std::string FirmwareFileName;
+const char* const kWaitingForHidBootLoader =
+    "正在等待HID类型BootLoader的烧录器：请在烧录器断电的状态下按着红色按钮上电。\n"
+    "本软件只经HID更新固件；若烧录器的BootLoader是串口类型，请先用BootLoader更新软件(Portshift)"
+    "将其切换为HID类型。";
 TMainForm* MainForm = nullptr;
 
 // Files larger than this are no firmware of the programmer.
@@ -59,8 +63,16 @@ TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
         "后点击开始下载，等待下载完成后关闭本软件，然后烧录器重新上电\n"
         "再打开烧录软件正常下载程序即可。"));
 
+    lblWaiting = new QLabel(QString::fromUtf8(kWaitingForHidBootLoader), this);
+    lblWaiting->setObjectName("lblWaiting");
+    lblWaiting->setWordWrap(true);
+    QPalette warn = lblWaiting->palette();
+    warn.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    lblWaiting->setPalette(warn);
+
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(DevListBox);
+    lay->addWidget(lblWaiting);
     lay->addWidget(Label2);
     auto* row = new QHBoxLayout;
     row->addWidget(file_path);
@@ -78,6 +90,10 @@ TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(WriteBtn, &QPushButton::clicked, this, [this] { WriteBtnClick(); });
     start_hid();
+}
+
+void TMainForm::list_rebuilt() {
+    if (lblWaiting) lblWaiting->setVisible(DevListBox->count() == 0);
 }
 
 void TMainForm::Button1Click() {

@@ -23,6 +23,8 @@ public:
     QLineEdit* file_path = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Label3 = nullptr;
+    // What the window waits for while no programmer is listed.
+    QLabel* lblWaiting = nullptr;
 
     void Button1Click();
     void WriteBtnClick();
@@ -30,7 +32,13 @@ public:
     // The file dialog of Button1Click (tests replace it); returns the chosen
     // name or an empty string.
     static std::function<QString(QWidget*)> choose_file;
+
+protected:
+    void list_rebuilt() override;
 };
+
+// Shown while no programmer in its HID boot loader is attached.
+extern const char* const kWaitingForHidBootLoader;
 
 extern TMainForm* MainForm;
 
