@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <fstream>
 
 using namespace dialog_testing;
@@ -35,6 +36,22 @@ protected:
     static Bytes padded(Bytes b, size_t n = 32) {
         b.resize(n, 0xFF);
         return b;
+    }
+    // The model's encoder builds the same option copy from the slots the dialog wrote,
+    // except for the bits in `ignore` (byte, mask) where the dialog writes its own bits.
+    void expect_encoder_agrees(std::vector<std::pair<int, uint8_t>> ignore = {}) {
+        Bytes dialog = option_copy(32);
+        const auto image_before = ws().file_buf;
+        ws().file_buf.fill(0xFF);
+        ws().config_option.fill(0xFF);
+        show_config_byte();
+        Bytes encoded = option_copy(32);
+        ws().file_buf = image_before;
+        for (auto [byte, mask] : ignore) {
+            dialog[static_cast<size_t>(byte)] |= mask;
+            encoded[static_cast<size_t>(byte)] |= mask;
+        }
+        EXPECT_EQ(encoded, dialog) << "encoder";
     }
     // Runs the dialog through the option command: the actions, then OK, which must pass.
     void run(const std::function<void(QWidget*)>& act, const char* ok = "ButtonQX35P64Ok",
@@ -118,6 +135,7 @@ TEST_F(Compat2, Qx65p7575Bytes) {
         EXPECT_EQ(image(0x7D0E, 6), Bytes(6, 0xFF));  // no window
         EXPECT_EQ(image(0x7D22, 1)[0], 0xFF);       // no calibration mode
         EXPECT_EQ(main.rom_row, 0x21A);
+        expect_encoder_agrees();
     }
 }
 
@@ -197,6 +215,8 @@ TEST_F(Compat2, Qx65p7505And7515Bytes) {
         EXPECT_EQ(option_copy(32), padded(c.bytes));
         EXPECT_EQ(image(0x7D0E, 6), c.window);
         EXPECT_EQ(image(0x7D22, 1)[0], c.mode);
+        // the encoder writes neither byte 1 nor byte 7 bit 3 nor byte 8 bits 2..0
+        expect_encoder_agrees({{1, 0xFF}, {7, 0x08}, {8, 0x07}});
     }
 }
 
@@ -269,6 +289,11 @@ TEST_F(Compat2, Qx65p7545Bytes) {
         EXPECT_EQ(option_copy(32), padded(c.bytes));
         EXPECT_EQ(image(0x7D0E, 6), c.window);
         EXPECT_EQ(image(0x7D22, 1)[0], c.mode);
+        // the encoder leaves byte 3 bit 7, byte 5, byte 6 bit 7, byte 7 bits 7 and 5 and byte 9 bit 6 at 1;
+        // for the HIRC-with-RTC mode it writes byte 3 bits 5..3 = 111 where this dialog writes 001
+        std::vector<std::pair<int, uint8_t>> ignore = {{3, 0x80}, {5, 0xFF}, {6, 0x80}, {7, 0xA0}, {9, 0x40}};
+        if (c.oscm == 6) ignore.push_back({3, 0x38});
+        expect_encoder_agrees(ignore);
     }
 }
 
@@ -379,6 +404,14 @@ TEST_F(Compat2, Qx65p7365BytesPinMapAndWindow) {
         pins.insert(pins.end(), tail.begin(), tail.end());
         EXPECT_EQ(pins, Bytes(block[c.page], block[c.page] + 14));
         EXPECT_EQ(ws().cw_message, std::to_string(c.page + 1));
+        // with neither WDT radio checked the dialog keeps byte 2 bit 3 and the slot's text,
+        // which the encoder reads as its other arm
+        const bool wdt_radio = std::any_of(c.radios.begin(), c.radios.end(),
+                                           [](const char* r) { return std::string(r).rfind("RadbQX65P58wdt", 0) == 0; });
+        if (wdt_radio)
+            expect_encoder_agrees();
+        else
+            expect_encoder_agrees({{2, 0x08}});
     }
     EXPECT_EQ(ws().lvrs_message, "3.0v");
     EXPECT_EQ(ws().wdt_message, "?");  // neither WDT radio: the slot keeps its text
@@ -539,6 +572,8 @@ TEST_F(Compat2, Qx1153Bytes) {
         EXPECT_EQ(option_area(32), padded(c.bytes));
         EXPECT_EQ(option_copy(32), padded(c.bytes));
         for (auto [member, text] : c.texts) EXPECT_EQ(ws().*member, text);
+        // the encoder also clears byte 15 bits 4 and 0; the dialog keeps them at 1
+        expect_encoder_agrees({{15, 0x11}});
     }
 }
 
@@ -686,6 +721,17 @@ TEST_F(Compat2, SwitchDialogsBytesAndSlots) {
         for (auto [n, text] : c.lock) EXPECT_EQ(ws().lock_message[static_cast<size_t>(n)], text) << "lock" << n;
         for (auto [n, text] : c.page) EXPECT_EQ(ws().page_message[static_cast<size_t>(n)], text) << "page" << n;
         EXPECT_EQ(main.rom_row, static_cast<int>((ws().config_addr_start + 0xA0) / 16));
+        // The encoder builds the same bytes from the slots the dialog wrote, except
+        // QX65P7358's oscillator byte 10 and byte 11 bit 1, which only the dialog writes whole.
+        ws().file_buf.fill(0xFF);
+        ws().config_option.fill(0xFF);
+        show_config_byte();
+        Bytes encoded = option_copy(32), want = padded(c.bytes);
+        if (c.model == Model::QX65P7358) {
+            encoded[10] = want[10];
+            encoded[11] = static_cast<uint8_t>((encoded[11] & ~0x02) | (want[11] & 0x02));
+        }
+        EXPECT_EQ(encoded, want) << "encoder";
     }
 }
 
@@ -875,6 +921,51 @@ TEST_F(Compat2, Qx65p7358CrystalEntriesDecodeApart) {
         ws().page_message[4] = "?";
         anal_cfg();
         EXPECT_EQ(ws().page_message[4], text);
+    }
+}
+
+// ---- every model of these families opens its own dialog from both roads
+
+TEST_F(Compat2, EveryModelOpensItsDialogFromBothRoads) {
+    struct Row {
+        Model model;
+        const char* instance;
+    };
+    const Row rows[] = {
+        {Model::QX65P548, "frmCfgQX65P548"},   {Model::QX69P58, "frmCfgQX69P58"},
+        {Model::QX66P887, "frmCfgQX66P887"},   {Model::QXA305, "frmCfgQXA305"},
+        {Model::QX65P7395, "frmCfgQX65P7395"}, {Model::QX65P7325, "frmCfgQX65P7325"},
+        {Model::QX65P7305, "frmCfgQX65P7305"}, {Model::QX65P7358, "frmCfgQX65P7358"},
+        {Model::QX65P7685, "frmCfgQX65P7685"}, {Model::QX1153, "frmCfgQX1153"},
+        {Model::QX4538, "frmCfgQX1153"},       {Model::QX65P7365, "frmCfgQX65P7365"},
+        {Model::QX65P7375, "frmCfgQX65P7375"}, {Model::QX65P7505, "frmCfgQX65P7505"},
+        {Model::QX65P7515, "frmCfgQX65P7515"}, {Model::QX65P7545, "frmCfgQX65P7545"},
+        {Model::QX65P7575, "frmCfgQX65P7575"}, {Model::QX4589, "frmCfgQX65P7575"},
+    };
+    std::ofstream(ws().file_path + "Udate_CM.ini")
+        << "[Encryption]\r\nPassword_Hash=" << lock::make_record("pw", "0a0b") << "\r\n";
+    for (const Row& r : rows) {
+        for (catalogue::Road road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
+            SCOPED_TRACE(testing::Message() << model_name(r.model) << (road == catalogue::Road::ChipSelection ? " selection" : " command"));
+            testing_support::select_model(r.model);
+            calc_addr();
+            boxes.clear();
+            if (r.model == Model::QX4589) {
+                ws().frmDevsel_flag = true;  // chip selection sets it; the option command sets it itself
+                on_modal([&](QWidget* w) {
+                    QTest::keyClicks(find<QLineEdit>(w, "edPassword"), "pw");
+                    QTimer::singleShot(0, w, [w] { click(w, "btOK"); });
+                });
+            }
+            on_modal([&](QWidget* w) {
+                EXPECT_EQ(w->objectName().toStdString(), r.instance);
+                EXPECT_EQ(w->windowTitle(), QString::fromStdString("配置 " + slot(r.model)));
+                w->close();  // the close box acts as Cancel
+            });
+            roads::open_option_dialog(road);
+            ASSERT_TRUE(script_done());
+            EXPECT_TRUE(boxes.shown.empty());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/compat/UnitCfgQX65P548.h"
 #include "options/OptionCodecs.h"
+#include "options/UnitOption.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
 
@@ -169,6 +170,22 @@ protected:
     }
     std::vector<uint8_t> option_area(int n) const { return image(ws().config_addr_start, n); }
     std::vector<uint8_t> option_copy(int n) const { return image(ws().config_pwaddr_start, n); }
+    // The model's encoder builds the same option copy from the slots the dialog wrote,
+    // except for the bits in `ignore` (byte, mask) where the dialog writes its own bits.
+    void expect_encoder_agrees(std::vector<std::pair<int, uint8_t>> ignore = {}) {
+        std::vector<uint8_t> dialog = option_copy(32);
+        const auto image_before = ws().file_buf;
+        ws().file_buf.fill(0xFF);
+        ws().config_option.fill(0xFF);
+        show_config_byte();
+        std::vector<uint8_t> encoded = option_copy(32);
+        ws().file_buf = image_before;
+        for (auto [byte, mask] : ignore) {
+            dialog[static_cast<size_t>(byte)] |= mask;
+            encoded[static_cast<size_t>(byte)] |= mask;
+        }
+        EXPECT_EQ(encoded, dialog) << "encoder";
+    }
     // Runs the dialog through the option command with the given actions, then OK.
     void run(const std::function<void(QWidget*)>& act, const char* ok = "OK") {
         on_modal([&](QWidget* w) {
@@ -233,6 +250,7 @@ TEST_F(CompatDialog, Qx69p58BytesDescriptorAndWindow) {
         EXPECT_EQ(image(0x7D0E, 6), c.window);
         EXPECT_EQ(ws().Fsys_message, "5");
         EXPECT_EQ(main.rom_row, 0x21A);
+        expect_encoder_agrees();
     }
 }
 
@@ -327,6 +345,7 @@ TEST_F(CompatDialog, Qx66p887BytesPageBytesAndWindow) {
         EXPECT_EQ(image(0x8D09, 1)[0], c.page_bytes[2]);
         EXPECT_EQ(image(0x8D0E, 6), c.window);
         EXPECT_EQ(main.rom_row, 0x81A);
+        expect_encoder_agrees();
         // every OK rewrites these, whatever they held
         EXPECT_EQ(ws().lvd_message, "1");
         EXPECT_EQ(ws().smtsel_message, "1");
@@ -451,6 +470,10 @@ TEST_F(CompatDialog, Qxa305BytesAndBadPointWords) {
     EXPECT_EQ(option_copy(32), want);
     EXPECT_EQ(image(0x8D06, 2), (Bytes{0x7F, 0xFF}));
     EXPECT_EQ(image(0x8D0E, 6), (Bytes{0x09, 0xCC, 0x09, 0xBC, 0x09, 0xC4}));
+    // the encoder does not write the bad-point words
+    expect_encoder_agrees({{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}, {16, 0xFF}, {17, 0xFF}, {18, 0xFF},
+                           {19, 0xFF}, {20, 0xFF}, {21, 0xFF}, {22, 0xFF}, {23, 0xFF}, {24, 0xFF}, {25, 0xFF},
+                           {26, 0xFF}, {27, 0xFF}});
 
     // 455K: byte 11 is 0x00 here
     use(Model::QXA305);
