@@ -103,7 +103,7 @@ TEST_F(Catalogue, EveryBuiltDialogClassIsInTheTable) {
         EXPECT_TRUE(found) << c.name;
     }
     EXPECT_NE(optdlg::find_dialog_class("TFrmCfgQX63P0688"), nullptr);
-    EXPECT_EQ(optdlg::find_dialog_class("TfrmCfgQX63F0678"), nullptr);  // not built yet
+    EXPECT_EQ(optdlg::find_dialog_class("TfrmCfgNoSuchModel"), nullptr);
 }
 
 TEST_F(Catalogue, PasswordIsComparedThroughItsSaltedRecord) {

@@ -4,6 +4,7 @@
 #include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitEncryption.h"
 #include "catalogue/gui/UnitOptionRoads.h"
+#include "dialogs/frame/DialogRegistry.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -150,10 +151,19 @@ TEST_F(DevSel, OkOnACategoryReappliesTheCurrentModel) {
 }
 
 TEST_F(DevSel, ModelsWithoutABuiltDialogGetTheRoadsMessage) {
+    // A chip node whose dialog class is not built (yet); none left: nothing to test.
+    int node = -1;
+    for (int n = 0; n < catalogue::kNodeCount && node < 0; ++n) {
+        const catalogue::Row& r = catalogue::row(n);
+        if (!catalogue::is_category(n) && !r.dialog.empty() && r.dialog != "TfrmEncryption" &&
+            !optdlg::find_dialog_class(r.dialog))
+            node = n;
+    }
+    if (node < 0) GTEST_SKIP() << "every dialog is built";
     open(Model::QX63P0688);
-    click_node(155);  // QX1141, shared flash dialog not built here
+    click_node(node);
     press_ok();
-    EXPECT_EQ(ws().chip_message, "QX1141");
+    EXPECT_EQ(ws().chip_message, model_name(catalogue::row(node).model));
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"新器件,即将发布"});
     roads::option_command();
     EXPECT_EQ(boxes.texts().back(), "未知芯片");

@@ -44,9 +44,10 @@ uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_
 // A user action: click a control, choose a list item, or type into an edit.
 struct Act {
     const char* name;
-    int item = -1;               // list item; -1: click
+    int item = -1;               // list item; -1: click; kNoItem: the list left without a choice
     const char* text = nullptr;  // typed text
 };
+constexpr int kNoItem = -2;
 
 struct Case {
     const char* what;
@@ -96,8 +97,8 @@ protected:
         for (const Act& a : acts) {
             if (a.text)
                 type(w, a.name, QString::fromUtf8(a.text));
-            else if (a.item >= 0)
-                choose(w, a.name, a.item);
+            else if (a.item >= 0 || a.item == kNoItem)
+                choose(w, a.name, a.item == kNoItem ? -1 : a.item);
             else
                 click(w, a.name);
         }
@@ -288,6 +289,160 @@ TEST_F(Flash, OscillatorDialogs) {
     for (const Case& c : kOscillator) check_case(c);
 }
 
+
+// ---- four-byte dialogs (QX63F0513, QX63F0573B, QX1121B, QX1171, QX63F0578B)
+
+const Case kFourByte[] = {
+    {"0513 all slots 1, flash only", Model::QX63F0513,
+     {{"lock14", "1"}, {"lock15", "1"}, {"page0", "1"}, {"page1", "1"}, {"page2", "1"}, {"page3", "1"}, {"page4", "1"},
+      {"page5", "1"}, {"page6", "1"}, {"page7", "1"}, {"freq", "1"}},
+     {},
+     {{0, 0x00}, {1, 0x00}, {2, 0x21}, {3, 0x00}, {4, 0xFF}}, 0xFD, {{"page5", "1"}, {"page7", "1"}}, {}},
+    {"0573B every pair 2 and the last items", Model::QX63F0573B,
+     {{"lock14", "2"}, {"lock15", "2"}, {"page0", "2"}, {"page1", "2"}, {"page2", "3"}, {"page3", "4"}, {"page4", "2"},
+      {"page5", "5"}, {"page6", "2"}, {"page7", "6"}},
+     {},
+     {{0, 0xFF}, {1, 0x01}, {2, 0x7D}, {3, 0x00}}, 0xFD, {}, {}},
+    {"1171 user choices", Model::QX1171, {},
+     {{"ENCR_0"}, {"DBGPIN0_0"}, {"DBGPIN1_0"}, {"RSTEN_0"}, {"WDTM_01"}, {"WDTT", 1}, {"SMTVS_0"}, {"LVRMD_0"},
+      {"FCPUS", 2}, {"LVRVS", 2}, {"MTP_MODE", 2}},
+     {{0, 0x50}, {1, 0x00}, {2, 0x43}, {3, 0x00}}, 0xFF,
+     {{"lock14", "1"}, {"lock15", "1"}, {"page0", "1"}, {"page1", "1"}, {"page2", "2"}, {"page3", "2"}, {"page4", "1"},
+      {"page5", "3"}, {"page6", "1"}, {"page7", "3"}, {"freq", "3"}},
+     {}},
+    {"1121B FHOSC/4 with 2.4V accepted", Model::QX1121B, {}, {{"FCPUS", 0}, {"LVRVS", 3}},
+     {{0, 0xFF}, {1, 0x01}, {2, 0x59}}, -1, {}, {}},
+    {"1121B FHOSC/4 with 2.0V refused", Model::QX1121B, {}, {{"FCPUS", 0}, {"LVRVS", 4}}, {{2, 0x69}}, -1, {},
+     {kLvr24}},
+    {"1121B FHOSC/4 with 1.8V refused", Model::QX1121B, {}, {{"FCPUS", 0}, {"LVRVS", 5}}, {}, -1, {}, {kLvr24}},
+    {"0578B FHOSC/8 with 2.0V accepted", Model::QX63F0578B, {}, {{"FCPUS", 1}, {"LVRVS", 4}}, {{2, 0x6A}}, -1, {}, {}},
+    {"0578B FHOSC/8 with 1.8V refused", Model::QX63F0578B, {}, {{"FCPUS", 1}, {"LVRVS", 5}}, {}, -1, {}, {kLvr20}},
+    {"0578B FHOSC/16 with 1.8V accepted", Model::QX63F0578B, {}, {{"FCPUS", 2}, {"LVRVS", 5}}, {{2, 0x7B}}, -1, {},
+     {}},
+    {"0513 divider slot 7: no item, OK takes FHOSC/64, no check", Model::QX63F0513, {{"page5", "7"}}, {{"LVRVS", 5}},
+     {{2, 0x7D}}, -1, {{"page5", "5"}, {"page7", "6"}}, {}},
+    {"0513 voltage slot empty: no item, OK takes 1.8V, no check", Model::QX63F0513, {{"page7", ""}}, {{"FCPUS", 0}},
+     {{2, 0x79}}, -1, {{"page5", "1"}, {"page7", "6"}}, {}},
+    {"0513 WDT time slot 9 shows the last item", Model::QX63F0513, {{"page3", "9"}}, {}, {{0, 0xFF}}, -1,
+     {{"page3", "4"}}, {}},
+};
+
+TEST_F(Flash, FourByteDialogs) {
+    for (const Case& c : kFourByte) check_case(c);
+}
+
+// ---- the QX63F0678, QX63F0506 and QX63F0673 sets and QX1176
+
+const char kLvr41[] = "错误：当前配置下LVR最低为4.1V，请重新选择LVR或分频！详见用户手册";
+const char kHirc32[] = "错误：当前配置 FCPU=FHOSC/2 HIRC=32M 不支持,请重新选择！详见用户手册 ";
+
+const Case kLate[] = {
+    {"0678 nothing stored: HIRC/2 with 2.0V refused", Model::QX63F0678, {}, {},
+     {{0, 0x67}, {1, 0x27}, {2, 0xFF}, {3, 0x00}, {4, 0xFF}}, 0xFD, {}, {kLvr41}},
+    {"0678 defaults but 4.1V", Model::QX63F0678, {}, {{"VLVRS", 0}},
+     {{0, 0x17}, {1, 0x27}, {2, 0xFF}, {3, 0x00}, {4, 0xFF}}, 0xFD,
+     {{"lock10", "3"}, {"lock11", "2"}, {"lock12", "1"}, {"lock13", "6"}, {"lock14", "2"}, {"lock15", "6"},
+      {"page0", "2"}, {"page4", "2"}, {"freq", "1"}},
+     {}},
+    {"0678 HIRC/2 with 2.7V refused", Model::QX1141, {}, {{"VLVRS", 1}}, {}, -1, {}, {kLvr41}},
+    {"0678 HIRC/2 with 2.4V refused", Model::QX63F0678B, {}, {{"VLVRS", 2}}, {}, -1, {}, {kLvr41}},
+    {"0678 HIRC/4 with 2.7V accepted", Model::QX63F7138, {}, {{"FCPUS", 4}, {"VLVRS", 1}},
+     {{0, 0x47}, {2, 0xFE}}, -1, {{"lock15", "5"}, {"lock12", "2"}}, {}},
+    {"0678 HIRC/4 with 2.4V refused", Model::QX63F0678, {}, {{"FCPUS", 4}, {"VLVRS", 2}}, {}, -1, {}, {kLvr27}},
+    {"0678 HIRC/4 with 2.0V refused", Model::QX63F0678, {}, {{"FCPUS", 4}}, {}, -1, {}, {kLvr27}},
+    {"0678 HIRC/8 with 2.0V accepted", Model::QX63F0678, {}, {{"FCPUS", 3}}, {{0, 0x67}, {2, 0xFD}}, -1, {}, {}},
+    {"0678 voltage without a choice passes with HIRC/2", Model::QX63F0678, {{"lock12", "x"}}, {{"VLVRS", kNoItem}},
+     {{0, 0x77}}, -1, {{"lock12", "x"}}, {}},
+    {"0678 user choices", Model::QX63F0678, {},
+     {{"WDTM_00"}, {"RSTEN_0"}, {"WDTT", 0}, {"ENCR_0"}, {"FCPUS", 0}, {"SMTVS_0"}, {"LOSCS_0"}, {"DBGPIN0_0"},
+      {"DBGPIN1_0"}, {"SPDS_0"}, {"MTP_MODE", 1}},
+     {{0, 0x60}, {1, 0x00}, {2, 0x02}, {3, 0x00}}, 0xFE,
+     {{"lock10", "1"}, {"lock11", "1"}, {"lock12", "4"}, {"lock13", "1"}, {"lock14", "1"}, {"lock15", "1"},
+      {"page0", "1"}, {"page1", "1"}, {"page2", "1"}, {"page3", "1"}, {"page4", "1"}, {"freq", "2"}},
+     {}},
+
+    {"0506 nothing stored: FHOSC/2 at 32MHz refused", Model::QX63F0506, {}, {},
+     {{0, 0x00}, {1, 0x00}, {2, 0xEF}, {3, 0x26}, {4, 0xFF}, {5, 0x00}}, 0xFD, {}, {kHirc32}},
+    {"0506 defaults but 16MHz and 2.7V", Model::QX63F0506, {}, {{"HIRCFS_0"}, {"VLVRS", 1}},
+     {{0, 0x00}, {1, 0x00}, {2, 0xC7}, {3, 0x26}, {4, 0xFF}, {5, 0x00}, {6, 0xFF}}, 0xFD,
+     {{"lock9", "1"}, {"lock10", "5"}, {"lock12", "7"}, {"lock14", "8"}}, {}},
+    {"0506 FHOSC/2 16MHz 3.6V accepted", Model::QX1159B, {}, {{"HIRCFS_0"}, {"VLVRS", 0}}, {{2, 0xA7}}, -1,
+     {{"lock10", "3"}}, {}},
+    {"0506 FHOSC/2 16MHz 2.4V refused", Model::QX1159B, {}, {{"HIRCFS_0"}, {"VLVRS", 2}}, {}, -1, {}, {kLvr27}},
+    {"0506 FHOSC/2 16MHz 2.0V refused", Model::QX63F0506, {}, {{"HIRCFS_0"}}, {}, -1, {}, {kLvr27}},
+    {"0506 FHOSC/4 32MHz 2.7V accepted", Model::QX63F0506, {}, {{"FCPUS", 4}, {"VLVRS", 1}},
+     {{2, 0xCF}, {4, 0xFE}}, -1, {{"lock14", "7"}}, {}},
+    {"0506 FHOSC/4 32MHz 2.4V refused", Model::QX63F0506, {}, {{"FCPUS", 4}, {"VLVRS", 2}}, {}, -1, {}, {kLvr27}},
+    {"0506 FHOSC/4 32MHz 2.0V refused", Model::QX63F0506, {}, {{"FCPUS", 4}}, {}, -1, {}, {kLvr27}},
+    {"0506 FHOSC/4 16MHz 2.0V accepted", Model::QX63F0506, {}, {{"FCPUS", 4}, {"HIRCFS_0"}}, {{2, 0xE7}}, -1, {}, {}},
+    {"0506 FHOSC/8 32MHz 2.0V accepted", Model::QX63F0506, {}, {{"FCPUS", 3}}, {{4, 0xFD}}, -1, {{"lock14", "6"}},
+     {}},
+    {"0506 slots hold bit pattern plus one", Model::QX63F0506, {{"lock12", "2"}, {"lock14", "4"}, {"lock10", "4"}}, {},
+     {{2, 0xEF}, {3, 0x21}, {4, 0xFB}}, -1, {{"lock12", "2"}, {"lock14", "4"}, {"lock10", "7"}}, {}},
+
+    {"0673 nothing stored: FHOSC/4 with 1.8V refused", Model::QX63F0673, {}, {},
+     {{0, 0x00}, {1, 0x00}, {2, 0xF7}, {3, 0x27}, {4, 0xFE}, {5, 0x02}}, 0xFD, {}, {kLvr27}},
+    {"0673 defaults but 2.7V", Model::QX63F0673B, {}, {{"VLVRS", 0}},
+     {{0, 0x00}, {1, 0x00}, {2, 0xC7}, {3, 0x27}, {4, 0xFE}, {5, 0x02}, {6, 0xFF}}, 0xFD,
+     {{"lock7", "5"}, {"lock9", "8"}, {"lock11", "7"}, {"page2", "2"}}, {}},
+    {"0673 FHOSC/64 with 1.8V accepted", Model::QX63F0673, {}, {{"FCPUS", 0}}, {{2, 0xF7}, {4, 0xFA}}, -1,
+     {{"lock11", "3"}, {"lock7", "8"}}, {}},
+    {"0673 FHOSC/32 with 1.8V accepted", Model::QX63F0673, {}, {{"FCPUS", 1}}, {{4, 0xFB}}, -1, {}, {}},
+    {"0673 FHOSC/16 with 1.8V refused", Model::QX63F0673, {}, {{"FCPUS", 2}}, {}, -1, {}, {kLvr20}},
+    {"0673 FHOSC/8 with 1.8V refused", Model::QX63F0673B, {}, {{"FCPUS", 3}}, {}, -1, {}, {kLvr20}},
+    {"0673 FHOSC/8 with 2.0V accepted", Model::QX63F0673, {}, {{"FCPUS", 3}, {"VLVRS", 1}}, {{2, 0xE7}, {4, 0xFD}},
+     -1, {}, {}},
+    {"0673 FHOSC/4 with 2.0V refused", Model::QX63F0673, {}, {{"VLVRS", 1}}, {}, -1, {}, {kLvr27}},
+    {"0673 voltage without a choice passes with FHOSC/4", Model::QX63F0673, {{"lock7", "x"}}, {{"VLVRS", kNoItem}},
+     {{2, 0xF7}}, -1, {{"lock7", "x"}}, {}},
+    {"0673 user choices", Model::QX63F0673, {},
+     {{"WDTM_01"}, {"RSTEN_0"}, {"LVRMD_0"}, {"VLVRS", 0}, {"WDTT", 0}, {"ENCR_0"}, {"SMTVS_0"}, {"DVRSB_0"},
+      {"DBGPIN0_0"}, {"DBGPIN1_0"}, {"SPDS_0"}, {"OPAEN_0"}},
+     {{2, 0x41}, {3, 0x02}, {4, 0x06}, {5, 0x00}}, -1,
+     {{"lock5", "2"}, {"lock6", "1"}, {"lock7", "5"}, {"lock8", "1"}, {"lock9", "3"}, {"lock10", "1"},
+      {"lock12", "1"}, {"lock13", "1"}, {"lock14", "1"}, {"lock15", "1"}, {"page0", "1"}, {"page2", "1"}},
+     {}},
+
+    {"1176 nothing stored", Model::QX1176, {}, {}, {{0, 0x6D}, {1, 0x23}, {2, 0x6F}, {3, 0x00}, {4, 0xFF}}, 0xFD,
+     {{"lock4", "2"}, {"lock5", "2"}, {"page10", "2"}, {"lock6", "8"}, {"lock7", "4"}, {"lock8", "2"},
+      {"lock10", "4"}, {"lock12", "2"}, {"lock13", "2"}},
+     {}},
+    {"1176 2.4V", Model::QX1176, {}, {{"LVRVS", 0}}, {{0, 0x4D}}, -1, {{"lock6", "1"}}, {}},
+    {"1176 user choices", Model::QX1176, {},
+     {{"WDTM_00"}, {"RSTEN_0"}, {"PADPULL_0"}, {"WDTT", 0}, {"ENCR_0"}, {"HIRC_FQS", 0}, {"DBGPIN0_0"}, {"DBGPIN1_0"}},
+     {{0, 0x60}, {1, 0x00}, {2, 0x03}, {3, 0x00}}, -1,
+     {{"lock4", "1"}, {"lock5", "1"}, {"page10", "1"}, {"lock7", "1"}, {"lock8", "1"}, {"lock10", "1"},
+      {"lock12", "1"}, {"lock13", "1"}},
+     {}},
+};
+
+TEST_F(Flash, LateSets) {
+    for (const Case& c : kLate) check_case(c);
+}
+
+// The READ ERROR of a settings file without the model's keys shows the defaults, and
+// those refuse OK at once in three sets, naming the voltage or clock to choose.
+TEST_F(Flash, NothingStoredRefusesTheDefaultsAtOnce) {
+    const std::pair<Model, const char*> sets[] = {{Model::QX63F0678B, kLvr41},
+                                                  {Model::QX1159B, kHirc32},
+                                                  {Model::QX63F0673B, kLvr27},
+                                                  {Model::QX1176, nullptr}};
+    for (auto [model, text] : sets) {
+        SCOPED_TRACE(model_name(model));
+        clear_slots("READ ERROR");
+        boxes.clear();
+        ws().file_buf.fill(0xFF);
+        EXPECT_EQ(run(model, {}), text != nullptr);
+        if (text) {
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{text});
+            EXPECT_EQ(area(2), 0xFF);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(area(0), 0x6D);
+        }
+    }
+}
+
 // ---- show
 
 TEST_F(Flash, ShowFromStoredSlots) {
@@ -392,6 +547,7 @@ struct Served {
     Model model;
     const char* object;
     const char* caption;
+    bool refuses_defaults = false;  // the defaults shown with nothing stored fail a check
 };
 
 const Served kServed[] = {
@@ -401,6 +557,19 @@ const Served kServed[] = {
     {Model::QX1185, "FrmCfgQX63F0833", "配置 QX1185"},       {Model::QX63F0863, "FrmCfgQX63F0863", "配置 QX63F0863"},
     {Model::QX63F0503, "FrmCfgQX63F0863", "配置 QX63F0503"}, {Model::QX63F0543, "frmCfgQX63F0543", "配置 QX63F0543"},
     {Model::QX1121, "frmCfgQX63F0543", "配置 QX1121"},       {Model::QX63F0573, "frmCfgQX63F0573", "配置 QX63F0573"},
+    {Model::QX1121B, "frmCfgQX1121B", "配置 QX1121B"},
+    {Model::QX1171, "frmCfgQX1171", "配置 QX1171"},         {Model::QX63F0513, "frmCfgQX63F0513", "配置 QX63F0513"},
+    {Model::QX63F0573B, "frmCfgQX63F0573B", "配置 QX63F0573B"},
+    {Model::QX63F0578B, "frmCfgQX63F0578B", "配置 QX63F0578B"},
+    {Model::QX63F0678, "frmCfgQX63F0678", "配置 QX63F0678", true},
+    {Model::QX1141, "frmCfgQX63F0678", "配置 QX1141", true},
+    {Model::QX63F0678B, "frmCfgQX63F0678B", "配置 QX63F0678B", true},
+    {Model::QX63F7138, "frmCfgQX63F7138", "配置 QX63F7138", true},
+    {Model::QX1159B, "frmCfgQX1159B", "配置 QX1159B", true},
+    {Model::QX63F0506, "frmCfgQX63F0506", "配置 QX63F0506", true},
+    {Model::QX63F0673, "frmCfgQX63F0673", "配置 QX63F0673", true},
+    {Model::QX63F0673B, "frmCfgQX63F0673B", "配置 QX63F0673B", true},
+    {Model::QX1176, "frmCfgQX1176", "配置 QX1176"},
 };
 
 TEST_F(Flash, EveryModelOpensItsDialogOnBothRoads) {
@@ -449,13 +618,16 @@ TEST_F(FlashSelection, ChipSelectionOpensTheDialogOfEachModel) {
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));
             choose(w, "MTP_MODE", 2);
             click(w, "OK");
-            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(w->isVisible(), s.refuses_defaults);
+            if (w->isVisible()) click(w, "CANCLE");
         });
         QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
         ASSERT_TRUE(script_done());
         EXPECT_EQ(ws().chip_message, model_name(s.model));
-        EXPECT_EQ(target_byte(), 0xFF);
-        EXPECT_TRUE(ws().eeprom_flag);
+        if (!s.refuses_defaults) {
+            EXPECT_EQ(target_byte(), 0xFF);
+            EXPECT_TRUE(ws().eeprom_flag);
+        }
         delete frmDevSel;
         frmDevSel = nullptr;
     }
