@@ -95,7 +95,7 @@ TFrmCfgQX65P58::TFrmCfgQX65P58() : ComboDialog("TFrmCfgQX65P58", Model::QX65P58)
     protected_bits_ = {bit(3, 5, 0)};
     open_bits_ = {bit(3, 5, 1)};
 
-    Field& fCaptions = add<StepField>([this] { relabel_compat(CompactEMC, CompactFeeling); }, nullptr);
+    Field& fCaptions = add<StepField>([this] { relabel_compat_radios(CompactEMC, CompactFeeling); }, nullptr);
     Field& fTotpr = add<StepField>([r = tot[3]] { r->setChecked(true); }, nullptr);
     show_order({&fWdt, &fTime, &fRst, &fRd, &fBor, &fClk, &fCyc, &fSmt, &fCaptions, &fCmp, &fPrt, &fOsc, &fTotpr});
 

@@ -16,7 +16,7 @@ void put_calibration_window(uint32_t addr, uint16_t upper, uint16_t lower, uint1
     put_word_be(addr + 4, target);
 }
 
-void relabel_compat(QAbstractButton* yl, QAbstractButton* fl) {
+void relabel_compat_radios(QAbstractButton* yl, QAbstractButton* fl) {
     if (ws().mode_flag != "YES") return;
     yl->setText(QString::fromStdString(ws().mode_yl));
     fl->setText(QString::fromStdString(ws().mode_fl));

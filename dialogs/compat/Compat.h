@@ -17,7 +17,7 @@ void put_calibration_window(uint32_t addr, uint16_t upper, uint16_t lower, uint1
 // Writes a 16-bit word, high byte first, into the image.
 void put_word_be(uint32_t addr, uint16_t value);
 // Relabels the two compatibility radios from the CHIP_MODE settings (mode_flag "YES").
-void relabel_compat(QAbstractButton* yl, QAbstractButton* fl);
+void relabel_compat_radios(QAbstractButton* yl, QAbstractButton* fl);
 // The choices of a radio pair on one bit: first radio writes text a and va, second b and vb.
 std::vector<Choice> two(const char* a, int va, const char* b, int vb, int byte, int n);
 // Run-time integer conversion of an edit's text: decimal, or hexadecimal after "$", "x",

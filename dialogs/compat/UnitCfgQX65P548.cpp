@@ -142,4 +142,4 @@ TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX6
     policy_.title_buttons = false;
 }
 
-void TfrmCfgQX65P548::show_extra() { relabel_compat(CompactEMC, CompactFeeling); }
+void TfrmCfgQX65P548::show_extra() { relabel_compat_radios(CompactEMC, CompactFeeling); }

@@ -162,4 +162,4 @@ TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", {Model::QX69P5
     policy_.title_buttons = false;
 }
 
-void TfrmCfgQX69P58::show_extra() { relabel_compat(CompactEMC, CompactFeeling); }
+void TfrmCfgQX69P58::show_extra() { relabel_compat_radios(CompactEMC, CompactFeeling); }

@@ -113,7 +113,7 @@ Osc7505Dialog::Osc7505Dialog(const char* class_name, Model model, int hirc_rtc_b
     policy_.title_buttons = false;
 }
 
-void Osc7505Dialog::show_extra() { relabel_compat(rbMCU0, rbMCU1); }
+void Osc7505Dialog::show_extra() { relabel_compat_radios(rbMCU0, rbMCU1); }
 
 } // namespace optdlg
 

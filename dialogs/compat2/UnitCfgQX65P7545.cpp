@@ -156,5 +156,5 @@ void TfrmCfgQX65P7545::show_extra() {
     cp7565CheckBox->setText(QStringLiteral("兼容") + QString::fromStdString(slot(Model::QX65P58)) +
                             QStringLiteral("选项"));
     cp7565CheckBox->setChecked(false);
-    relabel_compat(rbMCU0, rbMCU1);
+    relabel_compat_radios(rbMCU0, rbMCU1);
 }

@@ -98,4 +98,4 @@ TfrmCfgQX65P7575::TfrmCfgQX65P7575()
     policy_.title_buttons = false;
 }
 
-void TfrmCfgQX65P7575::show_extra() { relabel_compat(rbMCU0, rbMCU1); }
+void TfrmCfgQX65P7575::show_extra() { relabel_compat_radios(rbMCU0, rbMCU1); }
