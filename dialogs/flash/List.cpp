@@ -12,6 +12,7 @@
 #include "dialogs/flash/UnitCfgQX1176.h"
 #include "dialogs/flash/UnitCfgQX63F0506.h"
 #include "dialogs/flash/UnitCfgQX63F0513.h"
+#include "dialogs/flash/UnitCfgQX63F0526.h"
 #include "dialogs/flash/UnitCfgQX63F0573B.h"
 #include "dialogs/flash/UnitCfgQX63F0578B.h"
 #include "dialogs/flash/UnitCfgQX63F0673.h"
@@ -36,6 +37,7 @@ std::vector<DialogClass> flash_dialogs() {
         dialog_class("TfrmCfgQX1176", &frmCfgQX1176),
         dialog_class("TfrmCfgQX63F0506", &frmCfgQX63F0506),
         dialog_class("TfrmCfgQX63F0513", &frmCfgQX63F0513),
+        dialog_class("TfrmCfgQX63F0526", &frmCfgQX63F0526),
         dialog_class("TfrmCfgQX63F0573B", &frmCfgQX63F0573B),
         dialog_class("TfrmCfgQX63F0578B", &frmCfgQX63F0578B),
         dialog_class("TfrmCfgQX63F0673", &frmCfgQX63F0673),

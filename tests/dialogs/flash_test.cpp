@@ -443,6 +443,95 @@ TEST_F(Flash, NothingStoredRefusesTheDefaultsAtOnce) {
     }
 }
 
+// ---- bit-field dialog (QX63F0526): zero prefill, fields and trims by start bit and width
+
+std::vector<std::pair<int, uint8_t>> zeros_but(std::vector<std::pair<int, uint8_t>> set) {
+    std::vector<std::pair<int, uint8_t>> out;
+    for (int k = 0; k < 32; ++k) {
+        uint8_t v = 0;
+        for (auto [i, b] : set)
+            if (i == k) v = b;
+        out.push_back({k, v});
+    }
+    return out;
+}
+
+const std::vector<std::pair<const char*, const char*>> k0526Ones = {
+    {"lock0", "1"},  {"lock1", "1"},  {"lock2", "1"},  {"lock3", "1"},  {"lock4", "1"},  {"lock5", "1"},
+    {"lock6", "1"},  {"lock7", "1"},  {"lock8", "1"},  {"lock9", "1"},  {"lock10", "1"}, {"lock11", "1"},
+    {"lock12", "1"}, {"lock13", "1"}, {"lock14", "1"}, {"lock15", "1"}, {"page0", "1"},  {"page1", "1"},
+    {"page2", "1"},  {"page3", "1"},  {"page4", "1"},  {"page5", "1"},  {"page6", "1"},  {"page7", "1"},
+    {"page8", "1"},  {"page9", "0"},  {"page10", "0"}, {"page11", "0"}, {"page12", "0"}, {"page13", "0"},
+    {"page14", "0"}, {"page15", "0"}, {"info0", "0"},  {"info1", "0"},  {"info2", "1"},  {"freq", "1"}};
+
+const std::vector<std::pair<const char*, const char*>> k0526High = {
+    {"lock0", "2"},   {"lock1", "2"},  {"lock2", "2"},   {"lock3", "2"},  {"lock4", "2"},   {"lock5", "2"},
+    {"lock6", "2"},   {"lock7", "2"},  {"lock8", "2"},   {"lock9", "2"},  {"lock10", "2"},  {"lock11", "2"},
+    {"lock12", "2"},  {"lock13", "2"}, {"lock14", "2"},  {"lock15", "3"}, {"page0", "8"},   {"page1", "2"},
+    {"page2", "8"},   {"page3", "2"},  {"page4", "8"},   {"page5", "2"},  {"page6", "2"},   {"page7", "2"},
+    {"page8", "4"},   {"page9", "0B"}, {"page10", "13"}, {"page11", "200"}, {"page12", "8"}, {"page13", "10"},
+    {"page14", "40"}, {"page15", "40"}, {"info0", "80"}, {"info1", "80"}, {"info2", "2"},  {"freq", "3"}};
+
+const Case kBitField[] = {
+    {"all slots 1 and edits 0", Model::QX63F0526, k0526Ones, {}, zeros_but({}), 0xFD, {{"page9", "0"}, {"freq", "1"}},
+     {}},
+    {"every field at its top value, the typical trims", Model::QX63F0526, k0526High, {},
+     zeros_but({{0, 0x07}, {2, 0x1F}, {4, 0x03}, {6, 0xFF}, {7, 0x07}, {8, 0xFF}, {9, 0x01}, {10, 0x01},
+                {12, 0x04}, {14, 0x0B}, {15, 0x13}, {16, 0x00}, {17, 0x02}, {18, 0x08}, {20, 0x10}, {22, 0x40},
+                {23, 0x40}, {24, 0x80}, {26, 0x80}, {27, 0x01}}),
+     0xFF, {{"lock15", "3"}, {"page0", "8"}, {"page8", "4"}, {"page9", "0B"}, {"page11", "200"}, {"freq", "3"}}, {}},
+    {"WDT time 256ms crosses into CO7", Model::QX63F0526, k0526Ones, {{"WDTT", 5}},
+     zeros_but({{6, 0x80}, {7, 0x02}}), -1, {{"page0", "6"}}, {}},
+    {"WDT always on and V2V", Model::QX63F0526, k0526Ones, {{"WDTM", 2}, {"VOUTS", 3}},
+     zeros_but({{6, 0x60}, {12, 0x04}}), -1, {{"lock15", "3"}, {"page8", "4"}}, {}},
+    {"HIRC trim 3FF", Model::QX63F0526, k0526Ones, {{"HIRCCAL", -1, "3FF"}}, zeros_but({{16, 0xFF}, {17, 0x03}}), -1,
+     {{"page11", "3FF"}}, {}},
+    {"HIRC trim 7FF drops bit 10", Model::QX63F0526, k0526Ones, {{"HIRCCAL", -1, "7FF"}},
+     zeros_but({{16, 0xFF}, {17, 0x03}}), -1, {{"page11", "7FF"}}, {}},
+    {"programming time FF fills its byte", Model::QX63F0526, k0526Ones, {{"PTIME", -1, "FF"}},
+     zeros_but({{14, 0xFF}}), -1, {{"page9", "FF"}}, {}},
+    {"a typed 0x prefix gets a second one", Model::QX63F0526, k0526Ones, {{"PTIME", -1, "0x5"}},
+     zeros_but({{14, 0x15}}), -1, {{"page9", "0x5"}}, {}},
+    {"an empty edit writes 0 and stores empty", Model::QX63F0526, k0526Ones, {{"LIRCCAL", -1, ""}}, zeros_but({}), -1,
+     {{"info1", ""}}, {}},
+    {"EEPROM only", Model::QX63F0526, {{"freq", "2x"}}, {}, {}, 0xFE, {{"freq", "2"}}, {}},
+    {"nothing stored: first items and empty edits", Model::QX63F0526, {}, {}, zeros_but({}), 0xFD,
+     {{"lock0", "1"}, {"page0", "1"}, {"page9", ""}, {"info1", ""}, {"freq", "1"}}, {}},
+};
+
+TEST_F(Flash, BitFieldDialog) {
+    for (const Case& c : kBitField) check_case(c);
+}
+
+TEST_F(Flash, BitFieldDialogShowsByTheFirstCharacter) {
+    clear_slots("READ ERROR");
+    ws().freq_message = "3x";
+    ws().page_message[0] = "12";
+    ws().page_message[2] = "7";
+    ws().page_message[4] = "";
+    ws().lock_message[15] = "39";
+    ws().page_message[8] = "9";
+    ws().page_message[9] = "0B";
+    run(Model::QX63F0526, {}, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX63F0526"));
+        EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentIndex(), 2);
+        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "FSYSS")->currentIndex(), 6);
+        EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>(w, "WDTM")->currentIndex(), 2);
+        EXPECT_EQ(find<QComboBox>(w, "VOUTS")->currentIndex(), 0);  // '9' is past the list
+        EXPECT_EQ(find<QComboBox>(w, "COPTVS")->currentIndex(), 0);
+        EXPECT_EQ(find<QLineEdit>(w, "PTIME")->text(), "0B");
+        EXPECT_EQ(find<QLineEdit>(w, "ETIME")->text(), "");
+    });
+    EXPECT_EQ(target_byte(), 0xFF);
+    EXPECT_EQ(area(14), 0x0B);
+    EXPECT_EQ(area(8), 0x06);
+    EXPECT_EQ(area(6), 0x60);
+    EXPECT_EQ(ws().page_message[10], "");
+}
+
 // ---- show
 
 TEST_F(Flash, ShowFromStoredSlots) {
@@ -557,6 +646,7 @@ const Served kServed[] = {
     {Model::QX1185, "FrmCfgQX63F0833", "配置 QX1185"},       {Model::QX63F0863, "FrmCfgQX63F0863", "配置 QX63F0863"},
     {Model::QX63F0503, "FrmCfgQX63F0863", "配置 QX63F0503"}, {Model::QX63F0543, "frmCfgQX63F0543", "配置 QX63F0543"},
     {Model::QX1121, "frmCfgQX63F0543", "配置 QX1121"},       {Model::QX63F0573, "frmCfgQX63F0573", "配置 QX63F0573"},
+    {Model::QX63F0526, "frmCfgQX63F0526", "配置 QX63F0526"},
     {Model::QX1121B, "frmCfgQX1121B", "配置 QX1121B"},
     {Model::QX1171, "frmCfgQX1171", "配置 QX1171"},         {Model::QX63F0513, "frmCfgQX63F0513", "配置 QX63F0513"},
     {Model::QX63F0573B, "frmCfgQX63F0573B", "配置 QX63F0573B"},
