@@ -3,9 +3,7 @@
 // 160 models). Each line X(model) stands for calc_cfg_<model> and anal_cfg_<model>.
 // Grouped by family; used with an X macro by OptionCodecs.h and the dispatch.
 // Each family is written in its own options/codecs_<family>.cpp on the engine of
-// OptionEngine.h; until then options/pending_<family>.cpp holds empty stand-ins
-// (an encoder that leaves the prefill, a decoder that changes no slot), and a
-// family's codec file replaces its stand-in file.
+// OptionEngine.h.
 
 #define QUILLON_OPTION_ROUTINES(X) \
     X(VK62P83) \

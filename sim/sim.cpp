@@ -202,6 +202,7 @@ void Programmer::clear_memory() {
     written.clear();
     input.clear();
     download_started = false;
+    finish_answer.reset();
 }
 
 void Programmer::on_report(const Report& report) {
@@ -253,6 +254,7 @@ void Programmer::install_default_handlers() {
     });
     set_handler(0x07, [](Programmer& p, const Request&) {
         p.download_started = true;
+        p.finish_answer.reset();
         p.reply(0x08);
     });
     set_handler(0x11, [](Programmer& p, const Request& q) {

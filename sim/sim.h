@@ -177,6 +177,8 @@ public:
     Image eeprom{};
     Image boot{};
     bool download_started = false;             // 0x07 received
+    // The check values of the last finish answer; a download start forgets them.
+    std::optional<std::array<uint8_t, 6>> finish_answer;
     BoundedLog<Request> frames{kLogCapacity};  // the last command frames taken
     std::vector<std::string> refused;          // frames of this programmer that broke the protocol
     Faults faults;

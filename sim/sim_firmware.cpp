@@ -106,6 +106,7 @@ FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
             return;
         }
         auto values = fw && fw->finish_values ? *fw->finish_values : finish_values(p);
+        p.finish_answer = values;
         p.reply(0x06, values.data(), values.size());
     });
     return *slot;

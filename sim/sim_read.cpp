@@ -1,7 +1,7 @@
 #include "sim/sim_read.h"
 
 #include "files/UnitImageFile.h"
-#include "link/UnitReadBack.h"
+#include "sim/chip_tables.h"
 
 #include <algorithm>
 #include <map>
@@ -10,30 +10,34 @@ namespace sim {
 
 namespace {
 
-constexpr size_t kCodeSpace = 0x20000 + 64;
-constexpr size_t kEepromSpace = 0x10000 + 64;
+constexpr size_t kCodeSpace = 0x20000;
+constexpr size_t kEepromSpace = 0x20000;
+constexpr int kSlotBytes = cmd::kReadBytes;
 
-int32_t rom_end_of(Model m, const Image& rom) {
-    if (const RomRangeRow* r = rom_range_row(m)) {
-        if (r->kind == RomRangeKind::ParamWords) return (rom[0x7D06] << 8) | rom[0x7D07];
-        return std::max(r->end_true, r->end_false);
+uint16_t crc16(const uint8_t* p, size_t n) {
+    uint16_t crc = 0xFFFF;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= static_cast<uint16_t>(p[i] << 8);
+        for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x8005) : static_cast<uint16_t>(crc << 1);
     }
-    const int32_t page = family_of(m) == Family::F8D00 ? 0x8D00 : 0x7D00;
-    const int32_t end = (rom[size_t(page + 6)] << 8) | rom[size_t(page + 7)];
-    return end == 0xFFFF ? 0x7FF : end;
+    return crc;
 }
 
-} // namespace
-
-int32_t option_area_start(Model m) {
-    if (has_option_area_4100(m)) return 0x4100;
+// Last ROM byte of the parameter page the programmer holds, by the family's rule.
+int32_t page_rom_end(Model m, const Image& rom) {
     switch (family_of(m)) {
-    case Family::F8D00: return 0x8100;
-    case Family::FF000: return 0xE000;
+    case Family::FF000: return (rom[0xF009] << 8) | rom[0xF00A];
+    case Family::F8D00: return (rom[0x8D06] << 8) | rom[0x8D07];
     case Family::F7D00: break;
     }
-    return 0x2100;
+    const int32_t start = (rom[0x7D04] << 8) | rom[0x7D05];
+    const int32_t end = (rom[0x7D06] << 8) | rom[0x7D07];
+    return start == end ? 0x7FF : end;
 }
+
+bool model_in(std::initializer_list<Model> list, Model m) { return std::find(list.begin(), list.end(), m) != list.end(); }
+
+} // namespace
 
 std::optional<Model> ReadSim::chip_model() const {
     if (chip.model) return chip.model;
@@ -41,78 +45,127 @@ std::optional<Model> ReadSim::chip_model() const {
 }
 
 void ReadSim::render(Model m) {
+    using namespace chip;
     const Image& rom = programmer_.rom;
-    chip.code.assign(kCodeSpace, 0xFF);
-    chip.eeprom.assign(kEepromSpace, 0xFF);
-    std::copy(rom.begin(), rom.end(), chip.code.begin());
-    std::copy(programmer_.eeprom.begin(), programmer_.eeprom.end(), chip.eeprom.begin());
-    chip.rom_end = rom_end_of(m, rom);
+    SocketChip& c = this->chip;
+    c.code.assign(kCodeSpace, 0xFF);
+    c.eeprom.assign(kEepromSpace, 0xFF);
+    c.code_ranges.clear();
+    c.code_words = !rom_bytes(m);
+    const int unit = c.code_words ? 2 : 1;
 
-    const int32_t A = option_area_start(m);
-    // Boot-loader area behind the ROM, when the options switch it on; MTP area
-    // at its own word addresses.
-    if (const ExtraAreaRow* x = extra_area_row(m)) {
-        if (x->boot_loader) {
-            if (rom[size_t(A + 6)] & x->r6_bit)
-                std::copy(programmer_.boot.begin(), programmer_.boot.begin() + 0x800, chip.code.begin() + x->first);
-        } else {
-            const size_t n = size_t(x->count) * 32;
-            std::copy(rom.begin() + x->base, rom.begin() + x->base + n, chip.code.begin() + size_t(x->first) * 2);
-        }
+    // Program memory: the ROM from device address 0.
+    const RomCapacity* cap = rom_capacity(m);
+    const int32_t last = std::clamp<int32_t>(cap && cap->last >= 0 ? cap->last : page_rom_end(m, rom), 0, 0xFFFF);
+    std::copy(rom.begin(), rom.begin() + last + 1, c.code.begin());
+    c.code_ranges.push_back({0, last / unit});
+    c.rom_end = last;
+
+    const int32_t area = option_area(m);
+    // Boot-loader area behind the ROM (switched on by bit 6 or bit 3 of option
+    // byte 6), MTP areas at their own word addresses.
+    if (model_in({Model::QX28F0939, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597}, m)) {
+        if (rom[size_t(area + 6)] & 0x40) std::copy_n(programmer_.boot.begin(), 0x800, c.code.begin() + 0x4000);
+    } else if (model_in({Model::QX28F0549, Model::QX9559, Model::QX28F4829}, m)) {
+        c.code_ranges.push_back({0x8000, 0x87FF});
+        if (rom[size_t(area + 6)] & 0x08) std::copy_n(programmer_.boot.begin(), 0x800, c.code.begin() + 0x8000);
+    } else if (m == Model::QX63P2383 || m == Model::QX63P2363) {
+        const int32_t words = m == Model::QX63P2383 ? 0x400 : 0x100;
+        c.code_ranges.push_back({0xC000, 0xC000 + words - 1});
+        std::copy_n(rom.begin() + 0x8000, 2 * words, c.code.begin() + 2 * 0xC000);
     }
 
-    // Option space: each slot starts from the image at its landing place (the
-    // option copy and what lies beyond it), then the option bytes go where the
-    // read takes them from.
-    const OptionReadRow* opt = option_read_row(m);
-    const int slots = (opt ? opt->count : 0) + static_cast<int>(extra_option_requests(m).size());
-    const int32_t landing = opt ? opt->landing : A + 0x20;
-    chip.option_slots.assign(size_t(slots) * 32 + 64, 0xFF);
-    for (size_t i = 0; i < chip.option_slots.size(); ++i) {
+    // Configuration slots: the option copy rows and what follows them as the
+    // programmer received them, with the option bytes where the model keeps them.
+    c.slot_keys.clear();
+    const ConfigRead* cr = config_read(m);
+    const int32_t landing = cr ? cr->landing : option_copy(m);
+    if (cr)
+        for (uint16_t a : cr->addresses) c.slot_keys.push_back({cr->command, a});
+    for (uint16_t a : extra_slots(m)) c.slot_keys.push_back({cmd::ReadOption, a});
+    c.option_slots.assign(c.slot_keys.size() * kSlotBytes, 0xFF);
+    for (size_t i = 0; i < c.option_slots.size(); ++i) {
         const size_t a = size_t(landing) + i;
-        chip.option_slots[i] = a < rom.size() ? rom[a] : 0xFF;
+        if (a < rom.size()) c.option_slots[i] = rom[a];
     }
-    if (const RebuildRow* row = rebuild_row(m)) {
-        const uint8_t a0 = rom[size_t(A)];
-        for (const OptionCopy& c : row->copies) {
-            const int s = c.shifted ? rebuild_selector(*row, a0) : 0;
-            for (int i = 0; i < c.n; ++i) {
-                const size_t r = size_t(c.src + s + i) + (row->from_option_area ? size_t(A - landing) : 0);
-                if (r < chip.option_slots.size()) chip.option_slots[r] = rom[size_t(A + c.dst + i)];
+    auto put = [&c](int64_t at, uint8_t v) {
+        if (at >= 0 && at < int64_t(c.option_slots.size())) c.option_slots[size_t(at)] = v;
+    };
+    const uint8_t a0 = rom[size_t(area)];
+    if (const Placement* pl = placement(m)) {
+        const int s = shift(pl->sel, a0);
+        for (const Copy& k : pl->copies)
+            for (int i = 0; i < k.n; ++i) put(k.src + (k.shifted ? s : 0) + i, rom[size_t(area + k.dst + i)]);
+    }
+
+    // EEPROM.
+    c.eeprom_last = -1;
+    if (const EepromSize* e = eeprom_size(m)) {
+        c.eeprom_last = e->last;
+        c.eeprom_words = e->words;
+        std::copy(programmer_.eeprom.begin(), programmer_.eeprom.end(), c.eeprom.begin());
+    }
+
+    // Check values the programmer answered to the finish command.
+    if (programmer_.finish_answer) {
+        const auto& d = *programmer_.finish_answer;
+        const size_t eeprom_bytes = size_t(c.eeprom_last + 1) * (c.eeprom_words ? 2 : 1);
+        for (const CheckPlace* p : check_places(m)) {
+            uint16_t v = 0;
+            switch (p->value) {
+            case Value::File: v = static_cast<uint16_t>(d[0] << 8 | d[1]); break;
+            case Value::Option: v = static_cast<uint16_t>(d[2] << 8 | d[3]); break;
+            case Value::Eeprom: v = crc16(programmer_.eeprom.data(), std::min(eeprom_bytes, programmer_.eeprom.size())); break;
+            case Value::Boot: v = crc16(programmer_.boot.data(), 0x800); break;
             }
+            const int32_t base = p->base == Base::Area ? area : p->base == Base::Copy ? option_copy(m) : 0;
+            const bool first = p->mode < 0 || (a0 & 7) == p->mode;
+            put(int64_t(base) + (first ? p->hi : p->hi2) - landing, static_cast<uint8_t>(v >> 8));
+            put(int64_t(base) + (first ? p->lo : p->lo2) - landing, static_cast<uint8_t>(v));
         }
     }
 }
 
 void ReadSim::on_start() {
     blocks = 0;
-    option_index_ = 0;
-    option_requests_ = 0;
+    refused = 0;
+    next_slot_ = 0;
+    in_config_ = true;
     auto m = chip_model();
-    if (!m) return;
-    if (chip.from_download) render(*m);
-    const OptionReadRow* opt = option_read_row(*m);
-    option_requests_ = (opt ? opt->count : 0) + static_cast<int>(extra_option_requests(*m).size());
+    if (m && chip.from_download) render(*m);
 }
 
 void ReadSim::on_read(const Request& q) {
-    const uint8_t reply = static_cast<uint8_t>(q.command + 1);
     const int n = blocks++;
-    std::vector<uint8_t> data(32, 0xFF);
-    auto take = [&](const std::vector<uint8_t>& space, size_t offset) {
-        for (size_t i = 0; i < 32; ++i)
-            if (offset + i < space.size()) data[i] = space[offset + i];
-    };
-    auto m = chip_model();
-    if (q.command != cmd::ReadEeprom && option_index_ < option_requests_) {
-        take(chip.option_slots, size_t(option_index_++) * 32);
-    } else if (q.command == cmd::ReadCode) {
-        const bool bytes = m && rom_byte_addressed(*m);
-        take(chip.code, size_t(q.address) * (bytes ? 1 : 2));
-    } else if (q.command == cmd::ReadEeprom) {
-        const EepromRow* e = m ? eeprom_row(*m) : nullptr;
-        take(chip.eeprom, size_t(q.address) * (e && e->words ? 2 : 1));
+    std::vector<uint8_t> data(kSlotBytes, 0xFF);
+    bool found = false;
+    // The configuration slots first, each at its own code and address, in order.
+    if (in_config_ && next_slot_ < chip.slot_keys.size() && chip.slot_keys[next_slot_] == std::make_pair(q.command, q.address)) {
+        std::copy_n(chip.option_slots.begin() + long(next_slot_ * kSlotBytes), kSlotBytes, data.begin());
+        ++next_slot_;
+        found = true;
+    } else {
+        in_config_ = false;
+        if (q.command == cmd::ReadCode) {
+            const int32_t last = q.address + kSlotBytes / (chip.code_words ? 2 : 1) - 1;
+            for (const auto& [first, end] : chip.code_ranges)
+                if (q.address >= first && last <= end) found = true;
+            if (found) std::copy_n(chip.code.begin() + long(q.address) * (chip.code_words ? 2 : 1), kSlotBytes, data.begin());
+        } else if (q.command == cmd::ReadEeprom) {
+            const int unit = chip.eeprom_words ? 2 : 1;
+            found = chip.eeprom_last >= 0 && q.address + kSlotBytes / unit - 1 <= chip.eeprom_last;
+            if (found) std::copy_n(chip.eeprom.begin() + long(q.address) * unit, kSlotBytes, data.begin());
+        }
     }
+    if (!found) {
+        ++refused;
+        const uint8_t d[5] = {1, static_cast<uint8_t>(q.address >> 8), static_cast<uint8_t>(q.address), 0, 0};
+        programmer_.reply(cmd::Error, d, sizeof d);
+        return;
+    }
+    const uint8_t reply = q.command == cmd::ReadCode     ? cmd::CodeData
+                          : q.command == cmd::ReadOption ? cmd::OptionData
+                                                         : cmd::EepromData;
     programmer_.reply(n == bad_block_at ? 0x00 : reply, data);
 }
 
@@ -120,22 +173,21 @@ void ReadSim::on_blank_check() {
     auto m = chip_model();
     if (!chip.inserted) {
         const uint8_t d[5] = {3, 0x7D, 0x00, 0x00, 0x00};
-        programmer_.reply(0xF2, d, sizeof d);
+        programmer_.reply(cmd::Error, d, sizeof d);
         return;
     }
     if (m && chip.from_download) render(*m);
     const uint8_t blank = m && imagefile::is_zero_blank_model(*m) ? 0x00 : 0xFF;
-    const bool bytes = m && rom_byte_addressed(*m);
     const int32_t end = std::min<int32_t>(chip.rom_end, int32_t(chip.code.size()) - 1);
     for (int32_t a = 0; a <= end; ++a) {
         if (chip.code[size_t(a)] == blank) continue;
-        const int32_t device = bytes ? a : a / 2;
+        const int32_t device = chip.code_words ? a / 2 : a;
         const uint8_t d[5] = {3, static_cast<uint8_t>(device >> 8), static_cast<uint8_t>(device), blank,
                               chip.code[size_t(a)]};
-        programmer_.reply(0xF2, d, sizeof d);
+        programmer_.reply(cmd::Error, d, sizeof d);
         return;
     }
-    programmer_.reply(0x04);
+    programmer_.reply(cmd::Blank);
 }
 
 namespace {
@@ -153,14 +205,15 @@ std::shared_ptr<ReadSim> read_sim(const Programmer& programmer) {
 std::shared_ptr<ReadSim> install_read(Programmer& programmer) {
     auto sim = std::make_shared<ReadSim>(programmer);
     registry()[&programmer] = sim;
-    programmer.set_handler(0x37, [sim](Programmer& p, const Request&) {
+    // The start and end of a read are acknowledged with the code + 1.
+    programmer.set_handler(cmd::ReadStart, [sim](Programmer& p, const Request&) {
         sim->on_start();
-        p.reply(0x38);
+        p.reply(cmd::ReadStart + 1);
     });
     for (uint8_t code : {cmd::ReadCode, cmd::ReadOption, cmd::ReadEeprom})
         programmer.set_handler(code, [sim](Programmer&, const Request& q) { sim->on_read(q); });
-    programmer.set_handler(0x40, [](Programmer& p, const Request&) { p.reply(0x41); });
-    programmer.set_handler(0x03, [sim](Programmer&, const Request&) { sim->on_blank_check(); });
+    programmer.set_handler(cmd::ReadEnd, [](Programmer& p, const Request&) { p.reply(cmd::ReadEnd + 1); });
+    programmer.set_handler(cmd::BlankCheck, [sim](Programmer&, const Request&) { sim->on_blank_check(); });
     return sim;
 }
 

@@ -143,6 +143,9 @@ TEST_F(ReadCodeTest, NothingRowKeepsTheOptionAreaAndLandsInTheCopy) {
     prepare(Model::QX69P58);
     auto& s = ws();
     for (int i = 0; i < 16; ++i) s.file_buf[size_t(0x2100 + i)] = static_cast<uint8_t>(0xA0 + i);
+    // The programmer learns the ROM range from the parameter page.
+    send_command(0x37, 0x7D00, 0x21);
+    receive_ack();
     reader->render(Model::QX69P58);
     reader->chip.from_download = false;
     for (int i = 0; i < 32; ++i) reader->chip.option_slots[size_t(i)] = static_cast<uint8_t>(i);

@@ -1,0 +1,88 @@
+#pragma once
+// What the simulated programmer knows of each chip model: where the chip keeps
+// its program memory, its configuration words and their copies, its EEPROM and
+// the check values it stores, by device address. These tables belong to the
+// simulated programmer alone; the program's own read tables are never asked.
+#include "app/UnitFunction.h"
+#include "link/UnitCommands.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sim::chip {
+
+// The configuration read: the blocks of 32 bytes (slots) the chip hands out
+// after a read start, in order, each by request code and device address; slot
+// k is seen by the program at landing + 32 k.
+struct ConfigRead {
+    std::vector<Model> models;
+    uint8_t command;
+    std::vector<uint16_t> addresses;
+    int32_t landing;
+};
+
+// Last byte of program memory (image offset); -1: the range of the parameter
+// page the programmer was given.
+struct RomCapacity {
+    std::vector<Model> models;
+    int32_t last;
+};
+
+// EEPROM: last device address and whether a device address holds a 16-bit word.
+struct EepromSize {
+    std::vector<Model> models;
+    int32_t last;
+    bool words;
+};
+
+// Where the programmer puts the option bytes into the configuration slots:
+// option byte dst + i goes to slot byte src + s + i (s by the selector when
+// shifted, else 0).
+struct Copy {
+    int dst, src, n;
+    bool shifted;
+};
+struct Sel {
+    enum Kind { None, Tree, MEq, FourF } kind = None;
+    int x = 0, y = 0, z = 0;  // Tree: the three shifts; MEq: x is the shift
+    int m = 0;                // MEq: the mode value that selects x
+};
+struct Placement {
+    std::vector<Model> models;
+    std::vector<Copy> copies;
+    Sel sel;
+};
+
+// Where the chip keeps a check value, high byte first: offsets into the option
+// area, the option copy or absolute image addresses, as the read-back sees them.
+enum class Value { File, Option, Eeprom, Boot };
+enum class Base { Area, Copy, Image };
+struct CheckPlace {
+    std::vector<Model> models;
+    Value value;
+    Base base;
+    int hi, lo;
+    int mode = -1;  // >= 0: hi, lo when (option byte 0 AND 7) equals it, else hi2, lo2
+    int hi2 = 0, lo2 = 0;
+};
+
+// Extra configuration slots of some flash models, after those of ConfigRead.
+struct ExtraSlots {
+    std::vector<Model> models;
+    std::vector<uint16_t> addresses;  // all with cmd::ReadOption
+};
+
+const ConfigRead* config_read(Model m);
+const std::vector<uint16_t>& extra_slots(Model m);
+const RomCapacity* rom_capacity(Model m);
+bool rom_bytes(Model m);
+const EepromSize* eeprom_size(Model m);
+const Placement* placement(Model m);
+std::vector<const CheckPlace*> check_places(Model m);
+// The shift of a shifted copy for option byte 0.
+int shift(const Sel& sel, uint8_t a0);
+// Option area and option copy of the memory map.
+int32_t option_area(Model m);
+int32_t option_copy(Model m);
+
+} // namespace sim::chip
