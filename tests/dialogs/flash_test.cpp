@@ -5,6 +5,7 @@
 #include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
+#include "options/UnitOption.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -530,6 +531,31 @@ TEST_F(Flash, BitFieldDialogShowsByTheFirstCharacter) {
     EXPECT_EQ(area(8), 0x06);
     EXPECT_EQ(area(6), 0x60);
     EXPECT_EQ(ws().page_message[10], "");
+}
+
+// ---- the dialog and the model's encoder place the same bytes for the same slots
+
+TEST_F(Flash, DialogAndEncoderAgreeWhereTheyShareTheirMapping) {
+    const Model models[] = {Model::QX63F0696, Model::QX63F0833, Model::QX63F0508, Model::QX63F0513, Model::QX1171,
+                            Model::QX63F0526, Model::QX1176};
+    for (Model m : models) {
+        for (const char* v : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(model_name(m)) + " slots " + v);
+            clear_slots(v);
+            ws().lock_message[0] = "4";  // a divider that passes every LVR check
+            ws().page_message[5] = "4";
+            ws().file_buf.fill(0xFF);
+            ASSERT_FALSE(run(m, {}));
+            std::array<uint8_t, 32> by_dialog{};
+            for (int i = 0; i < 32; ++i) by_dialog[static_cast<size_t>(i)] = copy(i);
+            const uint8_t target = target_byte();
+            ws().file_buf.fill(0xFF);
+            show_config_byte();
+            for (int i = 0; i < 32; ++i) EXPECT_EQ(by_dialog[static_cast<size_t>(i)], copy(i)) << "option byte " << i;
+            // The QX63F0526 encoder leaves the program-target byte as it finds it.
+            if (m != Model::QX63F0526) EXPECT_EQ(target, target_byte());
+        }
+    }
 }
 
 // ---- show
