@@ -26,7 +26,7 @@ std::vector<Choice> two(const char* a, int va, const char* b, int vb, int byte, 
     return {{a, {bit(byte, n, va)}}, {b, {bit(byte, n, vb)}}};
 }
 
-bool text_to_int(const std::string& text, int32_t& value) {
+bool edit_text_to_int(const std::string& text, int32_t& value) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
@@ -58,6 +58,6 @@ bool text_to_int(const std::string& text, int32_t& value) {
     return true;
 }
 
-std::string not_an_integer(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
+std::string not_an_integer_text(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
 
 } // namespace optdlg

@@ -22,8 +22,8 @@ void relabel_compat_radios(QAbstractButton* yl, QAbstractButton* fl);
 std::vector<Choice> two(const char* a, int va, const char* b, int vb, int byte, int n);
 // Run-time integer conversion of an edit's text: decimal, or hexadecimal after "$", "x",
 // "X", "0x" or "0X"; leading blanks and a sign allowed; 32-bit signed range.
-bool text_to_int(const std::string& text, int32_t& value);
+bool edit_text_to_int(const std::string& text, int32_t& value);
 // The run-time library's wording for text that is not an integer.
-std::string not_an_integer(const std::string& text);
+std::string not_an_integer_text(const std::string& text);
 
 } // namespace optdlg

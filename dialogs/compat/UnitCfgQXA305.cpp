@@ -71,8 +71,8 @@ TfrmCfgQXA305::TfrmCfgQXA305() : Page8100Dialog("TfrmCfgQXA305", {Model::QXA305}
             for (int k = 0; k < 8; ++k) {
                 const std::string text = badPoints[static_cast<size_t>(k)]->text().toStdString();
                 int32_t v = 0;
-                if (!text_to_int(text, v)) {
-                    ctx.checks.report(MessageKind::Error, not_an_integer(text));
+                if (!edit_text_to_int(text, v)) {
+                    ctx.checks.report(MessageKind::Error, not_an_integer_text(text));
                     return;
                 }
                 if (v > 0xFFFF) {
