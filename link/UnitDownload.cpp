@@ -28,8 +28,15 @@ void end_failed_download() {
 }
 
 bool link_failed() {
+    if (programmer_access_denied()) {
+        // Attached but not ours to open: say that and how to fix it, not "no programmer".
+        set_status(0, std::string(kFirmwareVersionPrefix) + kNoAccessStatus);
+        report_failure(no_access_message());
+        return false;
+    }
     set_status(0, std::string(kFirmwareVersionPrefix) + kReadFailed);
-    msg::info(kFirmwareNotice);
+    // Within a command whose link has already said why, once is enough.
+    report_failure(kFirmwareNotice, msg::Kind::Info);
     return false;
 }
 
@@ -90,6 +97,9 @@ std::string firmware_version_text(char separator) {
 bool com_link() {
     auto& link = hid_link();
     if (!link.CurrentDevice) return link_failed();
+    // One more try to open it; a node this user may not open is told as such.
+    if (!link.CurrentDevice->is_open()) link.CurrentDevice->open();
+    if (programmer_access_denied()) return link_failed();
 
     // The link frame written as it stands: a failed write is judged by the reply.
     hid::HidDevice& dev = *link.CurrentDevice;

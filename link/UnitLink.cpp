@@ -11,6 +11,23 @@
 const char* const kCommError2 = "通信错误2请检查烧写器是否连接正确！";
 const char* const kDeviceConnected = "设备已连接";
 const char* const kDeviceDisconnected = "设备已断开";
+const char* const kNoAccessStatus = "无访问权限！";
+const char* const kUdevRulesFile = "70-halden-programmer.rules";
+
+bool programmer_access_denied() {
+    const hid::DevicePtr& dev = hid_link().CurrentDevice;
+    return dev && !dev->is_open() && dev->access_denied();
+}
+
+std::string no_access_message() {
+    const hid::DevicePtr& dev = hid_link().CurrentDevice;
+    const std::string node = dev ? dev->path() : std::string();
+    return "烧写器已连接，但当前用户没有打开它的权限" + (node.empty() ? std::string() : "（" + node + "）") +
+           "！\n请安装udev规则后重新插拔烧写器：\nsudo cp " + ws().file_path + kUdevRulesFile +
+           " /etc/udev/rules.d/\nsudo udevadm control --reload";
+}
+
+std::string link_error_text() { return programmer_access_denied() ? no_access_message() : kCommError2; }
 
 namespace {
 
@@ -127,7 +144,7 @@ void send_command(uint8_t dlength, int32_t dsaddr, uint8_t dcommand) {
     WorkingState& s = ws();
     s.WriteorRead_ERR_Flag = true;
     if (send_frame(s.file_buf, dlength, dsaddr, dcommand) == SendResult::Failed) {
-        report_failure(kCommError2);
+        report_failure(link_error_text());
         s.WriteorRead_ERR_Flag = false;
     }
 }
@@ -167,7 +184,7 @@ void receive_ack() {
         }
     }
     if (!ok) {
-        report_failure(kCommError2);
+        report_failure(link_error_text());
         s.WriteorRead_ERR_Flag = false;
     }
     parse_reply(s);

@@ -23,6 +23,18 @@ constexpr int kMaxReplyData = 32;       // data_buf holds 32 bytes
 
 // "通信错误2请检查烧写器是否连接正确！"
 extern const char* const kCommError2;
+// The selected programmer is attached, but this user may not open it (on Linux:
+// no access to its hidraw node). Status panel 0 and the message then say so and
+// name the fix (the udev rules file delivered beside the program).
+bool programmer_access_denied();
+extern const char* const kNoAccessStatus;   // "无访问权限！"
+std::string no_access_message();
+// The text for a failed HID write or read: the permission message when that is
+// the cause, else kCommError2.
+std::string link_error_text();
+// The udev rules file beside the program.
+extern const char* const kUdevRulesFile;
+
 // Status panel 1 texts.
 extern const char* const kDeviceConnected;     // "设备已连接"
 extern const char* const kDeviceDisconnected;  // "设备已断开"

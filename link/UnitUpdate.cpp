@@ -58,7 +58,7 @@ bool write_frame(const hid::DevicePtr& dev, const std::vector<uint8_t>& frame) {
         std::copy(frame.begin(), frame.end(), report.begin() + 1);
         ok = dev->write(report.data(), static_cast<size_t>(dev->output_report_length()));
     }
-    if (!ok) report_failure(kCommError2);
+    if (!ok) report_failure(link_error_text());
     return ok;
 }
 
@@ -67,7 +67,7 @@ bool read_reply(const hid::DevicePtr& dev) {
     auto& s = ws();
     int n = dev ? dev->read(s.rbuf.data(), s.rbuf.size(), kReplyTimeoutMs) : -1;
     if (n <= 0) {
-        report_failure(kCommError2);
+        report_failure(link_error_text());
         return false;
     }
     return true;

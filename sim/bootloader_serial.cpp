@@ -72,6 +72,7 @@ void SerialBootPort::run() {
             bool restarted = false, unplug_now = false;
             {
                 std::lock_guard<std::mutex> g(mutex_);
+                if (!first_line_) first_line_ = pty_.line();
                 reply = loader_->handle(pending.data(), flen);
                 restarted = loader_->take_restart();
                 unplug_now = loader_->unplug_requested();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -37,6 +38,11 @@ public:
 
     // Stops the reader and hangs up the line.
     void unplug();
+    // The line settings when the first whole frame arrived (none before).
+    std::optional<LineSettings> line_at_first_frame() {
+        std::lock_guard<std::mutex> g(mutex_);
+        return first_line_;
+    }
     // Locks the boot loader against the reader thread while a caller looks at it.
     std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(mutex_); }
     BootLoader& loader() { return *loader_; }
@@ -51,6 +57,7 @@ private:
     std::atomic<bool> stop_{false};
     int wake_[2] = {-1, -1};
     std::thread thread_;
+    std::optional<LineSettings> first_line_;
 };
 
 } // namespace sim

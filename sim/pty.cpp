@@ -33,6 +33,31 @@ PtyPair::PtyPair() {
 
 PtyPair::~PtyPair() { close(); }
 
+LineSettings PtyPair::line() const {
+    LineSettings l;
+    termios t{};
+    if (slave_keep_ < 0 || tcgetattr(slave_keep_, &t) != 0) return l;
+    switch (cfgetospeed(&t)) {
+    case B9600: l.baud = 9600; break;
+    case B19200: l.baud = 19200; break;
+    case B38400: l.baud = 38400; break;
+    case B57600: l.baud = 57600; break;
+    case B115200: l.baud = 115200; break;
+    default: l.baud = -1; break;
+    }
+    switch (t.c_cflag & CSIZE) {
+    case CS5: l.data_bits = 5; break;
+    case CS6: l.data_bits = 6; break;
+    case CS7: l.data_bits = 7; break;
+    default: l.data_bits = 8; break;
+    }
+    l.parity = !(t.c_cflag & PARENB) ? 'N' : (t.c_cflag & PARODD) ? 'O' : 'E';
+    l.stop_bits = (t.c_cflag & CSTOPB) ? 2 : 1;
+    l.rts_cts = (t.c_cflag & CRTSCTS) != 0;
+    l.xon_xoff = (t.c_iflag & (IXON | IXOFF)) != 0;
+    return l;
+}
+
 void PtyPair::close() {
     if (slave_keep_ >= 0) ::close(slave_keep_);
     if (master_ >= 0) ::close(master_);

@@ -5,6 +5,17 @@
 
 namespace sim {
 
+// The line settings of the serial port as the program set them.
+struct LineSettings {
+    int baud = 0;
+    int data_bits = 0;
+    char parity = '?';  // 'N', 'E' or 'O'
+    int stop_bits = 0;
+    bool rts_cts = false;
+    bool xon_xoff = false;
+    bool operator==(const LineSettings&) const = default;
+};
+
 class PtyPair {
 public:
     PtyPair();  // opens the pair; ok() tells whether it worked
@@ -17,6 +28,8 @@ public:
     const std::string& slave_path() const { return slave_path_; }
     // Closes both ends: the program's side then sees the line hang up.
     void close();
+    // The settings of the line (the far end's), as far as they can be read.
+    LineSettings line() const;
 
 private:
     int master_ = -1;

@@ -206,7 +206,11 @@ void Programmer::clear_memory() {
 }
 
 void Programmer::on_report(const Report& report) {
-    if (report_delay_us > 0) std::this_thread::sleep_for(std::chrono::microseconds(report_delay_us));
+    if (report_delay_us > 0) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::microseconds(report_delay_us));
+        delayed += std::chrono::steady_clock::now() - t0;
+    }
     if (mode_) {
         auto keep = mode_;  // the mode may replace itself
         keep->on_report(*this, report);

@@ -24,6 +24,7 @@
 #include "platform/hid/hid.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -185,6 +186,8 @@ public:
     // Time the programmer takes over each report it is given, in microseconds
     // (QUILLON_SIM_DELAY_MS when it is created).
     int64_t report_delay_us = 0;
+    // Time actually spent in that delay so far.
+    std::chrono::nanoseconds delayed{0};
 
     // Adds or replaces the handling of a command code.
     void set_handler(uint8_t command, Handler handler);

@@ -29,6 +29,9 @@ public:
     virtual int output_report_length() const = 0;
 
     virtual bool open() = 0;  // for reading and writing; true when open
+    // The last open() failed because this user may not open the device (on
+    // Linux: no read and write permission on its /dev/hidraw node).
+    virtual bool access_denied() const { return false; }
     virtual void close() = 0;
     virtual bool is_open() const = 0;
 

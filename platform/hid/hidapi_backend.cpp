@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -31,6 +32,8 @@
 
 #ifdef QUILLON_HAVE_UDEV
 #include <libudev.h>
+#endif
+#ifdef __unix__
 #include <unistd.h>
 #endif
 
@@ -92,8 +95,10 @@ public:
     bool open() override {
         if (handle_) return true;
         handle_ = hid_open_path(path_.c_str());
+        denied_ = !handle_ && node_access_denied();
         return handle_ != nullptr;
     }
+    bool access_denied() const override { return denied_; }
     void close() override {
         if (handle_) hid_close(handle_);
         handle_ = nullptr;
@@ -126,6 +131,17 @@ public:
     }
 
 private:
+    // The node exists but this user may not read and write it.
+    bool node_access_denied() const {
+#ifdef __unix__
+        if (path_.empty()) return false;
+        if (::access(path_.c_str(), R_OK | W_OK) == 0) return false;
+        return errno == EACCES || errno == EPERM;
+#else
+        return false;
+#endif
+    }
+
     const ReportLengths& lengths() const {
         if (!lengths_) {
             ReportLengths r{kDefaultReportLength, kDefaultReportLength, false};
@@ -141,6 +157,7 @@ private:
     uint16_t vid_, pid_;
     std::string path_, product_, serial_;
     hid_device* handle_ = nullptr;
+    bool denied_ = false;
     mutable std::optional<ReportLengths> lengths_;
 };
 

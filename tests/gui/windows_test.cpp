@@ -6,6 +6,7 @@
 #include "app/UnitStartup.h"
 #include "files/gui/UnitFrmEncrypt.h"
 #include "link/UnitChecksum.h"
+#include "link/UnitDownload.h"
 #include "link/UnitLink.h"
 #include "link/gui/UnitFrmProgram.h"
 #include "options/UnitOption.h"
@@ -261,6 +262,33 @@ TEST_F(Windows, EveryDialogBelongsToTheMainWindow) {
     QDialog plain;
     plain.show();
     EXPECT_TRUE(owned_by_main(&plain));
+}
+
+// ---- a programmer this user may not open
+
+class LockedProgrammer : public sim::Programmer {
+public:
+    bool open() override { return false; }
+    bool access_denied() const override { return true; }
+    std::string path() const override { return "/dev/hidraw5"; }
+    bool write(const uint8_t*, size_t) override { return false; }
+    int read(uint8_t*, size_t, int) override { return -1; }
+};
+
+class StartWithoutPermission : public MainWindowTest {};
+
+TEST_F(StartWithoutPermission, StatusAndMessageNameTheCauseAndTheFix) {
+    with_programmer = false;
+    bus.plug(std::make_shared<LockedProgrammer>());
+    start();
+    EXPECT_EQ(frm->statusText(0).toStdString(), std::string(kFirmwareVersionPrefix) + kNoAccessStatus);
+    ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.texts());
+    EXPECT_EQ(boxes.shown[0].text, no_access_message());
+    EXPECT_NE(boxes.shown[0].text.find(dir + kUdevRulesFile), std::string::npos);
+    // Not "no programmer": nothing asks whether to go on without one.
+    EXPECT_FALSE(boxes.saw(msg::Kind::Question, kWriterNotFoundQuestion));
+    EXPECT_EQ(terminations, 0);
+    EXPECT_TRUE(frm->settingsRestored());
 }
 
 // ---- Qt's own texts

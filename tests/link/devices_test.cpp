@@ -1,5 +1,7 @@
 #include "tests/link/link_fixture.h"
 
+#include "link/UnitDownload.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -104,3 +106,40 @@ TEST_F(LinkTest, UnplugDuringAnExchangeFailsThenReportsRemoval) {
 }
 
 } // namespace
+
+// A programmer whose node this user may not open (no udev rule installed).
+class LockedProgrammer : public sim::Programmer {
+public:
+    bool open() override { return false; }
+    bool access_denied() const override { return true; }
+    std::string path() const override { return "/dev/hidraw3"; }
+    bool write(const uint8_t*, size_t) override { return false; }
+    int read(uint8_t*, size_t, int) override { return -1; }
+};
+
+TEST_F(LinkTest, ProgrammerWithoutPermissionIsNamedAsSuch) {
+    std::vector<std::string> panel0;
+    main_hooks().set_status = [&](int panel, const std::string& text) {
+        if (panel == 0) panel0.push_back(text);
+    };
+    ws().file_path = "/opt/quillon/";
+    plug_and_start(std::make_shared<LockedProgrammer>());
+    ASSERT_NE(hid_link().CurrentDevice, nullptr);
+    EXPECT_TRUE(programmer_access_denied());
+
+    EXPECT_FALSE(com_link());
+    ASSERT_FALSE(panel0.empty());
+    EXPECT_EQ(panel0.back(), std::string(kFirmwareVersionPrefix) + kNoAccessStatus);
+    ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.texts());
+    const std::string& text = boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_NE(text.find("权限"), std::string::npos) << text;
+    EXPECT_NE(text.find("/dev/hidraw3"), std::string::npos) << text;
+    EXPECT_NE(text.find("/opt/quillon/70-halden-programmer.rules"), std::string::npos) << text;
+    EXPECT_FALSE(boxes.saw(kFirmwareNotice));
+
+    // A command's failed write says the same, not "通信错误2".
+    boxes.clear();
+    send_command(1, 0, 0xE1);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{no_access_message()});
+}

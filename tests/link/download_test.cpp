@@ -247,3 +247,72 @@ TEST_F(Download, BootLoaderSends2048Bytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The memory map of one download and the frames it must give, in order: runs of
+// 16-byte frames (first address, count), each frame 16 higher than the last.
+struct SequenceCase {
+    const char* name;
+    Model model;
+    std::vector<std::pair<int32_t, int32_t>> map;  // rom, option area, copy, page, chip page[, sixth]
+    std::vector<std::pair<int32_t, int>> runs;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class DownloadSequence : public Download, public ::testing::WithParamInterface<SequenceCase> {};
+
+} // namespace
+
+TEST_P(DownloadSequence, FramesGoOutAreaByAreaAtTheirAddresses) {
+    const SequenceCase& c = GetParam();
+    auto p = start_with_programmer();
+    prepare(c.model);
+    auto& s = ws();
+    int32_t* fields[][2] = {{&s.rom_addr_start, &s.rom_addr_end},         {&s.config_addr_start, &s.config_addr_end},
+                            {&s.config_pwaddr_start, &s.config_pwaddr_end}, {&s.pin_addr_start, &s.pin_addr_end},
+                            {&s.chip_addr_start, &s.chip_addr_end},         {&s.spec_cfg_start, &s.spec_cfg_end}};
+    if (family_of(c.model) != Family::FF000) {  // the sixth range of the MTP models
+        fields[5][0] = &s.mtprom_addr_start;
+        fields[5][1] = &s.mtprom_addr_end;
+    }
+    for (size_t i = 0; i < c.map.size(); ++i) {
+        *fields[i][0] = c.map[i].first;
+        *fields[i][1] = c.map[i].second;
+    }
+    ASSERT_TRUE(down_load());
+
+    std::vector<std::pair<uint8_t, uint16_t>> expected = {{0xE1, 0x0000}};
+    for (auto [first, n] : c.runs)
+        for (int k = 0; k < n; ++k) expected.push_back({0x11, static_cast<uint16_t>(first + 16 * k)});
+    std::vector<std::pair<uint8_t, uint16_t>> sent;
+    for (const auto& f : p->frames) sent.push_back({f.command, f.address});
+    EXPECT_EQ(sent, expected);
+    // Each frame carries the 16 image bytes from its own address.
+    for (const auto& f : p->frames_with(0x11)) {
+        ASSERT_EQ(f.data.size(), 16u);
+        for (size_t i = 0; i < 16; ++i) ASSERT_EQ(f.data[i], s.file_buf[f.address + i]) << std::hex << f.address;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, DownloadSequence,
+    ::testing::Values(
+        // ROM from 0x0005: frames at 0x0005, 0x0015, 0x0025, not moved back to 0x0000.
+        SequenceCase{"F000OffRowRomAndSpecialArea", Model::QX63F0508,
+                     {{0x0005, 0x0025}, {0xE000, 0xE010}, {0xE020, 0xE030}, {0xF000, 0xF300}, {0xF800, 0xF830}, {0xF900, 0xF920}},
+                     {{0x0005, 3}, {0xE000, 2}, {0xE020, 2}, {0xF000, 49}, {0xF800, 4}, {0xF900, 3}}},
+        // MTP area as the sixth range, starting off a row: 0x8003 to 0x8042 is five frames.
+        SequenceCase{"MtpAreaOffRow", Model::QX63P2383,
+                     {{0x0000, 0x07FF}, {0x2100, 0x2110}, {0x2120, 0x2130}, {0x7D00, 0x7DB0}, {0x7DC0, 0x7FF0}, {0x8003, 0x8042}},
+                     {{0x0000, 128}, {0x2100, 2}, {0x2120, 2}, {0x7D00, 12}, {0x7DC0, 36}, {0x8003, 5}}},
+        // 8D00 family: five ranges; a ROM within one row is one frame.
+        SequenceCase{"EightD00FiveRanges", Model::QX66P887,
+                     {{0x0010, 0x001F}, {0x8100, 0x8110}, {0x8120, 0x8130}, {0x8D00, 0x8DB0}, {0x8DC0, 0x8FF0}},
+                     {{0x0010, 1}, {0x8100, 2}, {0x8120, 2}, {0x8D00, 12}, {0x8DC0, 36}}},
+        // A ROM whose end lies in an earlier row than its start sends nothing.
+        SequenceCase{"RomEndBeforeStart", Model::QX63P0688,
+                     {{0x0100, 0x00F0}, {0x2100, 0x2110}, {0x2120, 0x2130}, {0x7D00, 0x7DB0}, {0x7DC0, 0x7FF0}},
+                     {{0x2100, 2}, {0x2120, 2}, {0x7D00, 12}, {0x7DC0, 36}}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -76,9 +76,16 @@ TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
     EXPECT_FALSE(hid_button()->isEnabled());
     EXPECT_TRUE(serial_button()->isEnabled());
 
+    sim::SerialBootPort* line = p.serial_port();
     QTest::mouseClick(serial_button(), Qt::LeftButton);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"固件更新成功"});
     EXPECT_EQ(portshift::SerialPortName, port);
+    // 19,200 baud, 8 data bits, no parity, 1 stop bit, no flow control. A
+    // pseudo-terminal always carries 8 data bits without parity, so those two
+    // are also asked of the port as the program set it up.
+    EXPECT_EQ(line->line_at_first_frame(), (sim::LineSettings{19200, 8, 'N', 1, false, false}));
+    EXPECT_EQ(form->Comm1->dataBits(), QSerialPort::Data8);
+    EXPECT_EQ(form->Comm1->parity(), QSerialPort::NoParity);
     {
         auto& bl = p.loader();
         EXPECT_EQ(bl.write_count, 2123);
