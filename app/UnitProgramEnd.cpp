@@ -143,15 +143,14 @@ FileResult calc_s19_addr(const std::string& file_name) {
     if (ext != ".S19" && ext != ".WRT") {
         return programend::scan_program_end({}, false, file_name);
     }
-    std::ifstream in(std::filesystem::u8path(file_name), std::ios::binary);
+    savefile::ReadResult in = savefile::read(file_name, 16u << 20);
     if (!in) {
         FileResult r;
         r.ok = false;
-        r.message = "无法打开文件 " + file_name;
+        r.message = imagefile::read_error_text(in.status, file_name);
         return r;
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return programend::scan_program_end(content, ext == ".WRT", file_name);
+    return programend::scan_program_end(in.data, ext == ".WRT", file_name);
 }
 
 // ---- calc_chip_config

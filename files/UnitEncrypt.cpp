@@ -8,12 +8,12 @@
 #include "files/UnitWrt.h"
 #include "link/UnitChecksum.h"
 #include "options/UnitOption.h"
+#include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 const char* const kEnwrtDefaultKey = "40596273";
 const char* const kEnwrtKeySection = "ENWRT";
@@ -50,11 +50,29 @@ constexpr std::array<Model, 20> kMaskedWordModels = {
     M::QX65P7305, M::QX1163,    M::QX65P7358, M::QX65F7185,  M::QX1489,     M::W553,      M::QX65F7135,
     M::QX65P4875, M::QX65P7685, M::QX65P7325B, M::QX65P7345B, M::QX1122B,   M::W550};
 
-bool read_whole(const std::string& file_name, std::string& content) {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Far above any project: the hexadecimal text of a 64 KiB image's project is
+// some 300 KiB.
+constexpr size_t kMaxEnwrtSize = 16u << 20;
+
+// A deciphered project begins as every WRT text does: the length of the chip
+// name as two hexadecimal digits, the name, and a line end. Text deciphered with
+// another key (or from a file that is no .ENWRT file) almost never does.
+bool deciphered_as_project(std::string_view wrt) {
+    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); };
+    if (wrt.size() < 4 || !hex(wrt[0]) || !hex(wrt[1])) return false;
+    auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    const size_t n = static_cast<size_t>(digit(wrt[0]) * 16 + digit(wrt[1]));
+    return wrt.size() >= 2 + n + 2 && wrt.substr(2 + n, 2) == "\r\n";
+}
+
+// The key, or nothing after a message when the settings file cannot be read.
+std::optional<std::string> key_or_message() {
+    try {
+        return enwrt_key();
+    } catch (const ini::ReadError& e) {
+        msg::error(e.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -75,25 +93,38 @@ std::string enwrt_decode(std::string_view enwrt_text, std::string_view key) {
 
 bool save_enwrt(const std::string& chosen_name) {
     const auto& s = ws();
-    const std::string hex = enwrt_encode(wrt_text(s.rom_addr_start, s.config_pwaddr_end), enwrt_key());
-    const std::string target = chosen_name + ".ENWRT";
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (out) out.write(hex.data(), static_cast<std::streamsize>(hex.size()));
-    if (out) out.close();
-    if (!out) {
-        msg::error("无法写入文件 " + target);
+    const auto key = key_or_message();
+    if (!key) return false;
+    const std::string hex = enwrt_encode(wrt_text(s.rom_addr_start, s.config_pwaddr_end), *key);
+    std::string error;
+    if (!imagefile::save_file(chosen_name + ".ENWRT", hex, error)) {
+        msg::error(error);
         return false;
     }
     return true;
 }
 
 bool open_enwrt(const std::string& file_name) {
-    std::string content;
-    if (!read_whole(file_name, content)) {
+    savefile::ReadResult r = savefile::read(file_name, kMaxEnwrtSize);
+    if (r.status == savefile::ReadStatus::TooLarge) {
+        msg::error("打开失败！文件过大，不是.ENWRT文件：" + file_name);
+        return false;
+    }
+    if (!r) {
         msg::error("无法读取文件 " + file_name);
         return false;
     }
-    const std::string wrt = enwrt_decode(content, enwrt_key());
+    return open_enwrt_text(r.data, file_name);
+}
+
+bool open_enwrt_text(std::string_view content, const std::string& file_name) {
+    const auto key = key_or_message();
+    if (!key) return false;
+    const std::string wrt = enwrt_decode(content, *key);
+    if (!deciphered_as_project(wrt)) {
+        msg::error("打开失败！无法解密文件 " + file_name + "：密钥不对，或者不是.ENWRT文件！");
+        return false;
+    }
     try {
         // The first read selects the project's chip and its memory map; the second
         // places the records in the image blanked for that chip.

@@ -30,8 +30,12 @@ std::string enwrt_decode(std::string_view enwrt_text, std::string_view key);
 bool save_enwrt(const std::string& chosen_name);
 // Loads an .ENWRT file into the working state: chip, package, memory map, the
 // freshly blanked program image with the project's records, option slots, program
-// end and check values. Returns false after showing the failure to the user.
+// end and check values. Returns false after showing the failure to the user: a
+// file above 16 MiB, or one that does not decipher to a project with the key
+// (another key, or no .ENWRT file), is refused before anything changes.
 bool open_enwrt(const std::string& file_name);
+// The same on the file's text held in memory (file_name names it in messages).
+bool open_enwrt_text(std::string_view content, const std::string& file_name);
 // What closing the dialog does to the image: bytes 0 to rom_addr_end + 15 := 0xFF,
 // so an opened project does not stay behind.
 void blank_after_enwrt();

@@ -1,9 +1,9 @@
 #include "files/UnitFirmware.h"
 
 #include "platform/gbk/gbk.h"
+#include "platform/ini/savefile.h"
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 int firmware_line(Model m) {
@@ -26,20 +26,28 @@ std::vector<std::string> SplitString(std::string_view text, std::string_view sep
     return fields;
 }
 
+std::array<std::string, kFirmwareLines> firmware_lines(std::string_view text) {
+    std::array<std::string, kFirmwareLines> lines{};
+    size_t pos = 0;
+    for (int i = 0; i < kFirmwareLines && pos < text.size(); ++i) {
+        size_t nl = text.find('\n', pos);
+        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        // A line ends at LF, with or without CR before it; a CR elsewhere is text.
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines[static_cast<size_t>(i)] = gbk::to_utf8(line);
+        pos = nl == std::string_view::npos ? text.size() : nl + 1;
+    }
+    return lines;
+}
+
 void GetSrec_tmp() {
     auto& s = ws();
     const std::string path = s.file_path + "firmware.name";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open file \"" + path + "\".");
-
-    std::array<std::string, kFirmwareLines> lines{};
-    std::string line;
-    for (int i = 0; i < kFirmwareLines && std::getline(in, line); ++i) {
-        // A line ends at LF, with or without CR before it; a CR elsewhere is text.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines[i] = gbk::to_utf8(line);
-    }
-    if (in.bad()) throw std::runtime_error("Read error on file \"" + path + "\".");
+    savefile::ReadResult in = savefile::read(path, 1u << 20);
+    if (in.status == savefile::ReadStatus::Missing || in.status == savefile::ReadStatus::NotAFile)
+        throw std::runtime_error("Cannot open file \"" + path + "\".");
+    if (!in) throw std::runtime_error("Read error on file \"" + path + "\".");
+    const std::array<std::string, kFirmwareLines> lines = firmware_lines(in.data);
 
     auto model = current_model();
     if (!model) return;

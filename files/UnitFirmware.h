@@ -3,6 +3,7 @@
 // line, the firmware S-record file (in Update/) that belongs to each chip model.
 #include "app/UnitFunction.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ int firmware_line(Model m);
 // The non-empty fields of text between occurrences of separator, in order. An empty
 // separator gives the whole text as the only field (none when the text is empty).
 std::vector<std::string> SplitString(std::string_view text, std::string_view separator);
+
+// The first 160 lines of the text of firmware.name, as UTF-8, a line ending at LF
+// with or without CR before it; lines the text lacks are empty.
+std::array<std::string, kFirmwareLines> firmware_lines(std::string_view text);
 
 // Reads the first 160 lines of file_path + "firmware.name" (GBK) and stores the TAB
 // fields of the selected model's line in ws().str. When chip_message names no model,

@@ -1,12 +1,11 @@
 #include "files/UnitImageFile.h"
 
 #include "app/MainHooks.h"
+#include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -122,56 +121,35 @@ bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start &
 
 // ---- file edge
 
+// Far above any image or project text for a 64 KiB image; a larger file is not one.
+constexpr size_t kMaxTextFile = 16u << 20;
+
 bool read_file(const std::string& file_name, std::string& content, std::string& error) {
-    std::ifstream in(std::filesystem::u8path(file_name), std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "无法打开文件 " + file_name;
-        return false;
+    savefile::ReadResult r = savefile::read(file_name, kMaxTextFile);
+    if (r) {
+        content = std::move(r.data);
+        return true;
     }
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    if (size < 0 || !in) {
-        error = "读取文件 " + file_name + " 失败";
-        return false;
-    }
-    content.resize(static_cast<size_t>(size));
-    if (size > 0) in.read(content.data(), size);
-    if (!in) {
-        error = "读取文件 " + file_name + " 失败";
-        return false;
-    }
-    return true;
+    error = read_error_text(r.status, file_name);
+    return false;
 }
 
 FileResult write_file(const std::string& file_name, const std::string& content) {
-    std::ofstream out(std::filesystem::u8path(file_name), std::ios::binary | std::ios::trunc);
-    if (!out) return fail("无法创建文件 " + file_name);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) return fail("写入文件 " + file_name + " 失败");
+    std::string error;
+    if (!save_file(file_name, content, error)) return fail(error);
     return {};
 }
 
 // Reads at most limit bytes of a plain image and its size.
 bool read_bin_file(const std::string& file_name, int64_t limit, std::string& head, int64_t& size, std::string& error) {
-    std::ifstream in(std::filesystem::u8path(file_name), std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "无法打开文件 " + file_name;
+    const size_t n = static_cast<size_t>(std::clamp<int64_t>(limit, 0, static_cast<int64_t>(kImageSize)));
+    savefile::ReadResult r = savefile::read_head(file_name, n);
+    if (!r) {
+        error = read_error_text(r.status, file_name);
         return false;
     }
-    size = static_cast<int64_t>(in.tellg());
-    if (size < 0) {
-        error = "读取文件 " + file_name + " 失败";
-        return false;
-    }
-    in.seekg(0);
-    int64_t n = std::clamp<int64_t>(std::min(size, limit), 0, static_cast<int64_t>(kImageSize));
-    head.resize(static_cast<size_t>(n));
-    if (n > 0) in.read(head.data(), n);
-    if (!in) {
-        error = "读取文件 " + file_name + " 失败";
-        return false;
-    }
+    head = std::move(r.data);
+    size = static_cast<int64_t>(r.size);
     return true;
 }
 
@@ -186,10 +164,14 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);  // UTF-8 byte-order mark
     Lines lines(content);
     std::string_view line;
     while (lines.next(line)) {
-        if (line.size() < 11 || line[0] != ':') break;  // end of the records
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (line.empty()) continue;  // blank lines between records
+        if (line[0] != ':') return bad_line(file_name, lines.number(), "不是 Intel HEX 记录");
+        if (line.size() < 11) return bad_line(file_name, lines.number(), "记录不完整");
         int count = hex_byte(line, 1);
         if (count < 0) return bad_line(file_name, lines.number(), "含有非十六进制字符");
         if (line.size() != 11 + 2 * static_cast<size_t>(count))
@@ -214,20 +196,26 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
         const uint8_t* data = bytes + 4;
         if (type == 0x00) {
             int64_t address = base + offset;
-            if (base != 0 && count > 0 && address + count - 1 > kLastAddr)
-                return bad_line(file_name, lines.number(), "扩展地址使数据超出 64K 映像范围");
+            if (count > 0 && address + count - 1 > kLastAddr)
+                return bad_line(file_name, lines.number(),
+                                base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
             if (in_win(address)) {
-                for (int i = 0; i < count && address + i <= kLastAddr; ++i) buf[static_cast<size_t>(address + i)] = data[i];
+                for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
             break;
-        } else if (type == 0x02 && count == 2) {
-            base = (data[0] * 256 + data[1]) * 16;
-        } else if (type == 0x04 && count == 2) {
-            base = static_cast<int64_t>(data[0] * 256 + data[1]) << 16;
+        } else if (type == 0x02 || type == 0x04) {
+            if (count != 2) return bad_line(file_name, lines.number(), "扩展地址记录格式错误");
+            base = type == 0x02 ? (data[0] * 256 + data[1]) * 16 : static_cast<int64_t>(data[0] * 256 + data[1]) << 16;
+        } else if (type == 0x03 || type == 0x05) {
+            // Start-address records say where a processor begins; the image has no use for them.
+            if (count != 4) return bad_line(file_name, lines.number(), "起始地址记录格式错误");
+        } else {
+            std::string text = "未知的记录类型 ";
+            put_hex2(text, static_cast<unsigned>(type));
+            return bad_line(file_name, lines.number(), text);
         }
-        // Start-address records (03, 05) and other types are passed over.
     }
     result.value = clamp_i32(highest);
     return result;
@@ -263,6 +251,27 @@ size_t reserve_for(int32_t start_addr, int32_t end_addr, int64_t record_bytes, i
 }
 
 } // namespace
+
+std::string read_error_text(savefile::ReadStatus status, const std::string& file_name) {
+    switch (status) {
+    case savefile::ReadStatus::TooLarge: return "文件 " + file_name + " 过大，不是可读入的文件";
+    case savefile::ReadStatus::Failed: return "读取文件 " + file_name + " 失败";
+    default: return "无法打开文件 " + file_name;  // missing, or a folder or device at the name
+    }
+}
+
+bool save_file(const std::string& file_name, std::string_view content, std::string& error) {
+    try {
+        savefile::write(file_name, content);
+        return true;
+    } catch (const savefile::SaveError& e) {
+        if (e.where() == savefile::SaveError::Where::Folder)
+            error = "无法写入文件夹 " + e.path() + "，文件 " + file_name + " 未保存";
+        else
+            error = "写入文件 " + file_name + " 失败" + (e.reason().empty() ? "" : "：" + e.reason()) + "，原文件保持不变";
+        return false;
+    }
+}
 
 uint8_t program_blank_byte() {
     for (Model m : kZeroBlank)
@@ -372,6 +381,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
             if (line[1] != '1') continue;  // header, count and 24/32-bit records are passed over
             if (!decode_s1(line, rec, why)) return bad_line(file_name, lines.number(), why);
             const int64_t a = rec.address;
+            if (a + rec.data_len - 1 > kLastAddr) return bad_line(file_name, lines.number(), "数据超出 64K 映像范围");
             const bool main_win = in_window(a, start_addr, win_end);
             if (!main_win && !(mtp && in_window(a, s.mtprom_addr_start, mtp_end))) continue;
             if (words) {

@@ -7,6 +7,7 @@
 // A failure comes back as a FileResult with a message for the user that names the
 // file and, for a bad record, its line; the caller shows it.
 #include "app/UnitFunction.h"
+#include "platform/ini/savefile.h"
 
 #include <cstdint>
 #include <string>
@@ -28,10 +29,15 @@ void initial_file_ram();
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
 // (and, for QX63P2383/QX63P2363, those in the MTP window); ends at the S9 record.
+// A record whose data runs past 0xFFFF refuses the file.
 // read_rom is accepted for the callers' sake and not used.
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
 // file_buf; value = highest record end (address + count - 1) of the file, 0 for none.
+// Blank lines and a UTF-8 byte-order mark are passed over, as are the start-address
+// records 03 and 05; extended addresses (02, 04) count. A line that is no record,
+// a record of another type, a malformed record and data that runs past 0xFFFF
+// refuse the file with a message naming the line.
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 // Same for the EEPROM and boot-loader images; a record is stored when its address
 // is below EEPROM_length.
@@ -51,6 +57,16 @@ FileResult write_eeprom_hex(int32_t start_addr, int32_t end_addr, const std::str
 FileResult write_bootloader_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_eeprom_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_bootloader_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+
+// ---- the file edge shared by the file formats
+namespace imagefile {
+// The reader's message for a file that could not be read whole.
+std::string read_error_text(savefile::ReadStatus status, const std::string& file_name);
+// Replaces file_name with content the safe way (a temporary file beside it that
+// is renamed over it once whole); false with the message for the user in error,
+// the old file being as it was.
+bool save_file(const std::string& file_name, std::string_view content, std::string& error);
+} // namespace imagefile
 
 // ---- the same work on text already in memory (file_name only names the file in
 // messages). The readers change the working state exactly as the file readers do.

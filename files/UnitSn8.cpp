@@ -62,11 +62,8 @@ std::string record(const std::string& addr_text, unsigned addr, const uint8_t* d
 }
 
 FileResult write_text(const std::string& file_name, const std::string& text) {
-    std::ofstream out(fs::u8path(file_name), std::ios::binary | std::ios::trunc);
-    if (!out) return fail("无法创建文件 " + file_name);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) return fail("写入文件 " + file_name + " 失败");
+    std::string error;
+    if (!imagefile::save_file(file_name, text, error)) return fail(error);
     return {};
 }
 
@@ -217,12 +214,10 @@ FileResult load_sn8(const std::string& file_name, const std::string& work_dir, c
 
     // 1. The file: at most kSn8Size bytes; what a short file lacks reads as 0xFF,
     // never as the bytes of an earlier import.
-    std::ifstream in(fs::u8path(file_name), std::ios::binary);
-    if (!in) return fail("无法打开文件 " + file_name);
+    savefile::ReadResult in = savefile::read_head(file_name, s.CodArr.size());
+    if (!in) return fail(imagefile::read_error_text(in.status, file_name));
     s.CodArr.fill(0xFF);
-    in.read(reinterpret_cast<char*>(s.CodArr.data()), static_cast<std::streamsize>(s.CodArr.size()));
-    if (in.bad()) return fail("读取文件 " + file_name + " 失败");
-    in.close();
+    std::copy(in.data.begin(), in.data.end(), s.CodArr.begin());
 
     // 2. The import notice.
     if ((chip_is(Model::QX62P0595) || chip_is(Model::QX62P0525) || chip_is(Model::QX1120)) && show_notice)

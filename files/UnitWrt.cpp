@@ -4,13 +4,13 @@
 #include "app/UnitProgramEnd.h"
 #include "files/UnitImageFile.h"
 #include "platform/gbk/gbk.h"
+#include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -186,6 +186,9 @@ bool read_records(Reader& in, bool& reserved_found) {
         int32_t a = static_cast<int32_t>(address);
         Window w = route(a, word_model);
         int data_count = static_cast<int>(count) - 3;
+        // Data past the top of the image would wrap the program end.
+        if (a + data_count - 1 > static_cast<int32_t>(kImageSize) - 1)
+            throw WrtError("打开失败！WRT文件第 " + std::to_string(line - 1) + " 行的数据超出 64K 映像范围！");
         if (word_model) {
             for (int k = 0; k < data_count / 2; ++k) {
                 uint8_t lo = static_cast<uint8_t>(in.hex(2, line));
@@ -287,12 +290,8 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
 }
 
 void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    std::string text = wrt_text(start_addr, end_addr);
-    std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("Cannot create file \"" + file_name + "\".");
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw std::runtime_error("Write error on file \"" + file_name + "\".");
+    std::string error;
+    if (!imagefile::save_file(file_name, wrt_text(start_addr, end_addr), error)) throw std::runtime_error(error);
 }
 
 bool read_wrt_bytes(std::string_view content) {
@@ -309,16 +308,10 @@ bool read_wrt_bytes(std::string_view content) {
 }
 
 bool read_wrt(const std::string& file_name) {
-    std::ifstream in(file_name, std::ios::binary);
-    if (!in) throw WrtError("打开失败！无法读取文件 " + file_name);
-    std::string content;
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        content.append(chunk, static_cast<size_t>(in.gcount()));
-        if (content.size() > kMaxWrtSize) throw WrtError("打开失败！文件过大，不是WRT工程文件：" + file_name);
-    }
-    if (in.bad()) throw WrtError("打开失败！无法读取文件 " + file_name);
-    return read_wrt_bytes(content);
+    savefile::ReadResult r = savefile::read(file_name, kMaxWrtSize);
+    if (r.status == savefile::ReadStatus::TooLarge) throw WrtError("打开失败！文件过大，不是WRT工程文件：" + file_name);
+    if (!r) throw WrtError("打开失败！无法读取文件 " + file_name);
+    return read_wrt_bytes(r.data);
 }
 
 bool wrt_compat() {

@@ -16,8 +16,9 @@ public:
 // The text of a WRT file (GBK bytes, CR LF line ends) for the current chip, package
 // and program image; the program section runs from start_addr while below end_addr.
 std::string wrt_text(int32_t start_addr, int32_t end_addr);
-// Writes wrt_text(start_addr, end_addr) to file_name, replacing an existing file.
-// Throws std::runtime_error when the file cannot be created or written.
+// Writes wrt_text(start_addr, end_addr) to file_name, replacing an existing file
+// only once the new one is whole. Throws std::runtime_error with the message for
+// the user when the file cannot be written; an existing file is then unchanged.
 void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 
 // Reads a WRT project into the working state: chip and package, page addresses,

@@ -35,7 +35,8 @@ bool link_failed() {
         return false;
     }
     set_status(0, std::string(kFirmwareVersionPrefix) + kReadFailed);
-    msg::info(kFirmwareNotice);
+    // Within a command whose link has already said why, once is enough.
+    report_failure(kFirmwareNotice, msg::Kind::Info);
     return false;
 }
 

@@ -151,11 +151,12 @@ bool program_chip(ProgramPanel& panel) {
         }
     }
 
-    if (!s.com_opened) s.com_opened = com_link();
+    // Without a programmer there is nothing to link to: say so first.
     if (!hid_link().CurrentDevice) {
         report_failure(kCommError2);
         return finish();
     }
+    if (!s.com_opened) s.com_opened = com_link();
 
     send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(1000);

@@ -565,7 +565,10 @@ bool TfrmMain::startupBody() {
     }
 
     // 4. the programmer
-    s.com_opened = com_link();
+    {
+        DeviceCommand probing;  // one message for a programmer that does not answer
+        s.com_opened = com_link();
+    }
     // A programmer that is attached but may not be opened has been named with
     // its fix; there is nothing to ask about a missing one.
     if (!s.com_opened && !programmer_access_denied()) {

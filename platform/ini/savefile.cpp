@@ -1,5 +1,6 @@
 #include "platform/ini/savefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -95,7 +96,11 @@ std::string SaveError::reason() const { return error_ ? std::strerror(error_) : 
 
 void set_fault_hook(FaultHook hook) { fault_hook() = std::move(hook); }
 
-ReadResult read(const std::string& path, size_t max_size) {
+namespace {
+
+// Reads a regular file: the whole of it up to max_size (a larger one is TooLarge),
+// or with head_only its first max_size bytes.
+ReadResult read_file(const std::string& path, size_t max_size, bool head_only) {
     ReadResult r;
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -111,19 +116,22 @@ ReadResult read(const std::string& path, size_t max_size) {
     } else if (!S_ISREG(st.st_mode)) {
         r.status = ReadStatus::NotAFile;
         r.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    } else if (static_cast<unsigned long long>(st.st_size) > max_size) {
+    } else if (!head_only && static_cast<unsigned long long>(st.st_size) > max_size) {
         r.status = ReadStatus::TooLarge;
         r.error = EFBIG;
     } else {
-        r.data.reserve(static_cast<size_t>(st.st_size));
+        r.size = static_cast<unsigned long long>(st.st_size);
+        r.data.reserve(std::min<size_t>(static_cast<size_t>(st.st_size), max_size));
         char buf[65536];
-        for (;;) {
+        while (!(head_only && r.data.size() >= max_size)) {
+            size_t want = sizeof buf;
+            if (head_only) want = std::min(want, max_size - r.data.size());
             ssize_t n;
             if (int e = injected(Step::Read)) {
                 errno = e;
                 n = -1;
             } else {
-                n = ::read(fd, buf, sizeof buf);
+                n = ::read(fd, buf, want);
             }
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -144,6 +152,12 @@ ReadResult read(const std::string& path, size_t max_size) {
     if (r.status != ReadStatus::Ok) r.data.clear();
     return r;
 }
+
+} // namespace
+
+ReadResult read(const std::string& path, size_t max_size) { return read_file(path, max_size, false); }
+
+ReadResult read_head(const std::string& path, size_t n) { return read_file(path, n, true); }
 
 void write(const std::string& path, std::string_view data) {
     ignore_file_size_signal();

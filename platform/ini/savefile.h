@@ -32,6 +32,7 @@ enum class ReadStatus {
 struct ReadResult {
     ReadStatus status = ReadStatus::Ok;
     std::string data;
+    unsigned long long size = 0;  // the size of the file
     int error = 0;
     explicit operator bool() const { return status == ReadStatus::Ok; }
 };
@@ -39,6 +40,8 @@ struct ReadResult {
 inline constexpr size_t kNoLimit = static_cast<size_t>(-1);
 
 ReadResult read(const std::string& path, size_t max_size = kNoLimit);
+// The first n bytes of a regular file (all of a shorter one) and its size.
+ReadResult read_head(const std::string& path, size_t n);
 
 // Why a save failed: the file itself, or the folder in which the temporary file
 // has to be made (read-only folder, no permission).

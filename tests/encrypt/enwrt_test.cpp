@@ -11,6 +11,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using testing_support::StateTest;
@@ -153,16 +154,38 @@ TEST_F(EnwrtTest, WordModelHighBytesMasked) {
     EXPECT_EQ(r.file_buf[static_cast<size_t>(r.rom_addr_start)], 0xF1);
 }
 
-TEST_F(EnwrtTest, OtherKeyOrGarbageIsRefusedWithoutChange) {
-    spit(dir + "bad.ENWRT", enwrt_encode(kFixedWrt, "12345678"));
+// Files that give no project: refused with a message that says why, the chip and
+// image as they were.
+struct RefusedEnwrt {
+    const char* name;
+    std::function<void(const std::string&)> make;  // creates the file at the path
+    const char* message_part;
+};
+class EnwrtRefused : public EnwrtTest, public ::testing::WithParamInterface<RefusedEnwrt> {};
+
+TEST_P(EnwrtRefused, LeavesTheStateAndSaysWhy) {
+    const std::string file = dir + "bad.ENWRT";
+    GetParam().make(file);
     select(Model::VK62P83);
     const Image before = ws().file_buf;
-    EXPECT_FALSE(open_enwrt(dir + "bad.ENWRT"));
-    EXPECT_FALSE(boxes.shown.empty());
+    EXPECT_FALSE(open_enwrt(file));
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_NE(boxes.texts().front().find(GetParam().message_part), std::string::npos) << boxes.texts().front();
     EXPECT_TRUE(chip_is(Model::VK62P83));
     EXPECT_TRUE(ws().file_buf == before);
-    EXPECT_FALSE(open_enwrt(dir + "missing.ENWRT"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EnwrtRefused,
+    ::testing::Values(
+        RefusedEnwrt{"OtherKey", [](const std::string& f) { spit(f, enwrt_encode(kFixedWrt, "12345678")); },
+                     "无法解密文件"},
+        RefusedEnwrt{"NotEnciphered", [](const std::string& f) { spit(f, "hello, world"); }, "无法解密文件"},
+        RefusedEnwrt{"Empty", [](const std::string& f) { spit(f, ""); }, "无法解密文件"},
+        RefusedEnwrt{"TooLarge", [](const std::string& f) { spit(f, std::string((16u << 20) + 16, '0')); }, "文件过大"},
+        RefusedEnwrt{"Missing", [](const std::string&) {}, "无法读取文件"},
+        RefusedEnwrt{"Folder", [](const std::string& f) { fs::create_directory(f); }, "无法读取文件"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnwrtTest, KeyComesFromTheSetting) {
     ws().file_path = dir;

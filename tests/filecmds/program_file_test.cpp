@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include "catalogue/gui/UnitEncryption.h"
+#include <filesystem>
 #include <memory>
 
 using namespace filecmd_test;
@@ -186,6 +187,9 @@ struct Refusal {
     msg::Kind kind = msg::Kind::Error;
 };
 
+// Content that stands for a folder at the file's name.
+const std::string kFolder = "<folder>";
+
 class Refused : public ProgramFiles, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(Refused, LeavesTheStateAsItWas) {
@@ -196,11 +200,15 @@ TEST_P(Refused, LeavesTheStateAsItWas) {
     auto b = before();
     boxes.clear();
     const auto& c = GetParam();
-    if (!c.content.empty()) write_file(user(c.name), c.content);
+    if (c.content == kFolder)
+        std::filesystem::create_directory(user(c.name));
+    else if (!c.content.empty())
+        write_file(user(c.name), c.content);
     click_with(frm->ToolButton1, user(c.name));
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().kind, c.kind);
     if (c.message) EXPECT_EQ(boxes.shown.back().text, c.message);
+    if (c.content == kFolder) EXPECT_EQ(boxes.shown.back().text, "无法打开文件 " + user(c.name));
     expect_unchanged(b);
     EXPECT_EQ(frm->HexEditor1->data(), view);
 }
@@ -213,6 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"bad.S19", "S1230000ZZ\r\nS9030000FC\r\n", nullptr},
                       Refusal{"cut.S19", s1_line(0, kFirst), nullptr},
                       Refusal{"missing.S19", "", nullptr},
+                      Refusal{"folder.S19", kFolder, nullptr},
+                      Refusal{"folder.hex", kFolder, nullptr},
+                      // Data past 0xFFFF would wrap the last address below the capacity.
+                      Refusal{"wrap.hex", hex_line(0, bytes(16, 1)) + hex_line(0xFFF8, bytes(16, 2)) + ":00000001FF\r\n",
+                              nullptr},
                       Refusal{"other.WRT", wrt_file("QX63P0688", "S1230000" + std::string(64, '0') + "00\r\n"),
                               "File  Error!DC in line 4", msg::Kind::Plain},
                       Refusal{"nochip.WRT", wrt_file("NOSUCH", ""), nullptr}));

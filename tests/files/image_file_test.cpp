@@ -213,11 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadS19{"nonhex", crlf({s1(0, {1}), "S1040010G2E9", "S9030000FC"}), "第 2 行：含有非十六进制字符"},
                       BadS19{"length", crlf({"S105001002E9", "S9030000FC"}), "第 1 行：记录长度与字节数不符"},
                       BadS19{"noend", crlf({s1(0, {1, 2})}), "S9"},
-                      BadS19{"junk", crlf({s1(0, {1}), "hello", "S9030000FC"}), "第 2 行"}),
+                      BadS19{"junk", crlf({s1(0, {1}), "hello", "S9030000FC"}), "第 2 行"},
+                      // 32 bytes from 0xFFF0 would wrap to 0x000F.
+                      BadS19{"pastTop", crlf({s1(0, {1}), s1(0xFFF0, std::vector<uint8_t>(32, 0xA5)), "S9030000FC"}),
+                             "第 2 行：数据超出 64K 映像范围"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ImageFileTest, S19RecordNearTopOfImageIsBounded) {
-    std::vector<uint8_t> data(32, 0xA5);
+TEST_F(ImageFileTest, S19RecordEndingAtTheTopIsStored) {
+    std::vector<uint8_t> data(16, 0xA5);
     spit(path("top.s19"), crlf({s1(0xFFF0, data), "S9030000FC"}));
     ws().file_buf.fill(0xFF);
     ASSERT_TRUE(read_s19(0xFFF0, 0xFFFF, path("top.s19")).ok);
@@ -343,17 +346,28 @@ TEST_F(ImageFileTest, WriteFailureIsReported) {
 
 // ---- Intel HEX reader
 
-TEST_F(ImageFileTest, HexEndRecordInTheMiddleAndBlankLineEndReading) {
+TEST_F(ImageFileTest, HexEndRecordInTheMiddleEndsReading) {
     ws().file_buf.fill(0xFF);
     spit(path("a.hex"), crlf({ihex(0, 0, {1}), ":00000001FF", ihex(0x10, 0, {2})}));
     auto r = read_hex(0, 0xFF, path("a.hex"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.value, 0);
     EXPECT_EQ(ws().file_buf[0x10], 0xFF);
+}
 
-    spit(path("b.hex"), crlf({ihex(0, 0, {1}), "", ihex(0x10, 0, {2}), ":00000001FF"}));
-    ASSERT_TRUE(read_hex(0, 0xFF, path("b.hex")).ok);
-    EXPECT_EQ(ws().file_buf[0x10], 0xFF);
+// Blank lines, leading blanks and a byte-order mark are passed over, and so are
+// the start-address records 03 and 05; every data record loads.
+TEST_F(ImageFileTest, HexBlankLinesMarkAndStartAddressesAreSkipped) {
+    ws().file_buf.fill(0xFF);
+    spit(path("b.hex"), "\xEF\xBB\xBF" + crlf({"", ihex(0, 0, {1}), "", "  " + ihex(0x10, 0, {2}),
+                                                  ihex(0, 3, {0, 0, 1, 0}), ihex(0, 5, {0, 0, 1, 0}), "",
+                                                  ihex(0x20, 0, {3}), ":00000001FF"}));
+    auto r = read_hex(0, 0xFF, path("b.hex"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ws().file_buf[0x00], 1);
+    EXPECT_EQ(ws().file_buf[0x10], 2);
+    EXPECT_EQ(ws().file_buf[0x20], 3);
+    EXPECT_EQ(r.value, 0x20);
 }
 
 TEST_F(ImageFileTest, HexRecordAtFFF0ReturnsFFFFAndIsStoredOnlyInWindow) {
@@ -367,16 +381,6 @@ TEST_F(ImageFileTest, HexRecordAtFFF0ReturnsFFFFAndIsStoredOnlyInWindow) {
     EXPECT_EQ(r.value, 0xFFFF);
     EXPECT_EQ(ws().file_buf[0xFFF0], 0x42);
     EXPECT_EQ(ws().file_buf[0xFFFF], 0x42);
-}
-
-TEST_F(ImageFileTest, HexRecordCrossingTheTopIsBounded) {
-    spit(path("a.hex"), crlf({ihex(0xFFF8, 0, std::vector<uint8_t>(16, 0x33)), ":00000001FF"}));
-    ws().file_buf.fill(0xFF);
-    auto r = read_hex(0, 0xFFFF, path("a.hex"));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.value, 0x10007);
-    EXPECT_EQ(ws().file_buf[0xFFFF], 0x33);
-    EXPECT_EQ(ws().file_buf[0], 0xFF);
 }
 
 TEST_F(ImageFileTest, HexLineFeedAloneAndLowerCase) {
@@ -423,7 +427,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadHex{"linear", crlf({ihex(0, 0, {1}), ihex(0, 4, {0, 1}), ihex(0, 0, {2}), ":00000001FF"}),
                              "第 3 行：扩展地址使数据超出 64K 映像范围"},
                       BadHex{"segment", crlf({ihex(0, 2, {0xF0, 0x00}), ihex(0xFFF0, 0, {2}), ":00000001FF"}),
-                             "第 2 行：扩展地址"}),
+                             "第 2 行：扩展地址"},
+                      // 16 bytes from 0xFFF8 would wrap the program end to 0x0007.
+                      BadHex{"pastTop", crlf({ihex(0, 0, std::vector<uint8_t>(16, 1)),
+                                              ihex(0xFFF8, 0, std::vector<uint8_t>(16, 0x33)), ":00000001FF"}),
+                             "第 2 行：数据超出 64K 映像范围"},
+                      BadHex{"unknownType", crlf({ihex(0, 0, {1}), ihex(0, 6, {}), ":00000001FF"}), "第 2 行：未知的记录类型 06"},
+                      BadHex{"shortLinear", crlf({ihex(0, 4, {1}), ihex(0, 0, {1}), ":00000001FF"}),
+                             "第 1 行：扩展地址记录格式错误"},
+                      BadHex{"longStart", crlf({ihex(0, 5, {0, 0, 1}), ":00000001FF"}), "第 1 行：起始地址记录格式错误"},
+                      BadHex{"notARecord", crlf({ihex(0, 0, {1}), "0100000001", ":00000001FF"}),
+                             "第 2 行：不是 Intel HEX 记录"},
+                      BadHex{"truncated", crlf({ihex(0, 0, {1}), ":0100", ":00000001FF"}), "第 2 行：记录不完整"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- plain images

@@ -5,12 +5,14 @@
 #include "link/UnitDownload.h"
 #include "link/UnitLink.h"
 #include "platform/gbk/gbk.h"
+#include "platform/ini/savefile.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -226,6 +228,37 @@ TEST_F(Startup, ParameterPageOfTheRestoredChipIsInTheImage) {
     EXPECT_EQ(uint8_t(frm->HexEditor1->data().at(0x7D04)), s.file_buf[0x7D04]);
     EXPECT_GT(s.rom_addr_end, s.rom_addr_start);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A folder where the restored chip's parameter file should be: the reader's own
+// message, and a start-up that goes on to the end.
+TEST_F(Startup, FolderAtTheParameterFileIsRefusedWithTheReadersMessage) {
+    dir = make_program_dir();
+    const std::string param = dir + "info/VZ62P53_20.S19";
+    fs::remove(param);
+    fs::create_directory(param);
+    start(dir);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"无法打开文件 " + param});
+    EXPECT_TRUE(frm->settingsRestored());
+    EXPECT_EQ(frm->LanguageChinese->data().toInt(), 2052);  // the last step ran
+}
+
+// A settings file that cannot be read: said so, the run goes on as without one,
+// and the close leaves the file alone.
+TEST_F(Startup, UnreadableSettingsAreReportedAndNotSavedOver) {
+    dir = make_program_dir();
+    const std::string settings = dir + "Udate_CM.ini";
+    write_file(settings, "[CHIP]\r\nCHIP_NAME=QX63F0508\r\n");
+    savefile::set_fault_hook([](savefile::Step s) { return s == savefile::Step::Read ? EIO : 0; });
+    start(dir);
+    savefile::set_fault_hook(nullptr);
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "Unable to read " + settings));
+    EXPECT_EQ(ws().chip_message, "VZ62P53");
+    EXPECT_FALSE(frm->settingsRestored());
+    frm->Exit1->trigger();
+    std::ifstream in(settings, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "[CHIP]\r\nCHIP_NAME=QX63F0508\r\n");
 }
 
 TEST_F(Startup, ParameterFileNameStaysInsideInfo) {

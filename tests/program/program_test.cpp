@@ -136,6 +136,17 @@ TEST_F(ProgramTest, IdSettingsReadOnlyWhileProgrammingAndRangeCheckedWhereWritte
     EXPECT_TRUE(child<QCheckBox>("cbxIDconfig")->isEnabled());
 }
 
+TEST_F(ProgramTest, SilentProgrammerGivesOneMessage) {
+    ws().com_opened = false;  // the command runs the link check first
+    programmer->faults.no_answer = true;
+    open();
+    click("BitBtn1");
+    ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.texts());
+    EXPECT_EQ(boxes.shown[0].text, kCommError2);
+    EXPECT_TRUE(socket->chips.empty());
+    EXPECT_TRUE(child<QPushButton>("BitBtn1")->isEnabled());
+}
+
 TEST_F(ProgramTest, ProgrammerPulledOutMidDownloadGivesOneMessage) {
     open();
     // Pulled out after the link, start and first data frames.

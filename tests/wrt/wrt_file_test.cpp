@@ -2,6 +2,7 @@
 #include "platform/gbk/gbk.h"
 #include "tests/wrt/wrt_support.h"
 
+#include <filesystem>
 #include <random>
 
 using namespace testing_support;
@@ -201,11 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"NotHexadecimal", "09QX63P0688\r\n20\r\nS1230000" + std::string(63, 'F') + "GDC\r\n"
                                                 "S9030000FC\r\n"},
                       Refused{"BadLength", "Z9QX63P0688\r\n20\r\n"},
+                      // 32 bytes from 0xFFF0 would wrap the program end.
+                      Refused{"PastTheTop", "09QX63P0688\r\n20\r\nS123FFF0" + std::string(64, 'A') + "00\r\nS9030000FC\r\n"},
+                      Refused{"TooLarge", std::string(17u << 20, 'S')},
                       Refused{"Empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WrtFile, MissingFileIsRefused) {
+TEST_F(WrtFile, MissingFileOrFolderIsRefused) {
     EXPECT_THROW(read_wrt(path("none.WRT")), WrtError);
+    std::filesystem::create_directory(path("folder.WRT"));
+    EXPECT_THROW(read_wrt(path("folder.WRT")), WrtError);
 }
 
 TEST_F(WrtFile, ReservedWordBitOfTheWordModels) {
