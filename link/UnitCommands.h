@@ -50,6 +50,14 @@ enum Code : uint8_t {
     LenChipBlock = 0x2D,     // 42 bytes
     LenParamPage = 0x37,     // a 7D00 or 8D00 parameter block: 52 bytes
     LenParamF000 = 0x3C,     // one of the F000 parameter blocks: 57 bytes
+
+    // ---- frames of the boot loader (IAP), over HID or the serial line ----
+    IapHeader = 0x69,
+    IapErase = 0x07,
+    IapRestart = 0x08,
+    IapWrite = 0x09,
+    IapAccept = 0xAA,        // a frame taken
+    IapRefuse = 0x55,        // a frame refused
 };
 
 // Data bytes carried by a request of length byte L.

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kIapHeader = 0x69;
-constexpr uint8_t kIapErase = 0x07;
-constexpr uint8_t kIapRestart = 0x08;
-constexpr uint8_t kIapWrite = 0x09;
-constexpr uint8_t kAck = 0xAA;
 constexpr size_t kMaxFrameData = 48;
 constexpr int kReplyTimeoutMs = 3000;
 constexpr int kReenumerateMs = 15000;
@@ -111,7 +106,7 @@ void fail(const std::string& text, bool plain = true) {
 std::vector<uint8_t> iap_frame(uint8_t command, const std::vector<uint8_t>& payload) {
     uint8_t n = static_cast<uint8_t>(payload.size() + 1);
     unsigned sum = n;
-    std::vector<uint8_t> frame{kIapHeader, command, n};
+    std::vector<uint8_t> frame{cmd::IapHeader, command, n};
     for (uint8_t b : payload) {
         frame.push_back(b);
         sum += b;
@@ -124,7 +119,7 @@ std::vector<uint8_t> iap_write_frame(const IapWrite& w) {
     std::vector<uint8_t> payload{static_cast<uint8_t>(w.address >> 24), static_cast<uint8_t>(w.address >> 16),
                                  static_cast<uint8_t>(w.address >> 8), static_cast<uint8_t>(w.address)};
     payload.insert(payload.end(), w.data.begin(), w.data.end());
-    return iap_frame(kIapWrite, payload);
+    return iap_frame(cmd::IapWrite, payload);
 }
 
 FirmwareFile read_firmware_file(const std::string& path) {
@@ -254,7 +249,7 @@ void antosrec_update(const std::string& srec_name) {
 
     // 2. into the boot loader: command frame 0x08 with L = 1
     exchange({kFrameHeader, cmd::LenBare, cmd::EnterBootLoader, uint8_t(cmd::LenBare + cmd::EnterBootLoader), kFrameEnd});
-    if (s.rbuf[3] != kAck) return fail("Update Reset Error!请使用BootLoad升级！");
+    if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!请使用BootLoad升级！");
 
     // 3. the programmer comes back as its boot loader
     notice::set_bar_visible(false);
@@ -271,21 +266,21 @@ void antosrec_update(const std::string& srec_name) {
     delay::ms(200);
 
     // 5. erase
-    exchange(iap_frame(kIapErase, {0x00}));
-    if (s.rbuf[3] != kAck) return fail("Update Eraser Error!");
+    exchange(iap_frame(cmd::IapErase, {0x00}));
+    if (s.rbuf[3] != cmd::IapAccept) return fail("Update Eraser Error!");
 
     // 6. write; a refused frame ends the update in the boot loader, which keeps
     // the programmer from starting a half-written firmware.
     for (const IapWrite& w : frames) {
         notice::set_position(w.lines_read, progress_percent(w.lines_read, total_lines));
         exchange(iap_write_frame(w));
-        if (s.rbuf[2] != kAck) return fail("Srec Update Error!");
+        if (s.rbuf[2] != cmd::IapAccept) return fail("Srec Update Error!");
         delay::process_events();
     }
 
     // 7. restart into the new firmware
-    bool through = exchange(iap_frame(kIapRestart, {0x00}));
-    if (s.rbuf[3] != kAck) return fail("Update Reset Error!");
+    bool through = exchange(iap_frame(cmd::IapRestart, {0x00}));
+    if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!");
     if (!through) return fail("Open Comm Error!");
     delay::process_events();
     delay::ms(4000);

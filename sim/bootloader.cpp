@@ -40,10 +40,10 @@ std::vector<uint8_t> BootLoader::written() const {
 }
 
 std::optional<Reply> BootLoader::answer(Fault fault, int index) {
-    Reply r{iap::kHeader, 0, 0};
+    Reply r{cmd::IapHeader, 0, 0};
     switch (fault) {
-    case Fault::None: r[index] = iap::kAccept; return r;
-    case Fault::Refuse: r[index] = iap::kRefuse; return r;
+    case Fault::None: r[index] = cmd::IapAccept; return r;
+    case Fault::Refuse: r[index] = cmd::IapRefuse; return r;
     case Fault::Silent: return std::nullopt;
     case Fault::Unplug: unplug_ = true; return std::nullopt;
     }
@@ -55,33 +55,33 @@ std::optional<Reply> BootLoader::handle(const uint8_t* f, size_t length) {
     auto refuse = [&](int index, const char* why) {
         ++bad_frames;
         last_error = why;
-        Reply r{iap::kHeader, 0, 0};
-        r[index] = iap::kRefuse;
+        Reply r{cmd::IapHeader, 0, 0};
+        r[index] = cmd::IapRefuse;
         return std::optional<Reply>(r);
     };
     const size_t flen = iap::frame_length(f, length);
-    const int ack_index = (length >= 2 && f[1] == iap::kWrite) ? 1 : 2;
+    const int ack_index = (length >= 2 && f[1] == cmd::IapWrite) ? 1 : 2;
     if (flen == 0 || flen > length || f[2] < 2) {
         frames.emplace_back(f, f + length);
         return refuse(ack_index, "short frame");
     }
     frames.emplace_back(f, f + flen);
-    if (f[0] != iap::kHeader) return refuse(ack_index, "bad header");
+    if (f[0] != cmd::IapHeader) return refuse(ack_index, "bad header");
     if (iap::checksum(f + 2, flen - 3) != f[flen - 1]) return refuse(ack_index, "bad checksum");
 
     switch (f[1]) {
-    case iap::kErase: {
+    case cmd::IapErase: {
         ++erase_count;
         if (flen != 5 || f[3] != 0x00) return refuse(2, "bad erase frame");
         auto r = answer(erase_fault, 2);
-        if (r && (*r)[2] == iap::kAccept) {
+        if (r && (*r)[2] == cmd::IapAccept) {
             std::fill(flash.begin(), flash.end(), 0xFF);
             erased = true;
             high_water = kFlashBase;
         }
         return r;
     }
-    case iap::kWrite: {
+    case cmd::IapWrite: {
         ++write_count;
         if (flen < 9) return refuse(1, "write frame without data");
         const uint32_t addr = uint32_t(f[3]) << 24 | uint32_t(f[4]) << 16 | uint32_t(f[5]) << 8 | f[6];
@@ -94,18 +94,18 @@ std::optional<Reply> BootLoader::handle(const uint8_t* f, size_t length) {
             if (flash[off + i] != 0xFF) return refuse(1, "write over written flash");
         Fault fault = (write_fault_at == write_count) ? write_fault : Fault::None;
         auto r = answer(fault, 1);
-        if (r && (*r)[1] == iap::kAccept) {
+        if (r && (*r)[1] == cmd::IapAccept) {
             std::memcpy(flash.data() + off, f + 7, n);
             high_water = std::max<uint32_t>(high_water, addr + uint32_t(n));
             ++written_count;
         }
         return r;
     }
-    case iap::kRestart: {
+    case cmd::IapRestart: {
         ++restart_count;
         if (flen != 5 || f[3] != 0x00) return refuse(2, "bad restart frame");
         auto r = answer(restart_fault, 2);
-        if (r && (*r)[2] == iap::kAccept) restart_pending_ = true;
+        if (r && (*r)[2] == cmd::IapAccept) restart_pending_ = true;
         return r;
     }
     default:

@@ -3,6 +3,8 @@
 // erase, write and restart, independent of the road the frames travel on
 // (HID reports or a serial line). Transports feed whole frames to handle()
 // and pass the reply on; see bootloader_hid.h and bootloader_serial.h.
+#include "link/UnitCommands.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +23,6 @@ inline constexpr const char kHidIapTag[] = "QUILLON STAND-IN FIRMWARE: HID IAP";
 
 // Frame bytes: 0x69, command, count, payload (count - 1 bytes), checksum.
 namespace iap {
-inline constexpr uint8_t kHeader = 0x69;
-inline constexpr uint8_t kErase = 0x07;
-inline constexpr uint8_t kRestart = 0x08;
-inline constexpr uint8_t kWrite = 0x09;
-inline constexpr uint8_t kAccept = 0xAA;
-inline constexpr uint8_t kRefuse = 0x55;
 // 0xFF minus the 8-bit sum of count and payload.
 uint8_t checksum(const uint8_t* count_and_payload, size_t length);
 // Total length of the frame starting at `data` (count + 3) once its count byte

@@ -69,8 +69,8 @@ void BootLoaderMode::on_report(Programmer& p, const Report& report) {
 
 std::shared_ptr<BootLoader> add_boot_command(Programmer& programmer, Bus* bus) {
     auto loader = std::make_shared<BootLoader>();
-    programmer.set_handler(0x08, [loader, bus](Programmer& p, const Request&) {
-        p.reply(0xAA);
+    programmer.set_handler(cmd::EnterBootLoader, [loader, bus](Programmer& p, const Request&) {
+        p.reply(cmd::BootLoaderReady);
         p.set_mode(std::make_shared<BootLoaderMode>(loader, bus));
         replug_soon(bus, std::static_pointer_cast<Device>(p.shared_from_this()));
     });

@@ -64,7 +64,7 @@ void SerialBootPort::run() {
         // Bytes before a frame header are line noise: drop them.
         while (!pending.empty()) {
             size_t start = 0;
-            while (start < pending.size() && pending[start] != iap::kHeader) ++start;
+            while (start < pending.size() && pending[start] != cmd::IapHeader) ++start;
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(start));
             size_t flen = iap::frame_length(pending.data(), pending.size());
             if (flen == 0 || pending.size() < flen) break;

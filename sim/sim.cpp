@@ -55,7 +55,7 @@ int Device::read(uint8_t* buf, size_t length, int /*timeout_ms*/) {
 // ---- frames ----------------------------------------------------------------------------
 
 std::optional<Request> decode_request(const uint8_t* report, size_t length) {
-    if (length < 6 || report[1] != 0x68) return std::nullopt;
+    if (length < 6 || report[1] != kFrameHeader) return std::nullopt;
     Request q;
     q.length = report[2];
     if (q.length + 4u >= length) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<Request> decode_request(const uint8_t* report, size_t length) {
         sum = static_cast<uint8_t>(sum + report[6 + i]);
     }
     q.checksum = report[q.length + 3];
-    q.end_ok = report[q.length + 4] == 0x16;
+    q.end_ok = report[q.length + 4] == kFrameEnd;
     q.checksum_ok = q.checksum == sum;
     return q;
 }
@@ -142,7 +142,7 @@ Report make_reply(uint8_t code, const uint8_t* data, size_t n) {
     if (n > kMaxReplyBytes) violations().push_back("reply " + hex2(code) + " with " + std::to_string(n) + " data bytes");
     n = std::min(n, kMaxReplyBytes);
     const auto L = static_cast<uint8_t>(1 + n);
-    r[1] = 0x68;
+    r[1] = kFrameHeader;
     r[2] = L;
     r[3] = code;
     uint8_t sum = static_cast<uint8_t>(L + code);
@@ -151,7 +151,7 @@ Report make_reply(uint8_t code, const uint8_t* data, size_t n) {
         sum = static_cast<uint8_t>(sum + data[i]);
     }
     r[L + 3] = sum;
-    r[L + 4] = 0x16;
+    r[L + 4] = kFrameEnd;
     return r;
 }
 
@@ -244,34 +244,34 @@ void store(Image& image, const Request& q) {
 } // namespace
 
 void Programmer::install_default_handlers() {
-    set_handler(0xE1, [](Programmer& p, const Request&) { p.reply(0xE2); });
-    set_handler(0x45, [](Programmer& p, const Request&) { p.reply(0x46, p.version.data(), p.version.size()); });
+    set_handler(cmd::Link, [](Programmer& p, const Request&) { p.reply(cmd::LinkAck); });
+    set_handler(cmd::Version, [](Programmer& p, const Request&) { p.reply(cmd::VersionData, p.version.data(), p.version.size()); });
     // Parameter blocks, chip block and start: taken, acknowledged with code + 1
     // (the program reads that reply without looking at it).
-    set_handler(0x21, [](Programmer& p, const Request& q) {
+    set_handler(cmd::ParamBlock, [](Programmer& p, const Request& q) {
         store(p.rom, q);
-        p.reply(0x22);
+        p.reply(cmd::ParamBlock + 1);
     });
-    set_handler(0x04, [](Programmer& p, const Request& q) {
+    set_handler(cmd::ChipBlock, [](Programmer& p, const Request& q) {
         store(p.rom, q);
-        p.reply(0x05);
+        p.reply(cmd::ChipBlock + 1);
     });
-    set_handler(0x07, [](Programmer& p, const Request&) {
+    set_handler(cmd::StartDownload, [](Programmer& p, const Request&) {
         p.download_started = true;
         p.finish_answer.reset();
-        p.reply(0x08);
+        p.reply(cmd::StartDownload + 1);
     });
-    set_handler(0x11, [](Programmer& p, const Request& q) {
+    set_handler(cmd::ImageRow, [](Programmer& p, const Request& q) {
         store(p.rom, q);
-        p.reply(0x12);
+        p.reply(cmd::ImageRowTaken);
     });
-    set_handler(0x13, [](Programmer& p, const Request& q) {
+    set_handler(cmd::EepromRow, [](Programmer& p, const Request& q) {
         store(p.eeprom, q);
-        p.reply(0x14);
+        p.reply(cmd::SideRowTaken);
     });
-    set_handler(0x15, [](Programmer& p, const Request& q) {
+    set_handler(cmd::BootRow, [](Programmer& p, const Request& q) {
         store(p.boot, q);
-        p.reply(0x14);
+        p.reply(cmd::SideRowTaken);
     });
 }
 

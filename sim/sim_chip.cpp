@@ -14,7 +14,7 @@ uint32_t be(const std::array<uint8_t, 64>& r, int at, int width) {
 
 std::shared_ptr<ChipSocket> attach_chip_socket(Programmer& programmer) {
     auto socket = std::make_shared<ChipSocket>();
-    programmer.set_handler(0x01, [socket](Programmer& p, const Request&) { socket->program(p); });
+    programmer.set_handler(cmd::Program, [socket](Programmer& p, const Request&) { socket->program(p); });
     return socket;
 }
 
@@ -31,7 +31,7 @@ void install_chip_socket(Programmer& programmer) { installed_socket() = attach_c
 int32_t ChipSocket::find_chip_page(const Programmer& p) const {
     if (chip_page >= 0) return chip_page;
     for (auto f = p.frames.rbegin(); f != p.frames.rend(); ++f)
-        if ((f->command == 0x11 || f->command == 0x04) &&
+        if ((f->command == cmd::ImageRow || f->command == cmd::ChipBlock) &&
             (f->address == 0x7DC0 || f->address == 0x8DC0 || f->address == 0xF800))
             return f->address;
     return -1;
@@ -41,7 +41,7 @@ void ChipSocket::program(Programmer& p) {
     if (!errors.empty()) {
         auto data = errors.front();
         errors.pop_front();
-        p.reply(0xF2, data);
+        p.reply(cmd::Error, data);
         return;
     }
     Image chip = p.rom;
@@ -60,7 +60,7 @@ void ChipSocket::program(Programmer& p) {
         const bool rolling = mode == 0x0A || mode == 0xAA;
         const bool counting = mode == 0x0A || mode == 0xA0;
         if (counting && programmed >= be(record_, 15, 4)) {
-            p.reply(0xF2, std::vector<uint8_t>{kCountLimitReached, 0, 0, 0, 0});
+            p.reply(cmd::Error, std::vector<uint8_t>{kCountLimitReached, 0, 0, 0, 0});
             return;
         }
         if (rolling) {
@@ -77,7 +77,7 @@ void ChipSocket::program(Programmer& p) {
     }
     chips.push_back(chip);
     ++programmed;
-    p.reply(0x02);
+    p.reply(cmd::Programmed);
 }
 
 } // namespace sim

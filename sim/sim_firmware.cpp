@@ -35,7 +35,7 @@ std::array<uint8_t, 6> finish_values(const Programmer& p) {
     // The family is told by the address of the chip information block.
     uint16_t chip_block = 0x7DC0;
     for (const auto& f : p.frames)
-        if (f.command == 0x04) chip_block = f.address;
+        if (f.command == cmd::ChipBlock) chip_block = f.address;
     const auto& m = p.rom;
     std::array<uint8_t, 6> out{};
     if (chip_block == 0xF800) {
@@ -62,7 +62,7 @@ std::array<uint8_t, 6> finish_values(const Programmer& p) {
     // The option copy is the second option row that came with the image.
     int copy = page == 0x8D00 ? 0x8120 : 0x2120;
     for (const auto& f : p.frames)
-        if (f.command == 0x11 && f.address == 0x4120) copy = 0x4120;
+        if (f.command == cmd::ImageRow && f.address == 0x4120) copy = 0x4120;
     for (int i = 0; i < 4; ++i) out[2 + i] = m[copy + i];
     return out;
 }
@@ -76,10 +76,10 @@ FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
     auto& slot = registry()[&programmer];
     slot = std::make_unique<FirmwareSim>();
     slot->bus = &on_bus;
-    programmer.set_handler(0x08, [](Programmer& p, const Request&) {
+    programmer.set_handler(cmd::EnterBootLoader, [](Programmer& p, const Request&) {
         auto* fw = firmware_of(p);
         if (!fw || fw->refuse_enter) {
-            p.reply(0x09);
+            p.reply(cmd::EnterBootLoader + 1);
             return;
         }
         ++fw->boot_entries;
@@ -97,17 +97,17 @@ FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
         // The programmer restarts as its boot loader: it leaves the bus and comes back.
         auto self = std::static_pointer_cast<Device>(p.shared_from_this());
         if (fw->bus) fw->bus->replug(self);
-        p.reply(0xAA);
+        p.reply(cmd::BootLoaderReady);
     });
-    programmer.set_handler(0x05, [](Programmer& p, const Request&) {
+    programmer.set_handler(cmd::Finish, [](Programmer& p, const Request&) {
         auto* fw = firmware_of(p);
         if (fw && fw->finish_error) {
-            p.reply(0xF2, *fw->finish_error);
+            p.reply(cmd::Error, *fw->finish_error);
             return;
         }
         auto values = fw && fw->finish_values ? *fw->finish_values : finish_values(p);
         p.finish_answer = values;
-        p.reply(0x06, values.data(), values.size());
+        p.reply(cmd::FinishValues, values.data(), values.size());
     });
     return *slot;
 }

@@ -1,4 +1,5 @@
 // Program block of Quillon.
+#include "app/UnitInstance.h"
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/UnitMain.h"
 #include "platform/filedialog/qt_filedialog.h"
@@ -8,6 +9,7 @@
 #include "sim/sim.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -21,6 +23,14 @@ int main(int argc, char** argv) {
 
     // The program shows Chinese; Qt's own buttons and dialogs do too.
     use_qt_translations(2052, QCoreApplication::applicationDirPath());
+
+    // One run per program folder; a second start says so and ends, changing nothing.
+    const QString folder = QCoreApplication::applicationDirPath();
+    static InstanceLock instance(folder.toStdString());
+    if (instance.taken()) {
+        msg::error(already_running_text(QDir::toNativeSeparators(folder).toStdString()));
+        return 1;
+    }
     new TfrmMain;
     frmMain->setAttribute(Qt::WA_DeleteOnClose, false);
     frmDownload = new TfrmDownload;  // owned by the main window as it shows (OwnerWindowPolicy)

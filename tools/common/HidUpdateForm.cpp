@@ -126,7 +126,7 @@ bool HidUpdateForm::exchange(hid::HidDevice& dev, const iap::Frame& frame, int t
     dev.drain();
     if (!dev.write(report.data(), size_t(out_len))) return io_failure();
     if (dev.read(reply, sizeof reply, kReplyTimeoutMs) <= 0) return io_failure();
-    return reply[test_byte] == iap::kAccept;
+    return reply[test_byte] == cmd::IapAccept;
 }
 
 bool HidUpdateForm::run_hid_update(const HidJob& job) {

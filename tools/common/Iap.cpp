@@ -9,19 +9,19 @@ uint8_t checksum(const uint8_t* p, size_t n) {
 }
 
 static Frame short_frame(uint8_t command) {
-    Frame f{kHeader, command, 0x02, 0x00, 0x00};
+    Frame f{cmd::IapHeader, command, 0x02, 0x00, 0x00};
     f[4] = checksum(f.data() + 2, 2);
     return f;
 }
 
-Frame erase_frame() { return short_frame(kErase); }
-Frame restart_frame() { return short_frame(kRestart); }
+Frame erase_frame() { return short_frame(cmd::IapErase); }
+Frame restart_frame() { return short_frame(cmd::IapRestart); }
 
 Frame write_frame(uint32_t address, const uint8_t* data, size_t length) {
     Frame f;
     f.reserve(length + 8);
-    f.push_back(kHeader);
-    f.push_back(kWrite);
+    f.push_back(cmd::IapHeader);
+    f.push_back(cmd::IapWrite);
     f.push_back(static_cast<uint8_t>(5 + length));
     f.push_back(static_cast<uint8_t>(address >> 24));
     f.push_back(static_cast<uint8_t>(address >> 16));

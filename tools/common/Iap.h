@@ -1,17 +1,14 @@
 #pragma once
 // Frames of the programmer's boot loader (IAP): 0x69, command, count, payload,
 // checksum = 0xFF minus the 8-bit sum of count and payload.
+#include "link/UnitCommands.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tools::iap {
 
-inline constexpr uint8_t kHeader = 0x69;
-inline constexpr uint8_t kErase = 0x07;
-inline constexpr uint8_t kRestart = 0x08;
-inline constexpr uint8_t kWrite = 0x09;
-inline constexpr uint8_t kAccept = 0xAA;
 inline constexpr uint32_t kFirmwareBase = 0x08004000;
 inline constexpr size_t kMaxData = 48;
 

@@ -207,7 +207,7 @@ bool TMainForm::wait_reply(int test_byte, int timeout_ms) {
         if (Comm1->error() == QSerialPort::ResourceError) break;
     }
     return SerialReplyBuffer.size() >= kSerialReplyLength &&
-           uint8_t(SerialReplyBuffer[test_byte]) == tools::iap::kAccept;
+           uint8_t(SerialReplyBuffer[test_byte]) == cmd::IapAccept;
 }
 
 bool TMainForm::serial_exchange(const tools::iap::Frame& frame, int test_byte, int timeout_ms) {
