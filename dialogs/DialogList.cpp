@@ -14,6 +14,9 @@ std::vector<DialogClass> lockpage_dialogs();
 std::vector<DialogClass> flash_dialogs();
 std::vector<DialogClass> flash8051_dialogs();
 std::vector<DialogClass> combo_dialogs();
+std::vector<DialogClass> boot8051_dialogs();
+std::vector<DialogClass> flashw553_dialogs();
+std::vector<DialogClass> flashlvr_dialogs();
 
 const std::vector<DialogClass>& dialog_classes() {
     static const std::vector<DialogClass> classes = [] {
@@ -27,6 +30,9 @@ const std::vector<DialogClass>& dialog_classes() {
         for (auto& d : flash_dialogs()) all.push_back(std::move(d));
         for (auto& d : flash8051_dialogs()) all.push_back(std::move(d));
         for (auto& d : combo_dialogs()) all.push_back(std::move(d));
+        for (auto& d : boot8051_dialogs()) all.push_back(std::move(d));
+        for (auto& d : flashw553_dialogs()) all.push_back(std::move(d));
+        for (auto& d : flashlvr_dialogs()) all.push_back(std::move(d));
         return all;
     }();
     return classes;
