@@ -1,6 +1,6 @@
 #include "dialogs/flash/FlashForm.h"
 
-#include "dialogs/flash8051/Bytes8051.h"
+#include "dialogs/frame/Bytes8051.h"
 #include "dialogs/frame/Target.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "dialogs/flash8051/UnitCfgQX28F4839.h"
 
-#include "dialogs/flash8051/Bytes8051.h"
+#include "dialogs/frame/Bytes8051.h"
 #include "dialogs/frame/Target.h"
 
 TFrmCfgQX28F4839* FrmCfgQX28F4839 = nullptr;

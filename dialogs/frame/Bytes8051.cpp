@@ -1,4 +1,4 @@
-#include "dialogs/flash8051/Bytes8051.h"
+#include "dialogs/frame/Bytes8051.h"
 
 namespace optdlg::b8051 {
 
