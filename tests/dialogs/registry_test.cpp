@@ -32,6 +32,15 @@ const Allowed kAllowed[] = {
     {Model::QX63P79, 3, 0x10, "the dialog clears byte 3 bit 4, the encoder leaves it set"},
     {Model::QX1184, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
     {Model::QX1193, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+    {Model::QX63F4823, 1, 0x10, "the dialog clears CO1 bits 7-3, the encoder keeps bit 4 set"},
+    {Model::QX63F4823, 4, 0x28, "the dialog writes CO4 as 0x17, the encoder as 0x3F"},
+    {Model::QX63F4823, 5, 0x20, "the dialog writes CO5 as 0x1F, the encoder as 0x3F"},
+    {Model::QX63F4828, 1, 0x10, "the dialog clears CO1 bits 7-3, the encoder keeps bit 4 set"},
+    {Model::QX63F4828, 4, 0x28, "the dialog writes CO4 as 0x17, the encoder as 0x3F"},
+    {Model::QX63F4828, 5, 0x20, "the dialog writes CO5 as 0x1F, the encoder as 0x3F"},
+    {Model::QX9553, 1, 0x10, "the dialog clears CO1 bits 7-3, the encoder keeps bit 4 set"},
+    {Model::QX9553, 4, 0x28, "the dialog writes CO4 as 0x17, the encoder as 0x3F"},
+    {Model::QX9553, 5, 0x20, "the dialog writes CO5 as 0x1F, the encoder as 0x3F"},
 };
 
 // Differences the cross-check found when it first ran over these dialogs, not yet
