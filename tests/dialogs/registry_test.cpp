@@ -22,6 +22,10 @@ struct Allowed {
     uint8_t mask;   // bits that may differ
     const char* why;
 };
+// The W553-form dialogs write fixed bytes from CO1 to CO15 that their encoders,
+// writing bytes 0 and 2 (and 4) only, leave; the QX63F0336 set writes CO12 and CO13.
+const char kW553Fixed[] = "the dialog writes the fixed bytes of its form, the encoder bytes 0 and 2 only";
+const char k0336Fixed[] = "the dialog writes CO12 and CO13 as 0x00, the encoder leaves them";
 const Allowed kAllowed[] = {
     {Model::QX1192, 0, 0x0F, "the dialog clears CO0 bits 3-0, the encoder leaves them set"},
     {Model::QX1192, 1, 0xF0, "the dialog clears CO1 bits 7-4, the encoder leaves them set"},
@@ -32,6 +36,46 @@ const Allowed kAllowed[] = {
     {Model::QX63P79, 3, 0x10, "the dialog clears byte 3 bit 4, the encoder leaves it set"},
     {Model::QX1184, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
     {Model::QX1193, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+    {Model::QX1489, 1, 0xFF, kW553Fixed},
+    {Model::QX1489, 3, 0xFF, kW553Fixed},
+    {Model::QX1489, 4, 0xFF, kW553Fixed},
+    {Model::QX1489, 5, 0xFF, kW553Fixed},
+    {Model::QX1489, 7, 0xFF, kW553Fixed},
+    {Model::QX1489, 8, 0xE0, kW553Fixed},
+    {Model::QX1489, 9, 0xFF, kW553Fixed},
+    {Model::QX1489, 10, 0xF4, kW553Fixed},
+    {Model::QX1489, 11, 0xFF, kW553Fixed},
+    {Model::QX1489, 12, 0xEC, kW553Fixed},
+    {Model::QX1489, 13, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 1, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 3, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 4, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 5, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 7, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 8, 0xE0, kW553Fixed},
+    {Model::QX65F7185, 9, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 10, 0xF4, kW553Fixed},
+    {Model::QX65F7185, 11, 0xFF, kW553Fixed},
+    {Model::QX65F7185, 12, 0xEC, kW553Fixed},
+    {Model::QX65F7185, 13, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 1, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 3, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 4, 0xFB, kW553Fixed},
+    {Model::QX65F7135, 5, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 7, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 8, 0xE0, kW553Fixed},
+    {Model::QX65F7135, 9, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 10, 0xF4, kW553Fixed},
+    {Model::QX65F7135, 11, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 12, 0xEC, kW553Fixed},
+    {Model::QX65F7135, 13, 0xFF, kW553Fixed},
+    {Model::QX65F7135, 15, 0xC0, "the dialog writes CO15 as 0x3F, the encoder leaves it"},
+    {Model::QX63F0336, 12, 0xFF, k0336Fixed},
+    {Model::QX63F0336, 13, 0xFF, k0336Fixed},
+    {Model::QX63F0356, 12, 0xFF, k0336Fixed},
+    {Model::QX63F0356, 13, 0xFF, k0336Fixed},
+    {Model::QX4526, 12, 0xFF, k0336Fixed},
+    {Model::QX4526, 13, 0xFF, k0336Fixed},
 };
 
 // Differences the cross-check found when it first ran over these dialogs, not yet
