@@ -32,6 +32,16 @@ const Allowed kAllowed[] = {
     {Model::QX63P79, 3, 0x10, "the dialog clears byte 3 bit 4, the encoder leaves it set"},
     {Model::QX1184, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
     {Model::QX1193, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+    {Model::QX28F0939, 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
+    {Model::QX28F0939, 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
+    {Model::QN28FXKW, 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
+    {Model::QN28FXKW, 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
+    {Model::QN4597, 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
+    {Model::QN4597, 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
+    {Model::QX28F0939B, 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
+    {Model::QX28F0939B, 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
+    {Model::QX28F0939B, 6, 0x07, "FSYS_FILS without an item: the dialog writes nothing (111), the encoder's last arm 100"},
+    {Model::QX28F0939B, 7, 0x07, "complement of CO6, whose FSYS_FILS bits differ as above"},
 };
 
 // Differences the cross-check found when it first ran over these dialogs, not yet
