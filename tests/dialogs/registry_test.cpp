@@ -1,5 +1,6 @@
 // Every registered option dialog, walked through the registry: it fits the screen,
 // and its OK gives the same option bytes as its model's encoder for the same slots.
+#include "catalogue/UnitEncryption.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/DialogRegistry.h"
 #include "options/UnitOption.h"
@@ -7,7 +8,9 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <fstream>
 #include <set>
 
 using namespace dialog_testing;
@@ -32,6 +35,26 @@ const Allowed kAllowed[] = {
     {Model::QX63P79, 3, 0x10, "the dialog clears byte 3 bit 4, the encoder leaves it set"},
     {Model::QX1184, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
     {Model::QX1193, 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
+    {Model::QX66P087, 4, 0x07, "VDSEL, HMSEL and XTDRVB: the dialog writes its boxes into byte 4 bits 2-0, the encoder leaves 111"},
+    {Model::QX66P19, 4, 0x07, "VDSEL, HMSEL and XTDRVB: the dialog writes its boxes into byte 4 bits 2-0, the encoder leaves 111"},
+    {Model::QXA305, 11, 0x10, "FAS 455K: the dialog writes byte 11 as 0x00, the encoder as QX66P887's 0x10"},
+    {Model::QX1153, 15, 0x11, "the encoder also clears byte 15 bits 4 and 0 as fixed bits, the dialog only bit 7"},
+    {Model::QX4538, 15, 0x11, "the encoder also clears byte 15 bits 4 and 0 as fixed bits, the dialog only bit 7"},
+    {Model::QX65P7365, 2, 0x08, "no WDT radio checked: the dialog keeps byte 2 bit 3 at 1, the encoder clears it for any text but ON"},
+    {Model::QX65P7375, 2, 0x08, "no WDT radio checked: the dialog keeps byte 2 bit 3 at 1, the encoder clears it for any text but ON"},
+    {Model::QX65P7505, 1, 0xDA, "the dialog writes byte 1 as 0x25, the encoder leaves 0xFF"},
+    {Model::QX65P7505, 8, 0x07, "the dialog writes the oscillator's byte 8 bits 2-0, the encoder leaves 111"},
+    {Model::QX65P7515, 1, 0xDA, "the dialog writes byte 1 as 0x25, the encoder leaves 0xFF"},
+    {Model::QX65P7515, 8, 0x07, "the dialog writes the oscillator's byte 8 bits 2-0, the encoder leaves 111"},
+    {Model::QX65P7545, 3, 0x80, "the dialog clears byte 3 bit 7, the encoder does not write it"},
+    {Model::QX65P7545, 5, 0x40, "the dialog writes byte 5 as 0xBF, the encoder leaves 0xFF"},
+    {Model::QX65P7545, 7, 0xA0, "the dialog clears byte 7 bits 7 and 5, the encoder does not write them"},
+    {Model::QX65P7545, 9, 0x40, "the dialog clears byte 9 bit 6, the encoder does not write it"},
+    {Model::QX65P7395, 8, 0x10, "HIRCFS with no entry: the dialog leaves byte 8 bits 5-3 at 111, the encoder's other text gives 101"},
+    {Model::QX65P7325, 8, 0x10, "HIRCFS with no entry: the dialog leaves byte 8 bits 5-3 at 111, the encoder's other text gives 101"},
+    {Model::QX65P7305, 8, 0x10, "HIRCFS with no entry: the dialog leaves byte 8 bits 5-3 at 111, the encoder's other text gives 101"},
+    {Model::QX65P7325, 4, 0x01, "VLVRS with no entry: the dialog leaves byte 4 bits 2-0 at 111, the encoder's other text gives 110"},
+    {Model::QX65P7305, 4, 0x01, "VLVRS with no entry: the dialog leaves byte 4 bits 2-0 at 111, the encoder's other text gives 110"},
     {Model::QX1198, 5, 0x0C, "the dialog writes IRDRV into CO5 bits 3-0, the encoder only bits 1-0"},
     {Model::QX1198, 5, 0xC0, "the dialog clears CO5 bit 7, the encoder bit 6"},
     {Model::QX1198, 7, 0xC0, "the dialog clears CO7 bit 6, the encoder bit 7"},
@@ -78,49 +101,10 @@ const Allowed kAllowed[] = {
     {Model::QX1121, 7, 0xFF, "CO7 derived from OSCM and HIRCFS by the dialog only; the encoder leaves 0xFF"},
 };
 
-// Differences the cross-check found when it first ran over these dialogs, not yet
-// sorted into a dialog fault or a difference the two routines are meant to have.
-// The family that owns the dialog fixes it or moves the row to kAllowed with its
-// reason; this list only shrinks.
-struct Unsorted {
-    Model model;
-    int byte;
-    uint8_t mask;
-};
-const Unsorted kUnsorted[] = {
-    {Model::QX1153, 15, 0x11},
-    {Model::QX4538, 15, 0x11},
-    {Model::QX4589, 0, 0x0A},
-    {Model::QX4589, 3, 0x0E},
-    {Model::QX4589, 6, 0x40},
-    {Model::QX4589, 7, 0x07},
-    {Model::QX4589, 8, 0x62},
-    {Model::QX65P7365, 2, 0x08},
-    {Model::QX65P7375, 2, 0x08},
-    {Model::QX65P7505, 1, 0xDA},
-    {Model::QX65P7505, 8, 0x07},
-    {Model::QX65P7515, 1, 0xDA},
-    {Model::QX65P7515, 8, 0x07},
-    {Model::QX65P7545, 3, 0x80},
-    {Model::QX65P7545, 5, 0x40},
-    {Model::QX65P7545, 7, 0xA0},
-    {Model::QX65P7545, 9, 0x40},
-    {Model::QX66P087, 4, 0x07},
-    {Model::QX66P19, 4, 0x07},
-    {Model::QXA305, 11, 0x10},
-    {Model::QX65P7305, 4, 0x01},
-    {Model::QX65P7305, 8, 0x10},
-    {Model::QX65P7325, 4, 0x01},
-    {Model::QX65P7325, 8, 0x10},
-    {Model::QX65P7395, 8, 0x10},
-};
-
 uint8_t allowed_mask(Model m, int byte) {
     uint8_t mask = 0;
     for (const Allowed& a : kAllowed)
         if (a.model == m && a.byte == byte) mask |= a.mask;
-    for (const Unsorted& u : kUnsorted)
-        if (u.model == m && u.byte == byte) mask |= u.mask;
     return mask;
 }
 
@@ -155,9 +139,21 @@ protected:
         ws().file_buf.fill(0xFF);
     }
     // Opens the model's dialog through its road and acts on it; true when it came up.
+    // A model behind the password lock is let through it with a known password.
     bool open(Model m, const std::function<void(QWidget*)>& act) {
+        const catalogue::Road road = selection_only(m) ? catalogue::Road::ChipSelection : catalogue::Road::OptionCommand;
+        if (catalogue::dialog_for_chip(road, slot(m)).kind == catalogue::DialogChoice::Kind::Lock) {
+            std::ofstream(ws().file_path + "Udate_CM.ini")
+                << "[Encryption]\r\nPassword_Hash=" << lock::make_record("pw", "0c0d") << "\r\n";
+            on_modal([](QWidget* w) {
+                QTest::keyClicks(w->findChild<QLineEdit*>("edPassword"), "pw");
+                // pressed after this action returns, so that the script can act on
+                // the option dialog that the press opens
+                QTimer::singleShot(0, w, [w] { click(w, "btOK"); });
+            });
+        }
         on_modal(act);
-        roads::open_option_dialog(selection_only(m) ? catalogue::Road::ChipSelection : catalogue::Road::OptionCommand);
+        roads::open_option_dialog(road);
         return script_done();
     }
     static QAbstractButton* button(QWidget* w, const QString& text) {
