@@ -3,6 +3,8 @@
 #include "dialogs/flashlvr/UnitCfgQX63F4823.h"
 #include "dialogs/flashlvr/UnitCfgQX63F4828.h"
 #include "dialogs/flashlvr/UnitCfgQX9553.h"
+#include "dialogs/flashlvr/UnitCfgQX1102.h"
+#include "dialogs/flashlvr/UnitCfgQN1118.h"
 
 namespace optdlg {
 
@@ -11,6 +13,8 @@ std::vector<DialogClass> flashlvr_dialogs() {
         dialog_class("TfrmCfgQX63F4823", &frmCfgQX63F4823),
         dialog_class("TfrmCfgQX63F4828", &frmCfgQX63F4828),
         dialog_class("TfrmCfgQX9553", &frmCfgQX9553),
+        dialog_class("TfrmCfgQX1102", &frmCfgQX1102),
+        dialog_class("TfrmCfgQN1118", &frmCfgQN1118),
     };
 }
 

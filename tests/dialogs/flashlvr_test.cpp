@@ -269,6 +269,129 @@ TEST_F(FlashLvr, DividerBoundLvrShowsStoredSlots) {
     }
 }
 
+// ---- LVR advice (QX1102) and the shared QN1118 dialog
+
+const char kAdvise27[] = "当前配置下LVR建议最低为2.7V，详见用户手册";
+const char kAdvise20[] = "当前配置下LVR建议最低为2.0V，详见用户手册";
+const char kLowest20[] = "错误：当前配置下LVR最低为2.0V，请重新选择LVR或分频！详见用户手册";
+constexpr msg::Kind kInfo = msg::Kind::Info;
+
+// QX1102's fixed bytes CO0..CO3 and CO7..CO21, and CO22..CO31 untouched.
+const Bytes k1102Fixed = join(join({{0, 0x07}, {1, 0x00}, {2, 0x1F}, {3, 0x00}, {7, 0x00}, {8, 0x0B}, {9, 0x13},
+                                    {10, 0x0F}, {11, 0x00}, {12, 0xFF}, {13, 0x0F}, {14, 0x7F}, {15, 0x1F},
+                                    {16, 0x7F}, {17, 0x00}, {18, 0x7F}, {19, 0x00}, {20, 0x7F}, {21, 0x00}},
+                                   run_of(22, 31, 0xFF)),
+                              {});
+// QN1118's zero bytes CO0..CO5 and CO9..CO11, and CO12..CO31 untouched.
+const Bytes k1118Fixed = join(join(run_of(0, 5, 0x00), run_of(9, 11, 0x00)), run_of(12, 31, 0xFF));
+
+const Case kAdvice[] = {
+    {"1102 nothing stored: every default, no note", Model::QX1102, {}, {},
+     join(k1102Fixed, {{4, 0xFF}, {5, 0x03}, {6, 0xEF}}), 0xFD,
+     {{"lock8", "2"}, {"lock9", "2"}, {"lock10", "2"}, {"lock11", "2"}, {"lock12", "3"}, {"lock13", "6"},
+      {"lock14", "2"}, {"lock15", "7"}, {"page1", "2"}, {"page2", "14"}, {"page3", "FF"}, {"page4", "FF"},
+      {"freq", "1"}}},
+    {"1102 user choices, flash and EEPROM", Model::QX1102, {{"page3", "12"}, {"page4", ""}},
+     {{"ENCR_0"}, {"DBGPIN1_0"}, {"WDTM_00"}, {"SPDS_0"}, {"LVRMD_0"}, {"MTP_MODE", 2}},
+     join(k1102Fixed, {{4, 0xCA}, {5, 0x01}, {6, 0xE7}}), 0xFF,
+     {{"lock8", "1"}, {"lock9", "2"}, {"lock10", "1"}, {"lock12", "1"}, {"lock14", "1"}, {"page1", "1"},
+      {"page3", "FF"}, {"page4", "FF"}, {"freq", "3"}}},
+    {"1102 WDT 1024ms: CO4 bit 6 set, bit 7 clear, CO5 bit 0 set", Model::QX1102, {}, {{"WDTT", 3}},
+     {{4, 0x7F}, {5, 0x03}}, -1, {{"lock13", "4"}}},
+    {"1102 WDT 16ms", Model::QX1102, {}, {{"WDTT", 0}}, {{4, 0x7F}, {5, 0x02}}, -1, {{"lock13", "1"}}},
+    {"1102 WDT time without a selection: bits stay set, slot kept", Model::QX1102, {{"lock13", "x"}},
+     {{"WDTT", kNoItem}}, {{4, 0xFF}, {5, 0x03}}, -1, {{"lock13", "x"}}},
+    {"1102 FHOSC/4 with 2.7V: no note", Model::QX1102, {}, {{"FCPUS", 0}, {"LVRVS", 7}}, {{6, 0x89}}, -1,
+     {{"lock15", "1"}, {"page2", "8"}}},
+    {"1102 FHOSC/4 with 2.6V: the 2.7V note, stored as chosen", Model::QX1102, {}, {{"FCPUS", 0}, {"LVRVS", 8}},
+     join(k1102Fixed, {{6, 0x99}}), 0xFD, {{"lock15", "1"}, {"page2", "9"}}, kAdvise27, kInfo},
+    {"1102 FHOSC/4 with 1.8V: the 2.7V note only", Model::QX1102, {}, {{"FCPUS", 0}}, {{6, 0xE9}}, -1,
+     {{"page2", "14"}}, kAdvise27, kInfo},
+    {"1102 FHOSC/8 with 2.0V: no note", Model::QX1102, {}, {{"FCPUS", 1}, {"LVRVS", 12}}, {{6, 0xDA}}, -1,
+     {{"lock15", "2"}, {"page2", "13"}}},
+    {"1102 FHOSC/8 with 1.8V: the 2.0V note", Model::QX1102, {}, {{"FCPUS", 1}}, {{6, 0xEA}}, -1, {}, kAdvise20,
+     kInfo},
+    {"1102 FHOSC/16 with 1.8V: the 2.0V note", Model::QX1102, {}, {{"FCPUS", 2}}, {{6, 0xEB}}, -1, {}, kAdvise20,
+     kInfo},
+    {"1102 FHOSC/32 with 1.8V: no note", Model::QX1102, {}, {{"FCPUS", 3}}, {{6, 0xEC}}, -1, {{"lock15", "4"}}},
+    {"1102 divider without a selection: FHOSC/256, no note", Model::QX1102, {}, {{"FCPUS", kNoItem}, {"LVRVS", 8}},
+     {{6, 0x9F}}, -1, {{"lock15", "7"}}},
+
+    {"1118 nothing stored: voltage without an item, 1.8V and no check", Model::QN1118, {}, {},
+     join(k1118Fixed, {{6, 0xE1}, {7, 0x17}, {8, 0x7B}}), 0xFD,
+     {{"lock8", "2"}, {"lock12", "2"}, {"lock13", "3"}, {"lock14", "8"}, {"page2", "4"}, {"page3", "2"},
+      {"page4", "8"}, {"freq", "1"}}},
+    {"1118 voltage without an item passes with FHOSC/2", Model::RHL54, {{"page4", ""}}, {{"FCPUS", 0}},
+     {{8, 0x78}}, -1, {{"page2", "1"}, {"page4", "8"}}},
+    {"1118 FHOSC/2 with 1.8V refused", Model::QN1118, {}, {{"FCPUS", 0}, {"LVRVS", 2}},
+     join(k1118Fixed, {{8, 0x78}}), 0xFD, {}, kLowest20},
+    {"1118 FHOSC/2 with 2.0V accepted", Model::RHL57, {}, {{"FCPUS", 0}, {"LVRVS", 1}}, {{8, 0x68}}, -1,
+     {{"page4", "7"}}},
+    {"1118 FHOSC/4 with 1.8V accepted", Model::QN1118, {}, {{"FCPUS", 1}, {"LVRVS", 2}}, {{8, 0x79}}, -1,
+     {{"page2", "2"}, {"page4", "8"}}},
+    {"1118 16ms, WDT on, encrypted", Model::QN1118, {{"lock12", "1"}},
+     {{"WDTT", 7}, {"WDTM_11"}, {"ENCR_1"}, {"LVRMD_0"}},
+     {{6, 0xE1}, {7, 0x17}, {8, 0x73}}, -1, {{"lock12", "2"}, {"lock14", "8"}, {"page3", "1"}}},
+    {"1118 16ms, not encrypted", Model::QN1118, {}, {{"WDTT", 7}, {"ENCR_0"}}, {{6, 0xE0}, {7, 0x17}}, -1,
+     {{"lock8", "1"}}},
+    {"1118 8192ms", Model::QN1118, {}, {{"WDTT", 0}}, {{6, 0x61}, {7, 0x14}}, -1, {{"lock14", "1"}}},
+    {"1118 1024ms, WDT off in low power", Model::QN1118, {}, {{"WDTT", 3}, {"WDTM_01"}}, {{6, 0xA1}, {7, 0x15}},
+     -1, {{"lock13", "2"}, {"lock14", "4"}}},
+    {"1118 WDT time without a selection: bits stay set, slot kept", Model::QN1118, {{"lock14", "x"}},
+     {{"WDTT", kNoItem}}, {{6, 0xE1}, {7, 0x17}}, -1, {{"lock14", "x"}}},
+};
+
+TEST_F(FlashLvr, LvrAdviceAndSharedQN1118) {
+    for (const Case& c : kAdvice) check_case(c);
+}
+
+TEST_F(FlashLvr, AdviceAndQN1118ShowStoredSlots) {
+    fill_slots("");
+    ws().lock_message[13] = "5";
+    ws().lock_message[15] = "3";
+    ws().page_message[2] = "12";
+    ws().freq_message = "3";
+    run(Model::QX1102, {}, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX1102"));
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentText(), QStringLiteral("110：2048ms"));
+        EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentText(), QStringLiteral("011：FCPU=FHOSC/16"));
+        EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentText(), QStringLiteral("1100：LVR电压=2.2V "));
+        EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), QStringLiteral("FLASH+EEPROM"));
+        EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_0")->text(), QStringLiteral("0：P24为输入/输出脚"));
+        EXPECT_EQ(find<QAbstractButton>(w, "WDTM_01")->text(), QStringLiteral("WDT低功耗模式下关闭"));
+        EXPECT_TRUE(checked(w, "WDTM_11"));
+    });
+    fill_slots("");
+    ws().page_message[4] = "7";
+    ws().page_message[2] = "1";
+    ws().lock_message[14] = "4";
+    run(Model::RHL54, {}, [](QWidget* w) {
+        EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentText(), QStringLiteral("110：LVR电压=2.0V"));
+        EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentText(), QStringLiteral("000：Fsys=FHOSC/2"));
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentText(), QStringLiteral("011：1024m"));
+    });
+    // Other texts: the defaults, and no voltage item at all.
+    for (const char* nothing : {"", "READ ERROR", "99"}) {
+        SCOPED_TRACE(nothing);
+        fill_slots(nothing);
+        boxes.clear();
+        run(Model::QN1118, {}, [](QWidget* w) {
+            EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentIndex(), -1);
+            EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), 3);
+            EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 7);
+            EXPECT_TRUE(checked(w, "ENCR_1"));
+            EXPECT_TRUE(checked(w, "LVRMD_1"));
+        });
+        fill_slots(nothing);
+        run(Model::QX1102, {}, [](QWidget* w) {
+            EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentIndex(), 13);
+            EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), 6);
+            EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 5);
+        });
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
 // ---- both roads for every model served
 
 struct Served {
@@ -281,6 +404,10 @@ const Served kServed[] = {
     {Model::QX63F4823, "frmCfgQX63F4823", "配置 QX63F4823"},
     {Model::QX63F4828, "frmCfgQX63F4828", "配置 QX63F4828"},
     {Model::QX9553, "frmCfgQX9553", "配置 QX9553"},
+    {Model::QX1102, "frmCfgQX1102", "配置 QX1102"},
+    {Model::QN1118, "frmCfgQN1118", "配置 QN1118"},
+    {Model::RHL54, "frmCfgQN1118", "配置 RHL54"},
+    {Model::RHL57, "frmCfgQN1118", "配置 RHL57"},
 };
 
 TEST_F(FlashLvr, EveryModelOpensItsDialogOnTheOptionCommand) {
