@@ -156,6 +156,12 @@ protected:
     // Two radios of one slot; by default the second is both the show and the OK default.
     RadioField& radioPair(SlotRef slot, QAbstractButton* first, QAbstractButton* second, Choice a, Choice b,
                           int show_default = 1, int ok_default = 1);
+    // A group box titled `title` holding two radios, made into r0 and r1.
+    QGroupBox* radioBox(const QString& title, const char* n0, const QString& t0, const char* n1, const QString& t1,
+                        QRadioButton*& r0, QRadioButton*& r1);
+    // Two radios on one bit: the first clears it (slot "1"), the second sets it
+    // (slot "2") and is the show and OK default.
+    RadioField& bitPair(SlotRef slot, QAbstractButton* r0, QAbstractButton* r1, int byte, int bit);
 
     // ---- hooks
     virtual void show_first() {}                       // start of show, before the slots
