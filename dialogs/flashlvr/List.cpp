@@ -1,10 +1,20 @@
 // Flash option dialogs with LVR rules (QX63F4823 set, QN1118 and QX1102) and J655.
 #include "dialogs/frame/DialogRegistry.h"
+#include "dialogs/flashlvr/UnitCfgQX63F4823.h"
+#include "dialogs/flashlvr/UnitCfgQX63F4828.h"
+#include "dialogs/flashlvr/UnitCfgQX9553.h"
+#include "dialogs/flashlvr/UnitCfgQX1102.h"
+#include "dialogs/flashlvr/UnitCfgQN1118.h"
 
 namespace optdlg {
 
 std::vector<DialogClass> flashlvr_dialogs() {
     return {
+        dialog_class("TfrmCfgQX63F4823", &frmCfgQX63F4823),
+        dialog_class("TfrmCfgQX63F4828", &frmCfgQX63F4828),
+        dialog_class("TfrmCfgQX9553", &frmCfgQX9553),
+        dialog_class("TfrmCfgQX1102", &frmCfgQX1102),
+        dialog_class("TfrmCfgQN1118", &frmCfgQN1118),
     };
 }
 

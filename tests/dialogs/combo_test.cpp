@@ -174,6 +174,10 @@ const std::vector<Row>& rows() {
         {"QX65P58 others", Model::QX65P58, {}, {{"qx65p58clk", 5}, {"tbOSCM10"}, {"WDTSelect", 7}},
          {0x27, 0x30, 0xFF, 0x38, 0xFF, 0xFF}, std::nullopt,
          {{&WS::xt_message, "444KHZ"}, {&WS::osc_message, "3"}, {&WS::Fs_message, "1"}}},
+        // the 444KHZ item is an others choice too (010); tbOSCM00 is code 00, text "1"
+        {"QX65P58 first oscillator", Model::QX65P58, {}, {{"qx65p58clk", 4}, {"tbOSCM00"}},
+         {0x27, 0x30, 0xFF, 0x20, 0xFF, 0xFF}, std::nullopt,
+         {{&WS::xt_message, "444KHZ"}, {&WS::osc_message, "1"}}},
         // first LVR item: "3.6V" with 111
         {"QX66P087 defaults, first LVR item", Model::QX66P087, {}, {{"BORSEL", 0}},
          {0x71, 0xDD, 0xFF, 0xFF, 0xF8, 0xFF}, std::nullopt,

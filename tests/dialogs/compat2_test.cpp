@@ -362,6 +362,58 @@ TEST_F(Compat2, OscillatorModeDialogsCancelLeavesEverything) {
     }
 }
 
+// An oscillator list with no item is written as its first item, "1" (the 5.105
+// dialogs take their clock box's last item instead).
+TEST_F(Compat2, OscillatorWithNoItemIsTheFirstItem) {
+    struct Bits {
+        int byte;
+        uint8_t mask, value;
+    };
+    struct Row {
+        Model model;
+        std::vector<Bits> bits;
+        int mode;  // 0x7D22 after OK; -1: not written
+    };
+    const Row rows[] = {
+        {Model::QX65P7575, {{2, 0xE0, 0xE0}, {6, 0x41, 0x01}, {7, 0x07, 0x00}}, -1},
+        {Model::QX65P7505, {{7, 0x0F, 0x08}, {8, 0x07, 0x00}}, 0x00},
+        {Model::QX65P7515, {{7, 0x0F, 0x08}, {8, 0x07, 0x00}}, 0x00},
+        {Model::QX65P7545, {{2, 0x10, 0x10}, {3, 0x38, 0x08}, {8, 0x07, 0x00}}, 0x00},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(model_name(r.model));
+        use(r.model);
+        ws().osc_message = "7";  // an internal high-frequency RC mode in every list
+        run([&](QWidget* w) {
+            EXPECT_GT(find<QComboBox>(w, "OSCM")->currentIndex(), 0);
+            choose(w, "OSCM", -1);
+        });
+        EXPECT_EQ(ws().osc_message, "1");
+        const Bytes a = option_area(10);
+        for (const Bits& b : r.bits) EXPECT_EQ(a[static_cast<size_t>(b.byte)] & b.mask, b.value) << "byte " << b.byte;
+        EXPECT_EQ(image(0x7D22, 1)[0], r.mode < 0 ? 0xFF : r.mode);
+    }
+}
+
+// FINTOSC of QX65P7505 stores every third number; no item stores the last item's text.
+TEST_F(Compat2, Qx65p7505FintoscTexts) {
+    const std::pair<int, const char*> rows[] = {{0, "1"}, {1, "4"}, {2, "7"},   {3, "10"},
+                                                {4, "13"}, {5, "16"}, {-1, "16"}};
+    for (auto [item, text] : rows) {
+        SCOPED_TRACE(item);
+        use(Model::QX65P7505);
+        run([&, item = item](QWidget* w) { choose(w, "FINTOSC", item); });
+        EXPECT_EQ(ws().pl_message, text);
+        EXPECT_EQ(option_area(3)[2] >> 5, item < 0 ? 5 : item);
+        on_modal([&, item = item](QWidget* w) {
+            EXPECT_EQ(find<QComboBox>(w, "FINTOSC")->currentIndex(), item < 0 ? 5 : item);
+            w->close();
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+    }
+}
+
 // ---- named-option dialogs
 
 struct Named7365Case {
@@ -907,6 +959,67 @@ TEST_F(Compat2, SwitchBoxesShowTheirModes) {
     EXPECT_EQ(option_area(5)[4] & 0x07, 0x07);
     EXPECT_EQ(s.page_message[12], "4");
     EXPECT_EQ(option_area(12)[11] & 0x07, 0x01);
+}
+
+// The compatibility boxes write their mode's text and bits: the QX65P7545 box is
+// "3" in QX65P7395 but "4" in QX65P7325 and QX65P7305.
+TEST_F(Compat2, CompatibilityBoxesWriteTheirModeTexts) {
+    struct Row {
+        Model model;
+        const char* box;
+        const char* text;
+        uint8_t byte11;  // bits 2-0
+    };
+    const Row rows[] = {
+        {Model::QX65P7395, "Checkbox_7545", "3", 0x01}, {Model::QX65P7325, "Checkbox_7545", "4", 0x01},
+        {Model::QX65P7305, "Checkbox_7545", "4", 0x01}, {Model::QX65P7305, "Checkbox_7505", "3", 0x03},
+        {Model::QX65P7395, "Checkbox_7575", "2", 0x02}, {Model::QX65P7305, "Checkbox_7575", "2", 0x02},
+        {Model::QX65P7305, nullptr, "1", 0x04},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << model_name(r.model) << " " << (r.box ? r.box : "own"));
+        use(r.model);
+        ws().page_message[12] = "1";
+        run([&](QWidget* w) {
+            if (r.box) click(w, r.box);
+            choose(w, "VLVRS", 4);
+        }, "OK", "btncancle");
+        EXPECT_EQ(ws().page_message[12], r.text);
+        EXPECT_EQ(option_area(12)[11] & 0x07, r.byte11);
+    }
+}
+
+// Item texts as the lists show them, blanks included.
+TEST_F(Compat2, ItemTextsKeepTheirBlanks) {
+    struct Row {
+        Model model;
+        const char* list;
+        int item;
+        const char* text;
+    };
+    const Row rows[] = {
+        {Model::QX65P7395, "HIRCDS", 0, "Fsys=FAS "},
+        {Model::QX65P7325, "HIRCDS", 2, "Fsys =FAS/4 "},
+        {Model::QX65P7395, "OSCM_7545", 7, "内部高频 HIRC 振荡器"},
+        {Model::QX65P7395, "WDTT", 0, "上电延时=36ms， WDT溢出时间=72ms"},
+        {Model::QX65P7325, "WDTT", 0, "100：上电延时=36ms， WDT溢出时间=72ms"},
+        {Model::QX65P7545, "FINTOSC", 0, "Fsys=FAS "},
+        {Model::QX65P7545, "FINTOSC", 2, "Fsys =FAS/4 "},
+        {Model::QX65P7545, "OSCM", 8, "高频晶体振荡器模式455K "},
+        {Model::QX65P7545, "FAS", 5, "455K"},
+        {Model::QX65P7575, "FAS", 1, "001: 8M"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << model_name(r.model) << " " << r.list);
+        use(r.model);
+        on_modal([&](QWidget* w) {
+            auto* c = find<QComboBox>(w, r.list);
+            if (c) EXPECT_EQ(c->itemText(r.item).toStdString(), r.text);
+            w->close();
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+    }
 }
 
 TEST_F(Compat2, Qx65p7358CrystalEntriesDecodeApart) {

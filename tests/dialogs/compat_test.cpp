@@ -209,6 +209,7 @@ struct Qx69Case {
     std::vector<const char*> radios;
     Bytes bytes;  // option bytes 0 to 7
     Bytes window;
+    const char* osc;  // osc_message: OSCM00 "1", OSCM11 "2"
 };
 
 TEST_F(CompatDialog, Qx69p58BytesDescriptorAndWindow) {
@@ -218,18 +219,18 @@ TEST_F(CompatDialog, Qx69p58BytesDescriptorAndWindow) {
          {"RadbQX65P58rstOn", "QX65P58_4T", "RadbQX65P58wdtOn", "RadbQX65P58prtOn", "PortReadFromReg", "SMT_Enable",
           "CompactFeeling", "SMTSEL0", "ROTP0", "ODSEL0", "RESSEL0", "OSCM00"},
          {0x88, 0x0F, 0xFF, 0x06, 0xCA, 0x03, 0xFF, 0x06},
-         {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}},
+         {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}, "1"},
         // every group at its second radio and every box at its last item
         {7, 5, 3, 2,
          {"RadbQX65P58rstOff", "QX65P58_2T", "RadbQX65P58wdtOff", "RadbQX65P58prtOff", "PortReadFromPin",
           "SMT_Disable", "CompactEMC", "SMTSEL1", "ROTP1", "ODSEL1", "RESSEL1", "OSCM11"},
          {0x57, 0x14, 0xFF, 0x19, 0xFF, 0x1C, 0xFF, 0x00},
-         {0x08, 0xF8, 0x08, 0xCE, 0x08, 0xE3}},
+         {0x08, 0xF8, 0x08, 0xCE, 0x08, 0xE3}, "2"},
         {2, 1, 1, 1,
          {"RadbQX65P58rstOff", "QX65P58_4T", "RadbQX65P58wdtOn", "RadbQX65P58prtOn", "PortReadFromReg", "SMT_Enable",
           "CompactEMC", "SMTSEL1", "ROTP0", "ODSEL0", "RESSEL1", "OSCM00"},
          {0x92, 0x0E, 0xFF, 0x0A, 0xD2, 0x0A, 0xFF, 0x05},
-         {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}},
+         {0x04, 0xED, 0x04, 0xD7, 0x04, 0xE2}, "1"},
     };
     for (const Qx69Case& c : cases) {
         use(Model::QX69P58);
@@ -249,6 +250,7 @@ TEST_F(CompatDialog, Qx69p58BytesDescriptorAndWindow) {
         EXPECT_EQ(image(0x7D06, 4), (Bytes{0x07, 0xFF, 0x80, 0x0D}));
         EXPECT_EQ(image(0x7D0E, 6), c.window);
         EXPECT_EQ(ws().Fsys_message, "5");
+        EXPECT_EQ(ws().osc_message, c.osc);
         EXPECT_EQ(main.rom_row, 0x21A);
         expect_encoder_agrees();
     }
@@ -470,6 +472,8 @@ TEST_F(CompatDialog, Qxa305BytesAndBadPointWords) {
     EXPECT_EQ(option_copy(32), want);
     EXPECT_EQ(image(0x8D06, 2), (Bytes{0x7F, 0xFF}));
     EXPECT_EQ(image(0x8D0E, 6), (Bytes{0x09, 0xCC, 0x09, 0xBC, 0x09, 0xC4}));
+    EXPECT_EQ(ws().config_addr_start, 0x8100);
+    EXPECT_EQ(main.rom_row, 0x81A);
     // the encoder does not write the bad-point words
     expect_encoder_agrees({{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}, {16, 0xFF}, {17, 0xFF}, {18, 0xFF},
                            {19, 0xFF}, {20, 0xFF}, {21, 0xFF}, {22, 0xFF}, {23, 0xFF}, {24, 0xFF}, {25, 0xFF},

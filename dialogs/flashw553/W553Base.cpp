@@ -1,0 +1,43 @@
+#include "dialogs/flashw553/W553Base.h"
+
+#include "files/UnitHexText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace optdlg::w553 {
+
+std::vector<Choice> split_field(int low_byte, const std::vector<int>& values, const std::vector<std::string>& texts) {
+    std::vector<Choice> out;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int v = values[i];
+        out.push_back({texts.at(i), {bit(low_byte, 7, v & 1), bits(low_byte + 1, 1, 0, v >> 1)}});
+    }
+    return out;
+}
+
+int taken(const TextListField& list) { return list.chosen_from_text(); }
+
+TextListField& W553Base::itemList(const char* name, const QStringList& items, const QString& caption, SlotRef slot,
+                                  std::vector<Choice> choices, bool fallback) {
+    QComboBox* l = textList(lists(), name, items, caption);
+    const int last = static_cast<int>(choices.size()) - 1;
+    return add<TextListField>(std::move(slot), l, std::move(choices), last, fallback ? last : -1, TextMatch::ItemText);
+}
+
+QLineEdit* W553Base::hexTrim(QWidget* box, const char* name, const QString& caption, const QString& unit,
+                             const QString& form_text, SlotRef slot, HexField::Place place) {
+    QLineEdit* e = hexEdit(box, name, caption);
+    label(box, unit);
+    e->setText(form_text);
+    add<HexField>(slot, e, std::string(name), std::move(place),
+                  [](const std::string& text, uint32_t& value, Checks&) {
+                      value = static_cast<uint32_t>(strtohex("0x" + text));
+                      return true;
+                  });
+    // Nothing stored yet: the edit keeps its form text.
+    add<StepField>([e, slot, form_text] { if (nothing_stored(slot())) e->setText(form_text); }, nullptr);
+    return e;
+}
+
+} // namespace optdlg::w553
