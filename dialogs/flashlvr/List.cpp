@@ -5,6 +5,7 @@
 #include "dialogs/flashlvr/UnitCfgQX9553.h"
 #include "dialogs/flashlvr/UnitCfgQX1102.h"
 #include "dialogs/flashlvr/UnitCfgQN1118.h"
+#include "dialogs/flashlvr/UnitCfgJ655.h"
 
 namespace optdlg {
 
@@ -15,6 +16,7 @@ std::vector<DialogClass> flashlvr_dialogs() {
         dialog_class("TfrmCfgQX9553", &frmCfgQX9553),
         dialog_class("TfrmCfgQX1102", &frmCfgQX1102),
         dialog_class("TfrmCfgQN1118", &frmCfgQN1118),
+        dialog_class("TfrmCfgJ655", &frmCfgJ655),
     };
 }
 

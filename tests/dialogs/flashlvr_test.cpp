@@ -392,6 +392,127 @@ TEST_F(FlashLvr, AdviceAndQN1118ShowStoredSlots) {
     }
 }
 
+// ---- analog calibration trims (J655)
+
+// Fixed bytes of every J655 OK, and CO30..CO31 untouched.
+const Bytes kJ655Fixed = {{1, 0x00}, {3, 0x00}, {4, 0x00}, {5, 0x00}, {10, 0x00}, {11, 0x00}, {21, 0x00},
+                          {30, 0xFF}, {31, 0xFF}};
+// Every trim typed as its form text.
+const std::vector<Act> kFormTrims = {{"PTIME", kClick, "FF"},   {"ETIME", kClick, "FF"},  {"HIRCCAL", kClick, "FFF"},
+                                     {"LVRCAL", kClick, "F"},    {"DISCICAL", kClick, "FF"}, {"ADVCAL", kClick, "FF"},
+                                     {"CPVCAL", kClick, "FF"},   {"LDOCAL", kClick, "F"},  {"LIRCCAL", kClick, "FF"},
+                                     {"TSVCAL", kClick, "FF"},   {"SCCICAL", kClick, "FF"}, {"TSBASE", kClick, "FF"}};
+
+const Case kJ655[] = {
+    {"empty slots: every default, empty trims", Model::J655, {}, {},
+     join(kJ655Fixed, {{0, 0x07}, {2, 0x1F}, {6, 0xFD}, {7, 0x77}, {8, 0x7F}, {9, 0x3F}, {12, 0x0F}, {13, 0x03},
+                       {14, 0x00}, {15, 0x00}, {16, 0x00}, {17, 0x00}, {18, 0x00}, {19, 0x00}, {20, 0xFC},
+                       {22, 0x00}, {23, 0x00}, {24, 0x03}, {25, 0x00}, {26, 0x00}, {27, 0x00}, {28, 0x00},
+                       {29, 0x00}}),
+     0xFD,
+     {{"lock0", "2"}, {"lock7", "2"}, {"lock8", "2"}, {"lock9", ""}, {"lock13", "3"}, {"lock14", "8"},
+      {"page5", "4"}, {"page2", "8"}, {"page4", "8"}, {"info14", "16"}, {"info0", "4"}, {"page10", "9"},
+      {"page11", "2"}, {"temp0", "2"}, {"info4", "4"}, {"info8", "4"}, {"page12", ""}, {"page14", ""},
+      {"info13", ""}, {"freq", "1"}}},
+    {"every trim at its form text", Model::J655, {}, kFormTrims,
+     {{14, 0x1F}, {15, 0x1F}, {16, 0xFF}, {17, 0x01}, {18, 0x0F}, {19, 0x7F}, {22, 0x7F}, {23, 0x7F}, {25, 0x0F},
+      {26, 0xFF}, {27, 0xFF}, {28, 0x1F}, {29, 0xFF}},
+     -1, {{"page12", "FF"}, {"page14", "FFF"}, {"page15", "F"}, {"info9", "F"}, {"info13", "FF"}}},
+    {"HIRCCAL 1A5", Model::J655, {}, {{"HIRCCAL", kClick, "1A5"}}, {{16, 0xA5}, {17, 0x01}}, -1,
+     {{"page14", "1A5"}}},
+    {"HIRCCAL 0A5", Model::J655, {}, {{"HIRCCAL", kClick, "0A5"}}, {{16, 0xA5}, {17, 0x00}}, -1,
+     {{"page14", "0A5"}}},
+    {"HIRCCAL A5: bit 8 is bit 0 of A", Model::J655, {}, {{"HIRCCAL", kClick, "A5"}}, {{16, 0xA5}, {17, 0x00}}, -1,
+     {{"page14", "A5"}}},
+    {"HIRCCAL B5: bit 8 is bit 0 of B", Model::J655, {}, {{"HIRCCAL", kClick, "B5"}}, {{16, 0xB5}, {17, 0x01}}, -1,
+     {{"page14", "B5"}}},
+    {"HIRCCAL 5: the one character gives both parts (0x105)", Model::J655, {}, {{"HIRCCAL", kClick, "5"}},
+     {{16, 0x05}, {17, 0x01}}, -1, {{"page14", "5"}}},
+    {"HIRCCAL 4: 0x004", Model::J655, {}, {{"HIRCCAL", kClick, "4"}}, {{16, 0x04}, {17, 0x00}}, -1, {}},
+    {"HIRCCAL 2FA5: only the last three characters count", Model::J655, {}, {{"HIRCCAL", kClick, "2FA5"}},
+     {{16, 0xA5}, {17, 0x01}}, -1, {{"page14", "2FA5"}}},
+    {"trims: higher digits dropped, whole bytes unmasked, a non-digit by strtohex", Model::J655, {},
+     {{"PTIME", kClick, "123"}, {"ETIME", kClick, "3F"}, {"LIRCCAL", kClick, "123"}, {"TSVCAL", kClick, "80"},
+      {"ADVCAL", kClick, "G"}, {"SCCICAL", kClick, "E5"}, {"LDOCAL", kClick, "A7"}, {"TSBASE", kClick, ""}},
+     {{14, 0x03}, {15, 0x1F}, {26, 0x23}, {27, 0x80}, {22, 0x10}, {28, 0x05}, {25, 0x07}, {29, 0x00}}, -1,
+     {{"page12", "123"}, {"info10", "123"}, {"info6", "G"}, {"info13", ""}}},
+    {"analog output: others", Model::J655, {{"page10", "3"}}, {{"VOUTS", 8}}, {{12, 0x0F}}, -1, {{"page10", "9"}}},
+    {"analog output: DISC", Model::J655, {}, {{"VOUTS", 7}}, {{12, 0x07}}, -1, {{"page10", "8"}}},
+    {"DLVR off with LDO 2.4V", Model::J655, {}, {{"DLVRVS", 0}, {"LDOVS", 3}}, {{9, 0x30}}, -1,
+     {{"info14", "1"}, {"info0", "4"}}},
+    {"DLVR 1.50V with LDO 1.8V", Model::J655, {}, {{"DLVRVS", 10}, {"LDOVS", 1}}, {{9, 0x1A}}, -1,
+     {{"info14", "11"}, {"info0", "2"}}},
+    {"WDT time without a selection: bits stay set, slot kept", Model::J655, {{"lock14", "x"}},
+     {{"WDTT", kNoItem}, {"WDTM_00"}}, {{6, 0x9D}, {7, 0x77}}, -1, {{"lock14", "x"}, {"lock13", "1"}}},
+    {"other lists without a selection write their last items", Model::J655, {{"page2", "1"}, {"page4", "1"}},
+     {{"FCPUS", kNoItem}, {"LVRVS", kNoItem}, {"VOUTS", kNoItem}, {"DLVRVS", kNoItem}, {"SCCIBNS", kNoItem}},
+     {{8, 0x7F}, {9, 0x3F}, {12, 0x0F}, {24, 0x03}}, -1,
+     {{"page2", "8"}, {"page4", "8"}, {"page10", "9"}, {"info14", "16"}, {"info8", "4"}}},
+    {"user choices, EEPROM only", Model::J655, {},
+     {{"COPTVS_0"}, {"PAGE_0"}, {"IORD_0"}, {"ENCR_0"}, {"DBGPIN1_0"}, {"WDTM_01"}, {"WDTT", 2}, {"SPDS_0"},
+      {"HIRCFS", 0}, {"FCPUS", 1}, {"LVRMD_0"}, {"LVRVS", 3}, {"CPEN_0"}, {"TSCHPCKS", 1}, {"DISCOAEN_0"},
+      {"SCCIBNS", 0}, {"STBLDO_0"}, {"MTP_MODE", 1}},
+     join(kJ655Fixed, {{0, 0x06}, {2, 0x16}, {6, 0x34}, {7, 0x11}, {8, 0x31}, {13, 0x01}, {20, 0x38}, {24, 0x00}}),
+     0xFE,
+     {{"lock0", "1"}, {"lock1", "2"}, {"lock3", "1"}, {"lock6", "1"}, {"lock8", "1"}, {"lock10", "2"},
+      {"lock11", "1"}, {"lock13", "2"}, {"lock14", "3"}, {"lock15", "1"}, {"page1", "2"}, {"page5", "1"},
+      {"page2", "2"}, {"page3", "1"}, {"page4", "4"}, {"info1", "1"}, {"info2", "2"}, {"info4", "2"},
+      {"info5", "1"}, {"info8", "1"}, {"temp0", "1"}, {"freq", "2"}}},
+};
+
+TEST_F(FlashLvr, AnalogCalibrationTrims) {
+    for (const Case& c : kJ655) check_case(c);
+}
+
+TEST_F(FlashLvr, TrimsShowTheirSlotsOrTheirFormTexts) {
+    fill_slots("");
+    ws().page_message[14] = "1A5";
+    ws().info_message[13] = "xyz";
+    ws().page_message[13] = "";
+    ws().lock_message[14] = "4";
+    ws().info_message[14] = "11";
+    ws().page_message[10] = "9";
+    ws().temp_message[0] = "1";
+    run(Model::J655, {}, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 J655"));
+        EXPECT_EQ(find<QLineEdit>(w, "HIRCCAL")->text(), QStringLiteral("1A5"));
+        EXPECT_EQ(find<QLineEdit>(w, "TSBASE")->text(), QStringLiteral("xyz"));
+        EXPECT_EQ(find<QLineEdit>(w, "ETIME")->text(), QString());
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentText(), QStringLiteral("011：1024m"));
+        EXPECT_EQ(find<QComboBox>(w, "DLVRVS")->currentText(), QStringLiteral("1010：DLVR电压=1.50V"));
+        EXPECT_EQ(find<QComboBox>(w, "VOUTS")->currentText(), QStringLiteral("其他：不输出"));
+        EXPECT_EQ(find<QComboBox>(w, "LVRVS")->itemText(0), QStringLiteral("000：LVR关闭（POR电压=1.5V）"));
+        EXPECT_EQ(find<QComboBox>(w, "FCPUS")->itemText(7), QStringLiteral("111：FCPU=FHOSC/256"));
+        EXPECT_EQ(find<QComboBox>(w, "DLVRVS")->itemText(1), QStringLiteral("0001：DLVR电压=1.86V"));
+        EXPECT_EQ(find<QComboBox>(w, "DLVRVS")->itemText(15), QStringLiteral("1111：DLVR电压=1.30V"));
+        EXPECT_EQ(find<QAbstractButton>(w, "PAGE_0")->text(), QStringLiteral("0：8K * 16-16bit"));
+        EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_1")->text(), QStringLiteral("1：P02为外部复位脚"));
+        EXPECT_TRUE(checked(w, "STBLDO_0"));
+        EXPECT_TRUE(checked(w, "COPTVS_1"));
+    });
+    // Nothing stored (the first use of the model): the trims keep their form texts,
+    // the lists and radios their defaults, and no message.
+    fill_slots("READ ERROR");
+    boxes.clear();
+    run(Model::J655, {}, [](QWidget* w) {
+        EXPECT_EQ(find<QLineEdit>(w, "PTIME")->text(), QStringLiteral("FF"));
+        EXPECT_EQ(find<QLineEdit>(w, "HIRCCAL")->text(), QStringLiteral("FFF"));
+        EXPECT_EQ(find<QLineEdit>(w, "LVRCAL")->text(), QStringLiteral("F"));
+        EXPECT_EQ(find<QLineEdit>(w, "LDOCAL")->text(), QStringLiteral("F"));
+        EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 7);
+        EXPECT_EQ(find<QComboBox>(w, "DLVRVS")->currentIndex(), 15);
+        EXPECT_EQ(find<QComboBox>(w, "VOUTS")->currentIndex(), 8);
+        EXPECT_TRUE(checked(w, "SWDMASK_1"));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(area(16), 0xFF);
+    EXPECT_EQ(area(17), 0x01);
+    EXPECT_EQ(area(19), 0x7F);
+    EXPECT_EQ(area(26), 0xFF);
+    EXPECT_EQ(ws().page_message[14], "FFF");
+    EXPECT_EQ(ws().info_message[9], "F");
+}
+
 // ---- both roads for every model served
 
 struct Served {
@@ -408,6 +529,7 @@ const Served kServed[] = {
     {Model::QN1118, "frmCfgQN1118", "配置 QN1118"},
     {Model::RHL54, "frmCfgQN1118", "配置 RHL54"},
     {Model::RHL57, "frmCfgQN1118", "配置 RHL57"},
+    {Model::J655, "frmCfgJ655", "配置 J655"},
 };
 
 TEST_F(FlashLvr, EveryModelOpensItsDialogOnTheOptionCommand) {
