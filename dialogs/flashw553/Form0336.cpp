@@ -78,6 +78,7 @@ Form0336::Form0336(const char* class_name, Model model) : W553Base(class_name, {
     set_byte(13, 0x00);
     targetList({"FLASH", "EEPROM", "FLASH+EEPROM"}, QStringLiteral("烧写模式选择："), slot(&WorkingState::freq_message));
     buttons("OK", "CANCLE");
+    two_columns({"ENCR_0", "RSTEN_0", "SPDS_0", "DRVS_0", "SMTVS_0"});
     policy_.placement = Placement::ScreenOnShow;
 }
 

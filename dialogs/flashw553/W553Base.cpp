@@ -40,4 +40,9 @@ QLineEdit* W553Base::hexTrim(QWidget* box, const char* name, const QString& capt
     return e;
 }
 
+void W553Base::two_columns(std::initializer_list<const char*> controls) {
+    for (const char* name : controls)
+        if (auto* w = findChild<QWidget*>(name)) w->parentWidget()->setProperty("gridColumns", 2);
+}
+
 } // namespace optdlg::w553

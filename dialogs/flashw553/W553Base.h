@@ -34,6 +34,10 @@ protected:
     QLineEdit* hexTrim(QWidget* box, const char* name, const QString& caption, const QString& unit,
                        const QString& form_text, SlotRef slot, HexField::Place place);
 
+    // Lays the groups of these controls out in two columns
+    // (short radio pairs side by side), so that a form with many groups stays narrow.
+    void two_columns(std::initializer_list<const char*> controls);
+
     // Closing mask: byte &= keep, clearing every bit that no field of the byte uses.
     void closing_mask(int byte, uint8_t keep) { clear_bits(byte, static_cast<uint8_t>(~keep)); }
 };

@@ -209,6 +209,9 @@ const Case kW553Form[] = {
      {{"PTIME", -1, "123"}, {"ETIME", -1, ""}, {"LVRVS", 5}, {"FCPUS", 2}, {"WDTT", 2}, {"MTP_MODE", 1}},
      with(kW553Defaults, {{0, 0xFD}, {2, 0xEC}, {10, 0x03}, {12, 0x00}}), 0xFE,
      {{P(10), "123"}, {P(11), ""}, {L(8), "6"}, {L(15), "3"}, {L(7), "3"}, {FREQ(), "2"}}},
+    // strtohex reads every character as a digit: "0xG" gives 16, "0x0x5" gives 0x215.
+    {"W553 PTIME G reads as 16, ETIME 0x5 as 0x215", Model::W553, {}, {{"PTIME", -1, "G"}, {"ETIME", -1, "0x5"}},
+     with(kW553Defaults, {{10, 0x10}, {12, 0x15}}), 0xFD, {{P(10), "G"}, {P(11), "0x5"}}},
     {"W553 has no divider check: FHOSC/2 with the LVR off", Model::W553, {}, {{"LVRVS", 0}, {"FCPUS", 5}},
      with(kW553Defaults, {{0, 0xF8}}), 0xFD, {{L(8), "1"}, {L(15), "6"}}},
     {"W553 text typed into FCPUS takes the last item", Model::W553, {{L(15), "2"}}, {{"FCPUS", -1, "abc"}},
@@ -366,6 +369,8 @@ const Case k0336Set[] = {
      with(k0336Defaults, {{10, 0xFF}, {11, 0xE1}}), 0xFD, {{I(13), "3FF"}}},
     {"QX63F0336 address 2A5 drops bit 9, keeps bit 8 clear", Model::QX63F0336, {}, {{"BOOT_PAGE", -1, "2A5"}},
      with(k0336Defaults, {{10, 0xA5}, {11, 0xE0}}), 0xFD, {{I(13), "2A5"}}},
+    {"QX63F0336 address 1G reads as 0x20", Model::QX63F0336, {}, {{"BOOT_PAGE", -1, "1G"}},
+     with(k0336Defaults, {{10, 0x20}, {11, 0xE0}}), 0xFD, {{I(13), "1G"}}},
     {"QX63F0336 an empty address gives 0", Model::QX63F0336, {}, {{"BOOT_PAGE", -1, ""}},
      with(k0336Defaults, {{10, 0x00}}), 0xFD, {{I(13), ""}}},
     {"QX63F0336 WDT 1024ms: value bit 0 in CO6 bit 7", Model::QX63F0336, {}, {{"WDTT", 0}},

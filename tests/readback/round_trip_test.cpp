@@ -1,5 +1,6 @@
 // A download followed by a read-back gives the same ROM, options, EEPROM and
-// boot loader, for one model of each family and addressing kind.
+// boot loader, for one model of each family and addressing kind. Masks and
+// EEPROM sizes are written out per model, not taken from the read tables.
 #include "tests/readback/readback_fixture.h"
 
 #include "options/UnitOption.h"
@@ -10,9 +11,12 @@ namespace {
 
 struct RoundTrip {
     Model model;
-    uint8_t a0;        // option byte 0 (decides selectors and ROM ranges)
-    int option_bytes;  // option-area bytes the read brings back
-    uint8_t a6 = 0x00; // option byte 6 (boot-loader switch of the flash models)
+    uint8_t a0;                 // option byte 0 (decides selectors and ROM ranges)
+    int option_bytes;           // option-area bytes the read brings back
+    uint8_t a6 = 0x00;          // option byte 6 (boot-loader switch of the flash models)
+    std::vector<uint8_t> mask;  // bytes the read ORs into a[0], a[1] ... (none: empty)
+    int eeprom_last = -1;       // last EEPROM device address (-1: no EEPROM)
+    bool eeprom_words = false;  // a 16-bit word per EEPROM address
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* os) { *os << model_name(c.model); }
@@ -27,8 +31,7 @@ TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
     const RoundTrip c = GetParam();
     prepare(c.model);
     auto& s = ws();
-    const RebuildRow* row = rebuild_row(c.model);
-    std::vector<uint8_t> mask = row ? row->mask : std::vector<uint8_t>{};
+    std::vector<uint8_t> mask = c.mask;
     mask.resize(32, 0x00);
 
     // Program, options (option area and its copy, as the encoders leave them),
@@ -71,11 +74,12 @@ TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
         EXPECT_EQ(s.file_buf[size_t(s.config_addr_start + i)], before.file_buf[size_t(before.config_addr_start + i)])
             << "option byte " << i;
 
-    if (auto E = eeprom_last(c.model)) {
-        const EepromRow* e = eeprom_row(c.model);
-        const int n = std::min((*E + 1) * (e->words ? 2 : 1), eeprom_download_end(c.model) + 1);
+    if (c.eeprom_last >= 0) {
+        const int n = std::min((c.eeprom_last + 1) * (c.eeprom_words ? 2 : 1), eeprom_download_end(c.model) + 1);
         EXPECT_TRUE(std::equal(s.file_eeprom_buf.begin(), s.file_eeprom_buf.begin() + n, before.file_eeprom_buf.begin()));
-        EXPECT_EQ(eeprom_view, *E + 1);
+        EXPECT_EQ(eeprom_view, c.eeprom_last + 1);
+    } else {
+        EXPECT_TRUE(programmer->frames_with(0x42).empty());
     }
     if (has_bootloader_page(c.model)) {
         EXPECT_TRUE(std::equal(s.file_bootloadrom_buf.begin(), s.file_bootloadrom_buf.begin() + 0x800,
@@ -89,22 +93,23 @@ INSTANTIATE_TEST_SUITE_P(
     Families, RoundTripTest,
     ::testing::Values(
         // 7D00 family, byte-addressed, options land in the option area.
-        RoundTrip{Model::VK62P83, 0x5A, 32},
+        RoundTrip{.model = Model::VK62P83, .a0 = 0x5A, .option_bytes = 32},
         // 7D00 family, word-addressed, options land in the option copy; M = 3
         // moves the source of bytes 2..9 and shortens the ROM.
-        RoundTrip{Model::QX65P7575, 0x13, 10},
-        RoundTrip{Model::QX63P0568, 0x20, 10},
+        RoundTrip{.model = Model::QX65P7575, .a0 = 0x13, .option_bytes = 10},
+        RoundTrip{.model = Model::QX63P0568, .a0 = 0x20, .option_bytes = 10},
         // 7D00 family with its option area at 0x4100.
-        RoundTrip{Model::QX66P04, 0x21, 32},
-        // 8D00 family: selector tree and mask.
-        RoundTrip{Model::QX66P887, 0x61, 10},
-        // F000 family, word-addressed ROM and EEPROM.
-        RoundTrip{Model::QX63F0678, 0x3C, 4},
-        RoundTrip{Model::QX1102, 0x11, 22},
-        // F000 family, byte-addressed (0x48 option requests), byte EEPROM.
-        RoundTrip{Model::QX28F4869, 0x77, 12},
-        // F000 family with the boot loader switched on (a[6] bit 6).
-        RoundTrip{Model::QX28F0939, 0x44, 13, 0x40}),
+        RoundTrip{.model = Model::QX66P04, .a0 = 0x21, .option_bytes = 32},
+        // 8D00 family: selector tree and the mask 00 FF 00 00 00 00 FF FF 00 D8.
+        RoundTrip{.model = Model::QX66P887, .a0 = 0x61, .option_bytes = 10,
+                  .mask = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0xD8}},
+        // F000 family, word-addressed ROM and EEPROM (to 0xFF and to 0x1FF).
+        RoundTrip{.model = Model::QX63F0678, .a0 = 0x3C, .option_bytes = 4, .eeprom_last = 0xFF, .eeprom_words = true},
+        RoundTrip{.model = Model::QX1102, .a0 = 0x11, .option_bytes = 22, .eeprom_last = 0x1FF, .eeprom_words = true},
+        // F000 family, byte-addressed (0x48 option requests), byte EEPROM to 0x3FF.
+        RoundTrip{.model = Model::QX28F4869, .a0 = 0x77, .option_bytes = 12, .eeprom_last = 0x3FF},
+        // F000 family with the boot loader switched on (a[6] bit 6), byte EEPROM to 0x7F.
+        RoundTrip{.model = Model::QX28F0939, .a0 = 0x44, .option_bytes = 13, .a6 = 0x40, .eeprom_last = 0x7F}),
     [](const auto& info) { return std::string(model_name(info.param.model)); });
 
 namespace {
