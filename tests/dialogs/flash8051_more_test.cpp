@@ -2,15 +2,12 @@
 // (QX28F4899) and a 34-byte option block (QX28F0542): option bytes at the model's
 // own option area and option copy, slots, the program-target byte, the warnings
 // that refuse an OK, and both roads.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTreeWidget>
 
 using namespace dialog_testing;
 
@@ -362,16 +359,7 @@ TEST_F(Flash8051Selection, ChipSelectionOpensEachDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
         testing_support::select_model(Model::QX63P0688);
-        open_chip_selection();
-        ASSERT_NE(frmDevSel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
-        ASSERT_GE(node, 0);
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        if (item->parent()) item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             choose(w, "MTP_MODE", 1);
