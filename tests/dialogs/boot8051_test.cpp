@@ -5,6 +5,7 @@
 #include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
+#include "tests/dialogs/chip_selection.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QPushButton>
@@ -280,31 +281,14 @@ TEST_F(Boot8051, EveryModelOpensItsDialogWithTheOptionCommand) {
     }
 }
 
-class Boot8051Selection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using Boot8051Selection = SelectionTest;
 
 // Chip selection applies the model and opens its dialog; OK with the boot box
 // ticked writes the target byte.
 TEST_F(Boot8051Selection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(Model::QX63P0688);
-        open_chip_selection();
-        ASSERT_NE(frmDevSel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
-        ASSERT_GE(node, 0);
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        if (item->parent()) item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        ASSERT_TRUE(pick_chip(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             if (!checked(w, "MTP_MODE_Flash")) click(w, "MTP_MODE_Flash");

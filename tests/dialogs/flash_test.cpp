@@ -6,6 +6,7 @@
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
 #include "options/UnitOption.h"
+#include "tests/dialogs/chip_selection.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -705,31 +706,14 @@ TEST_F(Flash, EveryModelOpensItsDialogOnBothRoads) {
     }
 }
 
-class FlashSelection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using FlashSelection = SelectionTest;
 
 // Chip selection applies the model, encodes its slots and opens the dialog; OK in
 // the dialog then writes the bytes the dialog builds.
 TEST_F(FlashSelection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(Model::QX63P0688);
-        open_chip_selection();
-        ASSERT_NE(frmDevSel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
-        ASSERT_GE(node, 0);
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        if (item->parent()) item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        ASSERT_TRUE(pick_chip(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));
