@@ -23,10 +23,6 @@ BootForm::Buttons BootForm::radio_box(const QString& title, const std::vector<co
     return radios(group(title, nullptr, stacked ? 1 : static_cast<int>(names.size())), names, texts);
 }
 
-QComboBox* BootForm::list_box(const char* name, const QString& label, const QStringList& items) {
-    return list(group(QString()), name, items, label);
-}
-
 std::vector<QComboBox*> BootForm::protection_box(const std::vector<const char*>& names, const QStringList& labels,
                                                  const std::vector<QStringList>& items) {
     auto* g = group(QString());
@@ -66,8 +62,9 @@ QLineEdit* BootForm::hidden_trim(const char* name, const QString& label, const Q
     return edit;
 }
 
-QStringList coded_protection_items(const QString& none, const QString& one, const QString& two) {
-    return {QStringLiteral("00：") + none, QStringLiteral("01：") + one, QStringLiteral("1X：") + two};
+QStringList coded_protection_items(const QStringList& three) {
+    return {QStringLiteral("00：") + three.value(0), QStringLiteral("01：") + three.value(1),
+            QStringLiteral("1X：") + three.value(2)};
 }
 
 } // namespace optdlg

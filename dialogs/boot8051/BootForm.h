@@ -25,8 +25,6 @@ protected:
     // A radio group in a box captioned title; side by side unless stacked.
     Buttons radio_box(const QString& title, const std::vector<const char*>& names, const QStringList& texts,
                       bool stacked = false);
-    // A list with its label, in a box of its own.
-    QComboBox* list_box(const char* name, const QString& label, const QStringList& items);
     // Protection lists in one box: names[i] labelled labels[i] with items[i].
     std::vector<QComboBox*> protection_box(const std::vector<const char*>& names, const QStringList& labels,
                                            const std::vector<QStringList>& items);
@@ -46,8 +44,7 @@ private:
     QGroupBox* hidden_ = nullptr;
 };
 
-// Protection list items with a two-digit code in front: "00：" + text, "01：" ...,
-// "1X：" ..., for texts of the three levels.
-QStringList coded_protection_items(const QString& none, const QString& one, const QString& two);
+// Protection list items with the level's code in front: "00：", "01：", "1X：".
+QStringList coded_protection_items(const QStringList& three);
 
 } // namespace optdlg

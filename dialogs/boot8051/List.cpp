@@ -4,6 +4,9 @@
 #include "dialogs/boot8051/UnitCfgQN4597.h"
 #include "dialogs/boot8051/UnitCfgQX28F0939.h"
 #include "dialogs/boot8051/UnitCfgQX28F0939B.h"
+#include "dialogs/boot8051/UnitCfgQX28F0549.h"
+#include "dialogs/boot8051/UnitCfgQX28F4829.h"
+#include "dialogs/boot8051/UnitCfgQX9559.h"
 
 namespace optdlg {
 
@@ -13,6 +16,9 @@ std::vector<DialogClass> boot8051_dialogs() {
         dialog_class("TFrmCfgQN28FXKW", &FrmCfgQN28FXKW),
         dialog_class("TFrmCfgQN4597", &FrmCfgQN4597),
         dialog_class("TFrmCfgQX28F0939B", &FrmCfgQX28F0939B),
+        dialog_class("TFrmCfgQX28F0549", &FrmCfgQX28F0549),
+        dialog_class("TFrmCfgQX9559", &FrmCfgQX9559),
+        dialog_class("TFrmCfgQX28F4829", &FrmCfgQX28F4829),
     };
 }
 

@@ -131,6 +131,78 @@ const Case k0939[] = {
      at(6, {0xB7, 0x48}), 0xF8, {{"info3", "2"}, {"lock10", "1"}}, optdlg::kBootSizeNote},
 };
 
+std::vector<uint8_t> with_ff(std::vector<uint8_t> first16) {
+    first16.resize(32, 0xFF);
+    return first16;
+}
+const std::vector<uint8_t> k0549Empty =
+    with_ff({0x00, 0xFF, 0xA0, 0x5F, 0x11, 0xEE, 0xF8, 0x07, 0x47, 0xB8, 0xC3, 0xC3, 0xC3, 0xC3, 0xC3, 0xC3});
+const std::vector<uint8_t> k9559Empty =
+    with_ff({0x00, 0xFF, 0xA0, 0x5F, 0x17, 0xE8, 0xF8, 0x07, 0x47, 0xB8, 0xC3, 0xC3, 0xC3, 0xC3, 0xC3, 0xC3});
+const std::vector<uint8_t> k4829Empty =
+    with_ff({0x00, 0xFF, 0x80, 0x7F, 0x11, 0xEE, 0x98, 0x67, 0x00, 0xFF, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0});
+
+const Case k0549[] = {
+    {"0549 every slot empty", Model::QX28F0549, {}, {}, from0(k0549Empty), 0xF8,
+     {{"lock1", "2"}, {"lock2", "3"}, {"lock4", "2"}, {"lock5", "2"}, {"lock6", "2"}, {"lock7", "4"}, {"lock8", "2"},
+      {"page14", "2"}, {"lock9", "2"}, {"lock10", "4"}, {"lock11", ""}, {"lock12", "3"}, {"lock15", "3"},
+      {"page0", "3"}, {"info1", "2"}, {"info2", "2"}, {"info3", "2"}},
+     nullptr},
+    {"9559 every slot empty", Model::QX9559, {}, {}, from0(k9559Empty), 0xF8, {{"lock5", "8"}, {"lock11", ""}}, nullptr},
+    {"4829 every slot empty", Model::QX28F4829, {{"page14", "7"}}, {}, from0(k4829Empty), 0xF8,
+     {{"lock1", "2"}, {"lock2", "1"}, {"lock3", "2"}, {"lock4", "2"}, {"lock5", "2"}, {"lock6", "1"}, {"lock7", "2"},
+      {"lock8", "2"}, {"lock9", "1"}, {"lock10", "1"}, {"lock11", "1"}, {"lock12", "1"}, {"lock15", "1"},
+      {"page0", "1"}, {"page14", "7"}},
+     nullptr},
+    {"0549 protection lists", Model::QX28F0549, {}, {{"SC0P", 0}, {"SC3P", 1}, {"SCBL0", 1}},
+     at(10, {0xF0, 0xC3, 0xC3, 0xE1, 0xE1, 0xE1}), -1, {{"lock12", "1"}, {"lock15", "2"}, {"page0", "2"}}, nullptr},
+    {"9559 level two is 0xC3", Model::QX9559, {{"lock13", "1"}}, {{"SC1P", 2}}, at(11, {0xC3}), -1, {{"lock13", "3"}},
+     nullptr},
+    {"4829 level two is 0xD2", Model::QX28F4829, {}, {{"SC1P", 2}, {"SCBL0", 2}},
+     at(10, {0xF0, 0xD2, 0xF0, 0xF0, 0xD2, 0xD2}), -1, {{"lock13", "3"}, {"page0", "3"}}, nullptr},
+    {"4829 WDTM from the first character", Model::QX28F4829, {{"lock2", "2x"}}, {}, at(2, {0x90, 0x6F}), -1,
+     {{"lock2", "2"}}, nullptr},
+    {"0549 WDTM from the whole text", Model::QX28F0549, {{"lock2", "2x"}}, {}, at(2, {0xA0, 0x5F}), -1,
+     {{"lock2", "3"}}, nullptr},
+    {"0549 LVR slot it cannot show", Model::QX28F0549, {{"lock5", "4"}}, {}, at(4, {0x11, 0xEE}), -1,
+     {{"lock5", "2"}}, nullptr},
+    {"0549 stored slots shown", Model::QX28F0549,
+     {{"lock1", "1"}, {"lock2", "2"}, {"lock4", "1"}, {"lock5", "6"}, {"lock6", "1"}, {"lock7", "2"}, {"lock8", "1"},
+      {"page14", "1"}, {"lock9", "1"}, {"lock10", "2"}, {"lock11", "2"}},
+     {}, at(2, {0x10, 0xEF, 0x05, 0xFA, 0x20, 0xDF, 0x03, 0xFC}), -1,
+     {{"lock5", "6"}, {"lock7", "2"}, {"page14", "1"}, {"lock11", "2"}}, nullptr},
+    {"9559 LVR 3.5V", Model::QX9559, {}, {{"LVROPT", 2}}, at(4, {0x14, 0xEB}), -1, {{"lock5", "5"}}, nullptr},
+    {"4829 first characters", Model::QX28F4829,
+     {{"lock1", "1x"}, {"lock4", "5abc"}, {"lock6", "3"}, {"lock9", "2"}, {"lock10", "3"}, {"lock11", "2"},
+      {"lock12", "9"}, {"lock13", "2"}},
+     {}, at(2, {0x80, 0x7F, 0x14, 0xEB, 0xD8, 0x27, 0x45, 0xBA, 0xF0, 0xE1}), -1,
+     {{"lock1", "2"}, {"lock4", "5"}, {"lock6", "3"}, {"lock9", "2"}, {"lock10", "3"}, {"lock11", "2"},
+      {"lock12", "1"}, {"lock13", "2"}},
+     nullptr},
+    {"4829 nothing chosen takes the first entry", Model::QX28F4829,
+     {{"lock2", "3"}, {"lock4", "6"}, {"lock6", "4"}, {"lock9", "2"}, {"lock10", "4"}, {"lock11", "2"},
+      {"lock12", "3"}, {"page0", "3"}},
+     {clear_group("WDTM_10"), clear_group("OCDSEL_11"), {"LVROPT", -1}, {"LVRDFSEL", -1}, {"OSPEEDS", -1},
+      {"LVRAFEN", -1}, {"SC0P", -1}, {"SCBL0", -1}},
+     {{2, 0x80}, {4, 0x11}, {6, 0x98}, {8, 0x41}, {9, 0xBE}, {10, 0xF0}, {14, 0xF0}, {15, 0xF0}}, -1,
+     {{"lock2", "1"}, {"lock4", "2"}, {"lock6", "1"}, {"lock9", "2"}, {"lock10", "1"}, {"lock11", "2"},
+      {"lock12", "1"}, {"page0", "1"}},
+     nullptr},
+    {"0549 nothing chosen: last radio, lists write nothing", Model::QX28F0549,
+     {{"lock2", "1"}, {"lock5", "5"}, {"lock7", "1"}, {"lock9", "1"}, {"lock10", "1"}, {"lock11", "1"},
+      {"lock12", "1"}},
+     {clear_group("WDTM_00"), clear_group("OCDSEL_00"), {"LVROPT", -1}, {"LVRDFSEL", -1}, {"OSPEEDS", -1},
+      {"LVRAFEN", -1}, {"SC0P", -1}},
+     {{2, 0xA0}, {4, 0x17}, {6, 0xF8}, {8, 0x47}, {10, 0xC3}}, -1,
+     {{"lock2", "3"}, {"lock5", "5"}, {"lock7", "4"}, {"lock9", "1"}, {"lock10", "1"}, {"lock11", "1"},
+      {"lock12", "3"}},
+     nullptr},
+    {"4829 0 KiB boot loader with the boot box", Model::QX28F4829, {{"info3", "1"}}, {{"BLSIZE_0"}},
+     at(6, {0x90, 0x6F}), 0xF8, {{"lock8", "1"}, {"info3", "2"}}, optdlg::kBootSizeNote},
+    {"0549 0 KiB boot loader with the boot box", Model::QX28F0549, {{"info1", "1"}, {"info3", "1"}}, {{"BLSIZE_0"}},
+     at(6, {0xF0, 0x0F}), 0xF9, {{"page14", "1"}, {"info1", "1"}, {"info3", "2"}}, optdlg::kBootSizeNote},
+};
+
 class Boot8051 : public DialogTest {
 protected:
     // Opens the selected model's dialog with the option command, acts, presses OK.
@@ -188,6 +260,10 @@ TEST_F(Boot8051, QX28F0939Set) {
     for (const Case& c : k0939) run(c);
 }
 
+TEST_F(Boot8051, QX28F0549Set) {
+    for (const Case& c : k0549) run(c);
+}
+
 // With nothing stored the hidden trims show empty and OK takes them as 0: no
 // message at show or OK, and the defaults land.
 TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
@@ -198,6 +274,9 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
         {Model::QX28F0939B, {0x5F, 0xA0, 0xA3, 0x5C, 0x97, 0x68, 0xF7, 0x08, 0xC3, 0xC3, 0xC3, 0xC3, 0xC3, 0x00, 0x20,
                              0xDF, 0x00, 0xFF, 0x10, 0xEF, 0xF0, 0x0F, 0x00, 0xFF, 0xFF, 0x00, 0x80, 0x7F, 0x3F,
                              0xC0, 0x00, 0xFF}},
+        {Model::QX28F0549, k0549Empty},
+        {Model::QX9559, k9559Empty},
+        {Model::QX28F4829, k4829Empty},
     };
     for (const auto& [model, bytes] : sets) {
         SCOPED_TRACE(model_name(model));
@@ -209,7 +288,7 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
         bool closed = false;
         on_modal([&](QWidget* w) {
             EXPECT_TRUE(boxes.shown.empty());
-            EXPECT_EQ(find<QLineEdit>(w, "HIRC_CAL")->text(), QString());
+            if (auto* trim = w->findChild<QLineEdit*>("HIRC_CAL")) EXPECT_EQ(trim->text(), QString());
             click(w, "OK");
             closed = !w->isVisible();
             if (!closed) click(w, "CANCLE");
@@ -219,8 +298,11 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
         EXPECT_TRUE(closed);
         EXPECT_TRUE(boxes.shown.empty());
         for (int k = 0; k < 32; ++k) EXPECT_EQ(copy(k), bytes[static_cast<size_t>(k)]) << "CO" << k;
-        for (const char* trim : {"page4", "page5", "page7", "page10", "page11", "page13", "info0"})
-            EXPECT_EQ(slot_named(trim), "") << trim;
+        const bool trims = model == Model::QX28F0939 || model == Model::QN28FXKW || model == Model::QN4597 ||
+                           model == Model::QX28F0939B;
+        if (trims)
+            for (const char* trim : {"page4", "page5", "page7", "page10", "page11", "page13", "info0"})
+                EXPECT_EQ(slot_named(trim), "") << trim;
     }
 }
 
@@ -254,6 +336,30 @@ TEST_F(Boot8051, ThirtyFourByteCopyLandsWhereTheMapSays) {
     }
 }
 
+// The 32-byte copy of the QX28F0549 set: option area 0xE000, option copy 0xE020,
+// nothing from 0xE040 on.
+TEST_F(Boot8051, ThirtyTwoByteCopyEndsAtTheCopysEnd) {
+    for (Model model : {Model::QX28F0549, Model::QX9559, Model::QX28F4829}) {
+        SCOPED_TRACE(model_name(model));
+        testing_support::select_model(model);
+        calc_addr();
+        EXPECT_EQ(ws().config_addr_start, 0xE000);
+        EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
+        clear_slots("");
+        ws().file_buf.fill(0x5A);
+        on_modal([&](QWidget* w) { click(w, "OK"); });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+        const auto& img = ws().file_buf;
+        EXPECT_EQ(img[0xE000], 0x00);
+        EXPECT_EQ(img[0xE001], 0xFF);
+        EXPECT_EQ(img[0xE01F], 0xFF);  // CO31
+        EXPECT_EQ(img[0xE020], 0x00);
+        EXPECT_EQ(img[0xE03F], 0xFF);  // CO31
+        for (int a = 0xE040; a < 0xE100; ++a) EXPECT_EQ(img[static_cast<size_t>(a)], 0x5A) << std::hex << a;
+    }
+}
+
 struct Served {
     Model model;
     const char* object;
@@ -263,6 +369,9 @@ const Served kServed[] = {
     {Model::QN28FXKW, "FrmCfgQN28FXKW"},
     {Model::QN4597, "FrmCfgQN4597"},
     {Model::QX28F0939B, "FrmCfgQX28F0939B"},
+    {Model::QX28F0549, "FrmCfgQX28F0549"},
+    {Model::QX9559, "FrmCfgQX9559"},
+    {Model::QX28F4829, "FrmCfgQX28F4829"},
 };
 
 TEST_F(Boot8051, EveryModelOpensItsDialogWithTheOptionCommand) {

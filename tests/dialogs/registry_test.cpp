@@ -49,6 +49,8 @@ const Allowed kAllowed[] = {
     {Model::QX28F0939B, 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
     {Model::QX28F0939B, 6, 0x07, "FSYS_FILS without an item: the dialog writes nothing (111), the encoder's last arm 100"},
     {Model::QX28F0939B, 7, 0x07, "complement of CO6, whose FSYS_FILS bits differ as above"},
+    {Model::QX28F0549, 15, 0xFF, "the dialog stores the boot-loader protection byte twice (CO15 = CO14), the encoder leaves CO15"},
+    {Model::QX9559, 15, 0xFF, "the dialog stores the boot-loader protection byte twice (CO15 = CO14), the encoder leaves CO15"},
     {Model::QX1489, 1, 0xFF, kW553Fixed},
     {Model::QX1489, 3, 0xFF, kW553Fixed},
     {Model::QX1489, 4, 0xFF, kW553Fixed},
