@@ -5,7 +5,6 @@
 #include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
-#include "tests/dialogs/chip_selection.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QPushButton>
@@ -397,7 +396,8 @@ using Boot8051Selection = SelectionTest;
 TEST_F(Boot8051Selection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        ASSERT_TRUE(pick_chip(s.model));
+        testing_support::select_model(Model::QX63P0688);
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             if (!checked(w, "MTP_MODE_Flash")) click(w, "MTP_MODE_Flash");

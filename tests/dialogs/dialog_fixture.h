@@ -2,6 +2,8 @@
 // Fixture for the chip selection and option dialog tests: a fresh working state,
 // a recorded main window, and a script that acts on each modal window as it comes up.
 #include "app/MainHooks.h"
+#include "catalogue/UnitCatalogue.h"
+#include "catalogue/gui/UnitDevSel.h"
 #include "dialogs/frame/MainLink.h"
 #include "tests/support/test_support.h"
 
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -20,6 +23,22 @@
 #include <vector>
 
 namespace dialog_testing {
+
+// Opens chip selection and clicks the model's node in its tree; pressing the
+// selection's BitBtn1 then applies the model and opens its dialog. The caller
+// deletes frmDevSel.
+inline void click_chip_node(Model m) {
+    open_chip_selection();
+    ASSERT_NE(frmDevSel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
+    const int node = catalogue::node_of_chip(std::string(model_name(m)));
+    ASSERT_GE(node, 0);
+    QTreeWidgetItem* item = frmDevSel->node(node);
+    if (item->parent()) item->parent()->setExpanded(true);
+    frmDevSel->TreeView1->scrollToItem(item);
+    QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
+                      frmDevSel->TreeView1->visualItemRect(item).center());
+}
 
 struct MainRecorder {
     bool main_enabled = true;
@@ -127,6 +146,16 @@ private:
 
     std::deque<std::function<void(QWidget*)>> script_;
     QPointer<QWidget> last_;
+};
+
+// Chip selection tests: frmDevSel is freed after each test.
+class SelectionTest : public DialogTest {
+protected:
+    void TearDown() override {
+        delete frmDevSel;
+        frmDevSel = nullptr;
+        DialogTest::TearDown();
+    }
 };
 
 } // namespace dialog_testing

@@ -2,16 +2,12 @@
 // (QX28F4899) and a 34-byte option block (QX28F0542): option bytes at the model's
 // own option area and option copy, slots, the program-target byte, the warnings
 // that refuse an OK, and both roads.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
-#include "tests/dialogs/chip_selection.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTreeWidget>
 
 using namespace dialog_testing;
 
@@ -355,7 +351,8 @@ using Flash8051Selection = SelectionTest;
 TEST_F(Flash8051Selection, ChipSelectionOpensEachDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        ASSERT_TRUE(pick_chip(s.model));
+        testing_support::select_model(Model::QX63P0688);
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             choose(w, "MTP_MODE", 1);

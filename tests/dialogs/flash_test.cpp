@@ -6,7 +6,6 @@
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Target.h"
 #include "options/UnitOption.h"
-#include "tests/dialogs/chip_selection.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -713,7 +712,8 @@ using FlashSelection = SelectionTest;
 TEST_F(FlashSelection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        ASSERT_TRUE(pick_chip(s.model));
+        testing_support::select_model(Model::QX63P0688);
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));

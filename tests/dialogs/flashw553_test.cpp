@@ -8,7 +8,6 @@
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/Bindings.h"
 #include "dialogs/frame/Target.h"
-#include "tests/dialogs/chip_selection.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
@@ -476,7 +475,8 @@ using FlashW553Selection = SelectionTest;
 TEST_F(FlashW553Selection, ChipSelectionOpensEachModelsDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        ASSERT_TRUE(pick_chip(s.model));
+        testing_support::select_model(Model::QX63P0688);
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             click(w, "OK");
