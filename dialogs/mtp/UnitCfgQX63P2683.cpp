@@ -85,12 +85,12 @@ const char* TfrmCfgQX63P2683::note_text() const {
 }
 
 void TfrmCfgQX63P2683::checkError() {
-    if (const char* text = note_text()) msg::question(text);
+    if (const char* text = note_text()) msg::confirm(text);
 }
 
 bool TfrmCfgQX63P2683::note_before_prefill() {
     if (const char* text = note_text()) {
-        msg::question(text);
+        msg::confirm(text);
         return false;
     }
     return true;

@@ -184,7 +184,11 @@ TEST_F(LockPageN, ShowFromSlotsAndWhatOkWritesBack) {
         {Model::QX1198, 11, "9", "IRDRV", 3, "4"},
         {Model::QX1198, 7, "0", "WDTT", -1, "0"},
         {Model::QX63P2895, 5, "1", "WDTT", 3, "8"},
+        {Model::QX63P2895, 5, "3", "WDTT", 0, "3"},
         {Model::QX63P2895, 5, "5", "WDTT", 1, "5"},
+        {Model::QX63P2895, 5, "7", "WDTT", 2, "7"},
+        {Model::QX63P2895, 5, "8", "WDTT", 3, "8"},
+        {Model::QX63P2895, 5, "2", "WDTT", 3, "8"},
         {Model::QX63P2895, 4, "6", "VLVRS", 4, "5"},
         {Model::QX63P2895, 6, "5", "FCPUS", -1, "5"},
     };

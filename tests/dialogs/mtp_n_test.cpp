@@ -121,6 +121,7 @@ TEST_P(MtpNCases, OkWritesBytesSlotsAndWindow) {
         ASSERT_EQ(boxes.shown.size(), 1u) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
         EXPECT_EQ(boxes.shown[0].text, c.box);
         EXPECT_EQ(boxes.shown[0].kind, c.kind);
+        if (c.kind == kNoteKind) EXPECT_EQ(boxes.shown[0].buttons, msg::Buttons::Yes);
     } else {
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
     }
@@ -513,6 +514,8 @@ const ShowRow kShowRows[] = {
      {{&WS::lvrs_message, "4"}, {&WS::cw_message, "x"}, {&WS::Fs_message, "3"}},
      {{"BORSEL", 10}, {"WDTSelect", 2}, {"FAS", 5}},
      {"RadbQX65P58wdtOffwhenStop", "rbMODE2", "LVRPD1", "SPDS1"}},
+    {Model::QX63P0288, {{&WS::lvrs_message, "2"}}, {{"BORSEL", 10}}, {}},
+    {Model::QX63P0288, {{&WS::lvrs_message, "6"}}, {{"BORSEL", 10}}, {}},
     {Model::QX63P0288, {{&WS::lvrs_message, "7"}, {&WS::cw_message, "2"}}, {{"BORSEL", 1}}, {"rbMODE1"}},
     {Model::QX63P0288, {{&WS::lvrs_message, "1"}, {&WS::wdt_message, "ON"}}, {{"BORSEL", 0}}, {"RadbQX65P58wdtOn"}},
     {Model::QX63P0636, {{&WS::pw_message, "READ ERROR"}}, {{"cbbVLVR", 15}}, {"RadbQX65P58wdtOn", "rbCP0"}},
@@ -707,6 +710,7 @@ TEST_F(MtpN, Qx63p2683NotesOnUserChangesOnly) {
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[1].text,
                   "注意：选择FCPU频率为4MHZ时，LVR电压值项只能选择1.7V或者更大的电压。否则，校准结果不正确。");
+        for (const auto& b : boxes.shown) EXPECT_EQ(b.buttons, msg::Buttons::Yes);  // one Yes button
         pick(w, "FAS", 4);  // 1M oscillator: no note
         EXPECT_EQ(boxes.shown.size(), 2u);
     });
@@ -761,11 +765,19 @@ TEST_F(MtpN, Qx62p0598TypedTextMustNameAnItem) {
         const char* lvr;
         const char* lvd;
         std::vector<std::string> boxes;
+        std::vector<std::pair<const char*, int>> picks = {};  // list items the user picks first
     };
+    // The two missing-item errors come while the fields are written; the chain of
+    // combination checks runs after them, on the other lists' items.
     const Row rows[] = {
         {"1101:3.2V", "0101:2.4V", {}},
         {"3.2V", "0101:2.4V", {"错误：LVRS项未选择，请选择。。。"}},
         {"", "", {"错误：LVRS项未选择，请选择。。。", "错误：LVDS项未选择，请选择。。。"}},
+        {"",
+         "",
+         {"错误：LVRS项未选择，请选择。。。", "错误：LVDS项未选择，请选择。。。",
+          "错误：当选择内部RC时，FCPUS禁止选择2T！详见用户手册"},
+         {{"FOSC", 0}, {"FCPUS", 0}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.lvr);
@@ -773,6 +785,7 @@ TEST_F(MtpN, Qx62p0598TypedTextMustNameAnItem) {
         boxes.clear();
         ws().file_buf.fill(0xFF);
         const bool stayed = open(Model::QX62P0598, [&](QWidget* w) {
+            for (auto [name, index] : r.picks) pick(w, name, index);
             for (auto [name, text] : {std::pair{"VLVRS", r.lvr}, std::pair{"VLVDS", r.lvd}}) {
                 auto* edit = find<QComboBox>(w, name)->lineEdit();
                 edit->clear();
