@@ -1,4 +1,5 @@
-// The calibration-group and combo dialogs that are built.
+// Option dialogs with the IRC calibration group and its engineering boxes
+// (QX35P53B, QX35P59, QX85P04, QX85P88, QX85P58).
 #include "dialogs/frame/DialogRegistry.h"
 #include "dialogs/calib/UnitCfgQX35P53B.h"
 #include "dialogs/calib/UnitCfgQX85P58.h"

@@ -1,4 +1,6 @@
-// The multi-byte combo dialogs that are built.
+// Multi-byte combo option dialogs: lists and radios over several option bytes,
+// one family base (QX63P38, QX63P438/QX63P738, QX63P79, QX65P58, QX63P0285,
+// QX63E33, QX66P19, QX66P04/QX66P09, QX66P087, QX68P88).
 #include "dialogs/combo/UnitCfgQX63E33.h"
 #include "dialogs/combo/UnitCfgQX63P0285.h"
 #include "dialogs/combo/UnitCfgQX63P38.h"

@@ -1,4 +1,5 @@
-// The compatibility and calibration dialogs that are built.
+// Compatibility option dialogs with calibration windows and page x clock tables
+// (QX65P548, QX66P887, QX69P58, QXA305).
 #include "dialogs/compat/UnitCfgQX65P548.h"
 #include "dialogs/compat/UnitCfgQX66P887.h"
 #include "dialogs/compat/UnitCfgQX69P58.h"

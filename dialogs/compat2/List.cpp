@@ -1,4 +1,5 @@
-// The named-option and oscillator-mode compatibility dialogs that are built.
+// Named-option, mode-switch and oscillator-mode compatibility dialogs (QX1153,
+// QX65P7305/7325/7358/7395/7685, QX65P7365/7375, QX65P7505/7515/7545/7575).
 #include "dialogs/compat2/UnitCfgQX1153.h"
 #include "dialogs/compat2/UnitCfgQX65P7365.h"
 #include "dialogs/compat2/UnitCfgQX65P7505.h"

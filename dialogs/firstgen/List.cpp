@@ -1,4 +1,4 @@
-// The first-generation single-byte dialogs that are built.
+// First-generation single-byte option dialogs (QX35 and VZ/VK sets).
 #include "dialogs/frame/DialogRegistry.h"
 #include "dialogs/firstgen/UnitCfgQX35P33.h"
 #include "dialogs/firstgen/UnitCfgQX35P39B.h"

@@ -1,4 +1,5 @@
-// The flash dialogs that are built.
+// Flash option dialogs with a programming-target block (QX63F05xx/06xx/08xx
+// sets, QX1121B, QX1159B, QX1171, QX1176, QX63F7138).
 #include "dialogs/frame/DialogRegistry.h"
 #include "dialogs/flash/UnitCfgQX63F0508.h"
 #include "dialogs/flash/UnitCfgQX63F0543.h"

@@ -1,4 +1,5 @@
-// The 8051-type and late flash dialogs that are built.
+// 8051-type option dialogs of the QX28F4839 group and its relatives: complement
+// pairs, protection bytes and repeated option groups.
 #include "dialogs/frame/DialogRegistry.h"
 #include "dialogs/flash8051/UnitCfgQX28F4839.h"
 #include "dialogs/flash8051/UnitCfgQX28F4869.h"

@@ -180,6 +180,7 @@ public:
     void show() override;
     void encode(EncodeContext& ctx) override;
     int chosen() const;  // index that OK would take
+    const std::vector<QAbstractButton*>& buttons() const { return radios_; }
 private:
     SlotRef slot_;
     std::vector<QAbstractButton*> radios_;

@@ -352,6 +352,18 @@ RadioField& OptionDialog::radioPair(SlotRef slot, QAbstractButton* first, QAbstr
                            std::vector<Choice>{std::move(a), std::move(b)}, show_default, ok_default);
 }
 
+QGroupBox* OptionDialog::radioBox(const QString& title, const char* n0, const QString& t0, const char* n1,
+                                  const QString& t1, QRadioButton*& r0, QRadioButton*& r1) {
+    QGroupBox* g = group(title);
+    r0 = radio(g, n0, t0);
+    r1 = radio(g, n1, t1);
+    return g;
+}
+
+RadioField& OptionDialog::bitPair(SlotRef slot, QAbstractButton* r0, QAbstractButton* r1, int byte, int n) {
+    return radioPair(std::move(slot), r0, r1, {"1", {optdlg::bit(byte, n, 0)}}, {"2", {optdlg::bit(byte, n, 1)}});
+}
+
 void OptionDialog::protection_step() {
     const Protection& p = policy_.protection;
     if (!p.slot || read_slot(p.slot) != p.on) return;

@@ -30,10 +30,33 @@
 //     };
 //     extern TFrmCfgQX0000* FrmCfgQX0000;
 //
-// and one line in dialogs/DialogList.cpp. Hooks for what a field list cannot say:
-// show_extra (enabling after show), encode_extra, checks, protection_step,
-// fixed_bytes; flash dialogs add a TargetList or TargetBoxes field
-// (dialogs/frame/Target.h).
+// and one line in its family's dialogs/<family>/List.cpp (the families are
+// gathered in dialogs/DialogList.cpp). Once listed, the registry tests hold the
+// dialog to the screen limit and its OK against its model's encoder.
+//
+// What the frame carries, so that a dialog stays a list of declarations:
+// - Layout: group(title, name, columns) boxes; at first show the frame reflows
+//   tall dialogs into columns (each label stays with its control, named by
+//   setBuddy) and, if still too large, scrolls the body inside 1,024 x 700.
+//   radios/radioGroup/radioPair/radioBox/bitPair make the common radio shapes.
+// - Fields (Bindings.h), run in table order: RadioField, ListField, TextListField
+//   (editable lists: the choice is found from the text, TextMatch), CheckField
+//   (enables/disables other controls), HexField (Parse hook gets the text and the
+//   checks), IntField (decimal, "$"/"x"/"0x" hex, sign, blanks; IntRule range
+//   box ends the OK at that edit), TableField (bytes keyed by one or two
+//   controls), StepField (any step in OK order), Target* (dialogs/frame/Target.h).
+//   A field may have no slot (SlotRef{}); a Choice may set further slots.
+// - Show: first_char_pick and other ShowPick rules; "READ ERROR" (nothing
+//   stored) shows the defaults without a message; SwitchSets show or hide
+//   control sets; on_user connects handlers to user actions only.
+// - OK: Checks (error, warning, note, yes_note, range, bad_field, end) or tables
+//   of Rule run by run_rules; a refused OK shows one message and focuses the
+//   first bad field. Policy.protection is the protection step as data;
+//   put_window writes a calibration window in the order the model keeps it;
+//   dialogs/frame/Bytes8051.h holds the 8051 complement and protection bytes.
+//
+// Hooks for what a field list cannot say: show_first (before the slots),
+// show_extra (after show), encode_extra, checks, protection_step, fixed_bytes.
 #include "app/UnitFunction.h"
 #include "catalogue/UnitCatalogue.h"
 #include "dialogs/frame/Bindings.h"
@@ -156,6 +179,12 @@ protected:
     // Two radios of one slot; by default the second is both the show and the OK default.
     RadioField& radioPair(SlotRef slot, QAbstractButton* first, QAbstractButton* second, Choice a, Choice b,
                           int show_default = 1, int ok_default = 1);
+    // A group box titled `title` holding two radios, made into r0 and r1.
+    QGroupBox* radioBox(const QString& title, const char* n0, const QString& t0, const char* n1, const QString& t1,
+                        QRadioButton*& r0, QRadioButton*& r1);
+    // Two radios on one bit: the first clears it (slot "1"), the second sets it
+    // (slot "2") and is the show and OK default.
+    RadioField& bitPair(SlotRef slot, QAbstractButton* r0, QAbstractButton* r1, int byte, int bit);
 
     // ---- hooks
     virtual void show_first() {}                       // start of show, before the slots

@@ -1,4 +1,6 @@
-// The lock and page slot dialogs that are built.
+// MTP option dialogs kept in lock and page slots (QX1124, QX1184/QX1193, QX1198
+// set, QX63P0228/0628/4898, QX63P0248/0528, QX1163/QX1127/QX63T0528,
+// QX65P7345/7315/4875, QX65P7325B/7345B, QX1122B, W550, QX65P2865).
 #include "dialogs/frame/DialogRegistry.h"
 #include "dialogs/lockpage/UnitCfgQX1124.h"
 #include "dialogs/lockpage/UnitCfgQX1184.h"

@@ -38,14 +38,10 @@ std::vector<Fixed> common_fixed() {
 
 std::vector<QRadioButton*> LockPageDialog::radios(QWidget* box, SlotRef slot, const std::vector<const char*>& names,
                                                   const QStringList& texts, std::vector<Choice> choices) {
-    std::vector<QRadioButton*> out;
-    std::vector<QAbstractButton*> buttons;
-    for (size_t i = 0; i < names.size(); ++i) {
-        out.push_back(radio(box, names[i], texts[static_cast<qsizetype>(i)]));
-        buttons.push_back(out.back());
-    }
     const int last = static_cast<int>(names.size()) - 1;
-    add<RadioField>(std::move(slot), buttons, std::move(choices), last, last);
+    RadioField& f = radioGroup(box, std::move(slot), names, texts, std::move(choices), last, last);
+    std::vector<QRadioButton*> out;
+    for (QAbstractButton* b : f.buttons()) out.push_back(static_cast<QRadioButton*>(b));
     return out;
 }
 

@@ -1,4 +1,6 @@
-// The MTP and late OTP dialogs that are built.
+// MTP option dialogs with page counters, OTP/MTP modes, clock sources, erase
+// modes and CPU-clock notes (QX63P02xx/03xx/05xx/06xx, QX63P23xx, QX63T4863,
+// QX63P2683, QX3088, QX1133, QX1192, QX62P05xx).
 #include "dialogs/frame/DialogRegistry.h"
 #include "dialogs/mtp/UnitCfgQX63P0278.h"
 #include "dialogs/mtp/UnitCfgQX63P0638.h"

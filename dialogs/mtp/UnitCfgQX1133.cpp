@@ -19,44 +19,34 @@ TfrmCfgQX1133::TfrmCfgQX1133() : OptionDialog("TfrmCfgQX1133", {Model::QX1133}) 
                  {"010：FCPU=FHOSC/64", "011：FCPU=FHOSC/32", "100：FCPU=FHOSC/16", "101：FCPU=FHOSC/8",
                   "110：FCPU=FHOSC/4"},
                  QStringLiteral("高频时钟下FCPU分频选择："));
-    auto pair = [&](const QString& title, const char* n0, const QString& t0, const char* n1, const QString& t1,
-                    QRadioButton*& r0, QRadioButton*& r1) {
-        auto* g = group(title);
-        r0 = radio(g, n0, t0);
-        r1 = radio(g, n1, t1);
-    };
-    pair(QStringLiteral("RST外部复位设置"), "RSTEN_0", QStringLiteral("P03为输入/输出脚"), "RSTEN_1",
-         QStringLiteral("P03为外部复位脚"), RSTEN_0, RSTEN_1);
-    pair(QStringLiteral("代码加密选项"), "ENCR_0", QStringLiteral("0：代码加密使能"), "ENCR_1",
-         QStringLiteral("1：代码加密禁止"), ENCR_0, ENCR_1);
-    pair(QStringLiteral("LVR低功耗模式设置"), "LVRSLP_0", QStringLiteral("LVR始终开启"), "LVRSLP_1",
-         QStringLiteral("LVR低功耗模式下关闭"), LVRSLP_0, LVRSLP_1);
-    pair(QStringLiteral("P00下拉电阻复位初值选择"), "P00RDS_0", QStringLiteral("0：P00下拉电阻复位后有效"),
-         "P00RDS_1", QStringLiteral("1：P00下拉电阻复位后无效"), P00RDS_0, P00RDS_1);
-    pair(QStringLiteral("P01下拉电阻复位初值选择"), "P01RDS_0", QStringLiteral("0：P01下拉电阻复位后有效"),
-         "P01RDS_1", QStringLiteral("1：P01下拉电阻复位后无效"), P01RDS_0, P01RDS_1);
-    pair(QStringLiteral("P02下拉电阻复位初值选择"), "P02RDS_0", QStringLiteral("0：P02下拉电阻复位后有效"),
-         "P02RDS_1", QStringLiteral("1：P02下拉电阻复位后无效"), P02RDS_0, P02RDS_1);
+    radioBox(QStringLiteral("RST外部复位设置"), "RSTEN_0", QStringLiteral("P03为输入/输出脚"), "RSTEN_1",
+             QStringLiteral("P03为外部复位脚"), RSTEN_0, RSTEN_1);
+    radioBox(QStringLiteral("代码加密选项"), "ENCR_0", QStringLiteral("0：代码加密使能"), "ENCR_1",
+             QStringLiteral("1：代码加密禁止"), ENCR_0, ENCR_1);
+    radioBox(QStringLiteral("LVR低功耗模式设置"), "LVRSLP_0", QStringLiteral("LVR始终开启"), "LVRSLP_1",
+             QStringLiteral("LVR低功耗模式下关闭"), LVRSLP_0, LVRSLP_1);
+    radioBox(QStringLiteral("P00下拉电阻复位初值选择"), "P00RDS_0", QStringLiteral("0：P00下拉电阻复位后有效"),
+             "P00RDS_1", QStringLiteral("1：P00下拉电阻复位后无效"), P00RDS_0, P00RDS_1);
+    radioBox(QStringLiteral("P01下拉电阻复位初值选择"), "P01RDS_0", QStringLiteral("0：P01下拉电阻复位后有效"),
+             "P01RDS_1", QStringLiteral("1：P01下拉电阻复位后无效"), P01RDS_0, P01RDS_1);
+    radioBox(QStringLiteral("P02下拉电阻复位初值选择"), "P02RDS_0", QStringLiteral("0：P02下拉电阻复位后有效"),
+             "P02RDS_1", QStringLiteral("1：P02下拉电阻复位后无效"), P02RDS_0, P02RDS_1);
 
-    auto two = [&](int lock, QRadioButton* r0, QRadioButton* r1, int byte, int n) {
-        add<RadioField>(lock_slot(lock), std::vector<QAbstractButton*>{r0, r1},
-                        std::vector<Choice>{{"1", {bit(byte, n, 0)}}, {"2", {bit(byte, n, 1)}}}, 1, 1);
-    };
     add<RadioField>(lock_slot(0), std::vector<QAbstractButton*>{WDTM_00, WDTM_01, WDTM_11},
                     std::vector<Choice>{{"1", {bits(0, 1, 0, 0)}}, {"2", {bits(0, 1, 0, 1)}}, {"3", {bits(0, 1, 0, 3)}}},
                     2, 2);
-    two(1, RSTEN_0, RSTEN_1, 0, 2);
-    two(2, LVRSLP_0, LVRSLP_1, 0, 3);
+    bitPair(lock_slot(1), RSTEN_0, RSTEN_1, 0, 2);
+    bitPair(lock_slot(2), LVRSLP_0, LVRSLP_1, 0, 3);
     std::vector<Choice> lvr, div;
     for (int i = 0; i < 7; ++i) lvr.push_back({std::to_string(i + 1), {bits(0, 6, 4, i + 1)}});
     for (int i = 0; i < 5; ++i) div.push_back({std::to_string(i + 1), {bits(1, 4, 2, i + 2)}});
     // Lists without a listed slot value stay without an item; OK then leaves 111 and the slot.
     add<ListField>(lock_slot(3), VLVRS, lvr, -1, -1);
-    two(4, P00RDS_0, P00RDS_1, 0, 7);
-    two(5, P01RDS_0, P01RDS_1, 1, 0);
-    two(6, P02RDS_0, P02RDS_1, 1, 1);
+    bitPair(lock_slot(4), P00RDS_0, P00RDS_1, 0, 7);
+    bitPair(lock_slot(5), P01RDS_0, P01RDS_1, 1, 0);
+    bitPair(lock_slot(6), P02RDS_0, P02RDS_1, 1, 1);
     add<ListField>(lock_slot(7), FCPUS, div, -1, -1);
-    two(8, ENCR_0, ENCR_1, 1, 5);
+    bitPair(lock_slot(8), ENCR_0, ENCR_1, 1, 5);
     add<StepField>(nullptr, [](EncodeContext& c) {
         c.option[1] &= 0xBF;
         c.option[3] &= 0x7F;

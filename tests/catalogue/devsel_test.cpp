@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -126,6 +127,44 @@ TEST_F(DevSel, OkAppliesTheModelAndRunsItsOptionDialog) {
     EXPECT_EQ(main.visible["Open_EEPROM"], eeprom);
     EXPECT_FALSE(main.visible["TabSheet3"]);
     EXPECT_FALSE(main.panel.empty());
+}
+
+// A new user: no settings file, so every slot of the chosen model reads as nothing
+// stored. Its dialog shows its defaults without a message and its OK is taken.
+TEST_F(DevSel, FirstUseShowsDefaultsWithoutAMessage) {
+    const struct {
+        Model model;
+        const char* ok;
+    } kFirstUse[] = {
+        {Model::VZ33P53, "btnOK"},
+        {Model::VZ62P53R, "btnOK"},
+        {Model::QX85P58, "ButtonQX85P58OK"},
+        {Model::QX63P0268, "BtQX63P0268Ok"},
+    };
+    for (const auto& c : kFirstUse) {
+        SCOPED_TRACE(model_name(c.model));
+        std::filesystem::remove(ws().file_path + "Udate_CM.ini");
+        boxes.shown.clear();
+        open(Model::QX63P0688);
+        const int node = catalogue::node_of_chip(slot(c.model));
+        ASSERT_GE(node, 0);
+        click_node(node);
+        bool opened = false;
+        on_modal([&](QWidget* w) {
+            opened = true;
+            EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
+            click(w, c.ok);
+            EXPECT_FALSE(w->isVisible());
+        });
+        press_ok();
+        ASSERT_TRUE(script_done());
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(ws().chip_message, slot(c.model));
+        for (const auto& b : boxes.shown)
+            EXPECT_NE(b.kind, msg::Kind::Error) << b.text;
+        delete frmDevSel;
+        frmDevSel = nullptr;
+    }
 }
 
 TEST_F(DevSel, CancelChangesNoModel) {

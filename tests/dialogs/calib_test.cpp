@@ -155,6 +155,25 @@ TEST_F(Calib, Qx85p58NonNumericCarrierShowsTheConversionError) {
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
 }
 
+// The engineering group is set up before the slots are read: a carrier slot that
+// does not convert still leaves its defaults, which OK writes (fae = 0 included).
+TEST_F(Calib, Qx85p58ConversionErrorKeepsTheEngineeringDefaults) {
+    {
+        std::ofstream(settings_path(), std::ios::binary) << "[IRC]\r\nfae=0\r\n";
+    }
+    Update_CM.reset();
+    ws().file_buf.fill(0x5A);
+    ws().cw_message = "abc";
+    ok_with(Model::QX85P58, [&](QWidget* w) {
+        EXPECT_FALSE(find<QWidget>(w, "checkboxROMEN")->isEnabled());
+    }, "ButtonQX85P58OK");
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_EQ(ws().file_buf[0x7D22], 0x02);
+    EXPECT_EQ(ws().file_buf[0x7D24], 0x04);
+    Update_CM.reset();
+}
+
 TEST_F(Calib, Qx85p88AndQx85p04LeaveTheOptionAreaAlone) {
     struct Case {
         Model model;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace dialog_testing;
@@ -119,6 +120,13 @@ TEST_F(Qx65p548, ShowFromSlotsAndDefaults) {
         EXPECT_TRUE(checked(w, "tbVDSEL1"));
         EXPECT_TRUE(checked(w, "tbRCSMT1"));
         EXPECT_FALSE(find<QWidget>(w, "TEMP")->isVisible());
+        int captions = 0;  // "TEMP ADJ Select" goes with its box
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("TEMP ADJ Select")) {
+                ++captions;
+                EXPECT_FALSE(l->isVisible());
+            }
+        EXPECT_EQ(captions, 1);
         click(w, "cancle");
     });
     roads::option_command();

@@ -5,6 +5,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 using namespace dialog_testing;
 
@@ -28,6 +29,31 @@ TEST(Bytes8051, ProtectionComplementAndRepeat) {
     EXPECT_EQ(o[9], 0x53);
     EXPECT_EQ(o[10], 0x53);
     EXPECT_EQ(o[11], 0xAC);
+}
+
+// The four block captions of the QX28F4839 group name their blocks by number:
+// "用户程序区10000～1FFFH…", not a placeholder.
+class Flash8051Captions : public DialogTest {};
+
+TEST_F(Flash8051Captions, BlockCaptionsNameTheirBlocks) {
+    for (Model m : {Model::QX28F4839, Model::QX28F4869, Model::QX28F0559, Model::QX28F0519, Model::QR28F4356}) {
+        SCOPED_TRACE(model_name(m));
+        testing_support::select_model(m);
+        on_modal([&](QWidget* w) {
+            const char* names[] = {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"};
+            for (int n = 0; n < 4; ++n) {
+                QWidget* box = find<QWidget>(w, names[n]);
+                QString caption;
+                for (QLabel* l : w->findChildren<QLabel*>())
+                    if (l->buddy() == box) caption = l->text();
+                EXPECT_EQ(caption.toStdString(), "用户程序区" + std::to_string(n) + "0000～" + std::to_string(n) +
+                                                     "FFFH操作权限控制：");
+            }
+            click(w, "CANCLE");
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+    }
 }
 
 // A user action on the open dialog: click a control, or choose a list item.
