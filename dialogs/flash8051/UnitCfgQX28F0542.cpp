@@ -88,7 +88,7 @@ TFrmCfgQX28F0542::TFrmCfgQX28F0542() : Form8051("TFrmCfgQX28F0542", {Model::QX28
     const SlotRef owners[] = {lock_slot(12), lock_slot(13), lock_slot(14), lock_slot(15), page_slot(0)};
     for (int n = 0; n < 5; ++n) {
         SCP[n] = list(prot, names[n], protection_items(n),
-                      QStringLiteral("用户程序区%10000～%1FFFH操作权限控制：").arg(n));
+                      block_caption(n));
         add<ListField>(owners[n], SCP[n], protection_choices(10 + n), 2, 2);
         step(protect_of(10 + n));
     }

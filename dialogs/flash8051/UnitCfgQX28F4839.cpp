@@ -65,8 +65,7 @@ Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialo
     static const char* names[] = {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"};
     for (int n = 0; n < 4; ++n)
         IAP_PR[n] = list(prot, names[n], protection_items(n),
-                         QStringLiteral("用户程序区") + QString::number(n) + QStringLiteral("0000～") +
-                             QString::number(n) + QStringLiteral("FFFH操作权限控制："));
+                         block_caption(n));
 
     // Fields in the order OK encodes them.
     add<TargetList>(lock_slot(0), MTP_MODE);

@@ -43,6 +43,13 @@ QStringList protection_items(int n) {
     return {p + QStringLiteral("不加密"), p + QStringLiteral("一级加密"), p + QStringLiteral("二级加密")};
 }
 
+QString block_caption(int n) {
+    // Built by concatenation: a placeholder followed by digits ("%1" then "000")
+    // would be read as a larger placeholder number.
+    const QString d = QString::number(n);
+    return QStringLiteral("用户程序区") + d + QStringLiteral("000～") + d + QStringLiteral("FFFH操作权限控制：");
+}
+
 std::vector<Choice> protection_choices(int k, int level_two) {
     std::vector<Choice> out;
     const int levels[] = {0, 1, level_two};

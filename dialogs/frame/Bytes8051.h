@@ -27,6 +27,8 @@ std::vector<Choice> choices(int byte, int hi, int lo, std::vector<int> values, s
 
 // The three-entry protection list items for block n: "第n分区加密块不加密" ...
 QStringList protection_items(int n);
+// Caption of the protection list of block n: "用户程序区n000～nFFFH操作权限控制：".
+QString block_caption(int n);
 // Choices of a protection list at byte k: levels 00, 01, 11 (or 10 for level two).
 std::vector<Choice> protection_choices(int k, int level_two = 3);
 

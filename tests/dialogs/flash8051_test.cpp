@@ -31,23 +31,37 @@ TEST(Bytes8051, ProtectionComplementAndRepeat) {
     EXPECT_EQ(o[11], 0xAC);
 }
 
-// The four block captions of the QX28F4839 group name their blocks by number:
-// "用户程序区10000～1FFFH…", not a placeholder.
+// The block captions of the 8051-type forms name their blocks by number
+// ("用户程序区1000～1FFFH…"), never a placeholder.
 class Flash8051Captions : public DialogTest {};
 
 TEST_F(Flash8051Captions, BlockCaptionsNameTheirBlocks) {
-    for (Model m : {Model::QX28F4839, Model::QX28F4869, Model::QX28F0559, Model::QX28F0519, Model::QR28F4356}) {
-        SCOPED_TRACE(model_name(m));
-        testing_support::select_model(m);
+    const std::vector<std::string> four = {"用户程序区0000～0FFFH操作权限控制：", "用户程序区1000～1FFFH操作权限控制：",
+                                           "用户程序区2000～2FFFH操作权限控制：", "用户程序区3000～3FFFH操作权限控制："};
+    std::vector<std::string> five = four;
+    five.push_back("用户程序区4000～4FFFH操作权限控制：");
+    const struct {
+        Model model;
+        std::vector<const char*> lists;
+        const std::vector<std::string>& captions;
+    } kForms[] = {
+        {Model::QX28F4839, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
+        {Model::QX28F4869, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
+        {Model::QX28F0559, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
+        {Model::QX28F0519, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
+        {Model::QR28F4356, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
+        {Model::QX28F0542, {"SC0P", "SC1P", "SC2P", "SC3P", "SC4P"}, five},
+    };
+    for (const auto& f : kForms) {
+        SCOPED_TRACE(model_name(f.model));
+        testing_support::select_model(f.model);
         on_modal([&](QWidget* w) {
-            const char* names[] = {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"};
-            for (int n = 0; n < 4; ++n) {
-                QWidget* box = find<QWidget>(w, names[n]);
+            for (size_t n = 0; n < f.lists.size(); ++n) {
+                QWidget* box = find<QWidget>(w, f.lists[n]);
                 QString caption;
                 for (QLabel* l : w->findChildren<QLabel*>())
                     if (l->buddy() == box) caption = l->text();
-                EXPECT_EQ(caption.toStdString(), "用户程序区" + std::to_string(n) + "0000～" + std::to_string(n) +
-                                                     "FFFH操作权限控制：");
+                EXPECT_EQ(caption.toStdString(), f.captions[n]);
             }
             click(w, "CANCLE");
         });

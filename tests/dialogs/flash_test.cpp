@@ -121,6 +121,7 @@ protected:
         for (const auto& s : seen.shown) {
             texts.push_back(s.text);
             EXPECT_EQ(s.kind, msg::Kind::Error) << s.text;
+            EXPECT_EQ(s.buttons, msg::Buttons::Ok) << s.text;  // one OK button
         }
         EXPECT_EQ(texts, std::vector<std::string>(c.errors.begin(), c.errors.end()));
         EXPECT_EQ(refused, !c.errors.empty());
@@ -425,10 +426,10 @@ TEST_F(Flash, LateSets) {
 // The READ ERROR of a settings file without the model's keys shows the defaults, and
 // those refuse OK at once in three sets, naming the voltage or clock to choose.
 TEST_F(Flash, NothingStoredRefusesTheDefaultsAtOnce) {
-    const std::pair<Model, const char*> sets[] = {{Model::QX63F0678B, kLvr41},
-                                                  {Model::QX1159B, kHirc32},
-                                                  {Model::QX63F0673B, kLvr27},
-                                                  {Model::QX1176, nullptr}};
+    const std::pair<Model, const char*> sets[] = {
+        {Model::QX63F0678, kLvr41},  {Model::QX1141, kLvr41},     {Model::QX63F0678B, kLvr41},
+        {Model::QX63F7138, kLvr41},  {Model::QX63F0506, kHirc32}, {Model::QX1159B, kHirc32},
+        {Model::QX63F0673, kLvr27},  {Model::QX63F0673B, kLvr27}, {Model::QX1176, nullptr}};
     for (auto [model, text] : sets) {
         SCOPED_TRACE(model_name(model));
         clear_slots("READ ERROR");
