@@ -32,7 +32,7 @@ TEST(Bytes8051, ProtectionComplementAndRepeat) {
 }
 
 // The block captions of the 8051-type forms name their blocks by number
-// ("用户程序区1000～1FFFH…"), never a placeholder.
+// ("用户程序区1000～1FFFH…", "MAIN FLASH地址1000H~1FFFH…"), never a placeholder.
 class Flash8051Captions : public DialogTest {};
 
 TEST_F(Flash8051Captions, BlockCaptionsNameTheirBlocks) {
@@ -40,6 +40,9 @@ TEST_F(Flash8051Captions, BlockCaptionsNameTheirBlocks) {
                                            "用户程序区2000～2FFFH操作权限控制：", "用户程序区3000～3FFFH操作权限控制："};
     std::vector<std::string> five = four;
     five.push_back("用户程序区4000～4FFFH操作权限控制：");
+    const std::vector<std::string> main_flash = {
+        "MAIN FLASH地址0000H~0FFFH操作权限配置位：", "MAIN FLASH地址1000H~1FFFH操作权限配置位：",
+        "MAIN FLASH地址2000H~2FFFH操作权限配置位：", "MAIN FLASH地址3000H~3FFFH操作权限配置位："};
     const struct {
         Model model;
         std::vector<const char*> lists;
@@ -51,6 +54,7 @@ TEST_F(Flash8051Captions, BlockCaptionsNameTheirBlocks) {
         {Model::QX28F0519, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
         {Model::QR28F4356, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, four},
         {Model::QX28F0542, {"SC0P", "SC1P", "SC2P", "SC3P", "SC4P"}, five},
+        {Model::QX28F4889, {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"}, main_flash},
     };
     for (const auto& f : kForms) {
         SCOPED_TRACE(model_name(f.model));
