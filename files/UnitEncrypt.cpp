@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 const char* const kEnwrtDefaultKey = "40596273";
@@ -125,23 +126,26 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         msg::error("打开失败！无法解密文件 " + file_name + "：密钥不对，或者不是.ENWRT文件！");
         return false;
     }
+    // A project refused at any step below leaves the state as it was.
+    auto saved = std::make_unique<WorkingState>(ws());
+    auto refuse = [&saved](const std::string& message) {
+        ws() = *saved;
+        if (!message.empty()) msg::error(message);
+        return false;
+    };
     try {
         // The first read selects the project's chip and its memory map; the second
         // places the records in the image blanked for that chip.
-        if (!read_wrt_bytes(wrt)) return false;
+        if (!read_wrt_bytes(wrt)) return refuse({});
         ws().file_buf.fill(imagefile::program_blank_byte());
-        if (!read_wrt_bytes(wrt)) return false;
+        if (!read_wrt_bytes(wrt)) return refuse({});
     } catch (const WrtError& e) {
-        msg::error(e.what());
-        return false;
+        return refuse(e.what());
     }
     anal_cfg();
     if (chip_is_any(kProgramEndModels)) {
         FileResult r = programend::scan_program_end(wrt, true, file_name);
-        if (!r) {
-            msg::error(r.message);
-            return false;
-        }
+        if (!r) return refuse(r.message);
     }
     auto& st = ws();
     if (chip_is_any(kMaskedWordModels)) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the file-reader fuzz targets with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for a bounded number of inputs.
-# FUZZ_RUNS sets the number of inputs per target (default 20000).
+# Builds the fuzz targets of the file readers, the INI layer, the firmware
+# catalogue and Fwpatch's firmware file with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded number of inputs and a
+# bounded time, whichever ends first.
+# FUZZ_RUNS sets the number of inputs per target (default 20000), FUZZ_SECONDS
+# the time per target (default 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,18 +21,29 @@ if ! clang++ -fsanitize=fuzzer,address,undefined "$probe_dir/p.cpp" -o "$probe_d
 fi
 
 RUNS="${FUZZ_RUNS:-20000}"
+SECONDS_EACH="${FUZZ_SECONDS:-15}"
 JOBS="${JOBS:-$(nproc)}"
-cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$JOBS" >/dev/null
+if ! cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >"$probe_dir/build.log" 2>&1 ||
+   ! cmake --build build-fuzz -j "$JOBS" >>"$probe_dir/build.log" 2>&1; then
+  echo "fuzz: the targets do not build"
+  grep -E "error|undefined" "$probe_dir/build.log" | head -n 30
+  exit 1
+fi
+
+# Target and the longest input it is given (an SN8 file is read up to 4352 bytes,
+# a project runs to several kilobytes).
+targets="s19:4096 hex:4096 bin:4096 hextext:4096 wrt:8192 enwrt:8192 sn8:4400 ini:4096 firmware:4096 srec:4096"
 
 status=0
 mkdir -p build-fuzz/artifacts
-for target in s19 hex bin hextext; do
+for entry in $targets; do
+  target=${entry%%:*}
+  max_len=${entry##*:}
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
-  echo "fuzz: $target, $RUNS inputs"
+  echo "fuzz: $target, up to $RUNS inputs or ${SECONDS_EACH} s"
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      "build-fuzz/fuzz_$target" -runs="$RUNS" -max_len=4096 -timeout=10 -seed=1 \
+      "build-fuzz/fuzz_$target" -runs="$RUNS" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -seed=1 \
       -artifact_prefix="build-fuzz/artifacts/$target-" "$work" "fuzz/corpus/$target" \
       >"build-fuzz/$target.log" 2>&1; then
     echo "fuzz: $target FAILED (see build-fuzz/$target.log and build-fuzz/artifacts)"

@@ -53,7 +53,10 @@ QComboBox* ComboDialog::combo(QWidget* parent, const char* name, const QStringLi
 
 ListField& ComboDialog::listField(SlotRef slot, QComboBox* box, std::vector<Choice> choices, int show_default,
                                   int ok_default, ShowPick pick) {
-    return add<ListField>(std::move(slot), box, std::move(choices), show_default, ok_default, std::move(pick));
+    // The user may type into the list: the choice is the item whose text was typed,
+    // any other text the others branch (ok_default).
+    return add<TextListField>(std::move(slot), box, std::move(choices), show_default, ok_default, TextMatch::ItemText,
+                              std::move(pick));
 }
 
 RadioField& ComboDialog::pair(SlotRef slot, QRadioButton* a, QRadioButton* b, Choice ca, Choice cb, int show_default,

@@ -103,5 +103,5 @@ TFrmCfgQX65P58::TFrmCfgQX65P58() : ComboDialog("TFrmCfgQX65P58", Model::QX65P58)
 }
 
 void TFrmCfgQX65P58::BOR() {
-    msg::question("注意：不同的工作频率，对系统的最低工作电压点有要求。具体请参考规格书第4章有关LVR复位的说明");
+    msg::confirm("注意：不同的工作频率，对系统的最低工作电压点有要求。具体请参考规格书第4章有关LVR复位的说明");
 }

@@ -38,7 +38,10 @@ std::vector<int> upto(int count) {
 
 void TfrmCfgJ655::bitPair(const QString& title, SlotRef slot, const char* name0, const char* name1,
                           const QString& text0, const QString& text1, int byte, int bit) {
-    pair(title, std::move(slot), name0, name1, QStringLiteral("0：") + text0, QStringLiteral("1：") + text1, byte, bit);
+    // Short pairs side by side, so that the many groups of this form fit on screen.
+    QGroupBox* box = group(title, nullptr, text0.size() + text1.size() <= 24 ? 2 : 1);
+    radioGroup(box, std::move(slot), {name0, name1}, {QStringLiteral("0：") + text0, QStringLiteral("1：") + text1},
+               {{"1", {optdlg::bit(byte, bit, 0)}}, {"2", {optdlg::bit(byte, bit, 1)}}}, 1, 1);
 }
 
 TfrmCfgJ655::TfrmCfgJ655() : LvrForm("TfrmCfgJ655", {Model::J655}) {

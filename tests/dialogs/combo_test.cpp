@@ -440,9 +440,62 @@ TEST_F(Combo, BrownOutNoteOnAUsersChoiceOnly) {
     for (const auto& b : boxes.shown) {
         EXPECT_EQ(b.text, note);
         EXPECT_EQ(b.kind, msg::Kind::Question);
+        EXPECT_EQ(b.buttons, msg::Buttons::Yes);  // a note: the single Yes button
     }
     EXPECT_EQ(ws().lvrs_message, "2.4V");
     EXPECT_EQ(area(0) & 0x07, 0x04);
+}
+
+// Every list can be typed into: a typed item text is that item, any other text is
+// the field's others branch, whatever item the list showed before.
+TEST_F(Combo, TypedTextIsTheItemItNamesOrTheOthersBranch) {
+    struct Typed {
+        const char* list;
+        const char* text;
+    };
+    struct Bit {
+        int byte;
+        uint8_t mask, value;
+    };
+    const struct {
+        const char* what;
+        Model model;
+        std::vector<std::pair<std::string WorkingState::*, const char*>> given;
+        std::vector<Typed> typed;
+        std::vector<std::pair<std::string WorkingState::*, const char*>> expect;
+        std::vector<Bit> bits;
+    } kRows[] = {
+        {"QX63P38 unknown texts", Model::QX63P38,
+         {{&WorkingState::xt_message, "16M"}, {&WorkingState::lvrs_message, "1.5V"}, {&WorkingState::Fs_message, "8"}},
+         {{"qx65p58clk", "zzz"}, {"BORSEL", "2.0"}, {"WDTSelect", "4ms"}},
+         {{&WorkingState::xt_message, "32K"}, {&WorkingState::lvrs_message, "3.6V"}, {&WorkingState::Fs_message, "1"}},
+         {{0, 0x7C, 0x70}, {1, 0x3C, 0x1C}}},  // clock 111, WDT time 000 (bits 3-2, bit 5), LVR 111
+        {"QX63P38 an item's text", Model::QX63P38, {{&WorkingState::xt_message, "16M"}},
+         {{"qx65p58clk", "011:Fosc/16"}}, {{&WorkingState::xt_message, "2M"}}, {{0, 0x70, 0x30}}},
+        {"QX63P79 LDO", Model::QX63P79, {{&WorkingState::lvd_message, "1"}}, {{"VLDO", "3.3V"}},
+         {{&WorkingState::lvd_message, "4"}}, {{3, 0x03, 0x03}}},
+    };
+    const optdlg::Snapshot start = optdlg::Snapshot::take();
+    for (const auto& r : kRows) {
+        SCOPED_TRACE(r.what);
+        start.restore();
+        for (auto [member, text] : r.given) ws().*member = text;
+        ok_with(r.model, [&](QWidget* w) {
+            for (const Typed& t : r.typed) {
+                auto* c = find<QComboBox>(w, t.list);
+                ASSERT_TRUE(c->isEditable());
+                EXPECT_GE(c->currentIndex(), 0);  // the slot chose an item
+                c->setFocus();
+                c->lineEdit()->selectAll();
+                QTest::keyClicks(c->lineEdit(), QString::fromUtf8(t.text));
+            }
+        });
+        for (auto [member, text] : r.expect) EXPECT_EQ(ws().*member, text);
+        for (const Bit& b : r.bits) {
+            EXPECT_EQ(area(b.byte) & b.mask, b.value) << "area byte " << b.byte;
+            EXPECT_EQ(copy(b.byte) & b.mask, b.value) << "copy byte " << b.byte;
+        }
+    }
 }
 
 TEST_F(Combo, ReopeningShowsTheChosenItem) {

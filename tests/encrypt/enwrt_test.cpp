@@ -183,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEnwrt{"NotEnciphered", [](const std::string& f) { spit(f, "hello, world"); }, "无法解密文件"},
         RefusedEnwrt{"Empty", [](const std::string& f) { spit(f, ""); }, "无法解密文件"},
         RefusedEnwrt{"TooLarge", [](const std::string& f) { spit(f, std::string((16u << 20) + 16, '0')); }, "文件过大"},
+        // Deciphers and reads, but the records end before a line that starts with S9:
+        // the program-end scan refuses it after the chip was taken from the project.
+        RefusedEnwrt{"NoEndLine",
+                     [](const std::string& f) { spit(f, enwrt_encode("09QX63F0508\r\n20\r\nSXS9", "40596273")); },
+                     "在结束记录 S9 之前结束"},
         RefusedEnwrt{"Missing", [](const std::string&) {}, "无法读取文件"},
         RefusedEnwrt{"Folder", [](const std::string& f) { fs::create_directory(f); }, "无法读取文件"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -85,6 +85,9 @@ TEST(SrecParse, RefusesBadFiles) {
         {"S5 count", rec(0x08004000) + "\n" + srec_line('5', 2, 2, {})},
         {"no data", srec_line('0', 0, 2, {}) + "\n" + srec_line('7', 0, 4, {})},
         {"not a record", rec(0x08004000) + "\nhello"},
+        // The first record ends at the top of the address space; data at 0 would
+        // continue it only by wrapping around.
+        {"past the top", rec(0xFFFFFFF0) + "\n" + rec(0x00000000)},
     };
     for (const auto& c : cases) {
         fwpatch::SrecData d;

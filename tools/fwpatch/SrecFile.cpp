@@ -42,7 +42,7 @@ bool parse_srec(const std::string& text, SrecData& out, std::string& error) {
     const auto lines = split_lines(text);
     out.line_count = static_cast<int>(lines.size());
     bool have_data = false, terminated = false;
-    uint32_t next = 0;
+    uint64_t next = 0;  // the address after the last data byte, up to 2^32
     for (size_t i = 0; i < lines.size(); ++i) {
         const int ln = static_cast<int>(i) + 1;
         std::string s = lines[i];
@@ -117,7 +117,7 @@ bool parse_srec(const std::string& text, SrecData& out, std::string& error) {
             }
             if (!have_data) out.address = addr;
             have_data = true;
-            next = addr + uint32_t(ndata);
+            next = uint64_t(addr) + ndata;
             out.data.insert(out.data.end(), bytes.begin() + 1 + addr_len, bytes.end() - 1);
             out.byte_line.insert(out.byte_line.end(), ndata, ln);
             ++out.records;

@@ -1,0 +1,40 @@
+// Fwpatch's firmware file reader on arbitrary text: a file it refuses says which
+// line and why; a file it takes holds data from at least one S3 record that stays
+// below 4 GiB, every byte with the line of its record, and the boot-loader write
+// frames carry exactly that data at its addresses.
+#include "tools/fwpatch/SrecFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    fwpatch::SrecData d;
+    std::string error;
+    if (!fwpatch::parse_srec(text, d, error)) {
+        if (error.empty()) __builtin_trap();
+        return 0;
+    }
+    if (d.data.empty() || d.records < 1 || d.byte_line.size() != d.data.size()) __builtin_trap();
+    if (uint64_t{d.address} + d.data.size() > 0x100000000ULL) __builtin_trap();  // no wrap past the top
+    if (d.line_count != fwpatch::count_lines(text)) __builtin_trap();
+    for (size_t i = 0; i < d.byte_line.size(); ++i) {
+        if (d.byte_line[i] < 1 || d.byte_line[i] > d.line_count) __builtin_trap();
+        if (i > 0 && d.byte_line[i] < d.byte_line[i - 1]) __builtin_trap();
+    }
+    const auto frames = fwpatch::pack_frames(d);
+    size_t offset = 0;
+    for (const auto& pf : frames) {
+        const auto& f = pf.frame;
+        if (f.size() < 9 || f.size() - 8 > tools::iap::kMaxData || f[2] != f.size() - 3) __builtin_trap();
+        const uint32_t address = uint32_t{f[3]} << 24 | uint32_t{f[4]} << 16 | uint32_t{f[5]} << 8 | f[6];
+        if (address != d.address + offset) __builtin_trap();
+        for (size_t k = 7; k + 1 < f.size(); ++k)
+            if (f[k] != d.data[offset++]) __builtin_trap();
+        if (f.back() != tools::iap::checksum(f.data() + 2, f.size() - 3)) __builtin_trap();
+        if (pf.line != d.byte_line[offset - 1]) __builtin_trap();
+    }
+    if (offset != d.data.size()) __builtin_trap();
+    return 0;
+}
