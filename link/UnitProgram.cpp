@@ -27,6 +27,10 @@ constexpr int kProgramReplyTimeoutMs = 10000;
 using hextext::hex2;
 using hextext::hex4;
 
+// The hex digits of an ID of len bytes; a 64-bit value never needs more than 16,
+// whatever len holds (2 * len may be no int).
+int id_digits(int len) { return static_cast<int>(std::clamp<int64_t>(int64_t{2} * len, 0, 16)); }
+
 // Shows the programmer's error reply (0xF2) as its text.
 void show_program_error() {
     const auto& s = ws();
@@ -58,8 +62,7 @@ void show_program_error() {
 // follows it too, so reopening the dialog continues where a restart would.
 void save_current_id() {
     auto& s = ws();
-    const int digits = static_cast<int>(std::clamp<int64_t>(int64_t{2} * s.id_len, 0, 16));
-    s.id_start_text = hextext::hex_digits(static_cast<uint64_t>(s.id_current), digits);
+    s.id_start_text = hextext::hex_digits(static_cast<uint64_t>(s.id_current), id_digits(s.id_len));
     try {
         write_Update_CM();
     } catch (const std::exception& e) {
@@ -205,7 +208,7 @@ bool program_chip(ProgramPanel& panel) {
             // An ID past what id_len bytes hold is refused by the range check of
             // the next command rather than wrapping to a number already used.
             step_id(true);
-            panel.show_next_id(id_hex(static_cast<uint64_t>(s.id_current), 2 * s.id_len));
+            panel.show_next_id(id_hex(static_cast<uint64_t>(s.id_current), id_digits(s.id_len)));
         }
         if (panel.id_config()) save_current_id();
     }

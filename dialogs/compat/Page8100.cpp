@@ -42,10 +42,10 @@ void Page8100Dialog::add_front_rows(const char* page_label_name) {
     auto* prtOn = radio(prt, "RadbQX65P58prtOn", QStringLiteral("程序加密"));
     auto* prtOff = radio(prt, "RadbQX65P58prtOff", QStringLiteral("程序不加密"));
 
-    add<ListField>(slot(&WorkingState::cw_message), Page,
+    add<TextListField>(slot(&WorkingState::cw_message), Page,
                    std::vector<Choice>{{"1", {bits(0, 6, 4, 3)}}, {"2", {bits(0, 6, 4, 5)}}, {"3", {bits(0, 6, 4, 6)}}},
                    2, 2);
-    add<ListField>(slot(&WorkingState::osc_message), Pages,
+    add<TextListField>(slot(&WorkingState::osc_message), Pages,
                    std::vector<Choice>{{"1", {bits(0, 3, 0, 7)}},
                                        {"2", {bits(0, 3, 0, 3)}},
                                        {"3", {bits(0, 3, 0, 1)}},
@@ -56,11 +56,11 @@ void Page8100Dialog::add_front_rows(const char* page_label_name) {
                     1, 1);
     std::vector<Choice> times;
     for (int i = 0; i < 8; ++i) times.push_back({std::to_string(i + 1), {bits(4, 3, 2, i % 4), bit(5, 5, i >= 4)}});
-    add<ListField>(slot(&WorkingState::Fs_message), WDTSelect, times, 0, 0);
+    add<TextListField>(slot(&WorkingState::Fs_message), WDTSelect, times, 0, 0);
     static const char* clocks[] = {"16M", "8M", "4M", "2M", "1M", "500K", "455K", "62.5K", "62.5K"};
     std::vector<Choice> clk;
     for (int i = 0; i < 9; ++i) clk.push_back({clocks[i], {bits(4, 6, 4, i < 7 ? i : 7)}});
-    add<ListField>(slot(&WorkingState::xt_message), qx65p58clk, clk, 7, 7);
+    add<TextListField>(slot(&WorkingState::xt_message), qx65p58clk, clk, 7, 7);
     add<RadioField>(slot(&WorkingState::p12f_message), std::vector<QAbstractButton*>{rstOn, rstOff},
                     two("ON", 1, "OFF", 0, 4, 7), 1, 1);
     add<RadioField>(slot(&WorkingState::ofreq_message), std::vector<QAbstractButton*>{f0, f1},
@@ -70,7 +70,7 @@ void Page8100Dialog::add_front_rows(const char* page_label_name) {
         const std::string v = QString::number((27 - i) / 10.0, 'f', 1).toStdString() + "v";
         lvr.push_back({v, {bit(5, 6, (i >> 3) & 1), bits(5, 4, 2, i & 7)}});
     }
-    add<ListField>(slot(&WorkingState::lvrs_message), VLVRS, lvr, 15, 15);
+    add<TextListField>(slot(&WorkingState::lvrs_message), VLVRS, lvr, 15, 15);
     add<RadioField>(slot(&WorkingState::pw_message), std::vector<QAbstractButton*>{prtOn, prtOff},
                     two("ON", 0, "OFF", 1, 5, 7), 1, 1);
 }

@@ -75,13 +75,13 @@ TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX6
     static const char* volts[] = {"1.5V", "1.8V", "2.0V", "2.2V", "2.4V", "2.6V", "3.0V", "3.6V"};
     std::vector<Choice> lvr;
     for (int i = 0; i < 8; ++i) lvr.push_back({volts[i], {bits(0, 2, 0, i)}});
-    add<ListField>(slot(&WorkingState::lvrs_message), BORSEL, lvr, 7, 7);
+    add<TextListField>(slot(&WorkingState::lvrs_message), BORSEL, lvr, 7, 7);
     add<RadioField>(slot(&WorkingState::p12f_message), std::vector<QAbstractButton*>{rstOn, rstOff},
                     two("ON", 1, "OFF", 0, 0, 3), 1, 1);
     static const char* clocks[] = {"16M", "8M", "4M", "2M", "1M", "455KHZ"};
     std::vector<Choice> clk;
     for (int i = 0; i < 6; ++i) clk.push_back({clocks[i], {bits(0, 6, 4, i)}});
-    add<ListField>(slot(&WorkingState::xt_message), qx65p58clk, clk, 5, 5);
+    add<TextListField>(slot(&WorkingState::xt_message), qx65p58clk, clk, 5, 5);
     add<StepField>(nullptr, [this](EncodeContext& ctx) {
         static const uint8_t rows[6][4] = {{0xC7, 0x3F, 0x01, 0x06}, {0xD9, 0x3F, 0x03, 0x05},
                                            {0xEF, 0x3F, 0x05, 0x04}, {0xFF, 0x3F, 0x07, 0x03},
@@ -98,7 +98,7 @@ TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX6
                     two("1", 1, "2", 0, 0, 7), 1, 1);
     std::vector<Choice> times;
     for (int i = 0; i < 8; ++i) times.push_back({std::to_string(8 - i), {bits(1, 2, 0, 7 - i)}});
-    add<ListField>(slot(&WorkingState::Fs_message), WDTSelect, times, 7, 7);
+    add<TextListField>(slot(&WorkingState::Fs_message), WDTSelect, times, 7, 7);
     add<RadioField>(slot(&WorkingState::wdt_message), std::vector<QAbstractButton*>{wdtOn, wdtOff},
                     two("ON", 1, "OFF", 0, 1, 3), 1, 1);
     add<RadioField>(slot(&WorkingState::osc_message), std::vector<QAbstractButton*>{osc0, osc1},
@@ -124,7 +124,7 @@ TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX6
     add<StepField>(nullptr, [](EncodeContext& ctx) { ctx.option[3] &= 0x3F; });
     std::vector<Choice> tadj;
     for (int n = 1; n <= 32; ++n) tadj.push_back({std::to_string(n), {}});
-    add<ListField>(slot(&WorkingState::tadj_message), TEMP, tadj, -1, 31);
+    add<TextListField>(slot(&WorkingState::tadj_message), TEMP, tadj, -1, 31);
     add<CheckField>(slot(&WorkingState::sec_message), temph, Choice{"ON", {}}, Choice{"OFF", {}});
     add<StepField>(
         [=] {

@@ -14,7 +14,7 @@ TfrmCfgQX66P887::TfrmCfgQX66P887() : Page8100Dialog("TfrmCfgQX66P887", {Model::Q
     ISEL = list(more, "ISEL", {"00:125mA", "01:250mA", "10:375mA", "11:500mA"}, QStringLiteral("IROUT驱动电流选择"));
     make_fas(more);
 
-    add<ListField>(slot(&WorkingState::odsel_message), ISEL,
+    add<TextListField>(slot(&WorkingState::odsel_message), ISEL,
                    std::vector<Choice>{{"1", {bits(8, 7, 2, 0x3C)}},
                                        {"2", {bits(8, 7, 2, 0x39)}},
                                        {"3", {bits(8, 7, 2, 0x3A)}},
@@ -29,7 +29,7 @@ TfrmCfgQX66P887::TfrmCfgQX66P887() : Page8100Dialog("TfrmCfgQX66P887", {Model::Q
         fas.push_back({std::to_string(i + 1),
                        {bits(9, 2, 0, i), bits(9, 4, 3, 3), bit(9, 5, i <= 3), bit(8, 0, i >= 2),
                         bit(8, 1, i == 0 || i == 2)}});
-    add<ListField>(slot(&WorkingState::Fsys_message), FAS, fas, 5, 5);
+    add<TextListField>(slot(&WorkingState::Fsys_message), FAS, fas, 5, 5);
     add<StepField>(nullptr, [this](EncodeContext&) {
         const int i = index_or(FAS, 5, 6);
         auto& s = ws();

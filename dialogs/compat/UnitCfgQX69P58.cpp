@@ -83,13 +83,13 @@ TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", {Model::QX69P5
     static const char* volts[] = {"1.3V", "1.8V", "2.0V", "2.2V", "2.4V", "2.6V", "2.9V", "1.5V"};
     std::vector<Choice> lvr;
     for (int i = 0; i < 8; ++i) lvr.push_back({volts[i], {bits(0, 2, 0, i)}});
-    add<ListField>(slot(&WorkingState::lvrs_message), BORSEL, lvr, 7, 7);
+    add<TextListField>(slot(&WorkingState::lvrs_message), BORSEL, lvr, 7, 7);
     add<RadioField>(slot(&WorkingState::p12f_message), std::vector<QAbstractButton*>{rstOn, rstOff},
                     two("ON", 1, "OFF", 0, 0, 3), 1, 1);
     static const char* clocks[] = {"16M", "8M", "4M", "2M", "1M", "455KHZ"};
     std::vector<Choice> clk;
     for (int i = 0; i < 6; ++i) clk.push_back({clocks[i], {bits(0, 6, 4, i)}});
-    add<ListField>(slot(&WorkingState::xt_message), qx65p58clk, clk, 5, 5);
+    add<TextListField>(slot(&WorkingState::xt_message), qx65p58clk, clk, 5, 5);
     add<StepField>(nullptr, [this](EncodeContext& ctx) {
         // byte 4 whole, byte 5 bits 1..0, byte 7 whole
         static const uint8_t rows[6][3] = {{0xCA, 3, 0x06}, {0xD2, 2, 0x05}, {0xE9, 3, 0x04},
@@ -109,7 +109,7 @@ TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", {Model::QX69P5
     add<StepField>(nullptr, [](EncodeContext& ctx) { ctx.option[1] &= 0x1F; });
     std::vector<Choice> times;
     for (int i = 0; i < 4; ++i) times.push_back({std::to_string(8 - i), {bits(1, 1, 0, 3 - i)}});
-    add<ListField>(slot(&WorkingState::Fs_message), WDTSelect, times, 3, 3);
+    add<TextListField>(slot(&WorkingState::Fs_message), WDTSelect, times, 3, 3);
     add<RadioField>(slot(&WorkingState::wdt_message), std::vector<QAbstractButton*>{wdtOn, wdtOff},
                     two("ON", 1, "OFF", 0, 1, 3), 1, 1);
     add<RadioField>(slot(&WorkingState::pw_message), std::vector<QAbstractButton*>{prtOn, prtOff},
@@ -130,7 +130,7 @@ TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", {Model::QX69P5
                     two("1", 0, "2", 1, 3, 4), 1, 1);
     std::vector<Choice> tadj;
     for (int n = 1; n <= 32; ++n) tadj.push_back({std::to_string(n), {}});
-    add<ListField>(slot(&WorkingState::tadj_message), TEMP, tadj, -1, 31);
+    add<TextListField>(slot(&WorkingState::tadj_message), TEMP, tadj, -1, 31);
     add<CheckField>(slot(&WorkingState::sec_message), temph, Choice{"ON", {}}, Choice{"OFF", {}});
     add<RadioField>(slot(&WorkingState::divsel_message), std::vector<QAbstractButton*>{d0, d1, d2, d3},
                     std::vector<Choice>{{"1", {}}, {"2", {}}, {"3", {}}, {"4", {}}}, 3, 3);
@@ -146,7 +146,7 @@ TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", {Model::QX69P5
     add<RadioField>(slot(&WorkingState::osc_message), std::vector<QAbstractButton*>{osc0, osc1},
                     two("1", 0, "2", 1, 5, 4), 1, 1);
     // The page is always the 1k layout, whatever PageSelect shows.
-    add<ListField>(slot(&WorkingState::Fsys_message), PageSelect,
+    add<TextListField>(slot(&WorkingState::Fsys_message), PageSelect,
                    std::vector<Choice>{{"1", {}}, {"2", {}}, {"3", {}}, {"5", {}}}, 3, 3);
     add<StepField>(nullptr, [](EncodeContext& ctx) {
         ctx.option[6] = 0xFF;

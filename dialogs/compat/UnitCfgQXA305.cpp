@@ -39,19 +39,19 @@ TfrmCfgQXA305::TfrmCfgQXA305() : Page8100Dialog("TfrmCfgQXA305", {Model::QXA305}
 
     std::vector<Choice> tadj;
     for (int i = 0; i < 32; ++i) tadj.push_back({std::to_string(i + 1), {bits(7, 7, 3, i)}});
-    add<ListField>(slot(&WorkingState::tadj_message), TEMP, tadj, -1, 31);
+    add<TextListField>(slot(&WorkingState::tadj_message), TEMP, tadj, -1, 31);
     add<CheckField>(slot(&WorkingState::sec_message), temph, Choice{"ON", {bit(8, 0, 1)}},
                     Choice{"OFF", {bit(8, 0, 0)}});
     add<RadioField>(slot(&WorkingState::vdsel_message), std::vector<QAbstractButton*>{vd0, vd1},
                     two("2", 0, "1", 1, 8, 1), 0, 0);
     add<RadioField>(slot(&WorkingState::lvd_message), std::vector<QAbstractButton*>{spL, spH},
                     two("1", 0, "2", 1, 8, 3), 0, 0);
-    add<ListField>(slot(&WorkingState::odsel_message), LDOCAL,
+    add<TextListField>(slot(&WorkingState::odsel_message), LDOCAL,
                    std::vector<Choice>{{"1", {bits(8, 7, 4, 0x8)}}, {"2", {bits(8, 7, 4, 0xF)}}, {"3", {bits(8, 7, 4, 0x7)}}},
                    2, 2);
     std::vector<Choice> fas;
     for (int i = 0; i < 6; ++i) fas.push_back({std::to_string(i + 1), {bits(9, 2, 0, i)}});
-    add<ListField>(slot(&WorkingState::Fsys_message), FAS, fas, 5, 5);
+    add<TextListField>(slot(&WorkingState::Fsys_message), FAS, fas, 5, 5);
     add<RadioField>(slot(&WorkingState::divsel_message),
                     std::vector<QAbstractButton*>{divs[0], divs[1], divs[2], divs[3]},
                     std::vector<Choice>{{"1", {bits(9, 4, 3, 0)}},

@@ -55,11 +55,9 @@ TFrmCfgQX28F4889::TFrmCfgQX28F4889() : Form8051("TFrmCfgQX28F4889", {Model::QX28
                                 "11：IAP擦写允许，MOVC指令读取允许"};
     static const char* names[] = {"IAP_PR0", "IAP_PR1", "IAP_PR2", "IAP_PR3"};
     for (int n = 0; n < 4; ++n) {
-        // Concatenated: "%1" followed by "000" would be read as placeholder %10.
-        const QString d = QString::number(n);
         IAP_PR[n] = list(prot, names[n], rights,
-                         QStringLiteral("MAIN FLASH地址") + d + QStringLiteral("000H~") + d +
-                             QStringLiteral("FFFH操作权限配置位："));
+                         QStringLiteral("MAIN FLASH地址") + QString::number(n) + QStringLiteral("000H~") +
+                             QString::number(n) + QStringLiteral("FFFH操作权限配置位："));
         add<ListField>(lock_slot(11 + n), IAP_PR[n], choices(13, 2 * n + 1, 2 * n, {1, 2, 3}), 2, -1);
     }
     step(repeat_of(13));

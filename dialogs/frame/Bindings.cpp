@@ -239,6 +239,17 @@ TextListField::TextListField(SlotRef slot, QComboBox* list, std::vector<Choice> 
     : ListField(std::move(slot), list, std::move(choices), show_default, ok_default, std::move(pick)),
       match_(match) {
     list_->setEditable(true);
+    // Typing moves the selection with the text: the item whose text was typed, else
+    // no item, so every reader of the list's index sees what the user typed.
+    QComboBox* box = list_;
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {
+        const int item = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (item == box->currentIndex()) return;
+        const int cursor = box->lineEdit()->cursorPosition();
+        box->setCurrentIndex(item);
+        if (item < 0) box->setEditText(text);
+        box->lineEdit()->setCursorPosition(cursor);
+    });
 }
 
 void TextListField::show() {

@@ -212,6 +212,53 @@ protected:
 
 using Bytes = std::vector<uint8_t>;
 
+// The clock box of QX65P548 and QX69P58 and the FAS box of QX66P887 and QXA305
+// can be typed into: a text that matches no item behaves exactly like the last
+// item (option bits, slot text and calibration bytes alike).
+TEST_F(CompatDialog, TypedClockTextBehavesLikeTheLastItem) {
+    const struct {
+        Model model;
+        const char* list;
+        std::string WorkingState::*slot;
+    } kRows[] = {
+        {Model::QX65P548, "qx65p58clk", &WorkingState::xt_message},
+        {Model::QX69P58, "qx65p58clk", &WorkingState::xt_message},
+        {Model::QX66P887, "FAS", &WorkingState::Fsys_message},
+        {Model::QXA305, "FAS", &WorkingState::Fsys_message},
+    };
+    const optdlg::Snapshot start = optdlg::Snapshot::take();
+    for (const auto& r : kRows) {
+        SCOPED_TRACE(model_name(r.model));
+        struct Result {
+            Bytes area, copy, page;
+            std::string slot;
+        };
+        const auto outcome = [&](const std::function<void(QComboBox*)>& act) {
+            start.restore();
+            use(r.model);
+            run([&](QWidget* w) {
+                auto* box = find<QComboBox>(w, r.list);
+                box->setCurrentIndex(0);  // shown as the first item before the user acts
+                act(box);
+            });
+            return Result{option_area(32), option_copy(32), image(ws().pin_addr_start, 0x40), ws().*r.slot};
+        };
+        const Result last = outcome([](QComboBox* box) { box->setCurrentIndex(box->count() - 1); });
+        const Result typed = outcome([](QComboBox* box) {
+            ASSERT_TRUE(box->isEditable());
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), "12M");
+        });
+        EXPECT_EQ(typed.area, last.area);
+        EXPECT_EQ(typed.copy, last.copy);
+        EXPECT_EQ(typed.page, last.page);
+        EXPECT_EQ(typed.slot, last.slot);
+        const Result first = outcome([](QComboBox*) {});
+        EXPECT_NE(first.slot, last.slot);  // the last item is a choice of its own
+    }
+}
+
 struct Qx69Case {
     int bor, clk, wdt, page;
     std::vector<const char*> radios;
