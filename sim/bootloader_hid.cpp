@@ -1,7 +1,5 @@
 #include "sim/bootloader_hid.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <algorithm>
 
 namespace sim {
@@ -10,11 +8,9 @@ namespace {
 void replug_soon(Bus* bus, const std::shared_ptr<Device>& dev) {
     if (!bus) return;
     std::weak_ptr<Device> weak = dev;
-    auto go = [bus, weak] {
+    bus->later([bus, weak] {
         if (auto d = weak.lock()) bus->replug(d);
-    };
-    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), go);
-    else go();
+    });
 }
 } // namespace
 

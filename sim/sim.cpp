@@ -328,11 +328,7 @@ void Bus::unplug(const std::shared_ptr<Device>& dev) {
 void Bus::unplug_later(const std::shared_ptr<Device>& dev) {
     if (!dev || dev->bus_ != this) return;
     detach(dev);
-    if (QCoreApplication::instance()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [this, dev] { notify(dev, false); });
-    } else {
-        notify(dev, false);
-    }
+    later([this, dev] { notify(dev, false); });
 }
 
 void Bus::replug(const std::shared_ptr<Device>& dev) {
@@ -349,8 +345,12 @@ void Bus::replug_later(const std::shared_ptr<Device>& dev) {
         notify(dev, false);
         if (dev->bus_ == this) notify(dev, true);
     };
-    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), tell);
-    else tell();
+    later(tell);
+}
+
+void Bus::later(std::function<void()> f) {
+    if (QCoreApplication::instance()) QTimer::singleShot(0, &context_, std::move(f));
+    else f();
 }
 
 void Bus::unplug_all() {

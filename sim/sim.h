@@ -23,6 +23,8 @@
 #include "link/UnitCommands.h"
 #include "platform/hid/hid.h"
 
+#include <QObject>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -253,6 +255,10 @@ public:
     std::vector<hid::DevicePtr> devices() const;
     std::unique_ptr<hid::HidController> make_controller() { return std::make_unique<Controller>(*this); }
 
+    // Runs f from the event loop (at once when there is no application); a call
+    // still waiting when the bus goes is dropped with it.
+    void later(std::function<void()> f);
+
 private:
     friend class Controller;
     void detach(const std::shared_ptr<Device>& dev);
@@ -260,6 +266,7 @@ private:
     std::vector<std::shared_ptr<Device>> devices_;
     std::vector<Controller*> watchers_;
     int next_path_ = 0;
+    QObject context_;  // owner of the calls waiting in the event loop
 };
 
 // The bus of this process, used by the installed controller factory.

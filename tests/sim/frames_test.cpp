@@ -2,6 +2,7 @@
 // that breaks a rule is refused, left unanswered and recorded.
 #include "sim/sim.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,29 @@ TEST(SimFramesGood, FrameLogKeepsTheLastFrames) {
     EXPECT_EQ(p->written.size(), sim::kLogCapacity);
     EXPECT_EQ(p->frames.front().address, 16 * 100);
     EXPECT_EQ(p->frames.back().address, 16 * ((n - 1) % 4096));
+}
+
+// A removal while a frame is handled is told from the event loop; a bus that
+// is gone by then (a test's private bus) takes the waiting notice with it.
+TEST(SimBus, RemovalNoticeWaitsForTheEventLoopAndDiesWithTheBus) {
+    for (const bool bus_outlives : {true, false}) {
+        auto p = std::make_shared<sim::Programmer>();
+        int heard = 0;
+        auto bus = std::make_unique<sim::Bus>();
+        bus->plug(p);
+        auto c = bus->make_controller();
+        c->on_removal = [&heard](const hid::DevicePtr&) { ++heard; };
+        c->start_monitoring();
+        bus->unplug_later(p);
+        EXPECT_FALSE(p->plugged());
+        EXPECT_EQ(heard, 0);
+        if (!bus_outlives) {
+            c.reset();
+            bus.reset();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard, bus_outlives ? 1 : 0);
+    }
 }
 
 } // namespace
