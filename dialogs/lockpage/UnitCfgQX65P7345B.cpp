@@ -30,10 +30,20 @@ Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : Lat
                 write_bits(o, bits(byte, hi, lo, static_cast<int>(v & ((1u << (hi - lo + 1)) - 1))), WriteMode::Set);
             };
         };
-        trimEdit(trims, "IBPCAL", QStringLiteral("IBPCAL BIT[1:0]"), QString(), lock_slot(0), put(0, 1, 0));
-        trimEdit(trims, "LIRCCAL", QStringLiteral("LIRCCAL BIT[7:2]"), QStringLiteral("7"), lock_slot(1), put(0, 7, 2));
-        trimEdit(trims, "OSCCAL", QStringLiteral("OSCCAL BIT[7:0]"), QStringLiteral("7"), lock_slot(2), put(2, 7, 0));
-        trimEdit(trims, "LVRCAL", QStringLiteral("LVRCAL BIT[5:0]"), QStringLiteral("7"), lock_slot(3), put(4, 5, 0));
+        // Each trim has two labels: its name, then the bits it fills.
+        auto named = [&](QWidget* parent, const char* name, const QString& title, const QString& range,
+                         const QString& form_text, SlotRef slot, HexField::Place place) {
+            label(parent, title);
+            trimEdit(parent, name, range, form_text, std::move(slot), std::move(place));
+        };
+        named(trims, "IBPCAL", QStringLiteral("IBPCAL"), QStringLiteral("BIT[1:0]"), QString(), lock_slot(0),
+              put(0, 1, 0));
+        named(trims, "LIRCCAL", QStringLiteral("LIRCCAL"), QStringLiteral("BIT[7:2]"), QStringLiteral("7"), lock_slot(1),
+              put(0, 7, 2));
+        named(trims, "OSCCAL", QStringLiteral("OSCCAL"), QStringLiteral("BIT[7:0]"), QStringLiteral("7"), lock_slot(2),
+              put(2, 7, 0));
+        named(trims, "LVRCAL", QStringLiteral("LVRCAL"), QStringLiteral("BIT[5:0]"), QStringLiteral("7"), lock_slot(3),
+              put(4, 5, 0));
         // Bad-point address and data: a 16-bit word, low byte first, AND-ed in.
         auto word = [](int byte) {
             return [=](std::array<uint8_t, 64>& o, uint32_t v) {
@@ -42,8 +52,10 @@ Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : Lat
             };
         };
         auto* bad = group(QStringLiteral("坏点"), nullptr);
-        trimEdit(bad, "BADDOTADDR", QStringLiteral("坏点地址0x800E BIT[13:0]"), QStringLiteral("7"), page_slot(1), word(28));
-        trimEdit(bad, "BADDOTDATA", QStringLiteral("坏点数据0x800F BIT[13:0]"), QStringLiteral("7"), page_slot(2), word(30));
+        named(bad, "BADDOTADDR", QStringLiteral("坏点地址0x800E"), QStringLiteral("BIT[13:0]"), QStringLiteral("7"),
+              page_slot(1), word(28));
+        named(bad, "BADDOTDATA", QStringLiteral("坏点数据0x800F"), QStringLiteral("BIT[13:0]"), QStringLiteral("7"),
+              page_slot(2), word(30));
         box = group(QString());
         prefixed("LIRCFS", {QStringLiteral("0：32K"), QStringLiteral("1：40K")},
                  QStringLiteral("内部低频振荡器频率选择位"), lock_slot(4), 4, 6, 6);

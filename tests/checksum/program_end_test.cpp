@@ -1,6 +1,7 @@
 #include "app/UnitProgramEnd.h"
 #include "tests/support/test_support.h"
 
+#include <cctype>
 #include <fstream>
 
 using testing_support::select_model;
@@ -80,6 +81,65 @@ TEST_F(ProgramEndTest, RecordAtLimitByteCountsAsInside) {
     ASSERT_TRUE(scan("a.s19", join({s1(0x07F0, 32), "S9030000FC"})).ok);
     EXPECT_EQ(page_end(), (0x07F0 + 35 - 4) >> 1);
 }
+
+// Both sides of the ROM limit byte L: the last record whose address high byte
+// is L counts as inside; the first one above it ends the scan, counted for an
+// S19 file and not for a WRT project. The MTP models' own limit applies while
+// bit 0 of option byte 8 is clear; with it set a word end of 0x4000 or more
+// keeps the end of the record before.
+struct LimitCase {
+    const char* what;
+    Model model;
+    int limit_at;   // page byte that holds L
+    uint8_t limit;  // L
+    uint8_t option8;
+    bool wrt;
+    std::vector<std::string> records;
+    int end;        // program end stored (low byte first)
+};
+
+class ProgramEndLimit : public ProgramEndTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ProgramEndLimit, RecordsOnBothSidesOfTheLimit) {
+    const LimitCase& c = GetParam();
+    use(c.model);
+    at(c.limit_at) = c.limit;
+    at(ws().config_addr_start + 8) = c.option8;
+    std::vector<std::string> lines;
+    if (c.wrt) lines = {"09" + std::string(model_name(c.model)), "20"};  // both WRT cases have 9-letter names
+    lines.insert(lines.end(), c.records.begin(), c.records.end());
+    lines.push_back("S9030000FC");
+    ASSERT_TRUE(scan(c.wrt ? "a.WRT" : "a.S19", join(lines)).ok) << c.what;
+    const bool special = ws().pin_addr_start == 0xF000;
+    EXPECT_EQ(special ? special_end() : page_end(), c.end) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ProgramEndLimit,
+    ::testing::Values(
+        LimitCase{"7D00 last row inside", Model::QX63P0688, 0x7D06, 0x07, 0, false, {s1(0x07E0, 32), s1(0x07F0, 32)}, 0x0407},
+        LimitCase{"7D00 first row beyond, S19", Model::QX63P0688, 0x7D06, 0x07, 0, false,
+                  {s1(0x07E0, 32), s1(0x0800, 32), s1(0x0000, 32)}, 0x040F},
+        LimitCase{"7D00 first row beyond, WRT", Model::QX63P0688, 0x7D06, 0x07, 0, true,
+                  {s1(0x07E0, 32), s1(0x0800, 32), s1(0x0000, 32)}, 0x03FF},
+        LimitCase{"F000 last row inside", Model::QX63F0696, 0xF009, 0x3F, 0, false, {s1(0x3FF0, 32)}, 0x2007},
+        LimitCase{"F000 first row beyond, S19", Model::QX63F0696, 0xF009, 0x3F, 0, false,
+                  {s1(0x3FE0, 32), s1(0x4000, 32)}, 0x200F},
+        LimitCase{"F000 first row beyond, WRT", Model::QX63F0696, 0xF009, 0x3F, 0, true,
+                  {s1(0x3FE0, 32), s1(0x4000, 32)}, 0x1FFF},
+        LimitCase{"MTP own limit 0x87 inside", Model::QX63P2383, 0x7D06, 0x0F, 0x00, false,
+                  {s1(0x0000, 32), s1(0x87E0, 32)}, 0x43FF},
+        LimitCase{"MTP own limit 0x87 beyond", Model::QX63P2383, 0x7D06, 0x0F, 0x00, false,
+                  {s1(0x0000, 32), s1(0x8800, 32)}, 0x440F},
+        LimitCase{"MTP page limit, word end 0x3FFF", Model::QX63P2383, 0x7D06, 0x0F, 0x01, false,
+                  {s1(0x0000, 32), s1(0x7FE0, 32)}, 0x3FFF},
+        LimitCase{"MTP page limit, word end 0x4000", Model::QX63P2383, 0x7D06, 0x0F, 0x01, false,
+                  {s1(0x0000, 32), s1(0x7FE2, 32)}, 0x000F}),
+    [](const auto& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
 
 TEST_F(ProgramEndTest, FlashModelKeepsByteAddressInSpecialArea) {
     use(Model::QX28F0542);

@@ -389,14 +389,7 @@ TEST_F(Boot8051, EveryModelOpensItsDialogWithTheOptionCommand) {
     }
 }
 
-class Boot8051Selection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using Boot8051Selection = SelectionTest;
 
 // Chip selection applies the model and opens its dialog; OK with the boot box
 // ticked writes the target byte.
@@ -404,16 +397,7 @@ TEST_F(Boot8051Selection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
         testing_support::select_model(Model::QX63P0688);
-        open_chip_selection();
-        ASSERT_NE(frmDevSel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
-        ASSERT_GE(node, 0);
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        if (item->parent()) item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             if (!checked(w, "MTP_MODE_Flash")) click(w, "MTP_MODE_Flash");

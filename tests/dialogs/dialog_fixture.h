@@ -156,4 +156,14 @@ private:
     QPointer<QWidget> last_;
 };
 
+// Chip selection tests: frmDevSel is freed after each test.
+class SelectionTest : public DialogTest {
+protected:
+    void TearDown() override {
+        delete frmDevSel;
+        frmDevSel = nullptr;
+        DialogTest::TearDown();
+    }
+};
+
 } // namespace dialog_testing

@@ -346,14 +346,7 @@ TEST_F(Flash8051MoreTest, OptionCommandOpensEachDialog) {
     }
 }
 
-class Flash8051Selection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using Flash8051Selection = SelectionTest;
 
 TEST_F(Flash8051Selection, ChipSelectionOpensEachDialog) {
     for (const Served& s : kServed) {

@@ -32,7 +32,7 @@ TEST(Bytes8051, ProtectionComplementAndRepeat) {
 }
 
 // The block captions of the 8051-type forms name their blocks by number
-// ("用户程序区1000～1FFFH…"), never a placeholder.
+// ("用户程序区1000～1FFFH…", "MAIN FLASH地址1000H~1FFFH…"), never a placeholder.
 class Flash8051Captions : public DialogTest {};
 
 TEST_F(Flash8051Captions, BlockCaptionsNameTheirBlocks) {

@@ -708,14 +708,7 @@ TEST_F(Flash, EveryModelOpensItsDialogOnBothRoads) {
     }
 }
 
-class FlashSelection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using FlashSelection = SelectionTest;
 
 // Chip selection applies the model, encodes its slots and opens the dialog; OK in
 // the dialog then writes the bytes the dialog builds.

@@ -552,30 +552,14 @@ TEST_F(FlashLvr, EveryModelOpensItsDialogOnTheOptionCommand) {
     }
 }
 
-class FlashLvrSelection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using FlashLvrSelection = SelectionTest;
 
 // Chip selection opens the model's dialog; its OK then places what the dialog builds.
 TEST_F(FlashLvrSelection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
         testing_support::select_model(Model::QX63P0688);
-        open_chip_selection();
-        ASSERT_NE(frmDevSel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
-        ASSERT_GE(node, 0);
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        if (item->parent()) item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));

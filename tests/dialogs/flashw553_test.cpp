@@ -469,30 +469,14 @@ TEST_F(FlashW553, OptionCommandOpensEachModelsDialog) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-class FlashW553Selection : public DialogTest {
-protected:
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        DialogTest::TearDown();
-    }
-};
+using FlashW553Selection = SelectionTest;
 
 // Chip selection opens the model's dialog; OK there writes the dialog's bytes.
 TEST_F(FlashW553Selection, ChipSelectionOpensEachModelsDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
         testing_support::select_model(Model::QX63P0688);
-        open_chip_selection();
-        ASSERT_NE(frmDevSel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        const int node = catalogue::node_of_chip(std::string(model_name(s.model)));
-        ASSERT_GE(node, 0);
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        if (item->parent()) item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
         on_modal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             click(w, "OK");

@@ -6,9 +6,11 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>
-#include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <map>
+#include <set>
 
 using namespace dialog_testing;
 
@@ -592,6 +594,40 @@ TEST_F(LateLock, BadPointWordsAreRangeChecked) {
     EXPECT_EQ(area(17), 0x00);
     EXPECT_EQ(area(20), 0x23);
     EXPECT_EQ(area(21), 0x01);
+}
+
+// W550's trim and bad-point edits carry two labels each: the field name and the
+// bits it fills, as two texts ("IBPCAL", then "BIT[1:0]" beside the edit).
+TEST_F(LateLock, W550TrimLabelsNameFieldAndBits) {
+    const struct {
+        const char* edit;
+        const char* name;
+        const char* bits;
+    } kTrims[] = {
+        {"IBPCAL", "IBPCAL", "BIT[1:0]"},
+        {"LIRCCAL", "LIRCCAL", "BIT[7:2]"},
+        {"OSCCAL", "OSCCAL", "BIT[7:0]"},
+        {"LVRCAL", "LVRCAL", "BIT[5:0]"},
+        {"BADDOTADDR", "坏点地址0x800E", "BIT[13:0]"},
+        {"BADDOTDATA", "坏点数据0x800F", "BIT[13:0]"},
+    };
+    testing_support::select_model(Model::W550);
+    on_modal([&](QWidget* w) {
+        std::set<std::string> texts;
+        for (QLabel* l : w->findChildren<QLabel*>()) texts.insert(l->text().toStdString());
+        for (const auto& t : kTrims) {
+            SCOPED_TRACE(t.edit);
+            QWidget* edit = find<QWidget>(w, t.edit);
+            std::string buddy;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == edit) buddy = l->text().toStdString();
+            EXPECT_EQ(buddy, t.bits);
+            EXPECT_EQ(texts.count(t.name), 1u);
+        }
+        click(w, "btncancle");
+    });
+    roads::option_command();
+    ASSERT_TRUE(script_done());
 }
 
 // ---- Cancel, and both roads ---------------------------------------------------

@@ -77,6 +77,17 @@ TEST_F(ProgramTest, IdOutsideRomIsRefusedBeforeAnythingIsSent) {
     EXPECT_TRUE(child<QPushButton>("BitBtn1")->isEnabled());
 }
 
+TEST_F(ProgramTest, IdEndingOnTheLastRomByteIsWritten) {
+    ws().id_addr_start = ws().rom_addr_end - 1;  // the other side of the refusal above
+    open();
+    tick("cbxIDconfig");
+    click("BitBtn1");
+    EXPECT_FALSE(boxes.saw(kIdOutsideRom));
+    ASSERT_EQ(socket->chips.size(), 1u);
+    EXPECT_EQ(socket->chips[0][size_t(ws().rom_addr_end - 1)], 0x00);
+    EXPECT_EQ(socket->chips[0][size_t(ws().rom_addr_end)], 0x10);
+}
+
 TEST_F(ProgramTest, IdPastItsLengthIsRefusedRatherThanWrapped) {
     ws().id_start_text = "FFFF";
     open();

@@ -122,6 +122,41 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Vindex", "0xzz", "'0xzz' is not a valid integer value"},
                       RefusalCase{"Counter", "4294967296", "'4294967296' is not a valid integer value"}));
 
+// The other side of each limit: the largest value taken is stored.
+struct LimitCase {
+    const char* field;
+    const char* value;
+    int at;                      // record offset
+    std::vector<uint8_t> bytes;  // what lands there
+};
+
+class RollingLimitTest : public RollingCodeTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(RollingLimitTest, LargestValueIsStored) {
+    const auto& c = GetParam();
+    RollingEntries e = example();
+    const std::string f = c.field;
+    if (f == "Addr2") e.addr[2] = c.value;
+    else if (f == "Addr0") e.addr[0] = c.value;
+    else if (f == "Va1") e.va[1] = c.value;
+    else if (f == "Vindex") e.step = c.value;
+    else if (f == "Counter") e.counter = c.value;
+    ASSERT_TRUE(store_rolling_record(e)) << c.field << " " << c.value;
+    EXPECT_TRUE(boxes.shown.empty());
+    const auto record = page();
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + c.at, record.begin() + c.at + long(c.bytes.size())), c.bytes)
+        << c.field << " " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RollingLimitTest,
+    ::testing::Values(LimitCase{"Addr2", "0xFFFF", 6, {0xFF, 0xFF}},
+                      LimitCase{"Addr0", "0", 2, {0x00, 0x00}},
+                      LimitCase{"Va1", "0xff", 12, {0xFF}},
+                      LimitCase{"Vindex", "255", 14, {0xFF}},
+                      LimitCase{"Vindex", "0", 14, {0x00}},
+                      LimitCase{"Counter", "0xffffffff", 15, {0xFF, 0xFF, 0xFF, 0xFF}}));
+
 TEST_F(RollingCodeTest, NumbersInTheBoxes) {
     EXPECT_EQ(rolling_number("0xffffffff"), -1);
     EXPECT_EQ(rolling_number("$1F"), 0x1F);

@@ -85,6 +85,66 @@ TEST_F(WrtFile, WrittenTextIsByteExact) {
     EXPECT_EQ(read_file(path()), expected);
 }
 
+// Byte-exact files of the 8D00 and F000 families: everything blank but a few
+// bytes, so that each section, its order and its last record show.
+struct Poke {
+    int32_t address;
+    uint8_t value;
+};
+
+struct ByteExact {
+    Model model;
+    int32_t option_copy_end;  // config_pwaddr_end, the end of the program range
+    std::vector<Poke> pokes;
+    std::string text;
+};
+
+void PrintTo(const ByteExact& c, std::ostream* os) { *os << model_name(c.model); }
+
+// One S1 record: address, 32 data bytes, checksum, as the file holds them.
+std::string record(const char* address, const std::string& data, const char* checksum) {
+    return "S123" + std::string(address) + data + checksum + "\r\n";
+}
+// n blank bytes (0xFF) as text.
+std::string ff(int n) { return std::string(size_t(2 * n), 'F'); }
+
+class WrtByteExact : public WrtFile, public ::testing::WithParamInterface<ByteExact> {};
+
+TEST_P(WrtByteExact, WrittenTextIsByteExact) {
+    const ByteExact& c = GetParam();
+    load_model(c.model);
+    auto& s = ws();
+    ASSERT_EQ(s.rom_addr_start, 0);
+    ASSERT_EQ(s.config_pwaddr_end, c.option_copy_end);
+    // Blank everywhere but the parameter page, which is never written.
+    std::fill(s.file_buf.begin(), s.file_buf.begin() + s.pin_addr_start, uint8_t(0xFF));
+    std::fill(s.file_buf.begin() + s.chip_addr_start, s.file_buf.begin() + 0x10000, uint8_t(0xFF));
+    for (const Poke& k : c.pokes) s.file_buf[size_t(k.address)] = k.value;
+    write_wrt(s.rom_addr_start, s.config_pwaddr_end, path());
+    EXPECT_EQ(read_file(path()), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, WrtByteExact,
+    ::testing::Values(
+        // 8D00 family: program range to the option copy (0x8130), then the chip
+        // page 0x8DC0 while below 0x8FF0, whose last record reaches 0x8FFF.
+        ByteExact{Model::QX66P887, 0x8130,
+                  {{0x8105, 0x0F}, {0x8120, 0x00}, {0x8DC0, 0x0A}, {0x8FFF, 0x44}},
+                  "08QX66P887\r\n20\r\n" + record("8100", ff(5) + "0F" + ff(26), "6B") +
+                      record("8120", "00" + ff(31), "5A") + record("8DC0", "0A" + ff(31), "A4") +
+                      record("8FE0", ff(31) + "44", "48") + "S9030000FC\r\n"},
+        // F000 family with an EEPROM window and a special area: the window lies
+        // inside the program range and is written again as its own section; then
+        // the chip page (0xF800, 0xF820) and the special area (0xF900).
+        ByteExact{Model::QN1118, 0xE030,
+                  {{0x0040, 0xA5}, {0xD800, 0x3C}, {0xE020, 0x5A}, {0xF820, 0x01}, {0xF91F, 0x77}},
+                  "06QN1118\r\n20\r\n" + record("0040", "A5" + ff(31), "16") +
+                      record("D800", "3C" + ff(31), "E7") + record("E020", "5A" + ff(31), "A1") +
+                      record("D800", "3C" + ff(31), "E7") + record("F820", "01" + ff(31), "E2") +
+                      record("F900", ff(31) + "77", "8B") + "S9030000FC\r\n"}),
+    [](const auto& info) { return std::string(model_name(info.param.model)); });
+
 TEST_F(WrtFile, BlankTestOfFourteenBitWords) {
     load_model(Model::QX65P7365);
     auto& b = ws().file_buf;
