@@ -7,6 +7,7 @@ namespace optdlg {
 using namespace flash;
 
 Form0678::Form0678(const char* class_name, std::vector<Model> served) : FlashForm(class_name, std::move(served)) {
+    policy_.typed_lists = true;  // the lists may be typed over: no item is then selected
     // Fields in the order OK encodes them. CO0:
     wdtm(QStringLiteral("WDT模式设置"), lock_slot(10),
          {QStringLiteral("WDT始终关闭"), QStringLiteral("WDT在运行模式下开启，在低功耗模式下关闭"),

@@ -234,14 +234,11 @@ void ListField::encode(EncodeContext& ctx) {
 }
 
 // ---- TextListField
-TextListField::TextListField(SlotRef slot, QComboBox* list, std::vector<Choice> choices, int show_default,
-                             int ok_default, TextMatch match, ShowPick pick)
-    : ListField(std::move(slot), list, std::move(choices), show_default, ok_default, std::move(pick)),
-      match_(match) {
-    list_->setEditable(true);
-    // Typing moves the selection with the text: the item whose text was typed, else
-    // no item, so every reader of the list's index sees what the user typed.
-    QComboBox* box = list_;
+void typed_text_moves_selection(QComboBox* box) {
+    if (box->property("typedTextRule").toBool()) return;
+    box->setProperty("typedTextRule", true);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);  // Return never adds the typed text as an item
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& text) {
         const int item = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (item == box->currentIndex()) return;
@@ -250,6 +247,13 @@ TextListField::TextListField(SlotRef slot, QComboBox* list, std::vector<Choice> 
         if (item < 0) box->setEditText(text);
         box->lineEdit()->setCursorPosition(cursor);
     });
+}
+
+TextListField::TextListField(SlotRef slot, QComboBox* list, std::vector<Choice> choices, int show_default,
+                             int ok_default, TextMatch match, ShowPick pick)
+    : ListField(std::move(slot), list, std::move(choices), show_default, ok_default, std::move(pick)),
+      match_(match) {
+    typed_text_moves_selection(list_);
 }
 
 void TextListField::show() {

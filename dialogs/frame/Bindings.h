@@ -213,6 +213,10 @@ enum class TextMatch {
     Value,      // the text equals a choice's slot text
     FirstChar,  // the first character '1'.. picks the choice (bounded)
 };
+// Makes a list typeable: typing selects the item whose text was typed, else no item
+// (index -1), so every reader of the list's index sees what the user typed.
+void typed_text_moves_selection(QComboBox* list);
+
 class TextListField : public ListField {
 public:
     TextListField(SlotRef slot, QComboBox* list, std::vector<Choice> choices, int show_default, int ok_default,

@@ -421,6 +421,8 @@ void OptionDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!shown_) {
         shown_ = true;
+        if (policy_.typed_lists)
+            for (QComboBox* list : findChildren<QComboBox*>()) typed_text_moves_selection(list);
         formShow();
     }
 }

@@ -107,6 +107,7 @@ struct Policy {
     bool cancel_locked_on_selection = false;  // chip selection disables Cancel, show enables it
     Placement placement = Placement::MainWindow;
     bool title_buttons = true;
+    bool typed_lists = false;      // every drop-down list may be typed into (typed_text_moves_selection)
     CaptionName caption_name = CaptionName::Own;
     const char* caption_prefix = "配置 ";
     Protection protection;         // no slot: no protection step

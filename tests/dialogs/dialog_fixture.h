@@ -110,7 +110,15 @@ protected:
         auto* c = find<QComboBox>(root, name);
         if (c) c->setCurrentIndex(index);
     }
+    // Types into an edit, or over the text of a list that may be typed into.
     static void type(QWidget* root, const char* name, const QString& text) {
+        if (auto* list = root->findChild<QComboBox*>(name)) {
+            ASSERT_TRUE(list->isEditable()) << name << " cannot be typed into";
+            list->setFocus();
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), text);
+            return;
+        }
         auto* e = find<QLineEdit>(root, name);
         if (!e) return;
         e->clear();

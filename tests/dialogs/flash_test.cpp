@@ -356,6 +356,8 @@ const Case kLate[] = {
     {"0678 HIRC/8 with 2.0V accepted", Model::QX63F0678, {}, {{"FCPUS", 3}}, {{0, 0x67}, {2, 0xFD}}, -1, {}, {}},
     {"0678 voltage without a choice passes with HIRC/2", Model::QX63F0678, {{"lock12", "x"}}, {{"VLVRS", kNoItem}},
      {{0, 0x77}}, -1, {{"lock12", "x"}}, {}},
+    {"0678 typed-over voltage passes with HIRC/2", Model::QX63F0678, {{"lock12", "x"}}, {{"VLVRS", -1, "3.3V"}},
+     {{0, 0x77}}, -1, {{"lock12", "x"}}, {}},
     {"0678 user choices", Model::QX63F0678, {},
      {{"WDTM_00"}, {"RSTEN_0"}, {"WDTT", 0}, {"ENCR_0"}, {"FCPUS", 0}, {"SMTVS_0"}, {"LOSCS_0"}, {"DBGPIN0_0"},
       {"DBGPIN1_0"}, {"SPDS_0"}, {"MTP_MODE", 1}},
