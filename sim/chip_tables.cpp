@@ -90,6 +90,9 @@ const std::vector<RomCapacity> kRomCapacity = {
     {{QX63P2383, QX63P2363}, -1},
 };
 const std::vector<Model> kByteRom = {VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, QX28F4839, QX28F4889, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829};
+// Chips whose erased program memory reads 0x00 instead of 0xFF.
+const std::vector<Model> kErasedToZero = {QX28F0559, QR28F4356, QX28F4839, QX28F0542, QX28F0549,
+                                          QX9559,    QX28F4869, QX28F0519, QX28F4899, QX28F4829};
 const std::vector<EepromSize> kEepromSizes = {
     {{QX65F7185, QX65F7135, QX63F0696, QX63F0508, QX63F0698, QX63F0693, QX1151, QX1185, QX63F0833, W553, QX1489}, 0x3F, false},
     {{QX28F0939, QX28F0939B, QX63F4823, QN28FXKW, QN4597, QX9553, QX63F0513, QX63F0573B, QX1121B, QX63F4828, QX1171, QX63F0578B}, 0x7F, false},
@@ -269,6 +272,7 @@ const std::vector<uint16_t>& extra_slots(Model m) {
 
 const RomCapacity* rom_capacity(Model m) { return find(kRomCapacity, m); }
 bool rom_bytes(Model m) { return in(kByteRom, m); }
+bool erased_to_zero(Model m) { return in(kErasedToZero, m); }
 const EepromSize* eeprom_size(Model m) { return find(kEepromSizes, m); }
 const Placement* placement(Model m) { return find(kPlacements, m); }
 

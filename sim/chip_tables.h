@@ -76,6 +76,8 @@ const ConfigRead* config_read(Model m);
 const std::vector<uint16_t>& extra_slots(Model m);
 const RomCapacity* rom_capacity(Model m);
 bool rom_bytes(Model m);
+// Erased program memory reads 0x00 (else 0xFF).
+bool erased_to_zero(Model m);
 const EepromSize* eeprom_size(Model m);
 const Placement* placement(Model m);
 std::vector<const CheckPlace*> check_places(Model m);

@@ -1,6 +1,5 @@
 #include "sim/sim_read.h"
 
-#include "files/UnitImageFile.h"
 #include "sim/chip_tables.h"
 
 #include <algorithm>
@@ -177,7 +176,7 @@ void ReadSim::on_blank_check() {
         return;
     }
     if (m && chip.from_download) render(*m);
-    const uint8_t blank = m && imagefile::is_zero_blank_model(*m) ? 0x00 : 0xFF;
+    const uint8_t blank = m && chip::erased_to_zero(*m) ? 0x00 : 0xFF;
     const int32_t end = std::min<int32_t>(chip.rom_end, int32_t(chip.code.size()) - 1);
     for (int32_t a = 0; a <= end; ++a) {
         if (chip.code[size_t(a)] == blank) continue;

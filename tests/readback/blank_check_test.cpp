@@ -108,3 +108,18 @@ TEST_F(BlankCheckTest, NoProgrammerSendsNothing) {
     EXPECT_TRUE(pauses.durations.empty());
     EXPECT_EQ(enabled.back(), "btnBlkChk on");
 }
+
+// A flash chip whose erased memory reads 0x00: zeros are blank, an 0xFF is not
+// (byte addressing: the chip address is the byte's).
+TEST_F(BlankCheckTest, ZeroErasedChipIsBlankWhenAllZero) {
+    prepare(Model::QX28F4869);
+    reader->render(Model::QX28F4869);
+    reader->chip.from_download = false;
+    std::fill(reader->chip.code.begin(), reader->chip.code.end(), uint8_t(0x00));
+    BlkChk();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kChipBlank});
+    boxes.clear();
+    reader->chip.code[0x1234] = 0xFF;
+    BlkChk();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Chip not blank!\nChip Addr:1234 Data:FF"});
+}
