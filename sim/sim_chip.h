@@ -19,7 +19,10 @@ public:
     // Error code of the answer when the count limit has been reached.
     static constexpr uint8_t kCountLimitReached = 0x06;
 
-    std::vector<Image> chips;                  // every chip written, in order
+    // The chips written, in order: the last kChipsKept of them, so that a long
+    // session stays flat in memory (a chip is a 64 KiB image).
+    static constexpr size_t kChipsKept = 64;
+    BoundedLog<Image> chips{kChipsKept};
     std::deque<std::vector<uint8_t>> errors;   // the next program commands answer 0xF2 + these data bytes
     // Address of the chip page; -1: the last of 0x7DC0, 0x8DC0 and 0xF800 that
     // an image or chip-block frame went to (the chip pages of the three families).

@@ -1,6 +1,7 @@
 // The simulated programmer holds every command frame to the protocol: a frame
 // that breaks a rule is refused, left unanswered and recorded.
 #include "sim/sim.h"
+#include "sim/sim_chip.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -140,6 +141,27 @@ TEST(SimBus, RemovalNoticeWaitsForTheEventLoopAndDiesWithTheBus) {
         QCoreApplication::processEvents();
         EXPECT_EQ(heard, bus_outlives ? 1 : 0);
     }
+}
+
+// The socket keeps the last chips it wrote, each as the programmer held it.
+TEST(SimSocket, KeepsTheLastChips) {
+    sim::Bus bus;
+    auto p = std::make_shared<sim::Programmer>();
+    auto socket = sim::attach_chip_socket(*p);
+    bus.plug(p);
+    const size_t n = sim::ChipSocket::kChipsKept + 6;
+    for (size_t i = 0; i < n; ++i) {
+        p->rom[0x0010] = static_cast<uint8_t>(i);
+        const sim::Report r = frame(0x01, 0x01);
+        ASSERT_TRUE(p->write(r.data(), r.size()));
+        ASSERT_EQ(p->input.size(), 1u);
+        EXPECT_EQ(p->input.front()[3], 0x02);  // programmed
+        p->input.clear();
+    }
+    EXPECT_EQ(socket->programmed, n);
+    ASSERT_EQ(socket->chips.size(), sim::ChipSocket::kChipsKept);
+    EXPECT_EQ(socket->chips.front()[0x0010], 6);
+    EXPECT_EQ(socket->chips.back()[0x0010], static_cast<uint8_t>(n - 1));
 }
 
 } // namespace
