@@ -376,16 +376,7 @@ const Served kServed[] = {
 TEST_F(Boot8051, EveryModelOpensItsDialogWithTheOptionCommand) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(s.model);
-        boxes.clear();
-        on_modal([&](QWidget* w) {
-            EXPECT_EQ(w->objectName(), s.object);
-            EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 ") + QString::fromUtf8(model_name(s.model)));
-            click(w, "CANCLE");
-        });
-        roads::option_command();
-        ASSERT_TRUE(script_done());
-        EXPECT_TRUE(boxes.shown.empty());
+        expect_option_command_opens(s.model, s.object, QStringLiteral("配置 ") + QString::fromUtf8(model_name(s.model)));
     }
 }
 
@@ -396,25 +387,19 @@ using Boot8051Selection = SelectionTest;
 TEST_F(Boot8051Selection, ChipSelectionOpensTheDialogOfEachModel) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(Model::QX63P0688);
-        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
-        on_modal([&](QWidget* w) {
+        ASSERT_NO_FATAL_FAILURE(through_chip_selection(s.model, [&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             if (!checked(w, "MTP_MODE_Flash")) click(w, "MTP_MODE_Flash");
             if (checked(w, "MTP_MODE_EEPROM")) click(w, "MTP_MODE_EEPROM");
             if (!checked(w, "MTP_MODE_Boot")) click(w, "MTP_MODE_Boot");
             click(w, "OK");
             EXPECT_FALSE(w->isVisible());
-        });
-        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
-        ASSERT_TRUE(script_done());
+        }));
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         EXPECT_EQ(target_byte(), 0xFD);
         EXPECT_TRUE(ws().flash_flag);
         EXPECT_FALSE(ws().eeprom_flag);
         EXPECT_TRUE(ws().bootloader_flag);
-        delete frmDevSel;
-        frmDevSel = nullptr;
     }
 }
 

@@ -4,11 +4,13 @@
 #include "app/MainHooks.h"
 #include "catalogue/UnitCatalogue.h"
 #include "catalogue/gui/UnitDevSel.h"
+#include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/MainLink.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -134,6 +136,22 @@ protected:
 
     MainRecorder main;
 
+    // The option command opens `object` captioned `caption`, without a message;
+    // Cancel closes it.
+    void expect_option_command_opens(Model m, const char* object, const QString& caption,
+                                     const char* cancel = "CANCLE") {
+        testing_support::select_model(m);
+        boxes.clear();
+        on_modal([&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), object);
+            EXPECT_EQ(w->windowTitle(), caption);
+            click(w, cancel);
+        });
+        roads::option_command();
+        ASSERT_TRUE(script_done());
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+
 private:
     void poll(int tries) {
         QTimer::singleShot(5, [this, tries] {
@@ -159,6 +177,17 @@ private:
 // Chip selection tests: frmDevSel is freed after each test.
 class SelectionTest : public DialogTest {
 protected:
+    // Picks m in chip selection (coming from another model), runs act in the
+    // dialog that opens, then presses the selection's OK.
+    void through_chip_selection(Model m, std::function<void(QWidget*)> act) {
+        testing_support::select_model(Model::QX63P0688);
+        ASSERT_NO_FATAL_FAILURE(click_chip_node(m));
+        on_modal(std::move(act));
+        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
+        ASSERT_TRUE(script_done());
+        delete frmDevSel;
+        frmDevSel = nullptr;
+    }
     void TearDown() override {
         delete frmDevSel;
         frmDevSel = nullptr;

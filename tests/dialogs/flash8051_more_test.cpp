@@ -333,16 +333,7 @@ const Served kServed[] = {
 TEST_F(Flash8051MoreTest, OptionCommandOpensEachDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(s.model);
-        boxes.clear();
-        on_modal([&](QWidget* w) {
-            EXPECT_EQ(w->objectName(), s.object);
-            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.caption));
-            click(w, "CANCLE");
-        });
-        roads::option_command();
-        ASSERT_TRUE(script_done());
-        EXPECT_TRUE(boxes.shown.empty());
+        expect_option_command_opens(s.model, s.object, QString::fromUtf8(s.caption));
     }
 }
 
@@ -351,22 +342,16 @@ using Flash8051Selection = SelectionTest;
 TEST_F(Flash8051Selection, ChipSelectionOpensEachDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(Model::QX63P0688);
-        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
-        on_modal([&](QWidget* w) {
+        ASSERT_NO_FATAL_FAILURE(through_chip_selection(s.model, [&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             choose(w, "MTP_MODE", 1);
             click(w, "OK");
             EXPECT_FALSE(w->isVisible());
-        });
-        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
-        ASSERT_TRUE(script_done());
+        }));
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         EXPECT_EQ(target_byte(), 0xFE);
         EXPECT_FALSE(ws().flash_flag);
         EXPECT_TRUE(ws().eeprom_flag);
-        delete frmDevSel;
-        frmDevSel = nullptr;
     }
 }
 

@@ -475,20 +475,14 @@ using FlashW553Selection = SelectionTest;
 TEST_F(FlashW553Selection, ChipSelectionOpensEachModelsDialog) {
     for (const Served& s : kServed) {
         SCOPED_TRACE(s.object);
-        testing_support::select_model(Model::QX63P0688);
-        ASSERT_NO_FATAL_FAILURE(click_chip_node(s.model));
-        on_modal([&](QWidget* w) {
+        ASSERT_NO_FATAL_FAILURE(through_chip_selection(s.model, [&](QWidget* w) {
             EXPECT_EQ(w->objectName(), s.object);
             click(w, "OK");
             EXPECT_FALSE(w->isVisible());
-        });
-        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
-        ASSERT_TRUE(script_done());
+        }));
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         EXPECT_EQ(copy(1), 0x00);  // a fixed byte of every dialog here
         EXPECT_EQ(target_byte(), 0xFD);
-        delete frmDevSel;
-        frmDevSel = nullptr;
     }
 }
 
