@@ -15,13 +15,18 @@ namespace fuzzing {
 inline constexpr std::array<Model, 7> kModels = {Model::QX63P0688, Model::QX3088,    Model::QX63P0568, Model::QX65P7305,
                                                  Model::QX63P2383, Model::QX63P2363, Model::QX28F0542};
 
-inline void prepare(uint8_t selector) {
+// A fresh working state with the model names in the slots, made once per process.
+inline void name_models_once() {
     static bool named = [] {
         reset_working_state();
         for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
         return true;
     }();
     (void)named;
+}
+
+inline void prepare(uint8_t selector) {
+    name_models_once();
     auto& s = ws();
     s.file_buf.fill(0xFF);
     s.file_eeprom_buf.fill(0xFF);

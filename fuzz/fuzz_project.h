@@ -2,6 +2,7 @@
 // Shared set-up of the fuzz targets of the project readers, the INI layer and
 // the firmware catalogue.
 #include "app/UnitFunction.h"
+#include "fuzz/fuzz_common.h"
 
 #include <algorithm>
 #include <array>
@@ -21,12 +22,7 @@ namespace fuzzing {
 // the chip parameter files (info/), the given model selected with package 20 and
 // its memory map, a blank image.
 inline void prepare_project(Model model) {
-    static bool named = [] {
-        reset_working_state();
-        for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
-        return true;
-    }();
-    (void)named;
+    name_models_once();
     auto& s = ws();
     s.file_path = QUILLON_FUZZ_DATA_DIR;
     s.chip_message = s.chip_names[static_cast<size_t>(model)];

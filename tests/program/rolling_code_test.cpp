@@ -25,6 +25,14 @@ protected:
         ws().file_buf.fill(0xFF);
     }
 
+    // Puts value into the entry the dialog names field.
+    static void set_entry(RollingEntries& e, const std::string& field, const std::string& value) {
+        if (field == "Addr2") e.addr[2] = value;
+        else if (field == "Addr0") e.addr[0] = value;
+        else if (field == "Va1") e.va[1] = value;
+        else if (field == "Vindex") e.step = value;
+        else if (field == "Counter") e.counter = value;
+    }
     static RollingEntries example() {
         RollingEntries e;
         e.rolling = e.count = true;
@@ -100,12 +108,7 @@ class RollingRefusalTest : public RollingCodeTest, public ::testing::WithParamIn
 TEST_P(RollingRefusalTest, RefusedEntryChangesNothing) {
     const auto& c = GetParam();
     RollingEntries e = example();
-    const std::string f = c.field;
-    if (f == "Addr2") e.addr[2] = c.value;
-    else if (f == "Addr0") e.addr[0] = c.value;
-    else if (f == "Va1") e.va[1] = c.value;
-    else if (f == "Vindex") e.step = c.value;
-    else if (f == "Counter") e.counter = c.value;
+    set_entry(e, c.field, c.value);
     const auto before = page();
     EXPECT_FALSE(store_rolling_record(e));
     EXPECT_EQ(page(), before);
@@ -135,12 +138,7 @@ class RollingLimitTest : public RollingCodeTest, public ::testing::WithParamInte
 TEST_P(RollingLimitTest, LargestValueIsStored) {
     const auto& c = GetParam();
     RollingEntries e = example();
-    const std::string f = c.field;
-    if (f == "Addr2") e.addr[2] = c.value;
-    else if (f == "Addr0") e.addr[0] = c.value;
-    else if (f == "Va1") e.va[1] = c.value;
-    else if (f == "Vindex") e.step = c.value;
-    else if (f == "Counter") e.counter = c.value;
+    set_entry(e, c.field, c.value);
     ASSERT_TRUE(store_rolling_record(e)) << c.field << " " << c.value;
     EXPECT_TRUE(boxes.shown.empty());
     const auto record = page();
