@@ -195,6 +195,48 @@ TEST_F(Download, ImageTooLargeForTheChip) {
     expect_ended();
 }
 
+// The program and EEPROM capacity checks on both sides of their limits.
+struct CapacityCase {
+    const char* what;
+    Model model;
+    uint8_t option8;  // option byte 8 (bit 0 picks QX63P2383's limit)
+    int program_end;  // parameter-page form; -1: EEPROM case
+    int eeprom_end;   // special-area form, with the program check off; -1: none
+    bool passes;
+};
+
+class DownloadCapacity : public Download, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(DownloadCapacity, LimitDecidesWhetherTheBlocksGoOut) {
+    const CapacityCase& c = GetParam();
+    prepare(c.model);
+    auto& s = ws();
+    s.file_buf[s.config_addr_start + 8] = c.option8;
+    if (c.program_end >= 0) {
+        s.file_buf[s.pin_addr_start + 0x80] = static_cast<uint8_t>(c.program_end);
+        s.file_buf[s.pin_addr_start + 0x81] = static_cast<uint8_t>(c.program_end >> 8);
+    }
+    if (c.eeprom_end >= 0) {
+        s.eeprom_flag = true;
+        s.flash_flag = false;
+        s.file_buf[s.spec_cfg_start + 8] = static_cast<uint8_t>(c.eeprom_end);
+        s.file_buf[s.spec_cfg_start + 9] = static_cast<uint8_t>(c.eeprom_end >> 8);
+    }
+    download_program();
+    EXPECT_EQ(programmer->frames_with(0x21).empty(), !c.passes) << c.what;
+    const bool refused = !boxes.shown.empty() && last_box().text.find("超出配置空间") != std::string::npos;
+    EXPECT_EQ(refused, !c.passes) << c.what << ": " << (boxes.shown.empty() ? "" : last_box().text);
+    expect_ended();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, DownloadCapacity,
+    ::testing::Values(CapacityCase{"MtpFixedLimitTaken", Model::QX63P2383, 0xFE, 0x43FF, -1, true},
+                      CapacityCase{"MtpFixedLimitPassed", Model::QX63P2383, 0xFE, 0x4400, -1, false},
+                      CapacityCase{"EepromBelowTheLimit", Model::QX63F0573, 0xFF, -1, 0x00FF, true},
+                      CapacityCase{"EepromAtTheLimit", Model::QX63F0573, 0xFF, -1, 0x0100, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(Download, EepromEndEqualToTheLimitIsRefused) {
     prepare(Model::QX63F0573);
     auto& s = ws();
