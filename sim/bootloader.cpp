@@ -62,10 +62,10 @@ std::optional<Reply> BootLoader::handle(const uint8_t* f, size_t length) {
     const size_t flen = iap::frame_length(f, length);
     const int ack_index = (length >= 2 && f[1] == cmd::IapWrite) ? 1 : 2;
     if (flen == 0 || flen > length || f[2] < 2) {
-        frames.emplace_back(f, f + length);
+        frames.push_back(std::vector<uint8_t>(f, f + length));
         return refuse(ack_index, "short frame");
     }
-    frames.emplace_back(f, f + flen);
+    frames.push_back(std::vector<uint8_t>(f, f + flen));
     if (f[0] != cmd::IapHeader) return refuse(ack_index, "bad header");
     if (iap::checksum(f + 2, flen - 3) != f[flen - 1]) return refuse(ack_index, "bad checksum");
 

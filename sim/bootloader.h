@@ -4,6 +4,7 @@
 // (HID reports or a serial line). Transports feed whole frames to handle()
 // and pass the reply on; see bootloader_hid.h and bootloader_serial.h.
 #include "link/UnitCommands.h"
+#include "sim/bounded_log.h"
 
 #include <array>
 #include <cstddef>
@@ -64,7 +65,7 @@ public:
     int write_fault_at = 0; // 1-based index of the write frame that meets write_fault
 
     // What happened.
-    std::vector<std::vector<uint8_t>> frames; // every frame received, trimmed to its length
+    BoundedLog<std::vector<uint8_t>> frames{8192}; // the last frames received, trimmed to their length
     int erase_count = 0;
     int write_count = 0;   // write frames received (accepted or not)
     int written_count = 0; // write frames accepted

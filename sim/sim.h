@@ -22,6 +22,7 @@
 #include "app/UnitFunction.h"
 #include "link/UnitCommands.h"
 #include "platform/hid/hid.h"
+#include "sim/bounded_log.h"
 
 #include <QObject>
 
@@ -39,32 +40,6 @@
 namespace sim {
 
 using Report = std::array<uint8_t, 65>;
-
-// The last `capacity` entries of a log: a long session stays flat in memory.
-template <class T>
-class BoundedLog {
-public:
-    explicit BoundedLog(size_t capacity) : capacity_(capacity) {}
-    void push_back(const T& item) {
-        if (items_.size() == capacity_) items_.pop_front();
-        items_.push_back(item);
-    }
-    void clear() { items_.clear(); }
-    bool empty() const { return items_.empty(); }
-    size_t size() const { return items_.size(); }
-    size_t capacity() const { return capacity_; }
-    const T& operator[](size_t i) const { return items_[i]; }
-    const T& front() const { return items_.front(); }
-    const T& back() const { return items_.back(); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    auto rbegin() const { return items_.rbegin(); }
-    auto rend() const { return items_.rend(); }
-
-private:
-    size_t capacity_;
-    std::deque<T> items_;
-};
 
 // Frames and reports a device keeps.
 inline constexpr size_t kLogCapacity = 4096;
