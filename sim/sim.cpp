@@ -95,6 +95,20 @@ const LengthRule kLengthRules[] = {
     {cmd::ReadEnd, {cmd::LenBare}},        {cmd::EnterBootLoader, {cmd::LenBare}},
 };
 
+// Where the parameter and chip blocks of each length go: the parameter pages
+// of the three families (the F000 page in blocks of 57 bytes) and the chip pages.
+struct AddressRule {
+    uint8_t command;
+    uint8_t length;
+    std::initializer_list<uint16_t> addresses;
+};
+const AddressRule kAddressRules[] = {
+    {cmd::ParamBlock, cmd::LenParamPage, {0x7D00, 0x8D00}},
+    {cmd::ParamBlock, cmd::LenParamF000, {0xF000, 0xF039, 0xF072, 0xF0AB}},
+    {cmd::ParamBlock, cmd::LenBlankParam, {0x7D00}},
+    {cmd::ChipBlock, cmd::LenChipBlock, {0x7DC0, 0x8DC0, 0xF800}},
+};
+
 std::string hex2(unsigned v) {
     char t[8];
     std::snprintf(t, sizeof t, "%02X", v & 0xFF);
@@ -116,6 +130,11 @@ std::string frame_fault(const uint8_t* report, size_t length) {
     if (std::find(rule->lengths.begin(), rule->lengths.end(), L) == rule->lengths.end())
         return "L " + hex2(L) + " for command " + hex2(command);
     if (L + 5u > length) return "L " + hex2(L) + " does not fit the report";
+    const unsigned address = L >= 3 ? (report[4] << 8 | report[5]) : 0;
+    for (const auto& r : kAddressRules)
+        if (r.command == command && r.length == L &&
+            std::find(r.addresses.begin(), r.addresses.end(), address) == r.addresses.end())
+            return "address " + hex2(address >> 8) + hex2(address) + " for command " + hex2(command) + " with L " + hex2(L);
     // With L = 1 the address bytes stay off the wire and count as 0.
     unsigned sum = L + command;
     for (unsigned i = 4; i < L + 3u; ++i) sum += report[i];

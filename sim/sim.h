@@ -107,7 +107,8 @@ struct Request {
 // the header 0x68 or L does not fit the report.
 std::optional<Request> decode_request(const uint8_t* report, size_t length);
 // What is wrong with a command frame (empty when nothing): report ID, header,
-// L for the command, checksum, end byte, zero padding after the end byte.
+// L for the command, the address of a parameter or chip block, checksum, end
+// byte, zero padding after the end byte.
 std::string frame_fault(const uint8_t* report, size_t length);
 // Most data bytes a reply carries.
 inline constexpr size_t kMaxReplyBytes = 32;

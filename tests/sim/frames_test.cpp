@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFrame{"row with L = 0x0B", frame(0x0B, 0x11, 0x0120, 0x00), "L 0B for command 11"},
                       BadFrame{"read request with L = 1", frame(0x01, 0x38), "L 01 for command 38"},
                       BadFrame{"link command with an address", frame(0x03, 0xE1), "L 03 for command E1"},
-                      BadFrame{"unknown command", frame(0x01, 0x77), "unknown command 77"}));
+                      BadFrame{"unknown command", frame(0x01, 0x77), "unknown command 77"},
+                      BadFrame{"parameter block off its page", frame(0x37, 0x21, 0x7D10), "address 7D10 for command 21"},
+                      BadFrame{"F000 block length at 0x7D00", frame(0x3C, 0x21, 0x7D00), "address 7D00 for command 21 with L 3C"},
+                      BadFrame{"blank-check block at 0x8D00", frame(0x23, 0x21, 0x8D00), "address 8D00 for command 21 with L 23"},
+                      BadFrame{"chip block off its page", frame(0x2D, 0x04, 0x7DC1), "address 7DC1 for command 04"}));
 
 TEST(SimFramesGood, FramesOfTheProgramAreTaken) {
     sim::Bus bus;
