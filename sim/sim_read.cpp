@@ -57,7 +57,9 @@ void ReadSim::render(Model m) {
     const RomCapacity* cap = rom_capacity(m);
     const int32_t last = std::clamp<int32_t>(cap && cap->last >= 0 ? cap->last : page_rom_end(m, rom), 0, 0xFFFF);
     std::copy(rom.begin(), rom.begin() + last + 1, c.code.begin());
-    c.code_ranges.push_back({0, last / unit});
+    // The memory goes on to the end of the read block that holds the last ROM
+    // byte (a ROM ending at 0xFD7 is read up to 0xFDF); past the ROM it is blank.
+    c.code_ranges.push_back({0, (last | (kSlotBytes - 1)) / unit});
     c.rom_end = last;
 
     const int32_t area = option_area(m);
