@@ -120,7 +120,9 @@ void ReadSim::render(Model m) {
             case Value::Boot: v = crc16(programmer_.boot.data(), 0x800); break;
             }
             const int32_t base = p->base == Base::Area ? area : p->base == Base::Copy ? option_copy(m) : 0;
-            const bool first = p->mode < 0 || (a0 & 7) == p->mode;
+            const int which = p->pick ? p->pick(a0) : (p->mode < 0 || (a0 & 7) == p->mode) ? 0 : 1;
+            if (which < 0) continue;
+            const bool first = which == 0;
             put(int64_t(base) + (first ? p->hi : p->hi2) - landing, static_cast<uint8_t>(v >> 8));
             put(int64_t(base) + (first ? p->lo : p->lo2) - landing, static_cast<uint8_t>(v));
         }

@@ -6,6 +6,7 @@
 
 #include "sim/sim_firmware.h"
 
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 
@@ -321,5 +322,52 @@ TEST_F(AbsentTest, ReadShowsTheCheckValuesOfTheFinish) {
     EXPECT_EQ(s.file_check_sum2, answered);
     EXPECT_NE(s.file_check_sum2, 0xFFFF);
 }
+
+// Where the chip keeps the check value by option byte 0 (F = bits 6-4, M = bits 2-0):
+// after a download and its finish the read shows it; where the chip keeps none
+// the value stays 0 (nothing read back).
+struct FinishPlace {
+    Model model;
+    uint8_t a0;
+    bool kept;
+};
+
+class FinishPlaceTest : public ReadTest, public ::testing::WithParamInterface<FinishPlace> {};
+
+TEST_P(FinishPlaceTest, ReadShowsTheValueWhereTheChipKeepsIt) {
+    const FinishPlace& c = GetParam();
+    sim::install_firmware(*programmer, bus);
+    prepare(c.model);
+    auto& s = ws();
+    for (int a = s.rom_addr_start; a <= s.rom_addr_end; ++a) s.file_buf[size_t(a)] = static_cast<uint8_t>(a * 5 + 1);
+    s.file_buf[size_t(s.config_addr_start)] = s.file_buf[size_t(s.config_pwaddr_start)] = c.a0;
+    ASSERT_TRUE(down_load());
+    send_command(1, 0, 0x05);
+    receive_ack();
+    ASSERT_EQ(s.command, 0x06);
+    const uint16_t answered = static_cast<uint16_t>(s.data_buf[1] << 8 | s.data_buf[2]);
+    ASSERT_NE(answered, 0xFFFF);
+    read_command();
+    ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
+    EXPECT_EQ(s.file_check_sum2, c.kept ? answered : 0) << model_name(c.model) << " a0 " << int(c.a0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FinishPlaceTest,
+    ::testing::Values(FinishPlace{Model::QX66P887, 0x57, true},    // F = 5, M = 7
+                      FinishPlace{Model::QX66P887, 0x31, true},    // F = 3
+                      FinishPlace{Model::QX66P887, 0x52, true},    // F = 5
+                      FinishPlace{Model::QX66P887, 0x17, false},   // F = 1: none
+                      FinishPlace{Model::QX63P0533, 0x30, true},   // F = 3
+                      FinishPlace{Model::QX63P0533, 0x51, true},   // F = 5
+                      FinishPlace{Model::QX63P0533, 0x27, false},  // F = 2: none
+                      FinishPlace{Model::QX65P7315, 0x03, true},   // M = 3
+                      FinishPlace{Model::QX65P7315, 0x02, true},   // M = 2
+                      FinishPlace{Model::QX63P0688, 0xE3, true}),  // option area
+    [](const auto& info) {
+        char b[8];
+        std::snprintf(b, sizeof b, "%02X", info.param.a0);
+        return std::string(model_name(info.param.model)) + "_" + b;
+    });
 
 } // namespace
