@@ -157,9 +157,21 @@ bool& violations_expected() {
     return expected;
 }
 
+std::function<void(const std::string&)>& on_violation() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+namespace {
+void record_violation(const std::string& fault) {
+    violations().push_back(fault);
+    if (const auto& hook = on_violation()) hook(fault);
+}
+} // namespace
+
 Report make_reply(uint8_t code, const uint8_t* data, size_t n) {
     Report r{};
-    if (n > kMaxReplyBytes) violations().push_back("reply " + hex2(code) + " with " + std::to_string(n) + " data bytes");
+    if (n > kMaxReplyBytes) record_violation("reply " + hex2(code) + " with " + std::to_string(n) + " data bytes");
     n = std::min(n, kMaxReplyBytes);
     const auto L = static_cast<uint8_t>(1 + n);
     r[1] = kFrameHeader;
@@ -241,7 +253,7 @@ void Programmer::on_report(const Report& report) {
         keep->on_report(*this, report);
     } else if (std::string fault = frame_fault(report.data(), report.size()); !fault.empty()) {
         refused.push_back(fault);
-        violations().push_back(fault);
+        record_violation(fault);
     } else if (auto q = decode_request(report.data(), report.size())) {
         frames.push_back(*q);
         auto h = handlers_.find(q->command);

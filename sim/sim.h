@@ -122,6 +122,9 @@ std::vector<std::string>& violations();
 // violations and this mark before each test and fails a test that leaves
 // violations without it.
 bool& violations_expected();
+// Told of each violation as it is recorded (the test harness fails the running
+// test there and then unless violations are expected).
+std::function<void(const std::string&)>& on_violation();
 
 class Programmer;
 using Handler = std::function<void(Programmer&, const Request&)>;

@@ -1,6 +1,7 @@
 // Test entry point: a QApplication on the offscreen platform for every suite.
-// A test that leaves frames the simulated programmer refused fails, unless it
-// sends bad frames on purpose (sim::violations_expected()). The run fails too
+// A frame that the simulated programmer refuses fails the running test, unless
+// the test sends bad frames on purpose (sim::violations_expected()); a test that
+// leaves such frames also fails the run. The run fails too
 // when a test created or changed anything in the folder of the programs (a
 // user's settings file there must survive the tests).
 #include "sim/sim.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A refused frame fails the running test where it happens.
+    sim::on_violation() = [](const std::string& fault) {
+        if (!sim::violations_expected()) ADD_FAILURE() << "the simulated programmer refused a frame: " << fault;
+    };
     auto* check = new FrameViolations;
     ::testing::UnitTest::GetInstance()->listeners().Append(check);
     const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
