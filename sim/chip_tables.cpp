@@ -215,8 +215,22 @@ const std::vector<Placement> kPlacements = {
     {{W550},
      {{0, 0, 6, false}, {28, 28, 4, false}, {6, 6, 6, false}}, {}},
 };
+// F = bits 6-4 and M = bits 2-0 of option byte 0.
+int pick_8d00(uint8_t a0) {
+    const int F = (a0 >> 4) & 7, M = a0 & 7;
+    if (F == 5 && M == 7) return 0;
+    return F == 3 || F == 5 ? 1 : -1;
+}
+int pick_qx63p0533(uint8_t a0) {
+    const int F = (a0 >> 4) & 7, M = a0 & 7;
+    if (F == 3 || (F == 5 && M == 7)) return 0;
+    return F == 5 ? 1 : -1;
+}
+
 const std::vector<CheckPlace> kCheckPlaces = {
     {{QX65P58}, Value::File, Base::Area, 0x1C, 0x1E},
+    {{QX66P887, QXA305}, Value::File, Base::Copy, 0x19, 0x18, -1, 0x1B, 0x1A, pick_8d00},
+    {{QX63P0533}, Value::File, Base::Image, 0x215B, 0x215A, -1, 0x215D, 0x215C, pick_qx63p0533},
     {{QX63P38, QX63P438, QX63P79, QX66P04, QX65P548, QX63P738, QX66P09, QX63P0285, QX63P2383}, Value::File, Base::Area, 0x1F, 0x1E},
     {{QX69P58, QX63P2363}, Value::File, Base::Area, 0x19, 0x18},
     {{QX63P2683}, Value::File, Base::Copy, 0xF, 0xE},

@@ -64,6 +64,9 @@ struct CheckPlace {
     int hi, lo;
     int mode = -1;  // >= 0: hi, lo when (option byte 0 AND 7) equals it, else hi2, lo2
     int hi2 = 0, lo2 = 0;
+    // When set, decides by option byte 0 instead of mode: 0 hi, lo; 1 hi2, lo2;
+    // -1 the chip keeps no value.
+    int (*pick)(uint8_t a0) = nullptr;
 };
 
 // Extra configuration slots of some flash models, after those of ConfigRead.

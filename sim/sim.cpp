@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -181,7 +182,12 @@ Programmer::Programmer(std::string product, std::string serial)
     rom.fill(0xFF);
     eeprom.fill(0xFF);
     boot.fill(0xFF);
-    if (const char* d = std::getenv("QUILLON_SIM_DELAY_MS")) report_delay_us = static_cast<int64_t>(std::atof(d) * 1000.0);
+    if (const char* d = std::getenv("QUILLON_SIM_DELAY_MS")) {
+        // A decimal point whatever the locale (the application sets the user's).
+        double ms = 0;
+        const char* end = d + std::strlen(d);
+        if (std::from_chars(d, end, ms).ec == std::errc{} && ms > 0) report_delay_us = static_cast<int64_t>(ms * 1000.0);
+    }
     install_default_handlers();
 }
 

@@ -57,7 +57,9 @@ void ReadSim::render(Model m) {
     const RomCapacity* cap = rom_capacity(m);
     const int32_t last = std::clamp<int32_t>(cap && cap->last >= 0 ? cap->last : page_rom_end(m, rom), 0, 0xFFFF);
     std::copy(rom.begin(), rom.begin() + last + 1, c.code.begin());
-    c.code_ranges.push_back({0, last / unit});
+    // The memory goes on to the end of the read block that holds the last ROM
+    // byte (a ROM ending at 0xFD7 is read up to 0xFDF); past the ROM it is blank.
+    c.code_ranges.push_back({0, (last | (kSlotBytes - 1)) / unit});
     c.rom_end = last;
 
     const int32_t area = option_area(m);
@@ -118,7 +120,9 @@ void ReadSim::render(Model m) {
             case Value::Boot: v = crc16(programmer_.boot.data(), 0x800); break;
             }
             const int32_t base = p->base == Base::Area ? area : p->base == Base::Copy ? option_copy(m) : 0;
-            const bool first = p->mode < 0 || (a0 & 7) == p->mode;
+            const int which = p->pick ? p->pick(a0) : (p->mode < 0 || (a0 & 7) == p->mode) ? 0 : 1;
+            if (which < 0) continue;
+            const bool first = which == 0;
             put(int64_t(base) + (first ? p->hi : p->hi2) - landing, static_cast<uint8_t>(v >> 8));
             put(int64_t(base) + (first ? p->lo : p->lo2) - landing, static_cast<uint8_t>(v));
         }

@@ -117,6 +117,37 @@ TEST_F(Download, FlashModelWithEepromAndBootLoader) {
     expect_ended();
 }
 
+// The whole command in order: version, link, version, the four parameter
+// blocks, chip block, start, link, the program rows, the EEPROM rows (256 bytes)
+// and the boot-loader rows (2048 bytes) each from offset 0, link, finish.
+TEST_F(Download, FlashModelSendsItsAreasInOrder) {
+    prepare(Model::QX28F0549);
+    auto& s = ws();
+    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    s.file_buf[s.spec_cfg_start + 8] = 0xFF;   // EEPROM end 0x00FF
+    s.file_buf[s.spec_cfg_start + 9] = 0x00;
+    s.file_buf[s.spec_cfg_start + 14] = 0xFF;  // boot-loader end 0x07FF
+    s.file_buf[s.spec_cfg_start + 15] = 0x07;
+    download_program();
+    using Runs = std::vector<std::pair<uint8_t, int>>;
+    Runs runs;
+    for (uint8_t c : commands()) {
+        if (runs.empty() || runs.back().first != c) runs.push_back({c, 0});
+        ++runs.back().second;
+    }
+    ASSERT_EQ(runs.size(), 12u) << ::testing::PrintToString(runs);
+    const Runs head = {{0x45, 1}, {0xE1, 1}, {0x45, 1}, {0x21, 4}, {0x04, 1}, {0x07, 1}, {0xE1, 1}};
+    EXPECT_EQ(Runs(runs.begin(), runs.begin() + 7), head);
+    EXPECT_EQ(runs[7].first, 0x11);
+    const Runs tail = {{0x13, 16}, {0x15, 128}, {0xE1, 1}, {0x05, 1}};
+    EXPECT_EQ(Runs(runs.begin() + 8, runs.end()), tail);
+    std::vector<int> eeprom_rows, boot_rows;
+    for (int k = 0; k < 16; ++k) eeprom_rows.push_back(16 * k);
+    for (int k = 0; k < 128; ++k) boot_rows.push_back(16 * k);
+    EXPECT_EQ(addresses(0x13), eeprom_rows);
+    EXPECT_EQ(addresses(0x15), boot_rows);
+}
+
 TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     prepare(Model::QX63F0573);
     auto& s = ws();

@@ -6,6 +6,7 @@
 
 #include "sim/sim_firmware.h"
 
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 
@@ -189,6 +190,94 @@ INSTANTIATE_TEST_SUITE_P(
                  {Buf::Eeprom, 0x01FE, {0xA1, 0xA2}}}}),
     [](const auto& info) { return std::string(info.param.kind); });
 
+// The other rows of the option read: each device address and landing address
+// once, the slots after the first, and the extra requests of the flash models.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChipRowTest,
+    ::testing::Values(
+        ChipRow{"At2000Into2100", Model::QX65P58, [](const ChipWriter& w) { w.config(0, {0x12, 0x34}); },
+                {{Buf::Rom, 0x2100, {0x12, 0x34}}}},
+        // Landing 0x2120, copied into the option area 0x2100 (M = 1: no shift);
+        // the ROM ends at 0xFD7, inside the block 0xFC0 to 0xFDF that the read asks for.
+        ChipRow{"At0FECInto2120", Model::QX1153,
+                [](const ChipWriter& w) {
+                    w.config(0, {0x11, 0x22});
+                    w.code(0x7EB, {0xD6, 0xD7});
+                },
+                {{Buf::Rom, 0x2120, {0x11, 0x22}}, {Buf::Rom, 0x2100, {0x11, 0x22}}, {Buf::Rom, 0x0FD6, {0xD6, 0xD7}}}},
+        ChipRow{"At0FF8Into2120", Model::QX63P0383, [](const ChipWriter& w) { w.config(0, {0x21, 0x43}); },
+                {{Buf::Rom, 0x2120, {0x21, 0x43}}, {Buf::Rom, 0x2100, {0x21, 0x43}}}},
+        // Two blocks from word 0x8000: the second lands at 0x2140; F = 3 leaves the bytes in place.
+        ChipRow{"TwoBlocksInto2120", Model::QX63P0533,
+                [](const ChipWriter& w) {
+                    w.config(0, {0x30});
+                    w.config(32, {0x5A});
+                },
+                {{Buf::Rom, 0x2120, {0x30}}, {Buf::Rom, 0x2140, {0x5A}}, {Buf::Rom, 0x2100, {0x30}}}},
+        ChipRow{"ByteRomAt0000Into4100", Model::QX35P64, [](const ChipWriter& w) { w.config(0, {0x77}); },
+                {{Buf::Rom, 0x4100, {0x77}}}},
+        // The read command then copies 0x4100 to 0x4120 (one byte): slot 1 shows from 0x4121.
+        ChipRow{"At1FF0And2000Into4100", Model::QX66P087,
+                [](const ChipWriter& w) {
+                    w.config(0, {0x60});
+                    w.config(32, {0x65, 0x66});
+                },
+                {{Buf::Rom, 0x4100, {0x60}}, {Buf::Rom, 0x4120, {0x60, 0x66}}}},
+        ChipRow{"ByteRomAt2000Into4100", Model::QX85P587, [](const ChipWriter& w) { w.config(0, {0x58}); },
+                {{Buf::Rom, 0x4100, {0x58}}}},
+        ChipRow{"At8000Into4100", Model::QX66P04, [](const ChipWriter& w) { w.config(0, {0x04}); },
+                {{Buf::Rom, 0x4100, {0x04}}}},
+        // Landing 0x4120; the mask 00 00 FF ... leaves bytes 0 and 1 as read.
+        ChipRow{"At8000Into4120", Model::QX63P0636, [](const ChipWriter& w) { w.config(0, {0x36, 0x06}); },
+                {{Buf::Rom, 0x4120, {0x36, 0x06}}, {Buf::Rom, 0x4100, {0x36, 0x06}}}},
+        ChipRow{"OneBlockIntoE020", Model::QX62P0595, [](const ChipWriter& w) { w.config(0, {0x95}); },
+                {{Buf::Rom, 0xE020, {0x95}}, {Buf::Rom, 0xE000, {0x95}}}},
+        ChipRow{"TwoBlocksIntoE020", Model::QX65P7315, [](const ChipWriter& w) { w.config(32, {0x15}); },
+                {{Buf::Rom, 0xE040, {0x15}}}},
+        // Six blocks, 0x8000 to 0x8050; a[12] comes from r[66].
+        ChipRow{"SixBlocks", Model::QX63F0526,
+                [](const ChipWriter& w) {
+                    w.config(66, {0xAB});
+                    w.config(160, {0x26});
+                },
+                {{Buf::Rom, 0xE0C0, {0x26}}, {Buf::Rom, 0xE00C, {0xAB}}}},
+        // Three blocks from word 0x8020; a[2] from r[2] (mask FF FF 00 ...).
+        ChipRow{"ThreeBlocksFrom8020", Model::QX63F0573,
+                [](const ChipWriter& w) {
+                    w.config(2, {0x02});
+                    w.config(64, {0x73});
+                },
+                {{Buf::Rom, 0xE060, {0x73}}, {Buf::Rom, 0xE002, {0x02}}}},
+        // Four blocks from word 0x8020; a[0] from r[2].
+        ChipRow{"FourBlocksFrom8020", Model::QX1192,
+                [](const ChipWriter& w) {
+                    w.config(2, {0xC1});
+                    w.config(96, {0x92});
+                },
+                {{Buf::Rom, 0xE080, {0x92}}, {Buf::Rom, 0xE000, {0xC1}}}},
+        // Sixteen 0x48 requests, 0xC200 to 0xC3E0, then the first extra request
+        // (0x2000) into the seventeenth slot.
+        ChipRow{"SixteenOptionRequests", Model::QX28F4899,
+                [](const ChipWriter& w) {
+                    w.config(480, {0x99});
+                    w.config(512, {0x4A});
+                },
+                {{Buf::Rom, 0xE200, {0x99}}, {Buf::Rom, 0xE220, {0x4A}}}},
+        // Landing 0xE030, inside this model's option area 0xE000 to 0xE030.
+        ChipRow{"LandingE030", Model::QX28F0542, [](const ChipWriter& w) { w.config(0, {0x42}); },
+                {{Buf::Rom, 0xE030, {0x42}}, {Buf::Rom, 0xE000, {0x42}}}},
+        // The extra request 0x80E0 into the third slot.
+        ChipRow{"ExtraRequest80E0", Model::QX28F4889, [](const ChipWriter& w) { w.config(64, {0x89}); },
+                {{Buf::Rom, 0xE060, {0x89}}}},
+        // Extra requests 0x2000, 0x2040 and 0x1040 into slots 1 to 3; a[14] and a[15] from r[64].
+        ChipRow{"ThreeExtraRequests", Model::QX28F0549,
+                [](const ChipWriter& w) {
+                    w.config(64, {0x49});
+                    w.config(96, {0x4B});
+                },
+                {{Buf::Rom, 0xE060, {0x49}}, {Buf::Rom, 0xE080, {0x4B}}, {Buf::Rom, 0xE00E, {0x49, 0x49}}}}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
 // Requests the chip does not have are answered with the error reply 0xF2.
 struct Absent {
     Model model;
@@ -233,5 +322,52 @@ TEST_F(AbsentTest, ReadShowsTheCheckValuesOfTheFinish) {
     EXPECT_EQ(s.file_check_sum2, answered);
     EXPECT_NE(s.file_check_sum2, 0xFFFF);
 }
+
+// Where the chip keeps the check value by option byte 0 (F = bits 6-4, M = bits 2-0):
+// after a download and its finish the read shows it; where the chip keeps none
+// the value stays 0 (nothing read back).
+struct FinishPlace {
+    Model model;
+    uint8_t a0;
+    bool kept;
+};
+
+class FinishPlaceTest : public ReadTest, public ::testing::WithParamInterface<FinishPlace> {};
+
+TEST_P(FinishPlaceTest, ReadShowsTheValueWhereTheChipKeepsIt) {
+    const FinishPlace& c = GetParam();
+    sim::install_firmware(*programmer, bus);
+    prepare(c.model);
+    auto& s = ws();
+    for (int a = s.rom_addr_start; a <= s.rom_addr_end; ++a) s.file_buf[size_t(a)] = static_cast<uint8_t>(a * 5 + 1);
+    s.file_buf[size_t(s.config_addr_start)] = s.file_buf[size_t(s.config_pwaddr_start)] = c.a0;
+    ASSERT_TRUE(down_load());
+    send_command(1, 0, 0x05);
+    receive_ack();
+    ASSERT_EQ(s.command, 0x06);
+    const uint16_t answered = static_cast<uint16_t>(s.data_buf[1] << 8 | s.data_buf[2]);
+    ASSERT_NE(answered, 0xFFFF);
+    read_command();
+    ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
+    EXPECT_EQ(s.file_check_sum2, c.kept ? answered : 0) << model_name(c.model) << " a0 " << int(c.a0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FinishPlaceTest,
+    ::testing::Values(FinishPlace{Model::QX66P887, 0x57, true},    // F = 5, M = 7
+                      FinishPlace{Model::QX66P887, 0x31, true},    // F = 3
+                      FinishPlace{Model::QX66P887, 0x52, true},    // F = 5
+                      FinishPlace{Model::QX66P887, 0x17, false},   // F = 1: none
+                      FinishPlace{Model::QX63P0533, 0x30, true},   // F = 3
+                      FinishPlace{Model::QX63P0533, 0x51, true},   // F = 5
+                      FinishPlace{Model::QX63P0533, 0x27, false},  // F = 2: none
+                      FinishPlace{Model::QX65P7315, 0x03, true},   // M = 3
+                      FinishPlace{Model::QX65P7315, 0x02, true},   // M = 2
+                      FinishPlace{Model::QX63P0688, 0xE3, true}),  // option area
+    [](const auto& info) {
+        char b[8];
+        std::snprintf(b, sizeof b, "%02X", info.param.a0);
+        return std::string(model_name(info.param.model)) + "_" + b;
+    });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sim/sim_chip.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -166,6 +167,20 @@ TEST(SimSocket, KeepsTheLastChips) {
     ASSERT_EQ(socket->chips.size(), sim::ChipSocket::kChipsKept);
     EXPECT_EQ(socket->chips.front()[0x0010], 6);
     EXPECT_EQ(socket->chips.back()[0x0010], static_cast<uint8_t>(n - 1));
+}
+
+// QUILLON_SIM_DELAY_MS gives each new programmer its time per report, in
+// milliseconds with fractions; without it there is none.
+TEST(SimDelay, TakenFromTheEnvironment) {
+    const char* before = std::getenv("QUILLON_SIM_DELAY_MS");
+    const std::string saved = before ? before : "";
+    setenv("QUILLON_SIM_DELAY_MS", "0.25", 1);
+    EXPECT_EQ(sim::Programmer().report_delay_us, 250);
+    setenv("QUILLON_SIM_DELAY_MS", "3", 1);
+    EXPECT_EQ(sim::Programmer().report_delay_us, 3000);
+    unsetenv("QUILLON_SIM_DELAY_MS");
+    EXPECT_EQ(sim::Programmer().report_delay_us, 0);
+    if (before) setenv("QUILLON_SIM_DELAY_MS", saved.c_str(), 1);
 }
 
 } // namespace
