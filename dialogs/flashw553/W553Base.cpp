@@ -27,16 +27,8 @@ TextListField& W553Base::itemList(const char* name, const QStringList& items, co
 
 QLineEdit* W553Base::hexTrim(QWidget* box, const char* name, const QString& caption, const QString& unit,
                              const QString& form_text, SlotRef slot, HexField::Place place) {
-    QLineEdit* e = hexEdit(box, name, caption);
+    QLineEdit* e = trimEdit(box, name, caption, form_text, std::move(slot), std::move(place));
     label(box, unit);
-    e->setText(form_text);
-    add<HexField>(slot, e, std::string(name), std::move(place),
-                  [](const std::string& text, uint32_t& value, Checks&) {
-                      value = static_cast<uint32_t>(strtohex("0x" + text));
-                      return true;
-                  });
-    // Nothing stored yet: the edit keeps its form text.
-    add<StepField>([e, slot, form_text] { if (nothing_stored(slot())) e->setText(form_text); }, nullptr);
     return e;
 }
 

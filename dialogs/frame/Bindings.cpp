@@ -1,5 +1,6 @@
 #include "dialogs/frame/Bindings.h"
 
+#include "files/UnitHexText.h"
 #include "platform/msg/msg.h"
 
 #include <QAbstractButton>
@@ -327,6 +328,11 @@ void CheckField::encode(EncodeContext& ctx) {
 HexField::HexField(SlotRef slot, QLineEdit* edit, std::string field_name, Place place, Parse parse)
     : slot_(std::move(slot)), edit_(edit), name_(std::move(field_name)), place_(std::move(place)),
       parse_(std::move(parse)) {}
+
+bool HexField::lenient(const std::string& text, uint32_t& value, Checks&) {
+    value = static_cast<uint32_t>(strtohex("0x" + text));
+    return true;
+}
 
 bool HexField::parse(const std::string& text, uint32_t& value) {
     std::string t = text;

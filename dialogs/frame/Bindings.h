@@ -266,6 +266,8 @@ public:
     void show() override;
     void encode(EncodeContext& ctx) override;
     static bool parse(const std::string& text, uint32_t& value);
+    // The lenient reading of a trim: strtohex of "0x" + text, never a message.
+    static bool lenient(const std::string& text, uint32_t& value, Checks& checks);
 private:
     SlotRef slot_;
     QLineEdit* edit_;

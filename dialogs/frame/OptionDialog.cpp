@@ -352,6 +352,16 @@ RadioField& OptionDialog::radioPair(SlotRef slot, QAbstractButton* first, QAbstr
                            std::vector<Choice>{std::move(a), std::move(b)}, show_default, ok_default);
 }
 
+QLineEdit* OptionDialog::trimEdit(QWidget* parent, const char* name, const QString& caption,
+                                  const QString& form_text, SlotRef slot, HexField::Place place) {
+    QLineEdit* e = hexEdit(parent, name, caption);
+    e->setText(form_text);
+    add<HexField>(slot, e, std::string(name), std::move(place), &HexField::lenient);
+    // Nothing stored yet: the edit keeps its form text.
+    add<StepField>([e, slot, form_text] { if (nothing_stored(slot())) e->setText(form_text); }, nullptr);
+    return e;
+}
+
 QGroupBox* OptionDialog::radioBox(const QString& title, const char* n0, const QString& t0, const char* n1,
                                   const QString& t1, QRadioButton*& r0, QRadioButton*& r1) {
     QGroupBox* g = group(title);

@@ -170,6 +170,10 @@ protected:
     // A list the user may type into (for a TextListField).
     QComboBox* textList(QWidget* parent, const char* name, const QStringList& items, const QString& label = {});
     QLineEdit* hexEdit(QWidget* parent, const char* name, const QString& label = {});
+    // A hexadecimal trim read the lenient way (HexField::lenient): it shows
+    // form_text while nothing is stored, and OK places its value with `place`.
+    QLineEdit* trimEdit(QWidget* parent, const char* name, const QString& caption, const QString& form_text,
+                        SlotRef slot, HexField::Place place);
     QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr);
     void buttons(const char* ok_name, const char* cancel_name);
     // Radio buttons named and captioned in order, in box.

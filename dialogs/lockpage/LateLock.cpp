@@ -92,16 +92,6 @@ QLineEdit* LateLockDialog::hiddenTrim(QWidget* parent, const char* name, const Q
     return e;
 }
 
-QLineEdit* LateLockDialog::trimEdit(QWidget* parent, const char* name, const QString& caption,
-                                    const QString& form_text, SlotRef slot, HexField::Place place) {
-    QLineEdit* e = hexEdit(parent, name, caption);
-    e->setText(form_text);
-    add<HexField>(slot, e, std::string(name), std::move(place));
-    // Nothing stored yet: the edit keeps its form text.
-    add<StepField>([e, slot, form_text] { if (not_stored(slot())) e->setText(form_text); }, nullptr);
-    return e;
-}
-
 void LateLockDialog::oscillatorDrive(QComboBox* oscs, bool none_as_first) {
     // drive, filter per oscillator item
     static const int drive[] = {3, 3, 1, 3, 0, 0, 3};

@@ -61,9 +61,6 @@ protected:
     // value with `place` and keeping the text in the slot.
     QLineEdit* hiddenTrim(QWidget* parent, const char* name, const QString& form_text, SlotRef slot,
                           HexField::Place place);
-    // Visible hexadecimal edit with a label, read by the frame's hex field.
-    QLineEdit* trimEdit(QWidget* parent, const char* name, const QString& caption, const QString& form_text,
-                        SlotRef slot, HexField::Place place);
     // Drive (CO4 bits 4..3) and filter (CO4 bits 7..5) bits that follow the seven
     // oscillator items; nothing without a selection unless `none_as_first`.
     void oscillatorDrive(QComboBox* oscs, bool none_as_first);

@@ -36,7 +36,7 @@ Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : Lat
             label(parent, title);
             trimEdit(parent, name, range, form_text, std::move(slot), std::move(place));
         };
-        named(trims, "IBPCAL", QStringLiteral("IBPCAL"), QStringLiteral("BIT[1:0]"), QString(), lock_slot(0),
+        named(trims, "IBPCAL", QStringLiteral("IBPCAL"), QStringLiteral("BIT[1:0]"), QStringLiteral("IBPCAL"), lock_slot(0),
               put(0, 1, 0));
         named(trims, "LIRCCAL", QStringLiteral("LIRCCAL"), QStringLiteral("BIT[7:2]"), QStringLiteral("7"), lock_slot(1),
               put(0, 7, 2));

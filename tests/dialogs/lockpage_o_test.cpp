@@ -271,6 +271,14 @@ const ByteCase kBytes[] = {
      {{0, 0xFD}, {1, 0x25}, {2, 0x80}, {3, 0x1A}, {4, 0xC1}, {5, 0x25}, {6, 0x06}, {7, 0x1A}, {8, 0x02},
       {9, 0x25}, {10, 0xFE}, {11, 0x1A}, {28, 0x12}, {29, 0x00}, {30, 0x00}, {31, 0x00}},
      {{"lock0", "1"}, {"lock1", "3F"}, {"lock4", "2"}, {"lock5", "7"}, {"page1", "12"}}},
+    // strtohex("0xG1"): "G" counts as digit 16, so 0x101; no message, the text kept.
+    {"W550 text that is not hexadecimal is read without a message",
+     Model::W550,
+     {{"lock1", "15"}},
+     {T("OSCCAL", "G1"), T("IBPCAL", "2")},
+     {{0, 0x56}, {1, 0x25}, {2, 0x01}, {3, 0x1A}, {4, 0x80}, {5, 0x25}, {6, 0x00}, {7, 0x1A}, {8, 0x02},
+      {9, 0x25}, {10, 0xFE}, {11, 0x1A}, {28, 0x00}, {29, 0x00}, {30, 0x00}, {31, 0x00}},
+     {{"lock2", "G1"}}},
     {"QX65P2865",
      Model::QX65P2865,
      {{"page0", "1F"}, {"page7", "123"}, {"page8", "0"}},
@@ -594,6 +602,25 @@ TEST_F(LateLock, BadPointWordsAreRangeChecked) {
     EXPECT_EQ(area(17), 0x00);
     EXPECT_EQ(area(20), 0x23);
     EXPECT_EQ(area(21), 0x01);
+}
+
+// First use: W550's trims show their form texts and OK reads them the lenient way,
+// "IBPCAL" included, without a message.
+TEST_F(LateLock, W550FirstUseTakesTheFormTexts) {
+    Slots nothing;
+    for (int i = 0; i < 16; ++i) {
+        nothing.push_back({"lock" + std::to_string(i), "READ ERROR"});
+        nothing.push_back({"page" + std::to_string(i), "READ ERROR"});
+    }
+    boxes.clear();
+    EXPECT_TRUE(run(Model::W550, nothing, {}, [](QWidget* w) {
+        EXPECT_EQ(find<QLineEdit>(w, "IBPCAL")->text(), QStringLiteral("IBPCAL"));
+        EXPECT_EQ(find<QLineEdit>(w, "OSCCAL")->text(), QStringLiteral("7"));
+    }));
+    EXPECT_TRUE(boxes.shown.empty());
+    // strtohex("0xIBPCAL") ends in binary 01; LIRCCAL "7" gives bits 7..2 = 000111.
+    EXPECT_EQ(area(0), 0x1D);
+    EXPECT_EQ(area(2), 0x07);
 }
 
 // W550's trim and bad-point edits carry two labels each: the field name and the
