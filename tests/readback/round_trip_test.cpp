@@ -109,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         // F000 family, byte-addressed (0x48 option requests), byte EEPROM to 0x3FF.
         RoundTrip{.model = Model::QX28F4869, .a0 = 0x77, .option_bytes = 12, .eeprom_last = 0x3FF},
         // F000 family with the boot loader switched on (a[6] bit 6), byte EEPROM to 0x7F.
-        RoundTrip{.model = Model::QX28F0939, .a0 = 0x44, .option_bytes = 13, .a6 = 0x40, .eeprom_last = 0x7F}),
+        RoundTrip{.model = Model::QX28F0939, .a0 = 0x44, .option_bytes = 13, .a6 = 0x40, .eeprom_last = 0x7F},
+        // F000 family with the boot loader at 0x8000 switched on (a[6] bit 3), byte EEPROM to 0xFF.
+        RoundTrip{.model = Model::QX28F0549, .a0 = 0x35, .option_bytes = 14, .a6 = 0x08, .eeprom_last = 0xFF},
+        // 7D00 MTP model: ROM range from the parameter page, options in the option area.
+        RoundTrip{.model = Model::QX63P2383, .a0 = 0x73, .option_bytes = 16}),
     [](const auto& info) { return std::string(model_name(info.param.model)); });
 
 namespace {
