@@ -3,6 +3,7 @@
 // EEPROM sizes are written out per model, not taken from the read tables.
 #include "tests/readback/readback_fixture.h"
 
+#include "link/UnitChecksum.h"
 #include "options/UnitOption.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ struct RoundTrip {
     std::vector<uint8_t> mask;  // bytes the read ORs into a[0], a[1] ... (none: empty)
     int eeprom_last = -1;       // last EEPROM device address (-1: no EEPROM)
     bool eeprom_words = false;  // a 16-bit word per EEPROM address
+    int mtp_last = -1;          // last image byte of the MTP area from 0x8000 (-1: none)
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* os) { *os << model_name(c.model); }
@@ -43,9 +45,15 @@ TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
         if (i == 6) v = static_cast<uint8_t>(c.a6 | mask[6]);
         s.file_buf[size_t(s.config_addr_start + i)] = s.file_buf[size_t(s.config_pwaddr_start + i)] = v;
     }
+    for (int a = 0x8000; a <= c.mtp_last; ++a) s.file_buf[size_t(a)] = pattern(a, 4);
     for (int i = 0; i < 0x1000; ++i) s.file_eeprom_buf[size_t(i)] = pattern(i, 2);
     for (int i = 0; i < 0x800; ++i) s.file_bootloadrom_buf[size_t(i)] = pattern(i, 3);
 
+    // The check values' routine sets the MTP range that the download sends, as after a file load.
+    if (c.mtp_last >= 0) {
+        acount_checksum();
+        ASSERT_EQ(s.mtprom_addr_end, c.mtp_last);
+    }
     ASSERT_TRUE(down_load());
     if (has_eeprom_page(c.model)) ASSERT_TRUE(eeprom_down_load());
     if (has_bootloader_page(c.model)) ASSERT_TRUE(bootloader_down_load());
@@ -69,6 +77,11 @@ TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
     int rom_diffs = 0;
     for (int a = s.rom_addr_start; a <= last; ++a) rom_diffs += s.file_buf[size_t(a)] != before.file_buf[size_t(a)];
     EXPECT_EQ(rom_diffs, 0);
+
+    int mtp_diffs = 0;
+    for (int a = 0x8000; a <= c.mtp_last; ++a) mtp_diffs += s.file_buf[size_t(a)] != before.file_buf[size_t(a)];
+    EXPECT_EQ(mtp_diffs, 0);
+    if (c.mtp_last >= 0) EXPECT_NE(s.file_buf[0x8000], 0x00);  // emptied above, so read back
 
     for (int i = 0; i < c.option_bytes; ++i)
         EXPECT_EQ(s.file_buf[size_t(s.config_addr_start + i)], before.file_buf[size_t(before.config_addr_start + i)])
@@ -112,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{.model = Model::QX28F0939, .a0 = 0x44, .option_bytes = 13, .a6 = 0x40, .eeprom_last = 0x7F},
         // F000 family with the boot loader at 0x8000 switched on (a[6] bit 3), byte EEPROM to 0xFF.
         RoundTrip{.model = Model::QX28F0549, .a0 = 0x35, .option_bytes = 14, .a6 = 0x08, .eeprom_last = 0xFF},
-        // 7D00 MTP model: ROM range from the parameter page, options in the option area.
-        RoundTrip{.model = Model::QX63P2383, .a0 = 0x73, .option_bytes = 16}),
+        // 7D00 MTP model: ROM range from the parameter page, options in the option
+        // area, the MTP area (words 0xC000 to 0xC3FF) back at 0x8000 to 0x87FF.
+        RoundTrip{.model = Model::QX63P2383, .a0 = 0x73, .option_bytes = 16, .mtp_last = 0x87FF}),
     [](const auto& info) { return std::string(model_name(info.param.model)); });
 
 namespace {
