@@ -163,8 +163,14 @@ std::function<void(const std::string&)>& on_violation() {
 }
 
 namespace {
+// The last kLogCapacity entries of a record of faults.
+void keep_last(std::vector<std::string>& record, const std::string& fault) {
+    if (record.size() >= kLogCapacity) record.erase(record.begin());
+    record.push_back(fault);
+}
+
 void record_violation(const std::string& fault) {
-    violations().push_back(fault);
+    keep_last(violations(), fault);
     if (const auto& hook = on_violation()) hook(fault);
 }
 } // namespace
@@ -252,7 +258,7 @@ void Programmer::on_report(const Report& report) {
         auto keep = mode_;  // the mode may replace itself
         keep->on_report(*this, report);
     } else if (std::string fault = frame_fault(report.data(), report.size()); !fault.empty()) {
-        refused.push_back(fault);
+        keep_last(refused, fault);
         record_violation(fault);
     } else if (auto q = decode_request(report.data(), report.size())) {
         frames.push_back(*q);

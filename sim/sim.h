@@ -116,7 +116,8 @@ inline constexpr size_t kMaxReplyBytes = 32;
 // kMaxReplyBytes data bytes; more are cut off).
 Report make_reply(uint8_t code, const uint8_t* data = nullptr, size_t n = 0);
 
-// Frames refused by any simulated programmer since the last clear.
+// Frames refused by any simulated programmer since the last clear (the last
+// kLogCapacity of them).
 std::vector<std::string>& violations();
 // Set by a test that sends bad frames on purpose; the test harness clears the
 // violations and this mark before each test and fails a test that leaves
@@ -162,7 +163,7 @@ public:
     // The check values of the last finish answer; a download start forgets them.
     std::optional<std::array<uint8_t, 6>> finish_answer;
     BoundedLog<Request> frames{kLogCapacity};  // the last command frames taken
-    std::vector<std::string> refused;          // frames of this programmer that broke the protocol
+    std::vector<std::string> refused;          // the last frames of this programmer that broke the protocol
     Faults faults;
     // Time the programmer takes over each report it is given, in microseconds
     // (QUILLON_SIM_DELAY_MS when it is created).

@@ -109,6 +109,20 @@ TEST(SimFramesGood, ReplyCarriesAtMost32DataBytes) {
     EXPECT_EQ(sim::violations().size(), 1u);
 }
 
+TEST(SimFramesGood, RecordOfRefusedFramesKeepsTheLast) {
+    sim::violations_expected() = true;
+    sim::Bus bus;
+    auto p = std::make_shared<sim::Programmer>();
+    bus.plug(p);
+    for (size_t i = 0; i < sim::kLogCapacity + 10; ++i) {
+        const sim::Report r = with(frame(0x01, 0xE1), 4, static_cast<uint8_t>(i == sim::kLogCapacity + 9 ? 0x01 : 0x00));
+        ASSERT_TRUE(p->write(r.data(), r.size()));
+    }
+    EXPECT_EQ(p->refused.size(), sim::kLogCapacity);
+    EXPECT_EQ(sim::violations().size(), sim::kLogCapacity);
+    EXPECT_EQ(p->refused.back(), "checksum 01 instead of E2 (command E1)");
+}
+
 TEST(SimFramesGood, FrameLogKeepsTheLastFrames) {
     sim::Bus bus;
     auto p = std::make_shared<sim::Programmer>();
