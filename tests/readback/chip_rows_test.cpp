@@ -264,11 +264,29 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {{Buf::Rom, 0xE200, {0x99}}, {Buf::Rom, 0xE220, {0x4A}}}},
         // Landing 0xE030, inside this model's option area 0xE000 to 0xE030.
-        ChipRow{"LandingE030", Model::QX28F0542, [](const ChipWriter& w) { w.config(0, {0x42}); },
-                {{Buf::Rom, 0xE030, {0x42}}, {Buf::Rom, 0xE000, {0x42}}}},
-        // The extra request 0x80E0 into the third slot.
-        ChipRow{"ExtraRequest80E0", Model::QX28F4889, [](const ChipWriter& w) { w.config(64, {0x89}); },
-                {{Buf::Rom, 0xE060, {0x89}}}},
+        // Byte EEPROM to 0x7FF, ROM to 0x7FFF.
+        ChipRow{"LandingE030", Model::QX28F0542,
+                [](const ChipWriter& w) {
+                    w.config(0, {0x42});
+                    w.code(0x7FFF, {0x7E});
+                    w.eeprom(0x7FF, {0x7F});
+                },
+                {{Buf::Rom, 0xE030, {0x42}}, {Buf::Rom, 0xE000, {0x42}}, {Buf::Rom, 0x7FFF, {0x7E}},
+                 {Buf::Eeprom, 0x07FF, {0x7F}}}},
+        // The extra request 0x80E0 into the third slot; byte EEPROM to 0x1FF.
+        ChipRow{"ExtraRequest80E0", Model::QX28F4889,
+                [](const ChipWriter& w) {
+                    w.config(64, {0x89});
+                    w.eeprom(0x1FF, {0x1F});
+                },
+                {{Buf::Rom, 0xE060, {0x89}}, {Buf::Eeprom, 0x01FF, {0x1F}}}},
+        // MTP area of QX63P2363: words 0xC000 to 0xC0FF into 0x8000 to 0x81FF.
+        ChipRow{"ShortMtpArea", Model::QX63P2363,
+                [](const ChipWriter& w) {
+                    w.code(0xC000, {0x20, 0x21});
+                    w.code(0xC0FF, {0x2E, 0x2F});
+                },
+                {{Buf::Rom, 0x8000, {0x20, 0x21}}, {Buf::Rom, 0x81FE, {0x2E, 0x2F}}}},
         // Extra requests 0x2000, 0x2040 and 0x1040 into slots 1 to 3; a[14] and a[15] from r[64].
         ChipRow{"ThreeExtraRequests", Model::QX28F0549,
                 [](const ChipWriter& w) {
