@@ -341,6 +341,26 @@ TEST_F(AbsentTest, ReadShowsTheCheckValuesOfTheFinish) {
     EXPECT_NE(s.file_check_sum2, 0xFFFF);
 }
 
+// The ROM range of QX63F0336 follows bit 0 of option byte 2 as the program holds
+// it when the read starts, not as the chip holds it: set, the ROM ends at 0x1FFF.
+class RangeTest : public ChipRowTest {};
+
+TEST_F(RangeTest, RomEndFollowsTheCurrentOptionByte2) {
+    for (const uint8_t a2 : {uint8_t(0x01), uint8_t(0x00)}) {
+        load_chip(Model::QX63F0336);
+        ChipWriter w{reader->chip};
+        w.config(4, {uint8_t(a2 ^ 0x01)});  // the chip's own byte 2 (r[4]) says the other
+        w.code(0x0FFF, {0x1E, 0x1F});
+        w.code(0x1000, {0x20, 0x21});
+        ws().file_buf[size_t(ws().config_addr_start + 2)] = a2;
+        read_command();
+        ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
+        EXPECT_EQ(ws().file_buf[0x1FFE], 0x1E) << int(a2);
+        EXPECT_EQ(ws().file_buf[0x2000], a2 ? 0xFF : 0x20) << int(a2);
+        EXPECT_EQ(ws().file_buf[size_t(ws().config_addr_start + 2)], a2 ^ 0x01);  // rebuilt from the chip
+    }
+}
+
 // Where the chip keeps the check value by option byte 0 (F = bits 6-4, M = bits 2-0):
 // after a download and its finish the read shows it; where the chip keeps none
 // the value stays 0 (nothing read back).
