@@ -245,6 +245,7 @@ void Programmer::clear_memory() {
     written.clear();
     input.clear();
     download_started = false;
+    rom_received = false;
     finish_answer.reset();
 }
 
@@ -306,6 +307,7 @@ void Programmer::install_default_handlers() {
     });
     set_handler(cmd::ImageRow, [](Programmer& p, const Request& q) {
         store(p.rom, q);
+        p.rom_received = true;
         p.reply(cmd::ImageRowTaken);
     });
     set_handler(cmd::EepromRow, [](Programmer& p, const Request& q) {

@@ -160,6 +160,7 @@ public:
     Image eeprom{};
     Image boot{};
     bool download_started = false;             // 0x07 received
+    bool rom_received = false;                 // a program row (0x11) has gone into rom
     // The check values of the last finish answer; a download start forgets them.
     std::optional<std::array<uint8_t, 6>> finish_answer;
     BoundedLog<Request> frames{kLogCapacity};  // the last command frames taken

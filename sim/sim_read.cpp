@@ -56,7 +56,12 @@ void ReadSim::render(Model m) {
     // Program memory: the ROM from device address 0.
     const RomCapacity* cap = rom_capacity(m);
     const int32_t last = std::clamp<int32_t>(cap && cap->last >= 0 ? cap->last : page_rom_end(m, rom), 0, 0xFFFF);
-    std::copy(rom.begin(), rom.begin() + last + 1, c.code.begin());
+    // Before any download the socket holds a chip as it comes, erased: 0x00 for a
+    // chip that erases to zero; afterwards what the programmer was given.
+    if (!programmer_.rom_received && erased_to_zero(m))
+        std::fill(c.code.begin(), c.code.begin() + last + 1, uint8_t(0x00));
+    else
+        std::copy(rom.begin(), rom.begin() + last + 1, c.code.begin());
     // The memory goes on to the end of the read block that holds the last ROM
     // byte (a ROM ending at 0xFD7 is read up to 0xFDF); past the ROM it is blank.
     c.code_ranges.push_back({0, (last | (kSlotBytes - 1)) / unit});

@@ -123,3 +123,12 @@ TEST_F(BlankCheckTest, ZeroErasedChipIsBlankWhenAllZero) {
     BlkChk();
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Chip not blank!\nChip Addr:1234 Data:FF"});
 }
+
+// A chip that erases to zero, put in the socket before anything was downloaded,
+// is blank.
+TEST_F(BlankCheckTest, FreshZeroErasedChipIsBlank) {
+    prepare(Model::QX28F4869);
+    ASSERT_FALSE(programmer->rom_received);
+    BlkChk();
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kChipBlank});
+}
