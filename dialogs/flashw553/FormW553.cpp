@@ -23,7 +23,7 @@ FormW553::FormW553(const char* class_name, Model model, Variant variant)
     const bool f7135 = variant == Variant::QX65F7135;
 
     // CO0
-    const QString lvr = QStringLiteral("低压复位电压选择：");
+    const QString lvr = QStringLiteral("低压复位电压选择位：");
     if (w553)
         LVRVS = &itemList("LVRVS",
                           {QStringLiteral("000：LVR关闭；"), QStringLiteral("001：1.8V；"), QStringLiteral("010：2.0V；"),

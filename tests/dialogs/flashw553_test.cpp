@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -401,6 +402,20 @@ const Case k0336Set[] = {
     {"QX4526 IAP switches", Model::QX4526, {}, {{"IAP_MAIN_0"}, {"BOOT_PAGE", -1, "1FF"}},
      with(k0336Defaults, {{10, 0xFF}, {11, 0xA1}}), 0xFD, {{I(15), "1"}, {I(14), "2"}, {T(0), "2"}}},
 };
+
+// The LVR list of the W553 form carries the caption the form gives it.
+TEST_F(FlashW553, LvrCaptionOfTheW553Form) {
+    for (Model m : {Model::W553, Model::QX1489, Model::QX65F7185, Model::QX65F7135}) {
+        SCOPED_TRACE(model_name(m));
+        look(m, [&](QWidget* w) {
+            QWidget* lvr = find<QWidget>(w, "LVRVS");
+            QString caption;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == lvr) caption = l->text();
+            EXPECT_EQ(caption, QStringLiteral("低压复位电压选择位："));
+        });
+    }
+}
 
 TEST_F(FlashW553, ProtectedAreaSet) {
     for (const Case& c : k0336Set) check_case(c);
