@@ -15,23 +15,6 @@ using namespace dialog_testing;
 
 namespace {
 
-std::string& slot_named(const std::string& key) {
-    auto& s = ws();
-    auto n = [&](size_t from) { return static_cast<size_t>(std::stoi(key.substr(from))); };
-    if (key.rfind("lock", 0) == 0) return s.lock_message.at(n(4));
-    if (key.rfind("page", 0) == 0) return s.page_message.at(n(4));
-    if (key.rfind("info", 0) == 0) return s.info_message.at(n(4));
-    throw std::logic_error("no slot " + key);
-}
-
-void clear_slots(const std::string& text) {
-    for (auto& t : ws().lock_message) t = text;
-    for (auto& t : ws().page_message) t = text;
-    for (auto& t : ws().info_message) t = text;
-}
-
-uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
-
 // A user action: click a control, choose a list item (-1: no item), type into an
 // edit, or clear every radio of a group (a state show never leaves, for the OK rule
 // of a group without a choice).
@@ -209,7 +192,7 @@ protected:
         SCOPED_TRACE(c.what);
         testing_support::select_model(c.model);
         calc_addr();
-        clear_slots("");
+        fill_slots("");
         for (auto [k, v] : c.given) slot_named(k) = v;
         ws().file_buf.fill(0xFF);
         boxes.clear();
@@ -281,7 +264,7 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
         calc_addr();
-        clear_slots("READ ERROR");
+        fill_slots("READ ERROR");
         ws().file_buf.fill(0xFF);
         boxes.clear();
         bool closed = false;
@@ -315,7 +298,7 @@ TEST_F(Boot8051, ThirtyFourByteCopyLandsWhereTheMapSays) {
         calc_addr();
         EXPECT_EQ(ws().config_addr_start, 0xE000);
         EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
-        clear_slots("");
+        fill_slots("");
         ws().file_buf.fill(0x5A);
         on_modal([&](QWidget* w) { click(w, "OK"); });
         roads::option_command();
@@ -344,7 +327,7 @@ TEST_F(Boot8051, ThirtyTwoByteCopyEndsAtTheCopysEnd) {
         calc_addr();
         EXPECT_EQ(ws().config_addr_start, 0xE000);
         EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
-        clear_slots("");
+        fill_slots("");
         ws().file_buf.fill(0x5A);
         on_modal([&](QWidget* w) { click(w, "OK"); });
         roads::option_command();

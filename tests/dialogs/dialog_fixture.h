@@ -6,6 +6,8 @@
 #include "catalogue/gui/UnitDevSel.h"
 #include "catalogue/gui/UnitOptionRoads.h"
 #include "dialogs/frame/MainLink.h"
+#include "dialogs/frame/Target.h"
+#include "platform/msg/msg.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -21,10 +23,54 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace dialog_testing {
+
+// Option slots by short name: "lock3", "page10", "info1", "temp0", "freq", "ofreq".
+inline std::string& slot_named(const std::string& key) {
+    auto& s = ws();
+    auto n = [&](size_t from) { return static_cast<size_t>(std::stoi(key.substr(from))); };
+    if (key.rfind("lock", 0) == 0) return s.lock_message.at(n(4));
+    if (key.rfind("page", 0) == 0) return s.page_message.at(n(4));
+    if (key.rfind("info", 0) == 0) return s.info_message.at(n(4));
+    if (key.rfind("temp", 0) == 0) return s.temp_message.at(n(4));
+    if (key == "freq") return s.freq_message;
+    if (key == "ofreq") return s.ofreq_message;
+    throw std::logic_error("no slot " + key);
+}
+
+// Every lock, page, info and temp slot, and freq and ofreq, set to text.
+inline void fill_slots(const std::string& text) {
+    auto& s = ws();
+    for (auto* group : {&s.lock_message, &s.page_message, &s.info_message})
+        for (auto& t : *group) t = text;
+    for (auto& t : s.temp_message) t = text;
+    s.freq_message = text;
+    s.ofreq_message = text;
+}
+
+// The program-target byte of the special configuration area.
+inline uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
+
+// Records what OK had built when the first box came up: the option bytes and the
+// program-target byte before a refused OK puts them back.
+class Capturing : public msg::ScriptedMsg {
+public:
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override {
+        if (!option) {
+            option = ws().config_option;
+            target = target_byte();
+        }
+        return ScriptedMsg::show(kind, text, caption, buttons);
+    }
+    std::optional<std::array<uint8_t, 64>> option;
+    uint8_t target = 0;
+};
 
 // Opens chip selection and clicks the model's node in its tree; pressing the
 // selection's BitBtn1 then applies the model and opens its dialog. The caller

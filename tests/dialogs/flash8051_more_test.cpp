@@ -25,8 +25,6 @@ std::string& slot_at(char kind, int n) {
     return kind == 'l' ? s.lock_message.at(i) : kind == 'p' ? s.page_message.at(i) : s.info_message.at(i);
 }
 
-uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
-
 struct Act {
     const char* name;
     int item = -1;  // -1: click

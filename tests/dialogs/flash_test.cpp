@@ -19,29 +19,6 @@ using namespace dialog_testing;
 
 namespace {
 
-// Slots by short name: "lock3", "page10", "info1", "freq", "ofreq".
-std::string& slot_named(const std::string& key) {
-    auto& s = ws();
-    auto n = [&](size_t from) { return static_cast<size_t>(std::stoi(key.substr(from))); };
-    if (key.rfind("lock", 0) == 0) return s.lock_message.at(n(4));
-    if (key.rfind("page", 0) == 0) return s.page_message.at(n(4));
-    if (key.rfind("info", 0) == 0) return s.info_message.at(n(4));
-    if (key == "freq") return s.freq_message;
-    if (key == "ofreq") return s.ofreq_message;
-    throw std::logic_error("no slot " + key);
-}
-
-void clear_slots(const std::string& text) {
-    auto& s = ws();
-    for (auto& t : s.lock_message) t = text;
-    for (auto& t : s.page_message) t = text;
-    for (auto& t : s.info_message) t = text;
-    s.freq_message = text;
-    s.ofreq_message = text;
-}
-
-uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
-
 // A user action: click a control, choose a list item, or type into an edit.
 struct Act {
     const char* name;
@@ -59,22 +36,6 @@ struct Case {
     int target;                                  // program-target byte, -1: not checked
     std::vector<std::pair<const char*, const char*>> after;  // slots after an accepted OK
     std::vector<const char*> errors;                         // messages of a refused OK
-};
-
-// Records what OK had built when a check spoke: the option bytes and the
-// program-target byte before the refused OK put them back.
-class Capturing : public msg::ScriptedMsg {
-public:
-    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
-                     msg::Buttons buttons) override {
-        if (!option) {
-            option = ws().config_option;
-            target = target_byte();
-        }
-        return ScriptedMsg::show(kind, text, caption, buttons);
-    }
-    std::optional<std::array<uint8_t, 64>> option;
-    uint8_t target = 0;
 };
 
 class Flash : public DialogTest {
@@ -107,7 +68,7 @@ protected:
     }
     void check_case(const Case& c) {
         SCOPED_TRACE(c.what);
-        clear_slots("");
+        fill_slots("");
         for (auto [k, v] : c.given) slot_named(k) = v;
         ws().file_buf.fill(0xFF);
         ws().flash_flag = true;
@@ -438,7 +399,7 @@ TEST_F(Flash, NothingStoredRefusesTheDefaultsAtOnce) {
         {Model::QX63F0673, kLvr27},  {Model::QX63F0673B, kLvr27}, {Model::QX1176, nullptr}};
     for (auto [model, text] : sets) {
         SCOPED_TRACE(model_name(model));
-        clear_slots("READ ERROR");
+        fill_slots("READ ERROR");
         boxes.clear();
         ws().file_buf.fill(0xFF);
         EXPECT_EQ(run(model, {}), text != nullptr);
@@ -513,7 +474,7 @@ TEST_F(Flash, BitFieldDialog) {
 }
 
 TEST_F(Flash, BitFieldDialogShowsByTheFirstCharacter) {
-    clear_slots("READ ERROR");
+    fill_slots("READ ERROR");
     ws().freq_message = "3x";
     ws().page_message[0] = "12";
     ws().page_message[2] = "7";
@@ -549,7 +510,7 @@ TEST_F(Flash, DialogAndEncoderAgreeWhereTheyShareTheirMapping) {
     for (Model m : models) {
         for (const char* v : {"1", "2", "3"}) {
             SCOPED_TRACE(std::string(model_name(m)) + " slots " + v);
-            clear_slots(v);
+            fill_slots(v);
             ws().lock_message[0] = "4";  // a divider that passes every LVR check
             ws().page_message[5] = "4";
             ws().file_buf.fill(0xFF);
@@ -569,7 +530,7 @@ TEST_F(Flash, DialogAndEncoderAgreeWhereTheyShareTheirMapping) {
 // ---- show
 
 TEST_F(Flash, ShowFromStoredSlots) {
-    clear_slots("");
+    fill_slots("");
     ws().lock_message[0] = "3";
     ws().lock_message[2] = "2";
     ws().lock_message[3] = "1";
@@ -597,7 +558,7 @@ TEST_F(Flash, ShowFromStoredSlots) {
     // form's default item where it has one.
     for (const char* nothing : {"", "READ ERROR"}) {
         SCOPED_TRACE(nothing);
-        clear_slots(nothing);
+        fill_slots(nothing);
         run(Model::QX63F0833, {}, [](QWidget* w) {
             EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
             EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 1);
@@ -610,14 +571,14 @@ TEST_F(Flash, ShowFromStoredSlots) {
             EXPECT_FALSE(ws().eeprom_flag);
         });
         EXPECT_TRUE(boxes.shown.empty());
-        clear_slots(nothing);
+        fill_slots(nothing);
         run(Model::QX63F0863, {}, [](QWidget* w) {
             EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 1);
             EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), 3);
             EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
             EXPECT_TRUE(checked(w, "HIRCFS_1"));
         });
-        clear_slots(nothing);
+        fill_slots(nothing);
         run(Model::QX63F0573, {}, [](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX63F0573"));
             EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), -1);
@@ -627,7 +588,7 @@ TEST_F(Flash, ShowFromStoredSlots) {
             EXPECT_TRUE(checked(w, "HIRCFS_1"));
             EXPECT_TRUE(checked(w, "DBGPIN11"));
         });
-        clear_slots(nothing);
+        fill_slots(nothing);
         run(Model::QX1121, {}, [](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX1121"));
             EXPECT_EQ(find<QComboBox>(w, "OSCM")->currentIndex(), 0);
@@ -636,7 +597,7 @@ TEST_F(Flash, ShowFromStoredSlots) {
 }
 
 TEST_F(Flash, CancelAfterChangesLeavesEverythingAsOpened) {
-    clear_slots("");
+    fill_slots("");
     ws().lock_message[7] = "3";
     ws().flash_flag = true;
     ws().eeprom_flag = false;

@@ -19,28 +19,6 @@ using namespace dialog_testing;
 
 namespace {
 
-// Slots by short name: "lock3", "page10", "info1", "temp0", "freq".
-std::string& slot_named(const std::string& key) {
-    auto& s = ws();
-    auto n = [&](size_t from) { return static_cast<size_t>(std::stoi(key.substr(from))); };
-    if (key.rfind("lock", 0) == 0) return s.lock_message.at(n(4));
-    if (key.rfind("page", 0) == 0) return s.page_message.at(n(4));
-    if (key.rfind("info", 0) == 0) return s.info_message.at(n(4));
-    if (key.rfind("temp", 0) == 0) return s.temp_message.at(n(4));
-    if (key == "freq") return s.freq_message;
-    throw std::logic_error("no slot " + key);
-}
-
-void fill_slots(const std::string& text) {
-    auto& s = ws();
-    for (auto* group : {&s.lock_message, &s.page_message, &s.info_message})
-        for (auto& t : *group) t = text;
-    for (auto& t : s.temp_message) t = text;
-    s.freq_message = text;
-}
-
-uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
-
 // A user action: click a control, choose a list item, or type into an edit.
 constexpr int kClick = -1;
 constexpr int kNoItem = -2;  // the list left without a selection
@@ -63,22 +41,6 @@ struct Case {
     Slots after;                 // slots after an accepted OK
     const char* message = nullptr;            // the one box the OK shows, if any
     msg::Kind kind = msg::Kind::Error;        // its kind: Error refuses, Info goes on
-};
-
-// Records what OK had built when the first box came up: the option bytes and the
-// program-target byte before a refused OK puts them back.
-class Capturing : public msg::ScriptedMsg {
-public:
-    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
-                     msg::Buttons buttons) override {
-        if (!option) {
-            option = ws().config_option;
-            target = target_byte();
-        }
-        return ScriptedMsg::show(kind, text, caption, buttons);
-    }
-    std::optional<std::array<uint8_t, 64>> option;
-    uint8_t target = 0;
 };
 
 class FlashLvr : public DialogTest {

@@ -53,8 +53,6 @@ void nothing_stored() {
     s.ofreq_message = "READ ERROR";
 }
 
-uint8_t target_byte() { return ws().file_buf[static_cast<size_t>(optdlg::target_byte_address())]; }
-
 // A user action: click a radio, choose a list item, or type into an edit or a list.
 struct Act {
     const char* name;
