@@ -5,13 +5,10 @@
 // own). The round trip is the time the programmer spent on each report (its
 // 1 ms, measured as it ran, so that sleeping late on a busy machine is not put
 // on the program) plus a bare link exchange without latency.
-#include "bench/bench_support.h"
-#include "files/UnitFirmware.h"
+#include "bench/download_support.h"
 #include "link/UnitDownloadCmd.h"
-#include "sim/sim_firmware.h"
 
 #include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -35,23 +32,11 @@ void BM_Download32KAt1msPerReport(benchmark::State& state) {
     bench_support::Quiet quiet;
     CountingPause pause;
     delay::ScopedBackend real_pauses(&pause);
-    bench_support::prepare_state(Model::QX63F0573);
-    auto& s = ws();
-    // ROM 0..0x7FFF (32 KiB), program end small enough for the capacity check.
-    s.file_buf[0xF007] = 0x00; s.file_buf[0xF008] = 0x00;
-    s.file_buf[0xF009] = 0x7F; s.file_buf[0xF00A] = 0xFF;
-    s.file_buf[0xF900] = 0x00; s.file_buf[0xF901] = 0x00;
-    calc_addr();
-    for (int a = 0; a <= 0x7FFF; ++a) s.file_buf[a] = static_cast<uint8_t>(a * 31);
+    bench_support::prepare_32k_image();
 
     bench_support::SimLink sim;
     auto& programmer = sim.programmer;
-    sim::install_firmware(*programmer, sim.bus);
-    sim.start();
-    GetSrec_tmp();
-    int a = 0, b = 0, y = 0, mo = 0, d = 0;
-    std::sscanf(firmware_version_of(s.str.at(1)).c_str(), "v%d.%d_20%d.%d.%d", &a, &b, &y, &mo, &d);
-    programmer->version = {uint8_t(a), uint8_t(b), uint8_t(y), uint8_t(mo), uint8_t(d)};
+    bench_support::start_with_current_firmware(sim);
 
     // A bare exchange (link command and reply) without latency.
     constexpr int kProbe = 2000;
