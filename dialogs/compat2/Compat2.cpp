@@ -11,6 +11,19 @@ std::pair<QRadioButton*, QRadioButton*> Compat2Dialog::pair(const QString& title
     return {radio(g, n0, t0), radio(g, n1, t1)};
 }
 
+std::pair<QRadioButton*, QRadioButton*> Compat2Dialog::wdtGroup(QComboBox*& list_out, const QStringList& items,
+                                                                const QString& label) {
+    auto* g = group(QStringLiteral("WDT 设置"));
+    list_out = list(g, "WDTSelect", items, label);
+    return {radio(g, "rbwdtOff", QStringLiteral("WDT 关闭")), radio(g, "rbwdtOn", QStringLiteral("WDT 开启"))};
+}
+
+ListField& Compat2Dialog::wdtTimeField(QComboBox* box, int byte, int hi, int lo) {
+    return add<ListField>(slot(&WorkingState::Fs_message), box,
+                          indexed({"8", "7", "6", "5", "4", "3", "2", "1"}, byte, hi, lo, [](int i) { return 7 - i; }),
+                          7, 7);
+}
+
 RadioField& Compat2Dialog::pair_field(SlotRef slot, std::pair<QRadioButton*, QRadioButton*> radios, const char* a,
                                       int va, const char* b, int vb, int byte, int bit_no, int show_default) {
     return add<RadioField>(std::move(slot), std::vector<QAbstractButton*>{radios.first, radios.second},

@@ -24,13 +24,10 @@ Osc7505Dialog::Osc7505Dialog(const char* class_name, Model model, int hirc_rtc_b
     FINTOSC = list(top, "FINTOSC", {"16M", "8M", "4M", "2M", "1M", "455K"}, QStringLiteral("FINTOSC"));
     auto fcpu = pair(QStringLiteral("指令周期选择"), "rbFCPU0", QStringLiteral("2T为一周期"), "rbFCPU1",
                      QStringLiteral("4T为一周期"));
-    auto* wdt = group(QStringLiteral("WDT 设置"));
-    WDTSelect = list(wdt, "WDTSelect",
-                     {"PWRT=TWDT=18ms", "PWRT=TWDT=4.5ms", "PWRT=TWDT=288ms", "PWRT=TWDT=72ms",
-                      "PWRT=140us TWDT=18ms", "PWRT=140us TWDT=4.5ms", "PWRT=140us TWDT=288ms",
-                      "PWRT=140us TWDT=72ms"});
-    std::pair<QRadioButton*, QRadioButton*> wdtr{radio(wdt, "rbwdtOff", QStringLiteral("WDT 关闭")),
-                                                 radio(wdt, "rbwdtOn", QStringLiteral("WDT 开启"))};
+    auto wdtr = wdtGroup(WDTSelect,
+                         {"PWRT=TWDT=18ms", "PWRT=TWDT=4.5ms", "PWRT=TWDT=288ms", "PWRT=TWDT=72ms",
+                          "PWRT=140us TWDT=18ms", "PWRT=140us TWDT=4.5ms", "PWRT=140us TWDT=288ms",
+                          "PWRT=140us TWDT=72ms"});
     auto cp = pair(QStringLiteral("代码保护"), "rbCP0", QStringLiteral("使能代码保护功能"), "rbCP1",
                    QStringLiteral("屏蔽代码保护功能"));
     auto rotp = pair(QStringLiteral("ROTP"), "ROTP0", QStringLiteral("OTP低功耗模式关闭"), "ROTP1",
@@ -78,8 +75,7 @@ Osc7505Dialog::Osc7505Dialog(const char* class_name, Model model, int hirc_rtc_b
             put_calibration_window(0x7D0E, 0x047C, 0x0468, 0x0472);
     });
     pair_field(slot(&WorkingState::LCD_message), fcpu, "1", 0, "2", 1, 3, 0, 1);
-    add<ListField>(slot(&WorkingState::Fs_message), WDTSelect,
-                   indexed({"8", "7", "6", "5", "4", "3", "2", "1"}, 3, 3, 1, [](int i) { return 7 - i; }), 7, 7);
+    wdtTimeField(WDTSelect, 3, 3, 1);
     pair_field(slot(&WorkingState::wdt_message), wdtr, "OFF", 0, "ON", 1, 3, 4, 1);
     pair_field(slot(&WorkingState::freq_message), cp, "1", 0, "2", 1, 3, 5, 1);
     pair_field(slot(&WorkingState::rotp_message), rotp, "1", 0, "2", 1, 6, 0, 1);

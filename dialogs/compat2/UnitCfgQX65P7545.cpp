@@ -20,13 +20,10 @@ TfrmCfgQX65P7545::TfrmCfgQX65P7545() : Compat2Dialog("TfrmCfgQX65P7545", {Model:
     auto spds = pair(QStringLiteral("IO输出开启速度选择"), "SPDS1", QStringLiteral("慢"), "SPDS0", QStringLiteral("快"));
     auto res = pair(QStringLiteral("上拉电阻选择位"), "rbRESSEL0", QStringLiteral("80K"), "rbRESSEL1",
                     QStringLiteral("20K"));
-    auto* wdt = group(QStringLiteral("WDT 设置"));
-    WDTSelect = list(wdt, "WDTSelect",
-                     {"PWRT=TWDT=18ms", "PWRT=TWDT=4.5ms", "PWRT=TWDT=288ms", "PWRT=TWDT=72ms",
-                      "PWRT=140us TWDT=18ms", "PWRT=140us TWDT=4.5ms", "PWRT=140us TWDT=288ms",
-                      "PWRT=140us TWDT=72ms"});
-    std::pair<QRadioButton*, QRadioButton*> wdtr{radio(wdt, "rbwdtOff", QStringLiteral("WDT 关闭")),
-                                                 radio(wdt, "rbwdtOn", QStringLiteral("WDT 开启"))};
+    auto wdtr = wdtGroup(WDTSelect,
+                         {"PWRT=TWDT=18ms", "PWRT=TWDT=4.5ms", "PWRT=TWDT=288ms", "PWRT=TWDT=72ms",
+                          "PWRT=140us TWDT=18ms", "PWRT=140us TWDT=4.5ms", "PWRT=140us TWDT=288ms",
+                          "PWRT=140us TWDT=72ms"});
     auto* top = group(QString());
     cbbVLVR = list(top, "cbbVLVR",
                    {"LVR关闭", "1.4V", "1.5V", "1.6V", "1.8V", "2.0V", "2.2V", "2.4V", "2.5V", "2.6V", "2.7V", "2.8V",
@@ -78,8 +75,7 @@ TfrmCfgQX65P7545::TfrmCfgQX65P7545() : Compat2Dialog("TfrmCfgQX65P7545", {Model:
     pair_field(lock_slot(7), lvrpd, "1", 0, "2", 1, 2, 2, 1);
     pair_field(slot(&WorkingState::sec_message), spds, "2", 1, "1", 0, 2, 3, 0);
     pair_field(lock_slot(0), res, "1", 0, "2", 1, 2, 5, 1);
-    add<ListField>(slot(&WorkingState::Fs_message), WDTSelect,
-                   indexed({"8", "7", "6", "5", "4", "3", "2", "1"}, 3, 2, 0, [](int i) { return 7 - i; }), 7, 7);
+    wdtTimeField(WDTSelect, 3, 2, 0);
     add<StepField>(nullptr, [](EncodeContext& ctx) {
         ctx.option[3] &= 0x7F;
         ctx.option[5] = 0xBF;

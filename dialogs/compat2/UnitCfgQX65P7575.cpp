@@ -24,14 +24,11 @@ TfrmCfgQX65P7575::TfrmCfgQX65P7575()
                       QStringLiteral("外部复位功能使能"));
     auto fcpu = pair(QStringLiteral("指令周期选择"), "rbFCPU0", QStringLiteral("2T为一周期"), "rbFCPU1",
                      QStringLiteral("4T为一周期"));
-    auto* wdt = group(QStringLiteral("WDT 设置"));
-    WDTSelect = list(wdt, "WDTSelect",
-                     {"111:PWRT=TWDT=18ms", "110:PWRT=TWDT=4.5ms", "101:PWRT=TWDT=288ms", "100:PWRT=TWDT=72ms",
-                      "011:PWRT=140us TWDT=18ms", "010:PWRT=140us TWDT=4.5ms", "001:PWRT=140us TWDT=288ms",
-                      "000:PWRT=140us TWDT=72ms"},
-                     QStringLiteral("WDT时间选择："));
-    std::pair<QRadioButton*, QRadioButton*> wdtr{radio(wdt, "rbwdtOff", QStringLiteral("WDT 关闭")),
-                                                 radio(wdt, "rbwdtOn", QStringLiteral("WDT 开启"))};
+    auto wdtr = wdtGroup(WDTSelect,
+                         {"111:PWRT=TWDT=18ms", "110:PWRT=TWDT=4.5ms", "101:PWRT=TWDT=288ms", "100:PWRT=TWDT=72ms",
+                          "011:PWRT=140us TWDT=18ms", "010:PWRT=140us TWDT=4.5ms", "001:PWRT=140us TWDT=288ms",
+                          "000:PWRT=140us TWDT=72ms"},
+                         QStringLiteral("WDT时间选择："));
     auto cp = pair(QStringLiteral("代码保护"), "rbCP0", QStringLiteral("使能代码保护功能"), "rbCP1",
                    QStringLiteral("屏蔽代码保护功能"));
     auto drv = pair(QStringLiteral("IO输出驱动选择"), "rbDRVS1", QStringLiteral("正常驱动"), "rbDRVS0",
@@ -62,8 +59,7 @@ TfrmCfgQX65P7575::TfrmCfgQX65P7575()
     add<ListField>(slot(&WorkingState::lvrs_message), cbbVLVR, indexed(kVlvr16, 2, 3, 0), 15, 15);
     pair_field(slot(&WorkingState::xt_message), mclre, "RC1", 0, "RC2", 1, 2, 4, 1);
     pair_field(slot(&WorkingState::LCD_message), fcpu, "1", 0, "2", 1, 3, 0, 1);
-    add<ListField>(slot(&WorkingState::Fs_message), WDTSelect,
-                   indexed({"8", "7", "6", "5", "4", "3", "2", "1"}, 3, 3, 1, [](int i) { return 7 - i; }), 7, 7);
+    wdtTimeField(WDTSelect, 3, 3, 1);
     pair_field(slot(&WorkingState::wdt_message), wdtr, "OFF", 0, "ON", 1, 3, 4, 1);
     pair_field(slot(&WorkingState::freq_message), cp, "1", 0, "2", 1, 3, 5, 1);
     pair_field(slot(&WorkingState::lvr_message), drv, "2", 1, "1", 0, 6, 1, 0);
