@@ -149,6 +149,20 @@ std::string window_title(xcb_connection_t* c, xcb_window_t w) {
     return title;
 }
 
+// The title of the window, or, for the frame that a window manager maps around
+// it, of the client inside.
+std::string client_title(xcb_connection_t* c, xcb_window_t w, int depth = 0) {
+    std::string title = window_title(c, w);
+    if (!title.empty() || depth == 3) return title;
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree) return title;
+    const xcb_window_t* kids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && title.empty(); ++i)
+        title = client_title(c, kids[i], depth + 1);
+    free(tree);
+    return title;
+}
+
 // Starts the program, waits for its first mapped top-level window, lets it go
 // idle, reads its resident set and ends it.
 Run run_program(const std::string& program, const char* title) {
@@ -211,7 +225,7 @@ Run run_program(const std::string& program, const char* title) {
         }
     }
     if (mapped) {
-        std::string t = window_title(c, mapped);
+        std::string t = client_title(c, mapped);
         if (t != title) run.error = "first window of " + program + " is \"" + t + "\"";
         // Idle: no CPU time spent over two 100 ms looks (at most 3 s).
         long last = cpu_ticks(pid);
