@@ -206,3 +206,97 @@ INSTANTIATE_TEST_SUITE_P(AllModels, EepromPresence, ::testing::ValuesIn(all_mode
                          [](const auto& info) { return std::string(model_name(info.param)); });
 
 } // namespace
+
+namespace {
+
+// The option area rebuilt from what the chip hands out, for every model and
+// every branch of its selector.
+struct RebuildCase {
+    Model model;
+    int r0;  // the chip's r[0]; -1: the pattern's
+};
+void PrintTo(const RebuildCase& c, std::ostream* os) { *os << model_name(c.model) << " r0 " << c.r0; }
+
+std::vector<RebuildCase> rebuild_cases() {
+    std::vector<RebuildCase> out;
+    for (Model m : all_models()) {
+        const Rebuild* r = rebuild(m);
+        if (!r) {
+            out.push_back({m, -1});  // fails: every model has a rule
+            continue;
+        }
+        switch (r->sel.kind) {
+        case Selector::None: out.push_back({m, -1}); break;
+        case Selector::ModeIs:
+            for (int v = 0; v < 8; ++v) out.push_back({m, 0x08 | v});
+            break;
+        case Selector::Tree:
+            for (auto [F, M] : {std::pair{3, 0}, {5, 7}, {6, 7}, {6, 1}, {6, 0}, {5, 0}, {0, 0}, {7, 1}})
+                out.push_back({m, F << 4 | M});
+            break;
+        case Selector::FourF:
+            for (int F = 0; F <= 5; ++F) out.push_back({m, F << 4});
+            break;
+        }
+    }
+    return out;
+}
+
+class OptionRebuild : public ReadTest, public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(OptionRebuild, AreaHoldsTheBytesReadByTheModelsRule) {
+    const auto [m, r0] = GetParam();
+    const Rebuild* rule = rebuild(m);
+    ASSERT_NE(rule, nullptr) << "no rebuild rule listed for " << model_name(m);
+    const OptionRead* opt = option_read(m);
+    ASSERT_NE(opt, nullptr);
+
+    prepare(m);
+    auto& s = ws();
+    std::copy(s.file_buf.begin() + s.pin_addr_start, s.file_buf.begin() + s.pin_addr_end + 16,
+              programmer->rom.begin() + s.pin_addr_start);
+    reader->render(m);
+    auto& chip = reader->chip;
+    chip.from_download = false;
+    for (size_t i = 0; i < chip.option_slots.size(); ++i) chip.option_slots[i] = static_cast<uint8_t>(i * 37 + 11);
+    if (r0 >= 0) chip.option_slots[0] = static_cast<uint8_t>(r0);
+    const std::vector<uint8_t> r = chip.option_slots;
+    const int32_t area = s.config_addr_start;
+    std::fill(s.file_buf.begin() + area, s.file_buf.begin() + area + 32, uint8_t(0xEE));
+
+    send_command(1, 0, 0x37);
+    receive_ack();
+    ReadBuffers b = make_read_buffers();
+    ASSERT_TRUE(read_code(b));
+
+    // The bytes that landed in the area itself, then the copies, then the mask.
+    std::vector<uint8_t> a(32, 0xEE);
+    for (int j = 0; j < 32; ++j) {
+        const int32_t from = area + j - opt->landing;
+        if (from >= 0 && size_t(from) < r.size()) a[size_t(j)] = r[size_t(from)];
+    }
+    for (const Copy& c : rule->copies) {
+        const int shift = c.shifted ? rule->sel.shift(a[0]) : 0;
+        const std::vector<uint8_t> src = rule->from_area ? a : r;
+        for (int i = 0; i < c.n; ++i) a[size_t(c.dst + i)] = src[size_t(c.src + shift + i)];
+    }
+    for (size_t i = 0; i < rule->mask.size(); ++i) a[i] |= rule->mask[i];
+
+    const std::vector<uint8_t> got(b.file_buf.begin() + area, b.file_buf.begin() + area + 32);
+    for (size_t i = 0; i < 32; ++i) {
+        const bool same = rule->mask_unknown ? (got[i] & a[i]) == a[i] : got[i] == a[i];
+        if (!same) {
+            ADD_FAILURE() << model_name(m) << ": option byte " << i << " is " << std::hex << int(got[i]) << ", expected "
+                          << int(a[i]);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, OptionRebuild, ::testing::ValuesIn(rebuild_cases()), [](const auto& info) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02X", unsigned(info.param.r0 & 0xFF));
+    return std::string(model_name(info.param.model)) + (info.param.r0 >= 0 ? std::string("_r0_") + b : "");
+});
+
+} // namespace

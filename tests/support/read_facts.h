@@ -230,6 +230,132 @@ inline bool zero_blank(Model m) {
                  m);
 }
 
+// How the option area is rebuilt from the option bytes read (r): copies in
+// order, a[dst..dst+n-1] := r[src(+s)..], with the shift s chosen from a[0]
+// after it was copied; then the mask ORed into a[0], a[1], ...
+struct Copy {
+    int dst, src, n;
+    bool shifted = false;
+};
+struct Selector {
+    enum Kind { None, ModeIs, Tree, FourF } kind = None;
+    int mode = 0, x = 0;  // ModeIs: s = x when (a[0] AND 7) = mode, else 0
+    int tx = 0, ty = 0, tz = 0;  // Tree
+    int shift(uint8_t a0) const {
+        const int M = a0 & 7, F = (a0 >> 4) & 7;
+        switch (kind) {
+        case None: return 0;
+        case ModeIs: return M == mode ? x : 0;
+        case FourF: return 4 * F;
+        case Tree:
+            if (F == 3 || (F == 5 && M == 7) || (F == 6 && M == 7)) return 0;
+            if (F == 6 && M == 1) return tx;
+            if (F == 6 && M == 0) return ty;
+            return tz;
+        }
+        return 0;
+    }
+};
+struct Rebuild {
+    const char* models;
+    std::vector<Copy> copies;
+    Selector sel;
+    std::vector<uint8_t> mask;
+    bool mask_unknown = false;  // the model ORs a mask of its own that is not documented
+    bool from_area = false;     // copies read the option area itself (the bytes landed there)
+};
+
+inline Selector mode_is(int mode, int x) { return {Selector::ModeIs, mode, x}; }
+inline Selector tree(int x, int y, int z) { return {Selector::Tree, 0, 0, x, y, z}; }
+
+inline std::vector<uint8_t> hex_bytes(std::string_view text) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < text.size() + 1; i += 3)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+    return out;
+}
+
+inline const std::vector<Rebuild>& rebuilds() {
+    static const std::vector<Rebuild> t = {
+        {"VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, "
+         "QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX65P58, QX85P587, QX63P38, QX63P438, "
+         "QX63P79, QX68P88, QX66P087, QX66P04, QX66P19, QX69P58, QX63P738, QX66P09, QX63P0285, QX63E33, QX63T4863, "
+         "QX63P0688, QX63P0278, QX63P0638, QX28F4899, QX63P2383, QX63P2363",
+         {}},
+        {"QX65P548", {{2, 2, 4, true}}, {Selector::FourF}, {}, false, true},
+        {"QX66P887", {{0, 0, 4}, {4, 4, 6, true}}, tree(12, 18, 6), hex_bytes("00 FF 00 00 00 00 FF FF 00 D8")},
+        {"QXA305", {{0, 0, 4}, {4, 4, 6, true}}, tree(12, 18, 6), {}, true},
+        {"QX63P0383", {{0, 0, 4}, {4, 4, 6, true}}, mode_is(4, 6)},
+        {"QX63P2683", {{0, 0, 6}}, {}, hex_bytes("00 00 FF FF 03 00")},
+        {"QX63P0533", {{0, 0, 2}, {2, 2, 10, true}}, tree(20, 30, 10),
+         hex_bytes("00 00 00 00 FF FF 03 38 FF FF FF FF")},
+        {"QX65P7575, QX65P7505, QX4589, QX3088, QX63P0288, QX63P0568", {{0, 0, 2}, {2, 2, 8, true}}, mode_is(3, 8)},
+        {"QX65P7545, QX65P7515", {{0, 0, 2}, {2, 2, 8, true}}, mode_is(3, 8),
+         hex_bytes("F8 00 00 00 FF 3F 00 00 00 00")},
+        {"QX62P0598, QX1152, QX62P7538, QX3033", {{0, 0, 2}, {2, 2, 8, true}}, mode_is(3, 32)},
+        {"QX62P0595, QX62P0525, QX1120", {{0, 0, 24}}},
+        {"QX63P0636", {{0, 0, 8}, {8, 8, 4, true}}, mode_is(3, 4), hex_bytes("00 00 FF FF FF FF FF FF 00 00 00 00")},
+        {"QX63P0268", {{0, 0, 10}}},
+        {"QX63P0298, QX63E0298, QX1137, QX1130, QX4536", {{0, 0, 14}}},
+        {"QX65P7315, QX65P4875", {{0, 0, 4}, {4, 4, 4, true}, {8, 12, 4}}, mode_is(3, 4)},
+        {"QX1170, QX1144, QX1198", {{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}, mode_is(3, 32),
+         hex_bytes("00 00 00 00 00 00 00 00 FF 3F FF 3F FF 3F FF 3F FF FF FF FF FF FF FF FF")},
+        {"QX63P2895", {{0, 0, 2}, {2, 2, 6, true}}, mode_is(3, 32)},
+        {"QX1193, QX1184", {{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}, mode_is(3, 32),
+         hex_bytes("00 00 00 00 00 00 FF 00 1F 00 FF 0F FF 0F FF 00 FF 3F FF 1F FF 07 1F 00")},
+        {"QX28F4869, QX28F4839, QX28F0559, QX28F0519, QR28F4356, QX28F0542", {{0, 0, 8}, {8, 32, 4}}},
+        {"QX28F0939, QX28F0939B, QN28FXKW, QN4597", {{0, 0, 8}, {8, 32, 5}}},
+        {"QX28F0549, QX9559, QX28F4829", {{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}},
+        {"QX63P0668, QX1180", {{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}},
+        {"QX1133", {{0, 2, 2}, {2, 6, 12}}, {}, hex_bytes("00 00 FF 0F 1F 00 FF 00 FF 00 FF 1F 1F 00")},
+        {"QX65P7305, QX65P7325", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8),
+         hex_bytes("F8 00 FF 00 00 00 FF 0F 00 00 00 00")},
+        {"QX65P7685", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8), hex_bytes("78 00 3F 00 00 00 FF 0F 00 00 00 00")},
+        {"QX65P7358", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8), hex_bytes("F8 00 1F 00 00 00 FF 00 FF 0C 00 00")},
+        {"QX65P7395", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8)},
+        {"QX65P7345", {{0, 0, 4}, {4, 4, 4, true}}, mode_is(3, 4), hex_bytes("F8 00 FF 00 00 00 80 00")},
+        {"QX65F7185, QX65F7135, QX1489", {{0, 2, 6}, {6, 34, 8}}, {},
+         hex_bytes("00 00 00 00 00 00 FF 00 1F 00 00 00 00 00")},
+        {"W553", {{0, 2, 6}, {6, 34, 8}}, {}, hex_bytes("00 00 00 00 00 00 FF FF FF FF 00 00 00 00")},
+        {"QX63F0336, QX63F0356, QX4526", {{0, 2, 6}, {6, 34, 8}}},
+        {"QN1118, RHL54, RHL57", {{0, 2, 6}, {6, 34, 6}}},
+        {"J655", {{0, 2, 6}, {6, 34, 6}, {12, 66, 18}}},
+        {"QX63F0526", {{0, 2, 6}, {6, 34, 6}, {12, 66, 16}}},
+        {"QX65P7365, QX65P7375", {{0, 0, 2}, {2, 2, 6, true}}, mode_is(3, 6)},
+        {"QX1163", {{0, 0, 4}, {4, 4, 20, true}}, mode_is(3, 14),
+         hex_bytes("F8 00 3F 0F 00 00 FF 0F 00 00 FF 00 FF 00 00 00 00 00")},
+        {"QX1153, QX4538", {{0, 0, 10}, {10, 10, 6, true}}, mode_is(4, 6)},
+        {"QX65P2865", {{0, 0, 8}}},
+        {"QX63P4898, QX63P0228, QX1124", {{0, 0, 22}}},
+        {"QX63P0628, QX63P0628C", {{0, 0, 24}}, {},
+         hex_bytes("00 00 00 00 00 00 FF 3F FF 3F FF 3F FF 3F FF 3C FF 3F FF 3F FF 3F FF 3F")},
+        {"QX63F0696, QX63F0508, QX63F0698, QX63F0693, QX1151, QX1185, QX63F0833, QX63F0863, QX63F0503", {{0, 0, 6}}},
+        {"QX63F0573, QX63F0543, QX1121", {{0, 0, 8}}, {}, hex_bytes("FF FF 00 00 00 00 00 00")},
+        {"QX1192", {{0, 2, 6}}},
+        {"QX28F4889", {{0, 0, 32}}},
+        {"QX63F0678, QX63F7138, QX1141, QX63F0678B", {{0, 2, 4}}},
+        {"QX1176", {{0, 2, 4}}, {}, hex_bytes("00 00 00 00 FF FF FF FF FF FF FF FF")},
+        {"QX1102", {{0, 2, 4}, {4, 34, 6}, {10, 66, 12}}},
+        {"QX1127", {{0, 0, 8}, {8, 8, 4, true}, {12, 16, 2}}, mode_is(3, 4),
+         hex_bytes("F8 00 FF 7F FF FF FF FF 00 07 F9 FF FF FF")},
+        {"QX63F0506, QX63F0673, QX63F0673B, QX1159B", {{0, 2, 2}, {2, 34, 4}}},
+        {"QX63F4823, QX9553, QX63F4828", {{0, 34, 6}}},
+        {"QX63F0513, QX63F0573B, QX1121B, QX1171, QX63F0578B", {{0, 34, 4}}},
+        {"QX63P0248", {{0, 0, 2}, {2, 2, 2, true}}, mode_is(3, 32)},
+        {"QX63P0528", {{0, 0, 2}, {2, 2, 4, true}}, mode_is(3, 32)},
+        {"QX63T0528", {{0, 0, 18}}},
+        {"QX65P7325B, QX65P7345B, QX1122B", {{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}, mode_is(3, 6)},
+        {"W550", {{0, 0, 6}, {28, 28, 4}, {6, 6, 6}}},
+    };
+    return t;
+}
+
+inline const Rebuild* rebuild(Model m) {
+    for (const auto& r : rebuilds())
+        if (named(r.models, m)) return &r;
+    return nullptr;
+}
+
 inline std::vector<Model> all_models() {
     std::vector<Model> v;
     for (int i = 0; i < 160; ++i) v.push_back(static_cast<Model>(i));
