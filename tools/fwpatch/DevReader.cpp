@@ -2,6 +2,7 @@
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
+#include "tools/common/Program.h"
 #include "tools/common/StandIn.h"
 #include "tools/fwpatch/SrecFile.h"
 
@@ -28,7 +29,7 @@ TMainForm* MainForm = nullptr;
 // Files larger than this are no firmware of the programmer.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
-std::function<QString(QWidget*)> TMainForm::choose_file = [](QWidget* parent) {
+QString open_firmware_dialog(QWidget* parent) {
     QFileDialog dlg(parent);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -38,7 +39,9 @@ std::function<QString(QWidget*)> TMainForm::choose_file = [](QWidget* parent) {
     dlg.setDirectory(QCoreApplication::applicationDirPath());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
-};
+}
+
+std::function<QString(QWidget*)> TMainForm::choose_file = open_firmware_dialog;
 
 TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
     setObjectName("MainForm");
@@ -90,6 +93,7 @@ TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(WriteBtn, &QPushButton::clicked, this, [this] { WriteBtnClick(); });
     start_hid();
+    tools::centre_on_screen(this);
 }
 
 void TMainForm::list_rebuilt() {
