@@ -63,9 +63,9 @@ TEST_F(ToolsTest, WindowsOpenAtTheCentreOfTheScreen) {
         w->show();
         QCoreApplication::processEvents();
         const QRect area = w->screen()->availableGeometry();
-        const QRect g = w->geometry();
-        EXPECT_GE(g.width(), 450);
-        EXPECT_GE(g.height(), 500);
+        EXPECT_GE(w->width(), 450);
+        EXPECT_GE(w->height(), 500);
+        const QRect g = w->frameGeometry();
         ASSERT_LE(g.width(), area.width());
         ASSERT_LE(g.height(), area.height());
         EXPECT_NEAR(g.center().x(), area.center().x(), 1);
@@ -146,7 +146,9 @@ TEST_F(ToolsTest, SimulatedSerialPortHasAReadableName) {
         unsetenv("QUILLON_HID");
     }
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->road(), BootProgrammer::Road::Serial);
+    // Made by an earlier test of this process, it may be on another road.
+    if (p->road() != BootProgrammer::Road::Serial) p->plug(BootProgrammer::Road::Serial);
+    QCoreApplication::processEvents();
     const std::string path = p->serial_ports().at(0).path;
     ASSERT_EQ(path.rfind("/dev/", 0), 0u) << path;
 
@@ -159,6 +161,9 @@ TEST_F(ToolsTest, SimulatedSerialPortHasAReadableName) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString(),
               "TORVANO : 模拟串口(" + path + ") 目前IAP为串口类型，可更新为HID类型");
+    p->unplug();
+    QCoreApplication::processEvents();
+    sim::uninstall();
 }
 
 } // namespace

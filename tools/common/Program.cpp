@@ -41,11 +41,13 @@ void prepare_program() {
 }
 
 void centre_on_screen(QWidget* window) {
-    window->adjustSize();
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QSize size = window->size();
+    // move() places the frame; its size is known once the platform has made the
+    // window (before that it is the window's own size).
+    const QSize size = window->frameGeometry().size();
     const int x = area.left() + std::max(0, (area.width() - size.width()) / 2);
     const int y = area.top() + std::max(0, (area.height() - size.height()) / 2);
     window->move(x, y);

@@ -18,8 +18,9 @@ bool use_qt_chinese(const QString& programFolder = QString());
 // boxes and, with QUILLON_HID=sim, the simulated programmer.
 void prepare_program();
 
-// Sizes a top-level window to its layout and places it at the centre of the
-// available area of its screen (kept inside that area when it is larger).
+// Sizes a top-level window to its layout (unless it was resized) and places it
+// at the centre of the available area of its screen (kept inside that area when
+// it is larger). The tools' windows do this when they are first shown.
 void centre_on_screen(QWidget* window);
 
 } // namespace tools

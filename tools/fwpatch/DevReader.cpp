@@ -2,7 +2,6 @@
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tools/common/Program.h"
 #include "tools/common/StandIn.h"
 #include "tools/fwpatch/SrecFile.h"
 
@@ -93,7 +92,6 @@ TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(WriteBtn, &QPushButton::clicked, this, [this] { WriteBtnClick(); });
     start_hid();
-    tools::centre_on_screen(this);
 }
 
 void TMainForm::list_rebuilt() {

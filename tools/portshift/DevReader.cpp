@@ -2,7 +2,6 @@
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tools/common/Program.h"
 #include "tools/common/StandIn.h"
 
 #include <QCoreApplication>
@@ -77,7 +76,6 @@ TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
     connect(WriteBtn, &QPushButton::clicked, this, [this] { WriteBtnClick(); });
     connect(write_usbcdc, &QPushButton::clicked, this, [this] { write_usbcdcClick(); });
     start_hid();
-    tools::centre_on_screen(this);
 }
 
 TMainForm::~TMainForm() {
