@@ -265,7 +265,8 @@ std::array<uint8_t, 6> finish_answer(Model m, const Image& image) {
         break;
     case Answer::CrcAndOptionCrc:
     case Answer::CrcOnly:
-        put(0, rom_crc(m, image));
+        // A chip with 14-bit program words keeps its ROM CRC in one such word.
+        put(0, static_cast<uint16_t>(rom_crc(m, image) & (feed_of(m) == Feed::HighMasked ? 0x3FFF : 0xFFFF)));
         put(2, option_crc(m, image));
         break;
     }

@@ -58,7 +58,8 @@ uint16_t rom_crc(Model m, const Image& image);
 uint16_t option_crc(Model m, const Image& image);
 uint16_t option_sum(Model m, const Image& image);
 
-// The six values d0..d5 of the finish answer for model m.
+// The six values d0..d5 of the finish answer for model m (the ROM CRC of a chip
+// fed with masked high bytes in its 14 bits).
 std::array<uint8_t, 6> finish_answer(Model m, const Image& image);
 
 } // namespace sim::chip
