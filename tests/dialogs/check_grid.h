@@ -114,7 +114,8 @@ protected:
     // is checked against rule(choices), the choices given as each axis's choice().
     void walk(Model m, const std::vector<Axis>& axes, const Buttons& b,
               const std::function<Expect(const std::vector<int>&)>& rule,
-              const std::function<void(QWidget*)>& prepare = {}) {
+              const std::function<void(QWidget*)>& prepare = {},
+              const std::function<void(const std::vector<int>&, bool taken)>& after = {}) {
         use(m);
         std::vector<std::vector<int>> combos{{}};
         for (const Axis& a : axes) {
@@ -150,6 +151,7 @@ protected:
                     click(w, b.ok);
                     const bool open = w->isVisible();
                     judge(m, axes, c, rule(c), before, open, area_before);
+                    if (after) after(c, !open);
                     ++i;
                     if (!open) return;
                 }

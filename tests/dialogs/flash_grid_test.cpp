@@ -170,12 +170,21 @@ TEST_F(FlashGrid, BootLoaderSizeNoteOnTheBootTarget) {
     for (Model m : {Model::QX28F0939, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597, Model::QX28F0549,
                     Model::QX9559, Model::QX28F4829}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"BLSIZE", 0, {"BLSIZE_0", "BLSIZE_1"}}, Axis::check_box("MTP_MODE_Boot")}, kOk,
-             [](const std::vector<int>& c) {
-                 if (c[0] == 0 && c[1] == 1)
-                     return Expect::warning("注意：当BootLoader选择0K时，烧写模式勾选BootLoader无效。");
-                 return Expect::pass();
-             });
+        walk(
+            m, {{"BLSIZE", 0, {"BLSIZE_0", "BLSIZE_1"}}, Axis::check_box("MTP_MODE_Boot")}, kOk,
+            [](const std::vector<int>& c) {
+                if (c[0] == 0 && c[1] == 1)
+                    return Expect::warning("注意：当BootLoader选择0K时，烧写模式勾选BootLoader无效。");
+                return Expect::pass();
+            },
+            {},
+            [](const std::vector<int>& c, bool) {
+                // the boot loader is a target only with a 2 KiB boot area and its box ticked
+                const bool boot = c[0] == 1 && c[1] == 1;
+                EXPECT_EQ((target_byte() >> 2) & 1, boot ? 1 : 0);
+                EXPECT_EQ(ws().info_message[3], boot ? "1" : "2");
+                EXPECT_EQ(ws().bootloader_flag, boot);
+            });
     }
 }
 

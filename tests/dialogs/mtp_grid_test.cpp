@@ -2,6 +2,9 @@
 // combination of the compared controls, so each level on both sides of every pair.
 #include "tests/dialogs/check_grid.h"
 
+#include <QComboBox>
+#include <QTest>
+
 using namespace dialog_testing;
 
 namespace {
@@ -18,24 +21,54 @@ std::string lvr_min(const char* volts, const char* suffix) {
 
 using MtpGrid = CheckGrid;
 
+// QX63P2683: the note for a CPU clock and a reset level below what it needs. FAS items
+// 0..2 = 16, 8, 4 MHz; divider items 0..2 = /2, /4, /8; VLVRS item n is 2.7 V - n * 0.1 V.
+Expect note2683(int fas, int div, int v) {
+    const int mhz = div < 0 || fas > 2 || div > 2 ? 0 : (16 >> fas) >> (div + 1);
+    auto note = [](const char* clock, const char* volts) {
+        return Expect::note(std::string("注意：选择FCPU频率为") + clock + "MHZ时，LVR电压值项只能选择" + volts +
+                            "V或者更大的电压。否则，校准结果不正确。");
+    };
+    if (mhz == 8 && v > 2) return note("8", "2.5");
+    if (mhz == 4 && v > 10) return note("4", "1.7");
+    if (mhz == 2 && v > 12) return note("2", "1.5");
+    return Expect::pass();
+}
+
 TEST_F(MtpGrid, Qx63p2683NoteOnCpuClockAgainstLvr) {
-    // FAS item 0..2 = 16, 8, 4 MHz; divider item 0..2 = /2, /4, /8. VLVRS item n is
-    // 2.7 V - n * 0.1 V.
-    const std::string n8 =
-        "注意：选择FCPU频率为8MHZ时，LVR电压值项只能选择2.5V或者更大的电压。否则，校准结果不正确。";
-    const std::string n4 =
-        "注意：选择FCPU频率为4MHZ时，LVR电压值项只能选择1.7V或者更大的电压。否则，校准结果不正确。";
-    const std::string n2 =
-        "注意：选择FCPU频率为2MHZ时，LVR电压值项只能选择1.5V或者更大的电压。否则，校准结果不正确。";
     walk(Model::QX63P2683, {{"FAS", 6}, {"qx65p58clk", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 16}},
-         {"OK", "cancle"}, [&](const std::vector<int>& c) {
-             const int fas = c[0], div = c[1], v = c[2];
-             const int mhz = div < 0 || fas > 2 || div > 2 ? 0 : (16 >> fas) >> (div + 1);
-             if (mhz == 8 && v > 2) return Expect::note(n8);
-             if (mhz == 4 && v > 10) return Expect::note(n4);
-             if (mhz == 2 && v > 12) return Expect::note(n2);
-             return Expect::pass();
-         });
+         {"OK", "cancle"}, [&](const std::vector<int>& c) { return note2683(c[0], c[1], c[2]); });
+}
+
+TEST_F(MtpGrid, Qx63p2683NoteWhenTheUserPicksALevel) {
+    use(Model::QX63P2683);
+    const bool opened = in_dialog([&](QWidget* w) {
+        auto* fas = find<QComboBox>(w, "FAS");
+        auto* div = find<QComboBox>(w, "qx65p58clk");
+        auto* lvr = find<QComboBox>(w, "VLVRS");
+        for (int f = 0; fas && div && lvr && f < 6; ++f)
+            for (int d = 0; d < 4; ++d)
+                for (int v = 0; v < 16; ++v) {
+                    fas->setCurrentIndex(f);
+                    div->setCurrentIndex(d);
+                    // the user steps onto level v with the arrow keys
+                    lvr->setCurrentIndex(v == 0 ? 1 : v - 1);
+                    const size_t before = boxes.shown.size();
+                    lvr->setFocus();
+                    QTest::keyClick(lvr, v == 0 ? Qt::Key_Up : Qt::Key_Down);
+                    EXPECT_EQ(lvr->currentIndex(), v);
+                    const Expect e = note2683(f, d, v);
+                    const std::string where = "FAS " + std::to_string(f) + " divider " + std::to_string(d) +
+                                              " VLVRS " + std::to_string(v);
+                    EXPECT_EQ(boxes.shown.size() - before, e.boxes.size()) << where;
+                    if (!e.boxes.empty() && boxes.shown.size() > before) {
+                        EXPECT_EQ(boxes.shown.back().text, e.boxes[0].text) << where;
+                        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Question) << where;
+                    }
+                }
+        click(w, "cancle");
+    });
+    ASSERT_TRUE(opened);
 }
 
 TEST_F(MtpGrid, Qx63p0298SetRefusesFhosc2With24V) {
