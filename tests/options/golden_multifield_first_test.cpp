@@ -93,7 +93,7 @@ const std::vector<Row> kRows = {
     {"QX65P58", Model::QX65P58, "1:7-6=00 1:5-4=11", qx65p58_fields(false) + std::vector<Field>{pw("3:5")}},
     // the clock-mode decoder reads the protection bit with its own bits
     {"QX65P58 unprotected", Model::QX65P58, "1:7-6=00 1:5-4=11",
-     qx65p58_fields(true) + std::vector<Field>{Field{S::pw, {{"OFF", "3:5=1"}}}}},
+     qx65p58_fields(true) + std::vector<Field>{Field{S::pw, {{"OFF", "3:5=1"}}}}, {}, 0xFF, false},
     {"QX63P38", Model::QX63P38, "1:6=1",
      p38_head() + std::vector<Field>{Field{S::freq, {{"2", "1:1-0=01"}, {"1", "1:1-0=00"}, {"3", "1:1-0=10"}, {"", "1:1-0=10", "3"}}},
                                      layout_r(S::lvrs, "1:4-2"), pw("1:7")}},

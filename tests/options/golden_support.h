@@ -64,7 +64,15 @@ struct Row {
     // encoders that change a byte of the image in place.
     std::vector<std::pair<uint32_t, uint8_t>> before{};
     int target_before = 0xFF;  // program-target byte before encoding
+    // Decode once more with the option area and the option copy each wrong where
+    // the decoder must not read them (see copy_bits); off where one bit is read
+    // from both.
+    bool cross = true;
 };
+
+// The option bits that each model's decoder takes from the option copy (the rest
+// from the option area), in the bit notation above; "*": every bit.
+const char* copy_bits(Model m);
 
 constexpr size_t kTarget = 64;  // index of the program-target byte in Expect::opt
 
@@ -197,6 +205,35 @@ protected:
         if (e.opt[kTarget] >= 0)
             ws().file_buf[static_cast<size_t>(ws().spec_cfg_start) + 6] = static_cast<uint8_t>(e.opt[kTarget]);
         anal_cfg();
+        check_decoded(r, chosen, what);
+
+        // decode again from an option area that is wrong wherever the copy is to be
+        // read, and an option copy that is wrong wherever the area is to be read
+        if (!r.cross) return;
+        std::array<uint8_t, 32> mask{};
+        std::string cb = copy_bits(r.model);
+        if (cb == "*") {
+            mask.fill(0xFF);
+        } else {
+            Expect m;
+            m.opt.fill(0);
+            apply(m, cb, what);
+            for (size_t k = 0; k < 32; ++k) mask[k] = static_cast<uint8_t>(m.opt[k]);
+        }
+        choose(r.model);
+        for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)) = "keep";
+        for (size_t k = 0; k < 32; ++k) {
+            uint8_t b = e.opt[k] < 0 ? 0xFF : static_cast<uint8_t>(e.opt[k]);
+            ws().file_buf[static_cast<size_t>(ws().config_addr_start) + k] = static_cast<uint8_t>(b ^ mask[k]);
+            ws().file_buf[static_cast<size_t>(ws().config_pwaddr_start) + k] = static_cast<uint8_t>(b ^ ~mask[k]);
+        }
+        if (e.opt[kTarget] >= 0)
+            ws().file_buf[static_cast<size_t>(ws().spec_cfg_start) + 6] = static_cast<uint8_t>(e.opt[kTarget]);
+        anal_cfg();
+        check_decoded(r, chosen, what + " (area and copy each wrong where the other is read)");
+    }
+
+    void check_decoded(const Row& r, const std::vector<const Val*>& chosen, const std::string& what) {
         for (size_t g = 0; g < r.fields.size(); ++g) {
             const Val& val = *chosen[g];
             std::string back = val.back.empty() ? val.text : val.back;
