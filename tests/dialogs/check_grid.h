@@ -200,6 +200,9 @@ protected:
         if (auto* list = find<QComboBox>(w, a.name)) list->setCurrentIndex(choice);
     }
 
+    // Bits hi..lo of option byte k as the option copy holds it.
+    int field(int k, int hi, int lo) const { return (copy(k) >> lo) & ((1 << (hi - lo + 1)) - 1); }
+
     std::string settings_file() const { return testing_support::read_file(ws().file_path + "Udate_CM.ini"); }
 
     // The option area and option copy as the image holds them.

@@ -113,6 +113,13 @@ TEST_F(MtpGrid, Qx1192LdoDividerAndLvr) {
              if (in(f, {2, 3}) && in(v, {0, 2})) return e("LVR只允许选2.0V，请重新选择LVR或分频");
              if (f == 4 && v >= 0) return e("不支持选择LVR，请重新选择LDO输出电压或分频");
              return Expect::pass();
+         },
+         {}, [&](const std::vector<int>& c, bool taken) {
+             if (!taken) return;
+             // VLVRS 01, 10, 11 (also for no item); FCPUS 011 .. 111 (no item: 111); LDO bit
+             EXPECT_EQ(field(0, 5, 4), c[2] < 0 ? 3 : c[2] + 1);
+             EXPECT_EQ(field(2, 6, 4), c[1] < 0 ? 7 : c[1] + 3);
+             EXPECT_EQ(field(2, 1, 1), c[0]);
          });
 }
 
