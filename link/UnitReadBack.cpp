@@ -1,6 +1,7 @@
 #include "link/UnitReadBack.h"
 
 #include "link/UnitLink.h"
+#include "platform/pause/pause.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -279,6 +280,9 @@ BlockResult read_block(uint8_t request, uint8_t expected, uint16_t address, bool
     }
     if (clear_first) std::fill(s.data_buf.begin(), s.data_buf.end(), 0);
     receive_ack();
+    // The window stays drawn while the chip is read: the event loop runs
+    // between frames (the starting window is disabled meanwhile).
+    delay::process_events();
     if (!s.WriteorRead_ERR_Flag) return BlockResult::LinkFailed;
     if (s.command != expected) return BlockResult::WrongCode;
     if (target) std::copy(s.data_buf.begin() + 1, s.data_buf.begin() + 33, target);
