@@ -1,9 +1,13 @@
 #include "app/gui/tool_pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -156,26 +160,60 @@ void paint_program(QPainter& g) {
     g.drawPath(arrow);
 }
 
-} // namespace
-
-QIcon tool_picture(ToolPicture picture) {
+QImage paint_picture(ToolPicture picture) {
     QImage image(kToolPictureSize, kToolPictureSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    {
-        QPainter g(&image);
-        g.setRenderHint(QPainter::Antialiasing);
-        switch (picture) {
-        case ToolPicture::OpenRom: paint_open(g, Memory::Rom); break;
-        case ToolPicture::SaveRom: paint_save(g, Memory::Rom); break;
-        case ToolPicture::OpenEeprom: paint_open(g, Memory::Eeprom); break;
-        case ToolPicture::SaveEeprom: paint_save(g, Memory::Eeprom); break;
-        case ToolPicture::BlankCheck: paint_blank_check(g); break;
-        case ToolPicture::Program: paint_program(g); break;
-        case ToolPicture::OpenBootLoader: paint_open(g, Memory::BootLoader); break;
-        case ToolPicture::SaveBootLoader: paint_save(g, Memory::BootLoader); break;
-        }
+    QPainter g(&image);
+    g.setRenderHint(QPainter::Antialiasing);
+    switch (picture) {
+    case ToolPicture::OpenRom: paint_open(g, Memory::Rom); break;
+    case ToolPicture::SaveRom: paint_save(g, Memory::Rom); break;
+    case ToolPicture::OpenEeprom: paint_open(g, Memory::Eeprom); break;
+    case ToolPicture::SaveEeprom: paint_save(g, Memory::Eeprom); break;
+    case ToolPicture::BlankCheck: paint_blank_check(g); break;
+    case ToolPicture::Program: paint_program(g); break;
+    case ToolPicture::OpenBootLoader: paint_open(g, Memory::BootLoader); break;
+    case ToolPicture::SaveBootLoader: paint_save(g, Memory::BootLoader); break;
     }
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(std::move(image)));
-    return icon;
+    return image;
 }
+
+// Draws its picture the first time it is asked for (a hidden button never
+// asks), then hands out the same pixmap; other sizes are scaled from it.
+class PictureEngine : public QIconEngine {
+public:
+    explicit PictureEngine(ToolPicture picture) : picture_(picture) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (pixmap_.isNull()) pixmap_ = QPixmap::fromImage(paint_picture(picture_));
+        QPixmap pm = size == pixmap_.size() ? pixmap_
+                                            : pixmap_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            if (QStyle* style = QApplication::style()) return style->generatedIconPixmap(mode, pm, &option);
+        }
+        Q_UNUSED(state);
+        return pm;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QSize(kToolPictureSize, kToolPictureSize).scaled(size, Qt::KeepAspectRatio).boundedTo(
+            QSize(kToolPictureSize, kToolPictureSize));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(kToolPictureSize, kToolPictureSize)};
+    }
+    QIconEngine* clone() const override { return new PictureEngine(*this); }
+    QString key() const override { return QStringLiteral("quillon-tool-picture"); }
+
+private:
+    ToolPicture picture_;
+    QPixmap pixmap_;
+};
+
+} // namespace
+
+QIcon tool_picture(ToolPicture picture) { return QIcon(new PictureEngine(picture)); }

@@ -18,5 +18,5 @@ enum class ToolPicture {
 
 constexpr int kToolPictureSize = 32;
 
-// A fresh icon holding the picture at 32 x 32 pixels.
+// An icon of the picture at 32 x 32 pixels, drawn when it is first shown.
 QIcon tool_picture(ToolPicture picture);
