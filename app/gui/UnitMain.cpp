@@ -558,10 +558,11 @@ bool TfrmMain::startupBody() {
 
     // 3. version line of About.txt
     std::vector<std::string> about;
-    if (read_text_lines(s.file_path + "About.txt", 3, about)) {
+    std::string about_error;
+    if (read_text_lines(s.file_path + "About.txt", 3, about, about_error)) {
         setStatusText(2, u(about[2]));
     } else {
-        msg::error("找不到文件或无法读取：" + s.file_path + "About.txt");
+        msg::error(about_error);
     }
 
     // 4. the programmer
