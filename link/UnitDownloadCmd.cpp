@@ -329,10 +329,13 @@ std::string answer_text(Model m, bool& match) {
         break;
     case AnswerForm::Crc: {
         head = kAnswerHeadCrc;
-        unsigned flash_crc = answer_masked(m) ? (d01 & 0x3FFF) : d01;
-        lines = {"File CRC Value=" + hex4(s.crc_value), "Flash CRC Value=" + hex4(flash_crc),
+        // The masked chips keep 14-bit program words: only the low 14 bits of either
+        // CRC count, and both are shown as they are compared.
+        const unsigned keep = answer_masked(m) ? 0x3FFFu : 0xFFFFu;
+        const unsigned file_crc = s.crc_value & keep, flash_crc = d01 & keep;
+        lines = {"File CRC Value=" + hex4(file_crc), "Flash CRC Value=" + hex4(flash_crc),
                  "File Option CRC Value=" + hex4(s.crc_value_option), "Flash Option CRC Value=" + hex4(d23)};
-        match = s.crc_value == flash_crc && s.crc_value_option == d23;
+        match = file_crc == flash_crc && s.crc_value_option == d23;
         break;
     }
     case AnswerForm::CrcOnly:

@@ -1,5 +1,6 @@
 #include "link/UnitChecksum.h"
 #include "link/UnitDownloadCmd.h"
+#include "options/UnitOption.h"
 #include "tests/download/download_fixture.h"
 
 #include <fstream>
@@ -152,10 +153,11 @@ TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     prepare(Model::QX63F0573);
     auto& s = ws();
     for (int a = 0; a < 0x40; ++a) s.file_buf[a] = static_cast<uint8_t>(a * 7);
-    s.file_buf[s.spec_cfg_start + 4] = 0x34;  // option CRC, low byte first
-    s.file_buf[s.spec_cfg_start + 5] = 0x12;
+    for (int i = 0; i < 20; ++i) s.file_buf[size_t(s.config_addr_start + i)] = static_cast<uint8_t>(0x30 + i);
     acount_checksum();  // the ROM CRC, stored in the special area as the programmer expects
-    s.crc_value_option = 0x1234;
+    show_config();      // the option CRC over the chip's ten option words
+    char option_crc[5];
+    std::snprintf(option_crc, sizeof option_crc, "%04X", s.crc_value_option);
     download_program();
     EXPECT_EQ(addresses(0x21), (std::vector<int>{0xF000, 0xF039}));
     EXPECT_EQ(last_box().kind, msg::Kind::Info) << last_box().text;
@@ -163,7 +165,7 @@ TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     std::snprintf(crc, sizeof crc, "%04X", s.crc_value);
     EXPECT_EQ(last_box().text, std::string("程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！\n\n") +
                                    "File CRC Value=" + crc + "\nFlash CRC Value=" + crc +
-                                   "\nFile Option CRC Value=1234\nFlash Option CRC Value=1234");
+                                   "\nFile Option CRC Value=" + option_crc + "\nFlash Option CRC Value=" + option_crc);
     expect_ended();
 }
 
