@@ -303,27 +303,42 @@ void OptionDialog::paginate() {
     const int room = kMaxDialogWidth - 60;
     QHBoxLayout* page = nullptr;
     int used = 0;
-    auto title_of = [](QLayout* column) {
-        for (int i = 0; i < column->count(); ++i)
-            if (auto* g = qobject_cast<QGroupBox*>(column->itemAt(i)->widget()); g && !g->title().trimmed().isEmpty()) {
-                QString t = g->title().trimmed();
-                while (t.endsWith(QStringLiteral("：")) || t.endsWith(QLatin1Char(':'))) t.chop(1);
-                return t.trimmed();
-            }
-        return QString();
+    // A group's name: its title, or for an untitled box the caption of its first control.
+    auto name_of = [](QWidget* w) {
+        QString t;
+        if (auto* g = qobject_cast<QGroupBox*>(w)) t = g->title();
+        if (t.trimmed().isEmpty())
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (!l->text().trimmed().isEmpty()) {
+                    t = l->text();
+                    break;
+                }
+        t = t.trimmed();
+        while (t.endsWith(QStringLiteral("：")) || t.endsWith(QLatin1Char(':'))) t.chop(1);
+        return t.trimmed();
     };
+    std::vector<std::vector<QWidget*>> held;  // the shown groups of each page
     for (QLayout* column : columns) {
         const int w = column->sizeHint().width();
         if (!page || (used > 0 && used + w > room)) {
             auto* sheet = new QWidget;
             page = new QHBoxLayout(sheet);
-            QString title = title_of(column);
-            if (title.isEmpty()) title = QString::number(pages_->count() + 1);
-            pages_->addTab(sheet, title);
+            pages_->addTab(sheet, QString());
+            held.emplace_back();
             used = 0;
         }
         page->addLayout(column, 1);
+        for (int i = 0; i < column->count(); ++i)
+            if (QWidget* g = column->itemAt(i)->widget(); g && !g->isHidden()) held.back().push_back(g);
         used += w + spacing;
+    }
+    // Each page is named after the first and the last group it holds.
+    for (int i = 0; i < pages_->count(); ++i) {
+        const auto& groups = held[static_cast<size_t>(i)];
+        QString title = groups.empty() ? QString() : name_of(groups.front());
+        if (groups.size() > 1 && !name_of(groups.back()).isEmpty())
+            title += QStringLiteral(" … ") + name_of(groups.back());
+        pages_->setTabText(i, title.isEmpty() ? QString::number(i + 1) : title);
     }
     body_->insertWidget(0, pages_);
 }
