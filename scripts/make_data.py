@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Generates the data files that lie beside the programs (data/).
 
-device.name, one parameter file info/<chip>_20.S19 per model, About.txt and the
-two title pictures. Run from the repository root; the output is committed.
+device.name, one parameter file info/<chip>_20.S19 per model, About.txt, the
+two title pictures and the package pictures (drawn by pictures.py). Run from the repository root; the output is committed.
 Later parts of the program add their own generated files here.
 """
 import os
-import struct
-import zlib
+
+import pictures
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
@@ -99,6 +99,7 @@ PACKAGE_PICTURES = [
     "k658.bmp", "k648.bmp", "k698.bmp", "k853r.bmp", "k858.bmp", "k888.bmp", "k8504.bmp", "k6888.bmp",
     "k604.bmp", "K887.bmp", "k374.bmp", "k679.bmp", "k358t.bmp", "k305.bmp",
 ]
+assert set(PACKAGE_PICTURES) == set(pictures.PACKAGES)
 
 
 # Programmer firmware: one stand-in S-record file per firmware line of the
@@ -172,15 +173,6 @@ def firmware_catalogue():
     return "".join(lines)
 
 
-def bmp(width, height, rgb):
-    row = bytes(rgb[::-1]) * width
-    pad = (4 - len(row) % 4) % 4
-    pixels = (row + b"\0" * pad) * height
-    header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    return header + info + pixels
-
-
 def stand_in_image(tag, size, seed):
     """A firmware image in place of the maker's: it starts with a marker text that
     tells the tools (and the simulated boot loader) what it is, then filler."""
@@ -212,12 +204,12 @@ def main():
     write("firmware.name", firmware_catalogue())
     for kind in FIRMWARES:
         write(os.path.join("Update", firmware_file_name(kind)), firmware_image(kind))
-    write(os.path.join("image", "torvane1.bmp"), bmp(120, 40, (0x20, 0x60, 0xA0)), "b")
-    write(os.path.join("image", "torvane2.bmp"), bmp(120, 40, (0xA0, 0x60, 0x20)), "b")
-    # Stand-in package pictures of the chip selection dialog, one colour each.
-    for i, name in enumerate(PACKAGE_PICTURES):
-        shade = (0x30 + 0x25 * i) % 0x100
-        write(os.path.join("image", name), bmp(96, 86, (shade, 0x80, 0xFF - shade)), "b")
+    write(os.path.join("image", "torvane1.bmp"), pictures.title_logo(), "b")
+    write(os.path.join("image", "torvane2.bmp"), pictures.title_banner(), "b")
+    # Package pictures of the chip selection dialog, each drawn from its package.
+    for name in PACKAGE_PICTURES:
+        kind, pins = pictures.PACKAGES[name]
+        write(os.path.join("image", name), pictures.package_picture(kind, pins), "b")
     # Portshift's two boot-loader images (stand-ins): the serial type, sent over
     # HID in 16-byte frames, and the HID type, sent over the serial port.
     write("SerialIap.bin", stand_in_image("QUILLON STAND-IN FIRMWARE: SERIAL IAP", 101840, 1), "b")

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages) and builds everything into build/.
+# Installs what the build needs (Debian packages), configures build/ and builds.
+# With target names as arguments it builds only those (and what they need);
+# without, everything: programs, tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,4 +23,8 @@ fi
 
 JOBS="${JOBS:-$(nproc)}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$JOBS"
+if (($#)); then
+  cmake --build build -j "$JOBS" --target "$@"
+else
+  cmake --build build -j "$JOBS"
+fi

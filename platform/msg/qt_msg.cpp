@@ -1,9 +1,27 @@
 #include "platform/msg/qt_msg.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace msg {
+
+namespace {
+// Beside its caption a window manager draws the window's icon and up to three
+// buttons; QMessageBox leaves only 50 px for them, so a short text under a
+// caption got a box whose caption was cut down to "…".
+constexpr int kTitleBarExtras = 160;
+
+// Width a box needs to show its caption whole in a title bar.
+int caption_width(const QString& caption) {
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(caption) + kTitleBarExtras;
+}
+} // namespace
 
 Answer QtMsg::show(Kind kind, const std::string& text, const std::string& caption, Buttons buttons) {
     QWidget* parent = QApplication::activeWindow();
@@ -35,6 +53,11 @@ Answer QtMsg::show(Kind kind, const std::string& text, const std::string& captio
     }
     if (buttons == Buttons::Ok) box.setStandardButtons(QMessageBox::Ok);
     if (buttons == Buttons::Yes) box.setStandardButtons(QMessageBox::Yes);
+    // The box is at least as wide as its caption needs: a row of that width
+    // under everything else (the box sizes itself to its layout when shown).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(caption_width(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
     int r = box.exec();
     if (r == QMessageBox::Yes) return Answer::Yes;
     if (r == QMessageBox::Ok) return Answer::Ok;

@@ -2,6 +2,7 @@
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
+#include "tools/common/Program.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -94,6 +95,11 @@ void HidUpdateForm::DevListBoxClick() {
 
 bool HidUpdateForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) DevListBoxClick();
+    // The window opens at the centre of the screen.
+    if (e->type() == QEvent::Show && isWindow() && !placed_) {
+        placed_ = true;
+        centre_on_screen(this);
+    }
     return QWidget::event(e);
 }
 

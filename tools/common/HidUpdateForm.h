@@ -107,6 +107,7 @@ private:
     std::vector<hid::DevicePtr> entries_;
     bool busy_ = false;
     bool rebuild_pending_ = false;
+    bool placed_ = false;
     int steps_ = 0;
 };
 

@@ -6,6 +6,8 @@
 
 namespace tools {
 
+std::string simulated_port_name(const std::string& path) { return "模拟串口(" + path + ")"; }
+
 void install_simulator_from_env() {
     sim::install_from_env();
     sim::BootProgrammer* p = sim::boot_programmer_from_env();
@@ -13,7 +15,7 @@ void install_simulator_from_env() {
     set_serial_lister([p] {
         std::vector<SerialPortEntry> out;
         for (const auto& s : p->serial_ports())
-            out.push_back({s.name, s.path, true, s.vendor_id, s.product_id, true});
+            out.push_back({simulated_port_name(s.path), s.path, true, s.vendor_id, s.product_id, true});
         return out;
     });
 }

@@ -28,7 +28,7 @@ TMainForm* MainForm = nullptr;
 // Files larger than this are no firmware of the programmer.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
-std::function<QString(QWidget*)> TMainForm::choose_file = [](QWidget* parent) {
+QString open_firmware_dialog(QWidget* parent) {
     QFileDialog dlg(parent);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -38,7 +38,9 @@ std::function<QString(QWidget*)> TMainForm::choose_file = [](QWidget* parent) {
     dlg.setDirectory(QCoreApplication::applicationDirPath());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
-};
+}
+
+std::function<QString(QWidget*)> TMainForm::choose_file = open_firmware_dialog;
 
 TMainForm::TMainForm(QWidget* parent) : tools::HidUpdateForm(parent) {
     setObjectName("MainForm");

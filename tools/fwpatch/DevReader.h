@@ -37,6 +37,10 @@ protected:
     void list_rebuilt() override;
 };
 
+// The file-open dialog of "打开文件": the one filter entry, the program's folder;
+// the chosen name or an empty string.
+QString open_firmware_dialog(QWidget* parent);
+
 // Shown while no programmer in its HID boot loader is attached.
 extern const char* const kWaitingForHidBootLoader;
 
