@@ -99,6 +99,27 @@ TEST_F(FlashGrid, OscillatorModeDialogsHircDividerAndLvr) {
     const std::vector<int> dividers{-1, 0, 1, 2, 3, 5};
     for (Model m : {Model::QX63F0573, Model::QX63F0543, Model::QX1121}) {
         SCOPED_TRACE(model_name(m));
+        // OSCM CO4 bits 2..0 "000", "011", "100", "101", "101", "110" (also without an
+        // item); HIRCFS CO4 bit 3; FCPUS CO4 bits 6..4 = item (111 without one); VLVRS CO2
+        // bits 6..4 "001", "010", "011", "100", "110", "111"; CO5 to CO7 derived from
+        // the oscillator.
+        taken_fields = [this](const std::vector<int>& c) {
+            const int o = c[0], f = c[2];
+            const bool mhz32 = c[1] == 0;
+            const int oscm[] = {6, 0, 3, 4, 5, 5, 6}, lvr[] = {1, 2, 3, 4, 6, 7};
+            EXPECT_EQ(field(4, 2, 0), oscm[o + 1]);
+            EXPECT_EQ(field(4, 3, 3), c[1]);
+            EXPECT_EQ(field(4, 6, 4), f < 0 ? 7 : f);
+            EXPECT_EQ(field(2, 6, 4), lvr[c[3]]);
+            const int co5[] = {0x1F, 0x18, 0x18, 0x01, 0x03, 0x04, 0x0C};
+            EXPECT_EQ(copy(5), co5[o + 1]);
+            bool low = false;  // the pair 0x17, 0x27 rather than 0x2F, 0x4F
+            if (o == 0) low = !mhz32;
+            if (o == 1) low = !mhz32 && f >= 0;
+            if (o == 4) low = true;
+            EXPECT_EQ(copy(6), o < 0 ? 0xFF : low ? 0x17 : 0x2F);
+            EXPECT_EQ(copy(7), o < 0 ? 0xFF : low ? 0x27 : 0x4F);
+        };
         walk(m,
              {{"OSCM", 6, {}, m == Model::QX63F0573}, {"HIRCFS", 0, {"HIRCFS_0", "HIRCFS_1"}},
               {"FCPUS", 6, {}, false, dividers}, {"VLVRS", 6}},

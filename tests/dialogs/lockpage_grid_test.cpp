@@ -111,10 +111,18 @@ TEST_F(Grid, Qx1198SetWarnsAndQx63p2895Refuses) {
             return e;
         };
     };
+    // The warnings never stop the OK: FCPUS writes "010" .. "111" into CO3 bits 4..2,
+    // VLVRS "001" .. "111" and then "000" into CO2 bits 6..4; nothing without an item.
+    auto body_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(3, 4, 2), c[0] < 0 ? 7 : c[0] + 2);
+        EXPECT_EQ(field(2, 6, 4), c[1] < 0 ? 7 : (c[1] + 1) % 8);
+    };
     for (Model m : {Model::QX1198, Model::QX1144}) {
         SCOPED_TRACE(model_name(m));
+        taken_fields = body_fields;
         walk(m, {{"FCPUS", 6, {}, true}, {"VLVRS", 8, {}, true}}, kOkBtncancle, body(true));
     }
+    taken_fields = body_fields;
     walk(Model::QX1170, {{"FCPUS", 6}, {"VLVRS", 7, {}, true}}, kOkBtncancle, body(false));
 
     auto dlg2895 = [](const std::vector<int>& c) {
@@ -126,6 +134,13 @@ TEST_F(Grid, Qx1198SetWarnsAndQx63p2895Refuses) {
         if (f == 3 && in(v, {1, 4, 5})) return Expect::error(text("1.8"));
         if (f == 2 && v == 1) return Expect::error(text("1.4"));
         return Expect::pass();
+    };
+    // FCPUS "100" .. "111" into CO3 bits 4..2 (nothing without an item); VLVRS "000",
+    // "011", "101", "111", "110" into CO2 bits 6..4.
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 3, 5, 7, 6};
+        EXPECT_EQ(field(3, 4, 2), c[0] < 0 ? 7 : c[0] + 4);
+        EXPECT_EQ(field(2, 6, 4), lvr[c[1]]);
     };
     walk(Model::QX63P2895, {{"FCPUS", 4, {}, true}, {"VLVRS", 5}}, kOkBtncancle, dlg2895);
 }
@@ -162,6 +177,12 @@ TEST_F(Grid, Qx63p0248AndQx63p0528OscillatorDividerAndLvr) {
 TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
     const std::string w27 = "该分频下，建议LVR最低选择为2.7V！";
     const std::string w20 = "该分频下，建议LVR最低选择为2.0V！";
+    // Warnings only: FCPUS CO8 bits 2..0 and VLVRS CO4 bits 2..0 take the item's prefix,
+    // which is its index; nothing without an item.
+    taken_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(8, 2, 0), c[0] < 0 ? 7 : c[0]);
+        EXPECT_EQ(field(4, 2, 0), c[1] < 0 ? 7 : c[1]);
+    };
     walk(Model::QX1163, {{"FCPUS", 6, {}, true}, {"VLVRS", 8, {}, true}}, kOkBtncancle,
          [&](const std::vector<int>& c) {
              const int f = c[0] + 1, v = c[1] + 1;
@@ -169,6 +190,11 @@ TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
              if (in(f, {2, 3, 4}) && v == 8) return Expect::warning(w20);
              return Expect::pass();
          });
+    // FCPUS CO8 bits 7..5 = index; VLVRS CO9 bits 6..3 = item number.
+    taken_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(8, 7, 5), c[0]);
+        EXPECT_EQ(field(9, 6, 3), c[1] + 1);
+    };
     walk(Model::QX1127, {{"FCPUS", 8}, {"VLVRS", 14}}, kOkBtncancle, [&](const std::vector<int>& c) {
         const int f = c[0] + 1, v = c[1] + 1;
         if (f == 1 && v >= 9 && v <= 14) return Expect::warning(w27);

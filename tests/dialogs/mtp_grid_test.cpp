@@ -174,6 +174,24 @@ TEST_F(MtpGrid, Qx62p0598SetOscillatorDividerAndLvr) {
         SCOPED_TRACE(model_name(m));
         // Every oscillator for the first model, the ones the rows name and their
         // neighbours for the others; the dividers the rows name and their neighbours.
+        // FOSC by its table (CO6 bits 4..3 and 2..0, CO8 bit 3 and bits 2..0); the
+        // compatibility mode in CO6 bit 5; FCPUS item n writes n - 1 into CO3 bits 2..0
+        // (000 without an item); VLVRS and VLVDS their prefixes.
+        taken_fields = [this, m](const std::vector<int>& c) {
+            static const int table[15][4] = {{3, 0, 1, 7}, {2, 5, 0, 6}, {1, 5, 1, 4}, {1, 5, 1, 3}, {1, 5, 1, 2},
+                                             {1, 5, 0, 1}, {1, 5, 0, 0}, {0, 5, 0, 0}, {3, 6, 1, 3}, {3, 6, 1, 2},
+                                             {3, 6, 1, 1}, {3, 7, 1, 3}, {3, 7, 1, 2}, {3, 7, 1, 1}, {3, 7, 1, 0}};
+            const int* row = table[c[0]];
+            EXPECT_EQ(field(6, 4, 3), row[0]);
+            EXPECT_EQ(field(6, 2, 0), row[1]);
+            EXPECT_EQ(field(8, 3, 3), row[2]);
+            EXPECT_EQ(field(8, 2, 0), row[3]);
+            EXPECT_EQ(field(6, 5, 5), m == Model::QX62P0598 || m == Model::QX62P7538 ? 1 : 0);
+            EXPECT_EQ(field(3, 2, 0), c[1] < 0 ? 0 : c[1]);
+            const int lvr[] = {6, 10, 13, 14};
+            EXPECT_EQ(field(2, 3, 0), lvr[c[2]]);
+            EXPECT_EQ(field(9, 3, 0), 5);
+        };
         const Axis fosc = m == Model::QX62P0598 ? Axis{"FOSC", 15} : Axis{"FOSC", 15, {}, false, {0, 1, 5, 6, 7, 8, 13, 14}};
         walk(m, {fosc, {"FCPUS", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 4}, {"VLVDS", 2, {}, false, {0}}},
              b, [m](const std::vector<int>& c) { return chain0598(m, c[0] + 1, c[1] + 1, c[2] + 1); });
