@@ -148,6 +148,14 @@ TEST_F(Grid, Qx63p0248AndQx63p0528OscillatorDividerAndLvr) {
         if (s == 7 && v == 7) return Expect::error(lvr_min("1.8", "或分频"));
         return Expect::pass();
     };
+    // LVRVS and FCPUS write their prefix, which is the item number; OSCS "000", "011",
+    // "100", "101", "101", "110", "111".
+    taken_fields = [this](const std::vector<int>& c) {
+        const int oscs[] = {0, 3, 4, 5, 5, 6, 7};
+        EXPECT_EQ(field(4, 2, 0), oscs[c[0]]);
+        EXPECT_EQ(field(3, 4, 2), c[1] + 1);
+        EXPECT_EQ(field(2, 6, 4), c[2] + 1);
+    };
     walk(Model::QX63P0528, {{"OSCS", 7}, {"FCPUS", 7}, {"LVRVS", 7}}, kButtonQX35P64, dlg0528);
 }
 
@@ -167,6 +175,12 @@ TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
         if (in(f, {2, 3}) && v == 14) return Expect::warning(w20);
         return Expect::pass();
     });
+    taken_fields = [this](const std::vector<int>& c) {
+        const int oscs[] = {0, 3, 4, 5, 5, 6, 7};
+        EXPECT_EQ(field(4, 2, 0), oscs[c[0]]);
+        EXPECT_EQ(field(3, 4, 2), c[1] + 1);
+        EXPECT_EQ(field(2, 6, 4), c[2] + 1);
+    };
     walk(Model::QX63T0528, {{"OSCS", 7}, {"FCPUS", 7}, {"LVRVS", 6}}, kOkBtncancle,
          [](const std::vector<int>& c) {
              const int s = c[0] + 1, f = c[1] + 1, v = c[2] + 1;
@@ -181,6 +195,14 @@ TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
 
 TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
     const Axis oscm{"OSCM", 0, {"OSCM_0", "OSCM_1"}};
+    // OSCM CO4 bit 3; VLVRS CO4 bits 2..0 "000", "001", "010", "101", "111"; HIRCDS
+    // "010" .. "111" in CO6 bits 2..0, nothing without an item.
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 1, 2, 5, 7};
+        EXPECT_EQ(field(4, 3, 3), c[0]);
+        EXPECT_EQ(field(6, 2, 0), c[1] < 0 ? 7 : c[1] + 2);
+        EXPECT_EQ(field(4, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P7345, {oscm, {"HIRCDS", 6, {}, true}, {"VLVRS", 5}}, kOkBtncancle,
          [](const std::vector<int>& c) {
              const bool lirc = c[0] == 0;
@@ -192,6 +214,10 @@ TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
              if (!lirc && h == 6 && in(v, {1, 2, 3})) return Expect::error(lvr_min("2.7", "模式"));
              return Expect::pass();
          });
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {1, 3, 5, 7};
+        EXPECT_EQ(field(4, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P7315, {oscm, {"HIRCDS", 6}, {"VLVRS", 4}}, kOkBtncancle, [](const std::vector<int>& c) {
         const bool hirc = c[0] == 1;
         const int h = c[1] + 1, v = c[2] + 1;
@@ -199,6 +225,10 @@ TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
         if (hirc && h == 6 && in(v, {2, 3, 4})) return Expect::error(lvr_min("3.6", "模式"));
         return Expect::pass();
     });
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 1, 2, 5, 7};
+        EXPECT_EQ(field(4, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P4875, {oscm, {"HIRCDS", 6}, {"VLVRS", 5}}, kOkBtncancle, [](const std::vector<int>& c) {
         const bool hirc = c[0] == 1;
         const int h = c[1] + 1, v = c[2] + 1;
@@ -210,6 +240,14 @@ TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
 }
 
 TEST_F(Grid, Qx65p7325bSetOscillatorDividerAndLvr) {
+    // OSCM CO10 bits 1..0 (the two empty items write 00); HIRCDS CO8 bits 2..0 "010" ..
+    // "111"; LVRVS CO6 bits 2..0 "000", "011", "100", "101", "110".
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 3, 4, 5, 6};
+        EXPECT_EQ(field(10, 1, 0), c[0] < 4 ? c[0] : 0);
+        EXPECT_EQ(field(8, 2, 0), c[1] + 2);
+        EXPECT_EQ(field(6, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P7325B, {{"OSCM", 6}, {"HIRCDS", 6}, {"LVRVS", 5}}, kOkBtncancle,
          [](const std::vector<int>& c) {
              const int o = c[0] + 1, h = c[1] + 1, v = c[2] + 1;
@@ -231,6 +269,14 @@ TEST_F(Grid, Qx65p7325bSetOscillatorDividerAndLvr) {
     };
     for (Model m : {Model::QX65P7345B, Model::QX1122B}) {
         SCOPED_TRACE(model_name(m));
+        // OSCM CO6 bit 3 (the two empty items write 0); LVRVS CO6 bits 2..0 "000", "001",
+        // "010", "101", "111"; HIRCDS CO8 bits 2..0 "010" .. "111".
+        taken_fields = [this](const std::vector<int>& c) {
+            const int lvr[] = {0, 1, 2, 5, 7};
+            EXPECT_EQ(field(6, 3, 3), c[0] == 1 ? 1 : 0);
+            EXPECT_EQ(field(6, 2, 0), lvr[c[2]]);
+            EXPECT_EQ(field(8, 2, 0), c[1] + 2);
+        };
         walk(m, {{"OSCM", 4}, {"HIRCDS", 6}, {"LVRVS", 5}}, kOkBtncancle, body);
     }
     // W550 shares the body's lists and checks nothing.
