@@ -36,6 +36,18 @@ Expect note2683(int fas, int div, int v) {
 }
 
 TEST_F(MtpGrid, Qx63p2683NoteOnCpuClockAgainstLvr) {
+    // Divider code in CO0 bits 6..4 (item 7 without a choice); VLVRS code bit 3 in CO1
+    // bit 6 and bits 2..0 in CO1 bits 4..2; FAS code in CO5 bits 2..0, CO4 bit 1 set for
+    // 16 and 4 MHz, CO5 bit 5 set from 16 down to 2 MHz.
+    taken_fields = [this](const std::vector<int>& c) {
+        const int fas = c[0], div = c[1] < 0 ? 7 : c[1], v = c[2];
+        EXPECT_EQ(field(0, 6, 4), div);
+        EXPECT_EQ(field(1, 6, 6), v >> 3);
+        EXPECT_EQ(field(1, 4, 2), v & 7);
+        EXPECT_EQ(field(5, 2, 0), fas);
+        EXPECT_EQ(field(4, 1, 1), fas == 0 || fas == 2 ? 1 : 0);
+        EXPECT_EQ(field(5, 5, 5), fas <= 3 ? 1 : 0);
+    };
     walk(Model::QX63P2683, {{"FAS", 6}, {"qx65p58clk", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 16}},
          {"OK", "cancle"}, [&](const std::vector<int>& c) { return note2683(c[0], c[1], c[2]); });
 }
