@@ -133,10 +133,47 @@ bool safe_file_name(const std::string& name) {
            name != "." && name != "..";
 }
 
+// The programmer answered as its boot loader: an update was cut off after the
+// switch into the boot loader (the link dropped, the cable was pulled). The
+// update goes on from the erase with the model's firmware; when it cannot, the
+// message names the way out.
+bool resume_update(CommandScope& scope) {
+    auto& s = ws();
+    constexpr const char* kStuck = "烧写器停留在BootLoader中，";
+    std::string firmware, problem;
+    if (!catalogue_firmware_file(firmware, problem)) {
+        report_failure(std::string("下载失败！") + kStuck + problem + "\n请用Fwpatch将本芯片的固件文件写入烧写器。");
+        scope.focus_main();
+        return false;
+    }
+    const std::string path = s.file_path + "Update/" + firmware;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        report_failure(std::string("下载失败！") + kStuck + "固件文件未找到：\n" + path +
+                       "\n请将该固件文件放入Update文件夹后重新下载，或用Fwpatch将该固件文件写入烧写器。");
+        scope.focus_main();
+        return false;
+    }
+    s.sVersion = firmware_version_of(firmware);
+    antosrec_resume(path);
+    if (s.tx_flag) {
+        // The update said what failed; this says how to get out of it.
+        msg::error(std::string(kStuck) + "固件更新未完成！\n请重新插拔烧写器后再次下载，或用Fwpatch将固件文件写入烧写器：\n" +
+                   path);
+        scope.focus_main();
+        return false;
+    }
+    notice::set_bar_visible(false);
+    notice::set_text("程序正在下载中，请稍后。。。");
+    delay::ms(10);
+    return true;
+}
+
 // Step 5: the firmware of the programmer must be the one of the chip model.
 bool check_firmware(CommandScope& scope) {
     auto& s = ws();
     if (!request(cmd::LenBare, 0, cmd::Version)) return false;
+    if (answered_by_boot_loader()) return resume_update(scope);
     std::string firmware, problem;
     if (!catalogue_firmware_file(firmware, problem)) {
         report_failure("下载失败！" + problem);
@@ -329,10 +366,13 @@ std::string answer_text(Model m, bool& match) {
         break;
     case AnswerForm::Crc: {
         head = kAnswerHeadCrc;
-        unsigned flash_crc = answer_masked(m) ? (d01 & 0x3FFF) : d01;
-        lines = {"File CRC Value=" + hex4(s.crc_value), "Flash CRC Value=" + hex4(flash_crc),
+        // The masked chips keep 14-bit program words: only the low 14 bits of either
+        // CRC count, and both are shown as they are compared.
+        const unsigned keep = answer_masked(m) ? 0x3FFFu : 0xFFFFu;
+        const unsigned file_crc = s.crc_value & keep, flash_crc = d01 & keep;
+        lines = {"File CRC Value=" + hex4(file_crc), "Flash CRC Value=" + hex4(flash_crc),
                  "File Option CRC Value=" + hex4(s.crc_value_option), "Flash Option CRC Value=" + hex4(d23)};
-        match = s.crc_value == flash_crc && s.crc_value_option == d23;
+        match = file_crc == flash_crc && s.crc_value_option == d23;
         break;
     }
     case AnswerForm::CrcOnly:

@@ -19,6 +19,9 @@ const char* const kIdOutsideRom = "器件ID地址超出ROM范围，请重新设�
 const char* const kIdTooLarge = "器件ID超出ID长度可表示的范围，请重新设置初始ID！";
 const char* const kAskProgramLast = "烧写程序将为上次下载内容!";
 const char* const kPinCheckError = "管脚检测错误,请查看芯片是否插入正确!";
+const char* const kProgramResultUnknown = "烧写器没有回应编程命令，该芯片的编程结果未知！";
+const char* const kIdMayBeWritten = "该芯片可能已写入器件ID：";
+const char* const kNextIdIs = "下一个器件ID：";
 
 namespace {
 
@@ -191,14 +194,30 @@ bool program_chip(ProgramPanel& panel) {
     panel.set_status("下载完毕!");
     send_command(cmd::LenBare, 0, cmd::Link);
     delay::ms(500);
+    // The program command has gone out when it was written to a programmer:
+    // from then on the chip may carry the ID, whatever becomes of the answer.
     send_command(cmd::LenBare, 0, cmd::Program);
+    const bool program_sent = hid_link().CurrentDevice && s.WriteorRead_ERR_Flag;
     delay::ms(5000);
     {
         ScopedReceiveTimeout wait(kProgramReplyTimeoutMs);
         receive_ack();
     }
+    const bool answered = s.WriteorRead_ERR_Flag && (s.command == cmd::Error || s.command == cmd::Programmed);
 
-    if (s.command == cmd::Error) {
+    if (program_sent && !answered && panel.id_config()) {
+        // No answer (or none that can be read): the chip may have been written
+        // with this ID. Count it as used, so that no second chip gets it.
+        const std::string written = id_hex(static_cast<uint64_t>(s.id_current), id_digits(s.id_len));
+        if (panel.auto_increase()) {
+            step_id(true);
+            panel.show_next_id(id_hex(static_cast<uint64_t>(s.id_current), id_digits(s.id_len)));
+            save_current_id();
+        }
+        const std::string next = id_hex(static_cast<uint64_t>(s.id_current), id_digits(s.id_len));
+        msg::warning(std::string(kProgramResultUnknown) + "\n" + kIdMayBeWritten + written + "\n" +
+                     kNextIdIs + next);
+    } else if (s.command == cmd::Error) {
         show_program_error();
     } else if (s.command == cmd::Programmed) {
         programmed = true;

@@ -54,6 +54,11 @@ extern const char* const kIdOutsideRom;      // ID address outside the ROM range
 extern const char* const kIdTooLarge;        // ID does not fit its length
 extern const char* const kAskProgramLast;    // "烧写程序将为上次下载内容!"
 extern const char* const kPinCheckError;     // "管脚检测错误,请查看芯片是否插入正确!"
+// The program command went out and no answer came back: the chip's result is
+// unknown and it may carry the ID written for it.
+extern const char* const kProgramResultUnknown;
+extern const char* const kIdMayBeWritten;    // followed by that ID
+extern const char* const kNextIdIs;          // followed by the next ID
 
 // The program command ("编程"). Returns true when the programmer answered 0x02.
 bool program_chip(ProgramPanel& panel);

@@ -303,6 +303,7 @@ bool exchange(uint8_t length, int32_t address, uint8_t command) {
     send_command(length, address, command);
     if (!s.WriteorRead_ERR_Flag) return false;
     receive_ack();
+    delay::process_events();
     return s.WriteorRead_ERR_Flag;
 }
 

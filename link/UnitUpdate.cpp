@@ -231,54 +231,53 @@ int GetFile_line(const std::string& src) {
 
 bool accepts_stand_in_firmware(const hid::HidDevice& dev) { return dev.path().rfind("sim:", 0) == 0; }
 
-void antosrec_update(const std::string& srec_name) {
-    auto& s = ws();
-    s.tx_flag = false;
+namespace {
 
-    // The whole file is read and checked before the programmer is touched.
+// The firmware file read, checked and packed into write frames.
+struct PackedFirmware {
+    std::vector<IapWrite> frames;
+    int total_lines = 0;
+};
+
+// Reads and checks the file before the programmer is touched; false (tx_flag
+// set, message shown) when it cannot be sent.
+bool pack_firmware(const std::string& srec_name, PackedFirmware& out) {
     FirmwareFile file = read_firmware_file(srec_name);
-    if (!file.error.empty()) return fail("下载失败！" + file.error, false);
-    if (file.stand_in && (!device() || !accepts_stand_in_firmware(*device())))
-        return fail("下载失败！固件文件是本软件附带的替代固件，不能写入烧写器，请使用烧写器厂商提供的固件文件：" + srec_name,
-                    false);
-    const std::vector<IapWrite> frames = group_firmware(file);
-    const int total_lines = GetFile_line(srec_name);
+    if (!file.error.empty()) {
+        fail("下载失败！" + file.error, false);
+        return false;
+    }
+    if (file.stand_in && (!device() || !accepts_stand_in_firmware(*device()))) {
+        fail("下载失败！固件文件是本软件附带的替代固件，不能写入烧写器，请使用烧写器厂商提供的固件文件：" + srec_name,
+             false);
+        return false;
+    }
+    out.frames = group_firmware(file);
+    out.total_lines = GetFile_line(srec_name);
+    return true;
+}
 
-    // 1. progress
-    notice::set_range(total_lines);
-
-    // 2. into the boot loader: command frame 0x08 with L = 1
-    exchange({kFrameHeader, cmd::LenBare, cmd::EnterBootLoader, uint8_t(cmd::LenBare + cmd::EnterBootLoader), kFrameEnd});
-    if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!请使用BootLoad升级！");
-
-    // 3. the programmer comes back as its boot loader
-    notice::set_bar_visible(false);
-    notice::set_text("烧录器硬件初始化中，请稍后。。。");
-    delay::process_events();
-    delay::ms(5000);
-    reconnect();
-    delay::process_events();
-    delay::ms(500);
-
-    // 4.
+// Erase, write and restart with the programmer waiting in its boot loader.
+void erase_write_restart(const PackedFirmware& fw) {
+    auto& s = ws();
     notice::set_bar_visible(true);
     notice::set_text("固件版本不一致，固件正在更新中，请稍后。。。");
     delay::ms(200);
 
-    // 5. erase
+    // erase
     exchange(iap_frame(cmd::IapErase, {0x00}));
     if (s.rbuf[3] != cmd::IapAccept) return fail("Update Eraser Error!");
 
-    // 6. write; a refused frame ends the update in the boot loader, which keeps
+    // write; a refused frame ends the update in the boot loader, which keeps
     // the programmer from starting a half-written firmware.
-    for (const IapWrite& w : frames) {
-        notice::set_position(w.lines_read, progress_percent(w.lines_read, total_lines));
+    for (const IapWrite& w : fw.frames) {
+        notice::set_position(w.lines_read, progress_percent(w.lines_read, fw.total_lines));
         exchange(iap_write_frame(w));
         if (s.rbuf[2] != cmd::IapAccept) return fail("Srec Update Error!");
         delay::process_events();
     }
 
-    // 7. restart into the new firmware
+    // restart into the new firmware
     bool through = exchange(iap_frame(cmd::IapRestart, {0x00}));
     if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!");
     if (!through) return fail("Open Comm Error!");
@@ -288,3 +287,43 @@ void antosrec_update(const std::string& srec_name) {
     delay::ms(500);
     delay::process_events();
 }
+
+} // namespace
+
+void antosrec_update(const std::string& srec_name) {
+    auto& s = ws();
+    s.tx_flag = false;
+
+    // The whole file is read and checked before the programmer is touched.
+    PackedFirmware fw;
+    if (!pack_firmware(srec_name, fw)) return;
+
+    // progress
+    notice::set_range(fw.total_lines);
+
+    // into the boot loader: command frame 0x08 with L = 1
+    exchange({kFrameHeader, cmd::LenBare, cmd::EnterBootLoader, uint8_t(cmd::LenBare + cmd::EnterBootLoader), kFrameEnd});
+    if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!请使用BootLoad升级！");
+
+    // the programmer comes back as its boot loader
+    notice::set_bar_visible(false);
+    notice::set_text("烧录器硬件初始化中，请稍后。。。");
+    delay::process_events();
+    delay::ms(5000);
+    reconnect();
+    delay::process_events();
+    delay::ms(500);
+
+    erase_write_restart(fw);
+}
+
+void antosrec_resume(const std::string& srec_name) {
+    auto& s = ws();
+    s.tx_flag = false;
+    PackedFirmware fw;
+    if (!pack_firmware(srec_name, fw)) return;
+    notice::set_range(fw.total_lines);
+    erase_write_restart(fw);
+}
+
+bool answered_by_boot_loader() { return ws().WriteorRead_ERR_Flag && ws().header == cmd::IapHeader; }

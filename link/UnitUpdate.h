@@ -60,3 +60,12 @@ bool accepts_stand_in_firmware(const hid::HidDevice& dev);
 // the step's own message. The file is read and checked before anything is sent; a
 // refused write frame ends the update without restarting into a half-written image.
 void antosrec_update(const std::string& srec_name);
+
+// Goes on with an update that a lost link cut off after the programmer had
+// switched to its boot loader: erase, write and restart, without the switch.
+// Sets tx_flag on failure, after the step's own message.
+void antosrec_resume(const std::string& srec_name);
+
+// True when the last reply read (receive_ack) came from the boot loader, not
+// from the programmer's firmware: the programmer is waiting in its boot loader.
+bool answered_by_boot_loader();

@@ -263,6 +263,10 @@ void Programmer::on_report(const Report& report) {
         record_violation(fault);
     } else if (auto q = decode_request(report.data(), report.size())) {
         frames.push_back(*q);
+        if (on_frame) {
+            auto observer = on_frame;  // it may replace itself
+            observer(*q);
+        }
         auto h = handlers_.find(q->command);
         if (h != handlers_.end()) {
             current_command_ = q->command;

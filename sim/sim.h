@@ -164,6 +164,9 @@ public:
     // The check values of the last finish answer; a download start forgets them.
     std::optional<std::array<uint8_t, 6>> finish_answer;
     BoundedLog<Request> frames{kLogCapacity};  // the last command frames taken
+    // Told of each command frame as it is taken, before it is handled (a test
+    // looks at the program's windows there, or arms a fault for this frame).
+    std::function<void(const Request&)> on_frame;
     std::vector<std::string> refused;          // the last frames of this programmer that broke the protocol
     Faults faults;
     // Time the programmer takes over each report it is given, in microseconds

@@ -1,5 +1,7 @@
 #include "sim/sim_firmware.h"
 
+#include "sim/chip_checks.h"
+
 #include <algorithm>
 #include <map>
 #include <string_view>
@@ -10,12 +12,6 @@ namespace {
 std::map<const Programmer*, std::unique_ptr<FirmwareSim>>& registry() {
     static std::map<const Programmer*, std::unique_ptr<FirmwareSim>> r;
     return r;
-}
-
-uint16_t crc_step(uint8_t byte, uint16_t crc) {
-    crc ^= static_cast<uint16_t>(byte << 8);
-    for (int i = 0; i < 8; ++i) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x8005) : static_cast<uint16_t>(crc << 1);
-    return crc;
 }
 
 } // namespace
@@ -32,7 +28,9 @@ std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t
 }
 
 std::array<uint8_t, 6> finish_values(const Programmer& p) {
-    // The family is told by the address of the chip information block.
+    // The chip in the socket is of the model the programmer was set up for.
+    if (auto model = current_model()) return chip::finish_answer(*model, p.rom);
+    // No model known: the family is told by the address of the chip information block.
     uint16_t chip_block = 0x7DC0;
     for (const auto& f : p.frames)
         if (f.command == cmd::ChipBlock) chip_block = f.address;
@@ -43,8 +41,8 @@ std::array<uint8_t, 6> finish_values(const Programmer& p) {
         int end = m[0xF009] << 8 | m[0xF00A];
         uint16_t crc = 0xFFFF;
         for (int w = start; w <= end / 2 && 2 * w + 1 < 65536; ++w) {
-            crc = crc_step(m[2 * w + 1], crc);
-            crc = crc_step(m[2 * w], crc);
+            crc = chip::crc_step(m[2 * w + 1], crc);
+            crc = chip::crc_step(m[2 * w], crc);
         }
         out[0] = static_cast<uint8_t>(crc >> 8);
         out[1] = static_cast<uint8_t>(crc);

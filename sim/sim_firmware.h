@@ -38,11 +38,13 @@ FirmwareSim* firmware_of(const Programmer& programmer);
 // nullopt without marker.
 std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t>& image);
 
-// The six values the programmer answers to the finish command, computed from what
-// it received: the ROM range from the received parameter page, d0d1 the 16-bit byte
-// sum of that range (7D00 and 8D00 pages) or the CRC-16 (0x8005, words high byte
-// first) of its words (F000 page); d2..d5 the option copy received (7D00, 8D00) or
-// the option CRC received in the special configuration area (F000).
+// The six values the programmer answers to the finish command: the check values
+// that the chip of the selected model holds after being written with what the
+// programmer received (sim/chip_checks.h). Without a selected model: the ROM range
+// from the received parameter page, d0d1 the 16-bit byte sum of that range (7D00
+// and 8D00 pages) or the CRC-16 (0x8005, words high byte first) of its words (F000
+// page); d2..d5 the option copy received (7D00, 8D00) or the option CRC received
+// in the special configuration area (F000).
 std::array<uint8_t, 6> finish_values(const Programmer& programmer);
 
 } // namespace sim

@@ -745,13 +745,30 @@ void TfrmMain::AboutZeph1Click() {
     if (frmAbout) frmAbout->setEnabled(true);
 }
 
-void TfrmMain::Help2Click() { shell::open_document(ws().file_path + "使用说明.pdf"); }
+namespace {
 
-void TfrmMain::HID_InstructionsClick() {
-    shell::open_document(ws().file_path + "BootLoader更新软件/BootLoader更新说明.pdf");
+// Opens a document or starts a program delivered beside Quillon. The help files
+// and tools are not always installed: a missing one is named rather than
+// leaving the menu item without any effect.
+void open_help_file(const std::string& path, bool program) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        msg::error(std::string(program ? "未找到程序文件：" : "未找到文档文件：") + "\n" + path);
+        return;
+    }
+    const bool started = program ? shell::start_program(path) : shell::open_document(path);
+    if (!started) msg::error(std::string(program ? "程序无法启动：" : "文档无法打开：") + "\n" + path);
 }
 
-void TfrmMain::BootLoad1Click() { shell::start_program(portshift_path()); }
+} // namespace
+
+void TfrmMain::Help2Click() { open_help_file(ws().file_path + "使用说明.pdf", false); }
+
+void TfrmMain::HID_InstructionsClick() {
+    open_help_file(ws().file_path + "BootLoader更新软件/BootLoader更新说明.pdf", false);
+}
+
+void TfrmMain::BootLoad1Click() { open_help_file(portshift_path(), true); }
 
 std::string TfrmMain::portshift_path() const {
     // An installed package keeps the update tools in their own folder; a build
@@ -764,7 +781,7 @@ std::string TfrmMain::portshift_path() const {
 }
 
 void TfrmMain::BootLoad2Click() {
-    shell::start_program(ws().file_path + "BootLoader更新软件/" + program_name("IAP串并口一键转换工具"));
+    open_help_file(ws().file_path + "BootLoader更新软件/" + program_name("IAP串并口一键转换工具"), true);
 }
 
 void TfrmMain::ToolButton4Click() { btnProgram->click(); }

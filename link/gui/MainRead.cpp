@@ -5,6 +5,9 @@
 #include "link/UnitReadCmd.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +16,17 @@
 namespace {
 
 QString u(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+constexpr int kExposeWaitMs = 500;
+
+void wait_until_exposed(QWidget* window) {
+    QPointer<QWidget> guard(window);
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (guard && guard->windowHandle() && !guard->windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 // Points the core's read hooks at this window's controls.
 void install_read_hooks(TfrmMain* w) {
@@ -32,9 +46,13 @@ void install_read_hooks(TfrmMain* w) {
         QObject::connect(frmRead, &QObject::destroyed, [] { frmRead = nullptr; });
         frmRead->show();
         w->btnRead->setEnabled(false);
-        w->lblStatus->repaint();
-        frmRead->repaint();
         w->setEnabled(false);
+        // A window just shown is drawn only once the window system has mapped
+        // it: let that happen, so that the box shows its text before the first
+        // frame goes out (the disabled windows take no input meanwhile).
+        wait_until_exposed(frmRead);
+        w->lblStatus->repaint();
+        if (frmRead) frmRead->repaint();
     };
     h.close_read_window = [] {
         if (frmRead) frmRead->close();

@@ -83,6 +83,53 @@ TEST_F(Answer, FormFiveCrcOnly) {
     EXPECT_TRUE(match);
 }
 
+// The twenty chips of the CRC form with 14-bit program words: only the low 14 bits
+// of the file's and the programmer's CRC count, and both are shown as compared.
+constexpr Model kMaskedCrcModels[] = {
+    Model::QX1122B,   Model::QX1163,    Model::QX1489,    Model::QX65F7135,  Model::QX65F7185,
+    Model::QX65P2865, Model::QX65P4875, Model::QX65P7305, Model::QX65P7315,  Model::QX65P7325,
+    Model::QX65P7325B, Model::QX65P7345, Model::QX65P7345B, Model::QX65P7358, Model::QX65P7365,
+    Model::QX65P7375, Model::QX65P7395, Model::QX65P7685, Model::W550,       Model::W553};
+
+struct MaskCase {
+    uint16_t file_crc, flash_crc;
+    bool match;
+    const char* file_shown;
+    const char* flash_shown;
+};
+
+TEST_F(Answer, MaskedCrcComparesTheLowFourteenBits) {
+    const MaskCase cases[] = {
+        {0xC123, 0xC123, true, "0123", "0123"},   // both with bits 15 and 14 set
+        {0x8123, 0x0123, true, "0123", "0123"},   // the file's bit 15 only
+        {0x4123, 0x4123, true, "0123", "0123"},   // bit 14 on both sides
+        {0x0123, 0xC123, true, "0123", "0123"},   // the programmer's top bits only
+        {0xC123, 0xC124, false, "0123", "0124"},  // a difference in bit 0
+        {0x2123, 0x0123, false, "2123", "0123"},  // a difference in bit 13
+    };
+    for (Model m : kMaskedCrcModels)
+        for (const MaskCase& c : cases) {
+            ws().crc_value = c.file_crc;
+            ws().crc_value_option = 0x4567;
+            reply({static_cast<uint8_t>(c.flash_crc >> 8), static_cast<uint8_t>(c.flash_crc), 0x45, 0x67});
+            bool match = !c.match;
+            const std::string head = "程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！\n\n";
+            std::string expected = head + "File CRC Value=" + c.file_shown + "\nFlash CRC Value=" + c.flash_shown +
+                                   "\nFile Option CRC Value=4567\nFlash Option CRC Value=4567";
+            if (!c.match) expected += "\n\n校验值不匹配，请注意!!!\n";
+            EXPECT_EQ(text(m, match), expected) << model_name(m) << " " << std::hex << c.file_crc << " " << c.flash_crc;
+            EXPECT_EQ(match, c.match) << model_name(m) << " " << std::hex << c.file_crc << " " << c.flash_crc;
+        }
+    // A chip with 16-bit words compares and shows the whole value.
+    for (Model m : {Model::QX63F0573, Model::QX63P2363, Model::QX28F0939}) {
+        ws().crc_value = 0xC123;
+        reply({0x01, 0x23, 0x45, 0x67});
+        bool match = true;
+        EXPECT_NE(text(m, match).find("File CRC Value=C123\nFlash CRC Value=0123\n"), std::string::npos);
+        EXPECT_FALSE(match) << model_name(m);
+    }
+}
+
 struct FormCase {
     Model model;
     AnswerForm form;

@@ -1,7 +1,9 @@
 #include "link/UnitChecksum.h"
 #include "link/UnitDownloadCmd.h"
+#include "options/UnitOption.h"
 #include "tests/download/download_fixture.h"
 
+#include <QCoreApplication>
 #include <fstream>
 
 using namespace testing_support;
@@ -152,10 +154,11 @@ TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     prepare(Model::QX63F0573);
     auto& s = ws();
     for (int a = 0; a < 0x40; ++a) s.file_buf[a] = static_cast<uint8_t>(a * 7);
-    s.file_buf[s.spec_cfg_start + 4] = 0x34;  // option CRC, low byte first
-    s.file_buf[s.spec_cfg_start + 5] = 0x12;
+    for (int i = 0; i < 20; ++i) s.file_buf[size_t(s.config_addr_start + i)] = static_cast<uint8_t>(0x30 + i);
     acount_checksum();  // the ROM CRC, stored in the special area as the programmer expects
-    s.crc_value_option = 0x1234;
+    show_config();      // the option CRC over the chip's ten option words
+    char option_crc[5];
+    std::snprintf(option_crc, sizeof option_crc, "%04X", s.crc_value_option);
     download_program();
     EXPECT_EQ(addresses(0x21), (std::vector<int>{0xF000, 0xF039}));
     EXPECT_EQ(last_box().kind, msg::Kind::Info) << last_box().text;
@@ -163,7 +166,7 @@ TEST_F(Download, OtherFlashModelMatchesTheProgrammersCrc) {
     std::snprintf(crc, sizeof crc, "%04X", s.crc_value);
     EXPECT_EQ(last_box().text, std::string("程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！\n\n") +
                                    "File CRC Value=" + crc + "\nFlash CRC Value=" + crc +
-                                   "\nFile Option CRC Value=1234\nFlash Option CRC Value=1234");
+                                   "\nFile Option CRC Value=" + option_crc + "\nFlash Option CRC Value=" + option_crc);
     expect_ended();
 }
 
@@ -393,6 +396,84 @@ TEST_F(Download, MismatchIsShownInAnErrorBox) {
     download_program();
     EXPECT_EQ(last_box().kind, msg::Kind::Error);
     EXPECT_NE(last_box().text.find("\n\n校验值不匹配，请注意!!!\n"), std::string::npos);
+}
+
+// ---- a link drop during the firmware update that precedes a download
+
+class DropDuringUpdate : public Download {
+protected:
+    // A download whose firmware update loses the link as the programmer takes
+    // update frame `frame` (1 is the switch into the boot loader, then the erase,
+    // the write frames and the restart); the programmer is plugged in again after.
+    void drop_at(int frame) {
+        prepare(Model::QX63P0688);
+        acount_checksum();
+        programmer->version = {1, 0, 20, 1, 1};
+        programmer->faults.unplug_after_frames = 1 + frame;  // the version query goes first
+        download_program();
+        ASSERT_FALSE(programmer->plugged()) << "no update frame " << frame;
+        EXPECT_EQ(firmware->boot_entries, 1);
+        EXPECT_TRUE(programmer->frames_with(0x05).empty());
+        expect_ended();
+
+        QCoreApplication::processEvents();  // the removal reaches the device list
+        bus.plug(programmer);
+        ASSERT_EQ(hid_link().CurrentDevice, programmer);
+        boxes.clear();
+    }
+};
+
+class DropAtUpdateFrame : public DropDuringUpdate, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DropAtUpdateFrame, NextDownloadFinishesTheUpdateAndSucceeds) {
+    drop_at(GetParam());
+    // Cut off before its restart, the programmer waits in its boot loader.
+    EXPECT_EQ(programmer->mode() != nullptr, GetParam() < 19);
+    download_program();
+    EXPECT_EQ(programmer->version, expected_version());
+    EXPECT_EQ(firmware->boot_entries, 1);  // no second switch: the update goes on from the boot loader
+    EXPECT_EQ(firmware->restarts, 1);
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u) << ::testing::PrintToString(boxes.texts());
+    EXPECT_EQ(boxes.shown[0].text, kConfirm);
+    EXPECT_EQ(last_box().kind, msg::Kind::Info) << last_box().text;
+    EXPECT_EQ(panels[0], "v3.2 2026.5.18");
+    expect_ended();
+}
+
+// The OTP firmware file of QX63P0688 has 48 data lines: the switch, the erase,
+// 16 write frames and the restart.
+INSTANTIATE_TEST_SUITE_P(Frames, DropAtUpdateFrame, ::testing::Range(1, 20));
+
+TEST_F(DropDuringUpdate, FirmwareFileGoneNamesTheWayOut) {
+    drop_at(5);
+    std::string dir = temp_dir();
+    std::ofstream(dir + "firmware.name", std::ios::binary) << [] {
+        std::string t;
+        for (int i = 0; i < 160; ++i) t += "chip\tHaldenFW_OTP_v3.3_2026.9.1.srec\r\n";
+        return t;
+    }();
+    ws().file_path = dir;
+    download_program();
+    EXPECT_EQ(last_box().kind, msg::Kind::Error);
+    EXPECT_EQ(last_box().text, "下载失败！烧写器停留在BootLoader中，固件文件未找到：\n" + dir +
+                                   "Update/HaldenFW_OTP_v3.3_2026.9.1.srec\n"
+                                   "请将该固件文件放入Update文件夹后重新下载，或用Fwpatch将该固件文件写入烧写器。");
+    EXPECT_EQ(firmware->boot_loader->erase_count, 1);  // nothing more was sent to the boot loader
+    expect_ended();
+}
+
+TEST_F(DropDuringUpdate, RefusedResumeNamesTheWayOut) {
+    drop_at(7);
+    firmware->boot_loader->erase_fault = sim::Fault::Refuse;
+    download_program();
+    const std::string file = ws().file_path + "Update/HaldenFW_OTP_v3.2_2026.5.18.srec";
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{
+                                 kConfirm, "Update Eraser Error!",
+                                 "烧写器停留在BootLoader中，固件更新未完成！\n请重新插拔烧写器后再次下载，"
+                                 "或用Fwpatch将固件文件写入烧写器：\n" + file}));
+    EXPECT_TRUE(programmer->frames_with(0x05).empty());
+    expect_ended();
 }
 
 } // namespace

@@ -95,6 +95,178 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{Model::QX1120, W(0, 1), 0xFFFF, {}, false, true},
         OptionCase{Model::QX62P0595, W(0, 2), 0xFFFF, {}, false, false}));
 
+// Each option field of each model on its own, every value that has an effect
+// and its neighbours without one, from the conversion rules of the import: the
+// option bytes are 0xFF ANDed with the masks that always apply and with those
+// of the case. The other fields of W stay at values that change nothing.
+struct FieldSet {
+    int shift, width, value;
+    bool second = false;  // a field of W2
+};
+struct FieldCase {
+    const char* models;
+    std::vector<FieldSet> fields;
+    std::vector<std::pair<int, uint8_t>> masks;  // option byte, mask
+    bool refused = false, warned = false;
+};
+struct ModelFieldCase {
+    Model model;
+    FieldCase c;
+    int index;
+};
+void PrintTo(const ModelFieldCase& c, std::ostream* os) { *os << model_name(c.model) << " #" << c.index; }
+
+// W with no effect: QX3088 bits 8-11 = 15, bit 12 = 1, bits 5-7 = 1, bits 2-4 = 4,
+// bit 1 = 1; QX3033 bits 4-7 = 0 and bits 2-3 = 2; the three others bits 8-11 = 1,
+// bits 5-7 = 1, bits 2-4 = 4. W2 bits 8-10 = 0 for all.
+uint16_t quiet_w(Model m) {
+    if (m == Model::QX3088) return 0xFF33;
+    if (m == Model::QX3033) return 0xFF0B;
+    return 0xF133;
+}
+constexpr uint16_t kQuietW2 = 0xF8FF;
+
+std::vector<std::pair<int, uint8_t>> always_masks(Model m) {
+    if (m == Model::QX3088) return {{0, 0xF3}, {3, 0xD7}};
+    if (m == Model::QX3033) return {{0, 0xFD}, {1, 0xA5}, {3, 0x7F}, {5, 0x7F}, {6, 0xDF}, {7, 0x7E}, {9, 0x7F}};
+    return {{3, 0xBF}, {4, 0xFE}, {5, 0x7F}, {11, 0x7F}, {13, 0xBF}, {15, 0x7F},
+            {17, 0xBF}, {19, 0x7F}, {20, 0xF3}, {21, 0xBF}, {23, 0x7F}};
+}
+
+const std::vector<FieldCase>& field_cases() {
+    static const std::vector<FieldCase> t = {
+        // QX3088.
+        {"QX3088", {{8, 4, 5}}, {{2, 0xFD}}},
+        {"QX3088", {{8, 4, 10}}, {{2, 0xFC}}},
+        {"QX3088", {{8, 4, 4}}, {}},
+        {"QX3088", {{12, 1, 0}}, {{2, 0x7F}}},
+        {"QX3088", {{1, 1, 0}}, {{3, 0x7F}}},
+        {"QX3088", {{5, 3, 0}}, {{3, 0xF8}, {6, 0xF1}}},
+        {"QX3088", {{5, 3, 4}}, {{6, 0xF3}}},
+        {"QX3088", {{5, 3, 5}}, {{3, 0xFE}, {6, 0xF3}}},
+        {"QX3088", {{5, 3, 6}}, {{3, 0xFC}, {6, 0xF3}}},
+        {"QX3088", {{5, 3, 7}}, {{3, 0xFC}, {6, 0xF3}}},
+        {"QX3088", {{5, 3, 3}}, {}},
+        {"QX3088", {{2, 3, 0}}, {{2, 0x8F}, {7, 0xFC}}},
+        {"QX3088", {{2, 3, 1}}, {{2, 0x9F}, {7, 0xFC}}},
+        {"QX3088", {{2, 3, 2}}, {{2, 0xAF}, {7, 0xFA}}},
+        {"QX3088", {{2, 3, 3}}, {{2, 0xBF}, {7, 0xF6}}},
+        {"QX3088", {{2, 3, 7}}, {{2, 0xCF}, {7, 0xF6}}},
+        {"QX3088", {{2, 3, 5}}, {}},
+        // Flag B (bits 5-7 = 6) turns the byte-7 mask of bits 2-4 = 3 and 7 to 0xFA.
+        {"QX3088", {{5, 3, 6}, {2, 3, 3}}, {{3, 0xFC}, {6, 0xF3}, {2, 0xBF}, {7, 0xFA}}},
+        {"QX3088", {{5, 3, 6}, {2, 3, 7}}, {{3, 0xFC}, {6, 0xF3}, {2, 0xCF}, {7, 0xFA}}},
+        {"QX3088", {{5, 3, 7}, {2, 3, 7}}, {{3, 0xFC}, {6, 0xF3}, {2, 0xCF}, {7, 0xF6}}},
+        // Flag A (bits 5-7 = 0 or 6) with bits 2-4 = 0: 1T is refused.
+        {"QX3088", {{5, 3, 0}, {2, 3, 0}}, {}, true},
+        {"QX3088", {{5, 3, 6}, {2, 3, 0}}, {}, true},
+        {"QX3088", {{5, 3, 7}, {2, 3, 0}}, {{3, 0xFC}, {6, 0xF3}, {2, 0x8F}, {7, 0xFC}}},
+        {"QX3088", {{5, 3, 0}, {2, 3, 1}}, {{3, 0xF8}, {6, 0xF1}, {2, 0x9F}, {7, 0xFC}}},
+        {"QX3088", {{8, 3, 3, true}}, {{7, 0xDF}}},
+        {"QX3088", {{8, 3, 5, true}}, {{7, 0x5F}}},
+        {"QX3088", {{8, 3, 7, true}}, {{7, 0x5F}}},
+        {"QX3088", {{8, 3, 6, true}}, {}},
+        // QX3033.
+        {"QX3033", {{8, 4, 5}}, {{2, 0xDF}}},
+        {"QX3033", {{8, 4, 10}}, {{2, 0xCF}}},
+        {"QX3033", {{8, 4, 11}}, {}},
+        {"QX3033", {{12, 1, 0}}, {{2, 0x7F}}},
+        {"QX3033", {{1, 1, 0}}, {{3, 0xDF}}},
+        {"QX3033", {{4, 4, 1}}, {{6, 0xF8}}},
+        {"QX3033", {{4, 4, 9}}, {{8, 0xF8}}},
+        {"QX3033", {{4, 4, 11}}, {{6, 0xF5}, {8, 0xF6}}},
+        {"QX3033", {{4, 4, 13}}, {{6, 0xE5}, {8, 0xF0}}},
+        {"QX3033", {{4, 4, 15}}, {{6, 0xED}, {8, 0xF1}}},
+        {"QX3033", {{4, 4, 14}}, {}},
+        {"QX3033", {{2, 2, 0}}, {{3, 0xF9}, {2, 0xFA}}},
+        {"QX3033", {{2, 2, 1}}, {{3, 0xFA}, {2, 0xF6}}},
+        {"QX3033", {{2, 2, 3}}, {{3, 0xFB}, {2, 0xF6}}},
+        // Flag B (bits 4-7 = 13) turns the byte-2 mask to 0xFA.
+        {"QX3033", {{4, 4, 13}, {2, 2, 1}}, {{6, 0xE5}, {8, 0xF0}, {3, 0xFA}, {2, 0xFA}}},
+        {"QX3033", {{4, 4, 13}, {2, 2, 3}}, {{6, 0xE5}, {8, 0xF0}, {3, 0xFB}, {2, 0xFA}}},
+        {"QX3033", {{4, 4, 15}, {2, 2, 3}}, {{6, 0xED}, {8, 0xF1}, {3, 0xFB}, {2, 0xF6}}},
+        {"QX3033", {{8, 3, 3, true}}, {{9, 0xFD}}},
+        {"QX3033", {{8, 3, 5, true}}, {{9, 0xF5}}},
+        {"QX3033", {{8, 3, 7, true}}, {{9, 0xF5}}},
+        {"QX3033", {{8, 3, 4, true}}, {}},
+        // QX62P0595, QX1120 and QX62P0525.
+        {"QX62P0595, QX1120, QX62P0525", {{8, 4, 0}}, {{2, 0xFE}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 4, 5}}, {{2, 0xFD}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 4, 10}}, {{2, 0xFC}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 4, 15}}, {}},
+        {"QX62P0595, QX1120", {{2, 3, 0}}, {}},
+        {"QX62P0525", {{2, 3, 0}}, {}, false, true},
+        {"QX62P0595, QX1120, QX62P0525", {{2, 3, 1}}, {{2, 0xDF}}},
+        {"QX62P0595, QX1120, QX62P0525", {{2, 3, 2}}, {{2, 0xBF}}},
+        {"QX62P0595, QX1120, QX62P0525", {{2, 3, 3}}, {{2, 0x9F}}},
+        {"QX62P0595, QX1120, QX62P0525", {{2, 3, 7}}, {{2, 0x7F}}},
+        {"QX62P0595, QX1120, QX62P0525", {{2, 3, 6}}, {}},
+        // Flag C (bits 2-4 = 0 or 1) with bits 5-7 = 0 warns for QX62P0595 and QX1120.
+        {"QX62P0595, QX1120", {{2, 3, 0}, {5, 3, 0}}, {}, false, true},
+        {"QX62P0595, QX1120", {{2, 3, 1}, {5, 3, 0}}, {{2, 0xDF}}, false, true},
+        {"QX62P0525", {{2, 3, 1}, {5, 3, 0}}, {{2, 0xDF}}},
+        {"QX62P0595, QX1120, QX62P0525", {{5, 3, 0}}, {}},
+        {"QX62P0595, QX1120", {{5, 3, 4}}, {}},
+        {"QX62P0525", {{5, 3, 4}}, {}, false, true},
+        {"QX62P0595, QX1120", {{5, 3, 6}}, {}},
+        {"QX62P0525", {{5, 3, 6}}, {}, false, true},
+        {"QX62P0595, QX1120", {{5, 3, 5}}, {{3, 0xFB}, {12, 0x7F}, {22, 0xDF}}},
+        {"QX62P0525", {{5, 3, 5}}, {}, false, true},
+        {"QX62P0595, QX1120", {{5, 3, 7}}, {{3, 0xFA}, {12, 0x7F}, {22, 0x3F}}},
+        {"QX62P0525", {{5, 3, 7}}, {}, false, true},
+        {"QX62P0595, QX1120, QX62P0525", {{5, 3, 2}}, {}},
+        {"QX62P0595, QX1120, QX62P0525", {{12, 1, 0}}, {{3, 0xF7}}},
+        {"QX62P0595, QX1120, QX62P0525", {{1, 1, 0}}, {{3, 0xEF}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 3, 3, true}}, {{2, 0xF3}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 3, 5, true}}, {{4, 0xFB}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 3, 7, true}}, {{4, 0xF3}}},
+        {"QX62P0595, QX1120, QX62P0525", {{8, 3, 6, true}}, {}},
+    };
+    return t;
+}
+
+std::vector<ModelFieldCase> model_field_cases() {
+    std::vector<ModelFieldCase> out;
+    int i = 0;
+    for (const FieldCase& c : field_cases()) {
+        for (Model m : {Model::QX3088, Model::QX3033, Model::QX62P0595, Model::QX1120, Model::QX62P0525})
+            if (std::string(c.models).find(model_name(m)) != std::string::npos) out.push_back({m, c, i});
+        ++i;
+    }
+    return out;
+}
+
+class Sn8Fields : public Sn8, public ::testing::WithParamInterface<ModelFieldCase> {};
+
+TEST_P(Sn8Fields, EachFieldGivesItsOptionBits) {
+    const auto& [m, c, index] = GetParam();
+    uint16_t w = quiet_w(m), w2 = kQuietW2;
+    for (const FieldSet& f : c.fields) {
+        uint16_t& word = f.second ? w2 : w;
+        const uint16_t mask = static_cast<uint16_t>(((1u << f.width) - 1) << f.shift);
+        word = static_cast<uint16_t>((word & ~mask) | (f.value << f.shift));
+    }
+    ASSERT_TRUE(import(m, sn8_file(m == Model::QX3033, w, w2)));
+    EXPECT_EQ(ws().flag_1T, c.refused);
+    EXPECT_EQ(boxes.saw(msg::Kind::Error, "文件导入失败，该配置下禁止选择1T！"), c.refused);
+    const std::string warning = m == Model::QX62P0525
+        ? "当前SN8文件中的配置不兼容QX62P0525，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！"
+        : "当前SN8文件中的配置不兼容QX62P0595/QX1120，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！";
+    EXPECT_EQ(boxes.saw(warning), c.warned);
+    if (c.refused) return;
+    const size_t n = (m == Model::QX3088 || m == Model::QX3033) ? 10 : 24;
+    std::vector<uint8_t> expected(n, 0xFF);
+    for (const auto& [at, mask] : always_masks(m)) expected[size_t(at)] &= mask;
+    for (const auto& [at, mask] : c.masks) expected[size_t(at)] &= mask;
+    EXPECT_EQ(std::vector<uint8_t>(ws().OptArr.begin(), ws().OptArr.begin() + long(n)), expected)
+        << std::hex << "W " << w << " W2 " << w2;
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveModels, Sn8Fields, ::testing::ValuesIn(model_field_cases()),
+                         [](const auto& info) {
+                             return std::string(model_name(info.param.model)) + "_" + std::to_string(info.param.index);
+                         });
+
 TEST_F(Sn8, BigModelListsTwoThousandWordsAndWritesItsProject) {
     ASSERT_TRUE(import(Model::QX3033, sn8_file(true, 0xFFFF, 0xFFFF)));
     auto lst = lines_of(read_file(work + "prog.lst"));

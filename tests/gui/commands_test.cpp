@@ -2,6 +2,7 @@
 // language switch, launchers, About, Exit.
 #include "tests/gui/main_fixture.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QSysInfo>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <QTest>
 #include <QTimer>
 
@@ -178,22 +180,72 @@ TEST_F(Commands, LanguageSwitchWithoutModuleReappliesTheOwnTexts) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(Commands, LaunchersAskTheShellAndReportNothing) {
-    frm->Help2->trigger();
-    frm->HID_Instructions->trigger();
-    frm->BootLoad1->trigger();
-    frm->BootLoad2->trigger();
-    ASSERT_EQ(shells.requests.size(), 4u);
+// ---- the Help menu's documents and tools
+
+enum class HelpFile { Missing, Present, ShellFails };
+
+struct HelpCase {
+    const char* item;   // object name of the menu item
+    std::string file;   // relative to the program folder
+    bool program;
+    HelpFile state;
+};
+
+class HelpMenu : public Commands, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpMenu, OpensTheFileOrNamesTheOneMissing) {
+    const auto& c = GetParam();
+    auto* item = frm->findChild<QAction*>(QString::fromLatin1(c.item));
+    ASSERT_NE(item, nullptr) << c.item;
+    const std::string path = dir + c.file;
+    if (c.state != HelpFile::Missing) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << "x";
+    }
+    shells.result = c.state == HelpFile::Present;
+    item->trigger();
+
     using R = shell::RecordingShell::Request;
-    EXPECT_EQ(shells.requests[0].kind, R::Document);
-    EXPECT_EQ(shells.requests[0].target, dir + "使用说明.pdf");
-    EXPECT_EQ(shells.requests[1].target, dir + "BootLoader更新软件/BootLoader更新说明.pdf");
-    EXPECT_EQ(shells.requests[2].kind, R::Program);
-    EXPECT_EQ(QString::fromStdString(shells.requests[2].target).toLower(),
-              QString::fromStdString(dir + "BootLoader更新软件/Portshift").toLower() + (QSysInfo::productType() == "windows" ? ".exe" : ""));
-    EXPECT_EQ(shells.requests[3].kind, R::Program);
-    EXPECT_TRUE(boxes.shown.empty());
+    if (c.state == HelpFile::Missing) {
+        EXPECT_TRUE(shells.requests.empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+        EXPECT_EQ(boxes.shown[0].text, std::string(c.program ? "未找到程序文件：" : "未找到文档文件：") + "\n" + path);
+        return;
+    }
+    ASSERT_EQ(shells.requests.size(), 1u);
+    EXPECT_EQ(shells.requests[0].kind, c.program ? R::Program : R::Document);
+    EXPECT_EQ(shells.requests[0].target, path);
+    if (c.state == HelpFile::Present) {
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    } else {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, std::string(c.program ? "程序无法启动：" : "文档无法打开：") + "\n" + path);
+    }
 }
+
+namespace {
+std::string tool(const std::string& base) {
+    return "BootLoader更新软件/" + base + (QSysInfo::productType() == "windows" ? ".exe" : "");
+}
+std::vector<HelpCase> help_cases() {
+    const HelpCase items[] = {
+        {"Help2", "使用说明.pdf", false, HelpFile::Missing},
+        {"HID_Instructions", "BootLoader更新软件/BootLoader更新说明.pdf", false, HelpFile::Missing},
+        {"BootLoad1", tool(QSysInfo::productType() == "windows" ? "Portshift" : "portshift"), true, HelpFile::Missing},
+        {"BootLoad2", tool("IAP串并口一键转换工具"), true, HelpFile::Missing},
+    };
+    std::vector<HelpCase> out;
+    for (HelpFile state : {HelpFile::Missing, HelpFile::Present, HelpFile::ShellFails})
+        for (HelpCase c : items) {
+            c.state = state;
+            out.push_back(c);
+        }
+    return out;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Items, HelpMenu, ::testing::ValuesIn(help_cases()));
 
 TEST_F(Commands, DesktopShellReportsAMissingFileWithoutOpening) {
     shell::DesktopShell desktop;

@@ -10,7 +10,9 @@
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -158,5 +160,59 @@ INSTANTIATE_TEST_SUITE_P(Commands, PulledOutDuringCommand,
                          ::testing::Values(PulledOut{"btnBlkChk", 1}, PulledOut{"btnBlkChk", 3},
                                            PulledOut{"btnRead", 1}, PulledOut{"btnRead", 6},
                                            PulledOut{"btnMakeMC", 1}, PulledOut{"btnMakeMC", 12}));
+
+// Paint events that reach the read window's text, and pauses that let the
+// event loop run as the application's own do.
+struct ReadWindowPaints : QObject {
+    int paints = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->objectName() == "Label1" && o->parent() &&
+            o->parent()->objectName() == "frmRead")
+            ++paints;
+        return false;
+    }
+};
+
+struct EventLoopPause : delay::RecordingPause {
+    void process_events() override { QCoreApplication::processEvents(); }
+};
+
+TEST_F(ReadButton, StatusBoxDrawnBeforeTheFirstFrameAndWindowLiveDuringTheRead) {
+    ReadWindowPaints counter;
+    qApp->installEventFilter(&counter);
+    EventLoopPause pause;
+    delay::ScopedBackend scoped(&pause);
+
+    int frames = 0;
+    int paints_at_first_frame = -1;
+    bool box_shown = false;
+    QString box_text;
+    bool tick_ran = false, tick_before_end = false;
+    programmer->on_frame = [&](const sim::Request& q) {
+        if (++frames == 1) {
+            paints_at_first_frame = counter.paints;
+            box_shown = frmRead && frmRead->isVisible();
+            if (auto* label = frmRead ? frmRead->findChild<QLabel*>("Label1") : nullptr) box_text = label->text();
+            EXPECT_FALSE(frm->isEnabled());
+            EXPECT_FALSE(frm->btnRead->isEnabled());
+        }
+        // Posted as the chip's first bytes are asked for; handled before the read ends.
+        if (q.command == 0x38 && programmer->frames_with(0x38).size() == 1)
+            QTimer::singleShot(0, &counter, [&] { tick_ran = true; });
+        if (q.command == 0x40) tick_before_end = tick_ran;
+    };
+    QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+    qApp->removeEventFilter(&counter);
+    programmer->on_frame = nullptr;
+
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(last_read_outcome(), ReadOutcome::Done);
+    EXPECT_TRUE(box_shown);
+    EXPECT_EQ(box_text, QString::fromUtf8("数据正在传输中。。。。"));
+    EXPECT_GT(paints_at_first_frame, 0) << "the box was not drawn before the first frame";
+    EXPECT_TRUE(tick_before_end) << "no event ran during the read";
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnRead->isEnabled());
+}
 
 } // namespace

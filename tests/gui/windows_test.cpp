@@ -164,7 +164,14 @@ TEST_P(PortshiftLauncher, StartsTheProgramWhereItLies) {
         std::ofstream(dir + "BootLoader更新软件/portshift") << "x";
     }
     if (c.beside) std::ofstream(dir + "portshift") << "x";
+    shells.result = true;
     frm->BootLoad1->trigger();
+    if (!c.in_folder && !c.beside) {
+        // Neither lies there: the message names where it was looked for.
+        EXPECT_TRUE(shells.requests.empty());
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"未找到程序文件：\n" + dir + c.expected});
+        return;
+    }
     ASSERT_EQ(shells.requests.size(), 1u);
     EXPECT_EQ(shells.requests[0].kind, shell::RecordingShell::Request::Program);
     EXPECT_EQ(shells.requests[0].target, dir + c.expected);

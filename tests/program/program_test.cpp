@@ -329,3 +329,66 @@ TEST_F(ProgramTest, CurrentIdSavedAfterEachChipSurvivesARestart) {
     ASSERT_EQ(socket->chips.size(), 4u) << (boxes.shown.empty() ? "" : boxes.shown.back().text);
     EXPECT_EQ(socket->chips[3][0x0401], 0x16);
 }
+
+// The program command went out, but its answer never came back as a result:
+// the chip may carry the ID, so the ID counts as used.
+enum class LostAnswer { Silent, Unplugged, Garbled };
+
+class ProgramAnswerLost : public ProgramTest, public ::testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(ProgramAnswerLost, IdCountsAsUsedAndTheMessageNamesIt) {
+    open();
+    tick("cbxIDconfig");
+    switch (GetParam()) {
+    case LostAnswer::Silent: programmer->faults.silent_for[0x01] = true; break;
+    case LostAnswer::Garbled: programmer->faults.reply_code_for[0x01] = 0x55; break;
+    case LostAnswer::Unplugged:
+        // Pulled out as it takes the program command: the chip is written, the answer is lost.
+        programmer->on_frame = [this](const sim::Request& q) {
+            if (q.command == 0x01) programmer->faults.unplug_after_frames = 1;
+        };
+        break;
+    }
+    click("BitBtn1");
+
+    ASSERT_EQ(socket->chips.size(), 1u);
+    EXPECT_EQ(socket->chips[0][0x0400], 0x00);
+    EXPECT_EQ(socket->chips[0][0x0401], 0x10);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Warning);
+    EXPECT_EQ(boxes.shown.back().text,
+              std::string(kProgramResultUnknown) + "\n" + kIdMayBeWritten + "0010" + "\n" + kNextIdIs + "0011");
+    EXPECT_EQ(text("medNextID"), "0011");
+    const ini::IniFile settings(settings_path());
+    EXPECT_EQ(settings.ReadString("ID_" + ws().chip_message, "ID_START", ""), "0011");
+    EXPECT_TRUE(child<QPushButton>("BitBtn1")->isEnabled());
+
+    // The link is back: the next chip gets the next ID.
+    programmer->faults = sim::Faults{};
+    programmer->on_frame = nullptr;
+    QCoreApplication::processEvents();
+    if (!programmer->plugged()) bus.plug(programmer);
+    ASSERT_NE(hid_link().CurrentDevice, nullptr);
+    boxes.clear();
+    click("BitBtn1");
+    ASSERT_EQ(socket->chips.size(), 2u);
+    EXPECT_EQ(socket->chips[1][0x0401], 0x11);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(text("medNextID"), "0012");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ProgramAnswerLost,
+                         ::testing::Values(LostAnswer::Silent, LostAnswer::Unplugged, LostAnswer::Garbled));
+
+TEST_F(ProgramTest, LostAnswerWithoutAutoIncreaseKeepsTheIdAndSaysSo) {
+    open();
+    tick("cbxIDconfig");
+    tick("cbxIncrease");  // untick "ID自动加": the user numbers the chips by hand
+    ASSERT_FALSE(child<QCheckBox>("cbxIncrease")->isChecked());
+    programmer->faults.silent_for[0x01] = true;
+    click("BitBtn1");
+    ASSERT_EQ(socket->chips.size(), 1u);
+    EXPECT_EQ(boxes.shown.back().text,
+              std::string(kProgramResultUnknown) + "\n" + kIdMayBeWritten + "0010" + "\n" + kNextIdIs + "0010");
+    EXPECT_EQ(text("medNextID"), "0010");
+}

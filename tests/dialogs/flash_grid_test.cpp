@@ -1,0 +1,255 @@
+// Flash dialogs whose OK compares oscillator, clock, divider and reset level: every
+// combination of the compared controls, so each level on both sides of every pair.
+// List items count from 0 here, as the flash dialogs' tables count them.
+#include "tests/dialogs/check_grid.h"
+
+using namespace dialog_testing;
+
+namespace {
+
+bool in(int v, std::initializer_list<int> set) {
+    for (int s : set)
+        if (v == s) return true;
+    return false;
+}
+
+std::string lvr_min(const char* volts) {
+    return std::string("错误：当前配置下LVR最低为") + volts + "V，请重新选择LVR或分频！详见用户手册";
+}
+
+const Buttons kOk{"OK", "CANCLE"};
+Expect pass(const std::vector<int>&) { return Expect::pass(); }
+
+using FlashGrid = CheckGrid;
+
+TEST_F(FlashGrid, SixByteDialogsDividerAndLvr) {
+    // VLVRS items 0..3: 2.0, 2.4, 2.8, 3.6 V; FCPUS items 0..5: HIRC/2 .. HIRC/64.
+    for (Model m : {Model::QX63F0696, Model::QX63F0698, Model::QX63F0693, Model::QX63F0508}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 6, {}, true}, {"VLVRS", 4, {}, true}}, kOk, [](const std::vector<int>& c) {
+            const int f = c[0], v = c[1];
+            if (f == 0 && in(v, {0, 1})) return Expect::error(lvr_min("2.8"));
+            if (in(f, {1, 2}) && v == 0) return Expect::error(lvr_min("2.4"));
+            return Expect::pass();
+        });
+    }
+    // VLVRS items 0..3: 2.3, 2.7, 3.3, 4.1 V.
+    for (Model m : {Model::QX63F0833, Model::QX1151, Model::QX1185}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 6, {}, true}, {"VLVRS", 4, {}, true}}, kOk, [](const std::vector<int>& c) {
+            if (c[0] == 0 && c[1] == 0) return Expect::error(lvr_min("2.7"));
+            return Expect::pass();
+        });
+    }
+    // VLVRS items 0..3: 3.3, 2.7, 2.3, 2.0 V; HIRCFS_0 16 MHz, HIRCFS_1 32 MHz.
+    for (Model m : {Model::QX63F0863, Model::QX63F0503}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"HIRCFS", 0, {"HIRCFS_0", "HIRCFS_1"}}, {"FCPUS", 6, {}, true}, {"VLVRS", 4, {}, true}}, kOk,
+             [](const std::vector<int>& c) {
+                 const bool mhz32 = c[0] == 1;
+                 const int f = c[1], v = c[2];
+                 if (mhz32 && f == 0 && in(v, {1, 2, 3})) return Expect::error(lvr_min("3.3"));
+                 if (mhz32 && f == 1 && v == 3) return Expect::error(lvr_min("2.3"));
+                 if (!mhz32 && f == 0 && v == 3) return Expect::error(lvr_min("2.3"));
+                 return Expect::pass();
+             });
+    }
+}
+
+TEST_F(FlashGrid, OscillatorModeDialogsHircDividerAndLvr) {
+    // OSCM items 0..5: HIRC+LIRC, HIRC+32768, 16M, 8M, 4M, 455K crystal; HIRCFS_0 32 MHz,
+    // HIRCFS_1 2 MHz; VLVRS items 0..5: 3.2, 3.0, 2.7, 2.4, 2.0, 1.8 V.
+    auto rule = [](const std::vector<int>& c) {
+        const int o = c[0];
+        const bool mhz32 = c[1] == 0;
+        const int f = c[2], v = c[3];
+        Expect e;
+        if (in(o, {0, 1})) {
+            if (mhz32 && f == 0 && in(v, {1, 2, 3, 4, 5})) e = Expect::error(lvr_min("3.2"));
+            if (mhz32 && f == 1 && in(v, {4, 5})) e = Expect::error(lvr_min("2.4"));
+            if (mhz32 && f == 2 && v == 5) e = Expect::error(lvr_min("2.0"));
+        }
+        if (o == 1) {
+            if (mhz32 && in(f, {3, 4, 5}) && v == 5) e = Expect::error(lvr_min("2.0"));
+            if (!mhz32 && f >= 0 && v == 5) e = Expect::error(lvr_min("2.0"));
+        }
+        if (in(o, {2, 3, 4, 5}) && mhz32) e = Expect::error("错误：当前配置下HIRC振荡器频率请选择2MHZ！详见用户手册");
+        if (o == 2 && in(v, {2, 3, 4, 5})) e = e.then(Expect::error(lvr_min("3.0")));
+        if (o == 3 && in(v, {4, 5})) e = e.then(Expect::error(lvr_min("2.4")));
+        if (in(o, {4, 5}) && v == 5) e = e.then(Expect::error(lvr_min("2.0")));
+        return e;
+    };
+    const std::vector<int> dividers{-1, 0, 1, 2, 3, 5};
+    for (Model m : {Model::QX63F0573, Model::QX63F0543, Model::QX1121}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m,
+             {{"OSCM", 6, {}, m == Model::QX63F0573}, {"HIRCFS", 0, {"HIRCFS_0", "HIRCFS_1"}},
+              {"FCPUS", 6, {}, false, dividers}, {"VLVRS", 6}},
+             kOk, rule);
+    }
+}
+
+TEST_F(FlashGrid, FourByteFiveModelSetDividerAndLvr) {
+    // FCPUS items 0..4: FHOSC/4 .. /64; LVRVS items 0..5: 3.2, 3.0, 2.7, 2.4, 2.0, 1.8 V.
+    for (Model m : {Model::QX63F0513, Model::QX63F0573B, Model::QX1121B, Model::QX1171, Model::QX63F0578B}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 5, {}, true}, {"LVRVS", 6, {}, true}}, kOk, [](const std::vector<int>& c) {
+            const int f = c[0], v = c[1];
+            if (f == 0 && in(v, {4, 5})) return Expect::error(lvr_min("2.4"));
+            if (f == 1 && v == 5) return Expect::error(lvr_min("2.0"));
+            return Expect::pass();
+        });
+    }
+}
+
+TEST_F(FlashGrid, Qx63f0678SetQx63f0506SetQx63f0673SetDividerAndLvr) {
+    // FCPUS items 0..5: HIRC/64 .. HIRC/2; VLVRS items 0..3: 4.1, 2.7, 2.4, 2.0 V.
+    for (Model m : {Model::QX63F0678, Model::QX1141, Model::QX63F0678B, Model::QX63F7138}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 6}, {"VLVRS", 4, {}, true}}, kOk, [](const std::vector<int>& c) {
+            const int f = c[0], v = c[1];
+            if (f == 5 && in(v, {1, 2, 3})) return Expect::error(lvr_min("4.1"));
+            if (f == 4 && in(v, {2, 3})) return Expect::error(lvr_min("2.7"));
+            return Expect::pass();
+        });
+    }
+    // FCPUS items 0..5: FHOSC/64 .. FHOSC/2; HIRCFS_0 16 MHz, HIRCFS_1 32 MHz;
+    // VLVRS items 0..3: 3.6, 2.7, 2.4, 2.0 V.
+    for (Model m : {Model::QX63F0506, Model::QX1159B}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 6}, {"HIRCFS", 0, {"HIRCFS_0", "HIRCFS_1"}}, {"VLVRS", 4}}, kOk,
+             [](const std::vector<int>& c) {
+                 const int f = c[0], v = c[2];
+                 const bool mhz32 = c[1] == 1;
+                 if (f == 5 && mhz32)
+                     return Expect::error("错误：当前配置 FCPU=FHOSC/2 HIRC=32M 不支持,请重新选择！详见用户手册 ");
+                 if (f == 5 && !mhz32 && in(v, {2, 3})) return Expect::error(lvr_min("2.7"));
+                 if (f == 4 && mhz32 && in(v, {2, 3})) return Expect::error(lvr_min("2.7"));
+                 return Expect::pass();
+             });
+    }
+    // FCPUS items 0..4: FHOSC/64 .. FHOSC/4; VLVRS items 0..2: 2.7, 2.0, 1.8 V.
+    for (Model m : {Model::QX63F0673, Model::QX63F0673B}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 5}, {"VLVRS", 3, {}, true}}, kOk, [](const std::vector<int>& c) {
+            const int f = c[0], v = c[1];
+            if (in(f, {2, 3}) && v == 2) return Expect::error(lvr_min("2.0"));
+            if (f == 4 && in(v, {1, 2})) return Expect::error(lvr_min("2.7"));
+            return Expect::pass();
+        });
+    }
+}
+
+TEST_F(FlashGrid, EightyFiftyOneHircAgainstBors) {
+    // FHS items 0..3: 16, 8, 2, 1 MHz; BORS items 0..3: 2.1, 2.5, 3.5, 4.1 V.
+    for (Model m : {Model::QX28F4839, Model::QX28F4869, Model::QX28F0559, Model::QX28F0519}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FHS", 4}, {"BORS", 4, {}, true}}, kOk, [](const std::vector<int>& c) {
+            if (c[0] == 0 && in(c[1], {0, 1})) return Expect::error("16M时，LVR禁止选择2.1V和2.5V，详见用户手册！");
+            return Expect::pass();
+        });
+    }
+    // Without a 16 MHz item and without the 2.1 V level there is nothing to refuse.
+    walk(Model::QR28F4356, {{"FHS", 3}, {"BORS", 3}}, kOk, pass);
+}
+
+TEST_F(FlashGrid, Qx28f4889WarningsEndTheOk) {
+    const Axis rstn{"RSTN", 0, {"RSTN_EN_0", "RSTN_EN_1"}};
+    const Axis dbg{"DBG", 0, {"DBG_N_0", "DBG_N_1"}};
+    const Axis wdt{"WDT", 0, {"WDT_EN_0", "WDT_EN_1"}};
+    walk(Model::QX28F4889, {rstn, {"PWRC", 4}, dbg, wdt}, kOk, [](const std::vector<int>& c) {
+        if (c[0] == 0 && in(c[1], {0, 1}))
+            return Expect::stop_warning(
+                "警告！RSTN复用功能关闭时，上电延时选择位必须选择10或11（即64ms及以上），详见用户手册！");
+        if (c[2] == 0 && c[3] == 1) return Expect::stop_warning("警告！调试模式使能时，WDT使能位必须关闭，详见用户手册！");
+        return Expect::pass();
+    });
+}
+
+TEST_F(FlashGrid, BootLoaderSizeNoteOnTheBootTarget) {
+    for (Model m : {Model::QX28F0939, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597, Model::QX28F0549,
+                    Model::QX9559, Model::QX28F4829}) {
+        SCOPED_TRACE(model_name(m));
+        walk(
+            m, {{"BLSIZE", 0, {"BLSIZE_0", "BLSIZE_1"}}, Axis::check_box("MTP_MODE_Boot")}, kOk,
+            [](const std::vector<int>& c) {
+                if (c[0] == 0 && c[1] == 1)
+                    return Expect::warning("注意：当BootLoader选择0K时，烧写模式勾选BootLoader无效。");
+                return Expect::pass();
+            },
+            {},
+            [](const std::vector<int>& c, bool) {
+                // the boot loader is a target only with a 2 KiB boot area and its box ticked
+                const bool boot = c[0] == 1 && c[1] == 1;
+                EXPECT_EQ((target_byte() >> 2) & 1, boot ? 1 : 0);
+                EXPECT_EQ(ws().info_message[3], boot ? "1" : "2");
+                EXPECT_EQ(ws().bootloader_flag, boot);
+            });
+    }
+}
+
+TEST_F(FlashGrid, W553FormDividerAndLvr) {
+    // FCPUS items 0..5: FHOSC/64 .. FHOSC/2; LVRVS items 0..3: 1.8, 2.0, 2.7, 3.2 V.
+    // A divider list without an item leaves its field at 111, FHOSC/2, and is checked
+    // as that divider.
+    for (Model m : {Model::QX1489, Model::QX65F7185, Model::QX65F7135}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 6, {}, true}, {"LVRVS", 4}}, kOk, [](const std::vector<int>& c) {
+            const int f = c[0] < 0 ? 5 : c[0], v = c[1];
+            if (in(f, {3, 4}) && v == 0) return Expect::error(lvr_min("2.0"));
+            if (f == 5 && in(v, {0, 1})) return Expect::error(lvr_min("2.7"));
+            return Expect::pass();
+        });
+    }
+    walk(Model::W553, {{"FCPUS", 6}, {"LVRVS", 8}}, kOk, pass);
+}
+
+TEST_F(FlashGrid, Qx63f0336SetHircDividerAndLvr) {
+    // HIRCFS items 0..3: 8, 4, 2, 1 MHz; FCPUS items 0..3: /2 .. /16; VLVRS items 0..2:
+    // 2.4, 2.0, 1.8 V.
+    for (Model m : {Model::QX63F0336, Model::QX63F0356, Model::QX4526}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"HIRCFS", 4}, {"FCPUS", 4}, {"VLVRS", 3}}, kOk, [](const std::vector<int>& c) {
+            if (c[0] == 0 && c[1] == 0 && c[2] == 2) return Expect::error(lvr_min("2.0"));
+            return Expect::pass();
+        });
+    }
+}
+
+TEST_F(FlashGrid, Qx63f4823SetNamesTheLevelsLeft) {
+    // FCPUS items 0..5: FHOSC/2 .. /64; LVRVS items 0..3: 4.1, 2.7, 2.0, 1.8 V.
+    auto only = [](const char* levels) {
+        return Expect::error(std::string("错误：当前配置下LVR仅支持") + levels + "V,请重新选择LVR或分频！详见用户手册");
+    };
+    for (Model m : {Model::QX63F4823, Model::QX63F4828, Model::QX9553}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 6}, {"LVRVS", 4, {}, true}}, kOk, [&](const std::vector<int>& c) {
+            const int f = c[0], v = c[1];
+            if (f == 0 && in(v, {1, 2, 3})) return only("4.1");
+            if (f == 1 && in(v, {2, 3})) return only(R"(2.7\4.1)");
+            if (in(f, {2, 3}) && v == 3) return only(R"(2.0\2.7\4.1)");
+            return Expect::pass();
+        });
+    }
+}
+
+TEST_F(FlashGrid, Qx1102AdvisesAndQn1118Refuses) {
+    // FCPUS items 0..6: FHOSC/4 .. /256; LVRVS items 0..13: 4.2 V down to 1.8 V
+    // (item 7 is 2.7 V, item 13 is 1.8 V).
+    walk(Model::QX1102, {{"FCPUS", 7}, {"LVRVS", 14}}, kOk, [](const std::vector<int>& c) {
+        const int f = c[0], v = c[1];
+        if (f == 0 && v >= 8) return Expect::info("当前配置下LVR建议最低为2.7V，详见用户手册");
+        if (in(f, {1, 2}) && v == 13) return Expect::info("当前配置下LVR建议最低为2.0V，详见用户手册");
+        return Expect::pass();
+    });
+    // FCPUS items 0..3: FHOSC/2 .. /16; LVRVS items 0..2: 2.4, 2.0, 1.8 V.
+    for (Model m : {Model::QN1118, Model::RHL54, Model::RHL57}) {
+        SCOPED_TRACE(model_name(m));
+        walk(m, {{"FCPUS", 4}, {"LVRVS", 3, {}, true}}, kOk, [](const std::vector<int>& c) {
+            if (c[0] == 0 && c[1] == 2) return Expect::error(lvr_min("2.0"));
+            return Expect::pass();
+        });
+    }
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The simulated programmer's own knowledge of each chip, model by model against
+// the model lists written out in tests/support/read_facts.h: which chips erase
+// to 0x00, the EEPROM each has, how much program memory, how it is addressed
+// and where the option bytes are read.
+#include "sim/chip_tables.h"
+#include "sim/sim.h"
+#include "sim/sim_read.h"
+#include "tests/support/read_facts.h"
+
+#include <gtest/gtest.h>
+
+using namespace read_facts;
+
+namespace {
+
+class ChipLists : public ::testing::TestWithParam<Model> {};
+
+// Program memory the chip has: the larger end where the read's range depends on
+// an option; none listed where the read keeps the memory map (the simulator
+// then takes the parameter page's range).
+std::optional<int32_t> capacity(Model m) {
+    const RomRule r = rom_rule(m);
+    switch (r.kind) {
+    case RomRule::Fixed: return r.else_end;
+    case RomRule::R0Low3:
+    case RomRule::A2Bit:
+    case RomRule::A6Bit: return std::max(r.then_end, r.else_end);
+    case RomRule::ParamPage: return -1;
+    case RomRule::Unchanged: break;
+    }
+    return std::nullopt;
+}
+
+TEST_P(ChipLists, SimulatorKnowsTheChip) {
+    const Model m = GetParam();
+    EXPECT_EQ(sim::chip::erased_to_zero(m), zero_blank(m));
+    EXPECT_EQ(sim::chip::rom_bytes(m), byte_rom(m));
+
+    const auto ee = eeprom(m);
+    const sim::chip::EepromSize* sim_ee = sim::chip::eeprom_size(m);
+    ASSERT_EQ(sim_ee != nullptr, ee.has_value());
+    if (ee) {
+        EXPECT_EQ(sim_ee->last, ee->last);
+        EXPECT_EQ(sim_ee->words, ee->words);
+    }
+
+    const auto cap = capacity(m);
+    const sim::chip::RomCapacity* sim_cap = sim::chip::rom_capacity(m);
+    ASSERT_EQ(sim_cap != nullptr, cap.has_value());
+    if (cap) EXPECT_EQ(sim_cap->last, *cap);
+
+    const OptionRead* opt = option_read(m);
+    const sim::chip::ConfigRead* sim_opt = sim::chip::config_read(m);
+    ASSERT_NE(opt, nullptr);
+    ASSERT_NE(sim_opt, nullptr);
+    EXPECT_EQ(sim_opt->command, opt->command);
+    EXPECT_EQ(sim_opt->addresses, opt->addresses);
+    EXPECT_EQ(sim_opt->landing, opt->landing);
+}
+
+// A chip as it comes, before anything was downloaded, is erased: its whole
+// program memory holds the erase value and a blank check finds it blank.
+TEST_P(ChipLists, NewChipIsErased) {
+    const Model m = GetParam();
+    sim::Programmer programmer;
+    auto reader = sim::install_read(programmer);
+    reader->chip.model = m;
+    reader->render(m);
+    const uint8_t erased = zero_blank(m) ? 0x00 : 0xFF;
+    const auto& chip = reader->chip;
+    ASSERT_GE(chip.rom_end, 0);
+    for (int32_t a = 0; a <= chip.rom_end; ++a)
+        if (chip.code[size_t(a)] != erased) {
+            ADD_FAILURE() << model_name(m) << ": not erased at " << std::hex << a;
+            break;
+        }
+    if (const auto cap = capacity(m); cap && *cap >= 0) EXPECT_EQ(chip.rom_end, *cap);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, ChipLists, ::testing::ValuesIn(all_models()),
+                         [](const auto& info) { return std::string(model_name(info.param)); });
+
+} // namespace

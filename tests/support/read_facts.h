@@ -1,0 +1,365 @@
+#pragma once
+// What a read of each chip model sends and where it ends, written out from the
+// chip documentation as model lists, independent of the program's own tables
+// and of the simulator's. Tests walk all 160 models against these lists.
+#include "app/UnitFunction.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace read_facts {
+
+// "A, B, C" -> the models named.
+inline std::vector<Model> models(std::string_view list) {
+    std::vector<Model> out;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find(',', at);
+        if (end == std::string_view::npos) end = list.size();
+        std::string_view name = list.substr(at, end - at);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        auto m = model_by_name(name);
+        if (!m) throw std::invalid_argument("unknown model " + std::string(name));
+        out.push_back(*m);
+        at = end + 1;
+    }
+    return out;
+}
+
+inline bool named(std::string_view list, Model m) {
+    for (Model x : models(list))
+        if (x == m) return true;
+    return false;
+}
+
+// Option read: request code, device addresses in order, landing address.
+struct OptionRead {
+    const char* models;
+    uint8_t command;
+    std::vector<uint16_t> addresses;
+    int32_t landing;
+};
+
+inline std::vector<uint16_t> stepped(uint16_t first, int step, int n) {
+    std::vector<uint16_t> v;
+    for (int i = 0; i < n; ++i) v.push_back(static_cast<uint16_t>(first + step * i));
+    return v;
+}
+
+inline const std::vector<OptionRead>& option_reads() {
+    static const std::vector<OptionRead> t = {
+        {"VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, "
+         "QX35P69, QX35P33, QX35P59",
+         0x38, {0x0000}, 0x2100},
+        {"QX65P58", 0x38, {0x2000}, 0x2100},
+        {"QX63P38, QX63P438, QX63P79, QX68P88, QX65P548, QX63P738, QX63P0285, QX63E33, QX63T4863, QX63P0688, "
+         "QX63P2383, QX63P0278, QX63P0638, QX63P2363",
+         0x38, {0x8000}, 0x2100},
+        {"QX1153, QX4538", 0x38, {0x0FEC}, 0x2120},
+        {"QX63P0383", 0x38, {0x0FF8}, 0x2120},
+        {"QX69P58, QX63P2683, QX65P7575, QX3088, QX63P0288, QX65P7505, QX63P0568, QX63P0268, QX65P7545, "
+         "QX65P7515, QX4589",
+         0x38, {0x8000}, 0x2120},
+        {"QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033", 0x38, {0x8000, 0x8010}, 0x2120},
+        {"QX35P64, QX85P04, QX35P74, QX35T58", 0x38, {0x0000}, 0x4100},
+        {"QX66P087", 0x38, {0x1FF0, 0x2000}, 0x4100},
+        {"QX85P587", 0x38, {0x2000}, 0x4100},
+        {"QX66P04, QX66P19, QX66P09", 0x38, {0x8000}, 0x4100},
+        {"QX63P0636", 0x38, {0x8000}, 0x4120},
+        {"QX66P887, QXA305", 0x38, {0x8000}, 0x8120},
+        {"QX62P0595, QX62P0525, QX63P0298, QX63E0298, QX1137, QX1130, QX4536, QX1120", 0x38, {0x8000}, 0xE020},
+        {"QX65P7315, QX1170, QX1144, QX63P0668, QX1180, QX1133, QX1198, QX65P7305, QX65P7345, QX65P7365, "
+         "QX65P7375, QX65P7395, QX65P7325, QX1163, QX65P7358, QX65P2865, QX1193, QX1184, QX63P4898, QX63P0628, "
+         "QX63P0228, QX1127, QX65P4875, QX63P2895, QX63P0248, QX65P7685, QX63P0528, QX1124, QX65P7325B, "
+         "QX65P7345B, QX63T0528, QX63P0628C, QX1122B, W550",
+         0x38, {0x8000, 0x8010}, 0xE020},
+        {"QX1102, QX63F0506, QX63F0673, QX63F0336, QX63F0356, QX63F4823, QN1118, QX63F0673B, J655, QX4526, "
+         "QX9553, QX63F0513, QX1159B, QX63F0573B, QX1121B, RHL54, QX63F4828, QX1171, RHL57, QX63F0578B",
+         0x38, {0x8000, 0x8010, 0x8020}, 0xE020},
+        {"QX63F0526", 0x38, stepped(0x8000, 16, 6), 0xE020},
+        {"QX65F7185, QX65F7135, QX63F0678, QX63F7138, QX1176, QX1141, W553, QX63F0678B, QX1489", 0x38,
+         {0x8010, 0x8020}, 0xE020},
+        {"QX63F0573, QX63F0543, QX1121", 0x38, {0x8020, 0x8030, 0x8040}, 0xE020},
+        {"QX1192", 0x38, {0x8020, 0x8030, 0x8040, 0x8050}, 0xE020},
+        {"QX28F4869, QX28F4839, QX28F0559, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QN28FXKW, QN4597, "
+         "QR28F4356, QX9559, QX28F4829",
+         0x48, {0x1000}, 0xE020},
+        {"QX63F0696, QX63F0698, QX63F0693, QX1151, QX1185, QX28F4889, QX63F0833, QX63F0863, QX63F0503", 0x48,
+         {0x8000, 0x8020}, 0xE020},
+        {"QX63F0508", 0x48, {0x9000, 0x9010}, 0xE020},
+        {"QX28F4899", 0x48, stepped(0xC200, 32, 16), 0xE020},
+        {"QX28F0542", 0x48, {0x1000}, 0xE030},
+    };
+    return t;
+}
+
+inline const OptionRead* option_read(Model m) {
+    for (const auto& r : option_reads())
+        if (named(r.models, m)) return &r;
+    return nullptr;
+}
+
+// The ROM range a read takes. Conditions look at the option bytes just read
+// (r[0]), or at the option area as the program holds it when the read starts
+// (a[2], a[6]).
+struct RomRule {
+    enum Kind { Fixed, R0Low3, A2Bit, A6Bit, ParamPage, Unchanged } kind;
+    const char* models;
+    std::vector<int> values;  // R0Low3: the values of r[0] AND 7 that pick `then_end`
+    uint8_t bit = 0;          // A2Bit, A6Bit: the bit that, set, picks `then_end`
+    int32_t then_end = 0;
+    int32_t else_end = 0;     // Fixed: the end
+};
+
+inline const std::vector<RomRule>& rom_rules() {
+    static const std::vector<RomRule> t = {
+        {RomRule::R0Low3, "QX65P7575, QX65P7505, QX65P7545, QX4589", {3, 2}, 0, 0x3FF, 0x7FF},
+        {RomRule::R0Low3,
+         "QX65P7315, QX65P7305, QX65P7345, QX65P7365, QX65P7375, QX65P7395, QX65P7325, QX1163, QX65P4875, "
+         "QX65P7685, QX65P7325B, QX65P7345B, QX1122B",
+         {3, 2}, 0, 0x3FF, 0x7FF},
+        {RomRule::R0Low3, "QX3088, QX63P0288, QX63P0568, QX63P0248, QX63P0528, QX62P0598, QX1152, QX62P7538, QX3033",
+         {3, 2}, 0, 0x7FF, 0xFFF},
+        {RomRule::R0Low3, "QX65P7358, QX1193, QX1184, QX63P4898, QX63P0228, QX1124", {3, 2}, 0, 0x7FF, 0xFFF},
+        {RomRule::R0Low3, "QX63T0528", {2}, 0, 0x7FF, 0xFFF},
+        {RomRule::R0Low3, "QX1170, QX1144, QX1198, QX1127", {3, 2}, 0, 0xFFF, 0x1FFF},
+        {RomRule::R0Low3, "QX1153, QX4538", {4, 5}, 0, 0x7EB, 0xFD7},
+        {RomRule::Fixed, "QX62P0595, QX62P0525, QX65F7185, QX65F7135, QX63P2895, QX1120, W553, QX1489, W550", {}, 0,
+         0, 0x7FF},
+        {RomRule::Fixed, "QX63P0268, QX63P0298, QX63E0298, QX1137, QX1130, QX4536", {}, 0, 0, 0xBFF},
+        {RomRule::Fixed,
+         "QX63P0668, QX1180, QX1133, QX63P0628, QX63F0508, QX63F0698, QX63F0678, QX63F7138, QX1141, QX63F0678B, "
+         "QX63P0628C, QX63F4828",
+         {}, 0, 0, 0xFFF},
+        {RomRule::Fixed, "QX1171, QX63F0578B", {}, 0, 0, 0x17FF},
+        {RomRule::Fixed,
+         "QX63F0693, QX63F0573, QX1151, QX1185, QX63F0833, QX63F0863, QX63F0503, QX1176, QX63F4823, QX63F0543, "
+         "QX1121, QX9553, QX63F0513, QX63F0573B, QX1121B",
+         {}, 0, 0, 0x1FFF},
+        {RomRule::Fixed,
+         "QX28F4869, QX28F4839, QX63F0696, QX1192, QX28F4889, QX28F0559, QX1102, QX63F0506, QX28F0519, QX28F4899, "
+         "QR28F4356, QX1159B",
+         {}, 0, 0, 0x3FFF},
+        {RomRule::Fixed, "QX28F0542", {}, 0, 0, 0x7FFF},
+        {RomRule::A6Bit, "QX28F0939, QX28F0939B, QN28FXKW, QN4597", {}, 0x40, 0x3FFF, 0x47FF},
+        {RomRule::A6Bit, "QX28F0549, QX9559, QX28F4829", {}, 0x08, 0x37FF, 0x3FFF},
+        {RomRule::A2Bit, "QX63F0336, QX63F0356, QN1118, J655, QX4526, RHL54, RHL57, QX63F0526", {}, 0x01, 0x1FFF,
+         0x3FFF},
+        {RomRule::ParamPage, "QX63P2383, QX63P2363"},
+    };
+    return t;
+}
+
+inline RomRule rom_rule(Model m) {
+    for (const auto& r : rom_rules())
+        if (named(r.models, m)) return r;
+    return {RomRule::Unchanged, ""};
+}
+
+// Program memory read a byte per device address (all other models: a word).
+inline bool byte_rom(Model m) {
+    return named("VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, "
+                 "QX35P53B, QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, "
+                 "QX28F4839, QX28F4889, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, "
+                 "QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829",
+                 m);
+}
+
+// Boot-loader area read after the ROM when bit `bit` of r[6] is set.
+struct BootArea {
+    const char* models;
+    uint8_t bit;
+    int32_t first, last;
+};
+inline std::optional<BootArea> boot_area(Model m) {
+    static const BootArea t[] = {
+        {"QX28F0939, QX28F0939B, QN28FXKW, QN4597", 0x40, 0x4000, 0x47FF},
+        {"QX28F0549, QX9559, QX28F4829", 0x08, 0x8000, 0x87FF},
+    };
+    for (const auto& b : t)
+        if (named(b.models, m)) return b;
+    return std::nullopt;
+}
+
+// MTP area read after the ROM, always: word addresses from 0xC000 by 16.
+inline int mtp_requests(Model m) {
+    if (m == Model::QX63P2383) return 64;
+    if (m == Model::QX63P2363) return 16;
+    return 0;
+}
+
+// EEPROM: last address and whether it is read by words.
+struct Eeprom {
+    int32_t last;
+    bool words;
+};
+inline std::optional<Eeprom> eeprom(Model m) {
+    static const struct {
+        int32_t last;
+        bool words;
+        const char* models;
+    } t[] = {
+        {0x3F, false,
+         "QX65F7185, QX65F7135, QX63F0696, QX63F0508, QX63F0698, QX63F0693, QX1151, QX1185, QX63F0833, W553, QX1489"},
+        {0x7F, false,
+         "QX28F0939, QX28F0939B, QX63F4823, QN28FXKW, QN4597, QX9553, QX63F0513, QX63F0573B, QX1121B, QX63F4828, "
+         "QX1171, QX63F0578B"},
+        {0xFF, false, "QX63F0573, QX28F0549, QX63F0543, QX1121, QX9559, QX28F4829"},
+        {0xFF, true,
+         "QX63F0678, QX63F7138, QX63F0863, QX63F0503, QX1176, QX63F0673, QX63F0673B, QX1141, QX63F0678B"},
+        {0x1FF, false, "QX28F4889"},
+        {0x1FF, true,
+         "QX1102, QX63F0506, QX63F0336, QX63F0356, QN1118, J655, QX4526, QX1159B, QX63F0526, RHL54, RHL57"},
+        {0x3FF, false, "QX28F4869, QX28F4839, QX28F0559, QX28F0519, QX28F4899, QR28F4356"},
+        {0x7FF, false, "QX28F0542"},
+    };
+    for (const auto& r : t)
+        if (named(r.models, m)) return Eeprom{r.last, r.words};
+    return std::nullopt;
+}
+
+// Erased program memory of these chips reads 0x00; of all others 0xFF.
+inline bool zero_blank(Model m) {
+    return named("QX28F0559, QR28F4356, QX28F4839, QX28F0542, QX28F0549, QX9559, QX28F4869, QX28F0519, QX28F4899, "
+                 "QX28F4829",
+                 m);
+}
+
+// How the option area is rebuilt from the option bytes read (r): copies in
+// order, a[dst..dst+n-1] := r[src(+s)..], with the shift s chosen from a[0]
+// after it was copied; then the mask ORed into a[0], a[1], ...
+struct Copy {
+    int dst, src, n;
+    bool shifted = false;
+};
+struct Selector {
+    enum Kind { None, ModeIs, Tree, FourF } kind = None;
+    int mode = 0, x = 0;  // ModeIs: s = x when (a[0] AND 7) = mode, else 0
+    int tx = 0, ty = 0, tz = 0;  // Tree
+    int shift(uint8_t a0) const {
+        const int M = a0 & 7, F = (a0 >> 4) & 7;
+        switch (kind) {
+        case None: return 0;
+        case ModeIs: return M == mode ? x : 0;
+        case FourF: return 4 * F;
+        case Tree:
+            if (F == 3 || (F == 5 && M == 7) || (F == 6 && M == 7)) return 0;
+            if (F == 6 && M == 1) return tx;
+            if (F == 6 && M == 0) return ty;
+            return tz;
+        }
+        return 0;
+    }
+};
+struct Rebuild {
+    const char* models;
+    std::vector<Copy> copies;
+    Selector sel;
+    std::vector<uint8_t> mask;
+    bool mask_unknown = false;  // the model ORs a mask of its own that is not documented
+    bool from_area = false;     // copies read the option area itself (the bytes landed there)
+};
+
+inline Selector mode_is(int mode, int x) { return {Selector::ModeIs, mode, x}; }
+inline Selector tree(int x, int y, int z) { return {Selector::Tree, 0, 0, x, y, z}; }
+
+inline std::vector<uint8_t> hex_bytes(std::string_view text) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < text.size() + 1; i += 3)
+        out.push_back(static_cast<uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+    return out;
+}
+
+inline const std::vector<Rebuild>& rebuilds() {
+    static const std::vector<Rebuild> t = {
+        {"VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, "
+         "QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX65P58, QX85P587, QX63P38, QX63P438, "
+         "QX63P79, QX68P88, QX66P087, QX66P04, QX66P19, QX69P58, QX63P738, QX66P09, QX63P0285, QX63E33, QX63T4863, "
+         "QX63P0688, QX63P0278, QX63P0638, QX28F4899, QX63P2383, QX63P2363",
+         {}},
+        {"QX65P548", {{2, 2, 4, true}}, {Selector::FourF}, {}, false, true},
+        {"QX66P887", {{0, 0, 4}, {4, 4, 6, true}}, tree(12, 18, 6), hex_bytes("00 FF 00 00 00 00 FF FF 00 D8")},
+        {"QXA305", {{0, 0, 4}, {4, 4, 6, true}}, tree(12, 18, 6), {}, true},
+        {"QX63P0383", {{0, 0, 4}, {4, 4, 6, true}}, mode_is(4, 6)},
+        {"QX63P2683", {{0, 0, 6}}, {}, hex_bytes("00 00 FF FF 03 00")},
+        {"QX63P0533", {{0, 0, 2}, {2, 2, 10, true}}, tree(20, 30, 10),
+         hex_bytes("00 00 00 00 FF FF 03 38 FF FF FF FF")},
+        {"QX65P7575, QX65P7505, QX4589, QX3088, QX63P0288, QX63P0568", {{0, 0, 2}, {2, 2, 8, true}}, mode_is(3, 8)},
+        {"QX65P7545, QX65P7515", {{0, 0, 2}, {2, 2, 8, true}}, mode_is(3, 8),
+         hex_bytes("F8 00 00 00 FF 3F 00 00 00 00")},
+        {"QX62P0598, QX1152, QX62P7538, QX3033", {{0, 0, 2}, {2, 2, 8, true}}, mode_is(3, 32)},
+        {"QX62P0595, QX62P0525, QX1120", {{0, 0, 24}}},
+        {"QX63P0636", {{0, 0, 8}, {8, 8, 4, true}}, mode_is(3, 4), hex_bytes("00 00 FF FF FF FF FF FF 00 00 00 00")},
+        {"QX63P0268", {{0, 0, 10}}},
+        {"QX63P0298, QX63E0298, QX1137, QX1130, QX4536", {{0, 0, 14}}},
+        {"QX65P7315, QX65P4875", {{0, 0, 4}, {4, 4, 4, true}, {8, 12, 4}}, mode_is(3, 4)},
+        {"QX1170, QX1144, QX1198", {{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}, mode_is(3, 32),
+         hex_bytes("00 00 00 00 00 00 00 00 FF 3F FF 3F FF 3F FF 3F FF FF FF FF FF FF FF FF")},
+        {"QX63P2895", {{0, 0, 2}, {2, 2, 6, true}}, mode_is(3, 32)},
+        {"QX1193, QX1184", {{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}, mode_is(3, 32),
+         hex_bytes("00 00 00 00 00 00 FF 00 1F 00 FF 0F FF 0F FF 00 FF 3F FF 1F FF 07 1F 00")},
+        {"QX28F4869, QX28F4839, QX28F0559, QX28F0519, QR28F4356, QX28F0542", {{0, 0, 8}, {8, 32, 4}}},
+        {"QX28F0939, QX28F0939B, QN28FXKW, QN4597", {{0, 0, 8}, {8, 32, 5}}},
+        {"QX28F0549, QX9559, QX28F4829", {{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}},
+        {"QX63P0668, QX1180", {{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}},
+        {"QX1133", {{0, 2, 2}, {2, 6, 12}}, {}, hex_bytes("00 00 FF 0F 1F 00 FF 00 FF 00 FF 1F 1F 00")},
+        {"QX65P7305, QX65P7325", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8),
+         hex_bytes("F8 00 FF 00 00 00 FF 0F 00 00 00 00")},
+        {"QX65P7685", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8), hex_bytes("78 00 3F 00 00 00 FF 0F 00 00 00 00")},
+        {"QX65P7358", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8), hex_bytes("F8 00 1F 00 00 00 FF 00 FF 0C 00 00")},
+        {"QX65P7395", {{0, 0, 4}, {4, 4, 8, true}}, mode_is(3, 8)},
+        {"QX65P7345", {{0, 0, 4}, {4, 4, 4, true}}, mode_is(3, 4), hex_bytes("F8 00 FF 00 00 00 80 00")},
+        {"QX65F7185, QX65F7135, QX1489", {{0, 2, 6}, {6, 34, 8}}, {},
+         hex_bytes("00 00 00 00 00 00 FF 00 1F 00 00 00 00 00")},
+        {"W553", {{0, 2, 6}, {6, 34, 8}}, {}, hex_bytes("00 00 00 00 00 00 FF FF FF FF 00 00 00 00")},
+        {"QX63F0336, QX63F0356, QX4526", {{0, 2, 6}, {6, 34, 8}}},
+        {"QN1118, RHL54, RHL57", {{0, 2, 6}, {6, 34, 6}}},
+        {"J655", {{0, 2, 6}, {6, 34, 6}, {12, 66, 18}}},
+        {"QX63F0526", {{0, 2, 6}, {6, 34, 6}, {12, 66, 16}}},
+        {"QX65P7365, QX65P7375", {{0, 0, 2}, {2, 2, 6, true}}, mode_is(3, 6)},
+        {"QX1163", {{0, 0, 4}, {4, 4, 20, true}}, mode_is(3, 14),
+         hex_bytes("F8 00 3F 0F 00 00 FF 0F 00 00 FF 00 FF 00 00 00 00 00")},
+        {"QX1153, QX4538", {{0, 0, 10}, {10, 10, 6, true}}, mode_is(4, 6)},
+        {"QX65P2865", {{0, 0, 8}}},
+        {"QX63P4898, QX63P0228, QX1124", {{0, 0, 22}}},
+        {"QX63P0628, QX63P0628C", {{0, 0, 24}}, {},
+         hex_bytes("00 00 00 00 00 00 FF 3F FF 3F FF 3F FF 3F FF 3C FF 3F FF 3F FF 3F FF 3F")},
+        {"QX63F0696, QX63F0508, QX63F0698, QX63F0693, QX1151, QX1185, QX63F0833, QX63F0863, QX63F0503", {{0, 0, 6}}},
+        {"QX63F0573, QX63F0543, QX1121", {{0, 0, 8}}, {}, hex_bytes("FF FF 00 00 00 00 00 00")},
+        {"QX1192", {{0, 2, 6}}},
+        {"QX28F4889", {{0, 0, 32}}},
+        {"QX63F0678, QX63F7138, QX1141, QX63F0678B", {{0, 2, 4}}},
+        {"QX1176", {{0, 2, 4}}, {}, hex_bytes("00 00 00 00 FF FF FF FF FF FF FF FF")},
+        {"QX1102", {{0, 2, 4}, {4, 34, 6}, {10, 66, 12}}},
+        {"QX1127", {{0, 0, 8}, {8, 8, 4, true}, {12, 16, 2}}, mode_is(3, 4),
+         hex_bytes("F8 00 FF 7F FF FF FF FF 00 07 F9 FF FF FF")},
+        {"QX63F0506, QX63F0673, QX63F0673B, QX1159B", {{0, 2, 2}, {2, 34, 4}}},
+        {"QX63F4823, QX9553, QX63F4828", {{0, 34, 6}}},
+        {"QX63F0513, QX63F0573B, QX1121B, QX1171, QX63F0578B", {{0, 34, 4}}},
+        {"QX63P0248", {{0, 0, 2}, {2, 2, 2, true}}, mode_is(3, 32)},
+        {"QX63P0528", {{0, 0, 2}, {2, 2, 4, true}}, mode_is(3, 32)},
+        {"QX63T0528", {{0, 0, 18}}},
+        {"QX65P7325B, QX65P7345B, QX1122B", {{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}, mode_is(3, 6)},
+        {"W550", {{0, 0, 6}, {28, 28, 4}, {6, 6, 6}}},
+    };
+    return t;
+}
+
+inline const Rebuild* rebuild(Model m) {
+    for (const auto& r : rebuilds())
+        if (named(r.models, m)) return &r;
+    return nullptr;
+}
+
+inline std::vector<Model> all_models() {
+    std::vector<Model> v;
+    for (int i = 0; i < 160; ++i) v.push_back(static_cast<Model>(i));
+    return v;
+}
+
+} // namespace read_facts
