@@ -88,7 +88,13 @@ inline Field kept(Field f) {
     for (auto& v : f.vals) v.back = "keep";
     return f;
 }
+// The decoder has no step for the field: the slot keeps its text.
 inline Field not_decoded(Field f) {
+    for (auto& v : f.vals) v.back = "keep";
+    return f;
+}
+// The decoded text is not checked.
+inline Field unchecked(Field f) {
     for (auto& v : f.vals) v.back = "-";
     return f;
 }
