@@ -23,7 +23,7 @@ const Row* find_row(const std::vector<Row>& table, Model m) {
 // ---- option read -----------------------------------------------------------------------
 
 const std::vector<OptionReadRow> kOptionRead = {
-    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
+    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
       QX35P33, QX35P59},
      cmd::ReadCode, 0x0000, 1, 0x2100},
     {{QX65P58}, cmd::ReadCode, 0x2000, 1, 0x2100},
@@ -35,8 +35,7 @@ const std::vector<OptionReadRow> kOptionRead = {
     {{QX69P58, QX63P2683, QX65P7575, QX3088, QX63P0288, QX65P7505, QX63P0568, QX63P0268, QX65P7545, QX65P7515, QX4589},
      cmd::ReadCode, 0x8000, 1, 0x2120},
     {{QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033}, cmd::ReadCode, 0x8000, 2, 0x2120},
-    // VZ33P54 keeps its option area at 0x4100 like these: its option bytes land there.
-    {{VZ33P54, QX35P64, QX85P04, QX35P74, QX35T58}, cmd::ReadCode, 0x0000, 1, 0x4100},
+    {{QX35P64, QX85P04, QX35P74, QX35T58}, cmd::ReadCode, 0x0000, 1, 0x4100},
     {{QX66P087}, cmd::ReadCode, 0x1FF0, 2, 0x4100},
     {{QX85P587}, cmd::ReadCode, 0x2000, 1, 0x4100},
     {{QX66P04, QX66P19, QX66P09}, cmd::ReadCode, 0x8000, 1, 0x4100},

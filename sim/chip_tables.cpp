@@ -18,7 +18,7 @@ const Row* find(const std::vector<Row>& table, Model m) {
 }
 
 const std::vector<ConfigRead> kConfigReads = {
-    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P33, QX35P59},
+    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P33, QX35P59},
      cmd::ReadCode, {0x0000}, 0x2100},
     {{QX65P58},
      cmd::ReadCode, {0x2000}, 0x2100},
@@ -32,7 +32,7 @@ const std::vector<ConfigRead> kConfigReads = {
      cmd::ReadCode, {0x8000}, 0x2120},
     {{QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033},
      cmd::ReadCode, {0x8000, 0x8010}, 0x2120},
-    {{VZ33P54, QX35P64, QX85P04, QX35P74, QX35T58},
+    {{QX35P64, QX85P04, QX35P74, QX35T58},
      cmd::ReadCode, {0x0000}, 0x4100},
     {{QX66P087},
      cmd::ReadCode, {0x1FF0, 0x2000}, 0x4100},

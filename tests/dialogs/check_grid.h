@@ -148,9 +148,13 @@ protected:
                     for (size_t k = 0; k < axes.size(); ++k) set(w, axes[k], c[k]);
                     const size_t before = boxes.shown.size();
                     const auto area_before = option_bytes();
+                    const std::string settings_before = settings_file();
                     click(w, b.ok);
                     const bool open = w->isVisible();
                     judge(m, axes, c, rule(c), before, open, area_before);
+                    if (open)
+                        EXPECT_EQ(settings_file(), settings_before)
+                            << describe(m, axes, c) << ": a refused OK stored the settings";
                     if (after) after(c, !open);
                     ++i;
                     if (!open) return;
@@ -195,6 +199,11 @@ protected:
         }
         if (auto* list = find<QComboBox>(w, a.name)) list->setCurrentIndex(choice);
     }
+
+    // Bits hi..lo of option byte k as the option copy holds it.
+    int field(int k, int hi, int lo) const { return (copy(k) >> lo) & ((1 << (hi - lo + 1)) - 1); }
+
+    std::string settings_file() const { return testing_support::read_file(ws().file_path + "Udate_CM.ini"); }
 
     // The option area and option copy as the image holds them.
     std::vector<uint8_t> option_bytes() const {

@@ -122,13 +122,16 @@ TEST_F(CompatGrid, SwitchDialogsCompatibleModesOscillatorAgainstLvr) {
     const int div7575[] = {0, 0, 0, 1, 0, 1, 2, 4, 8, 32, 64, 0, 0};
     for (Model m : {Model::QX65P7395, Model::QX65P7325}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"OSCM_7575", 13}, {"HIRCFS", 6}, fcpus, {"VLVRS", 5}}, {"OK", "btncancle"},
-             [&](const std::vector<int>& c) {
-                 const int o = c[0];
-                 const double min = fixed7575[o] >= 0 ? fixed7575[o] : hirc_minimum(c[1], div7575[o], c[2] == 1);
-                 return switch_rule(min, c[3]);
-             },
-             tick("Checkbox_7575"));
+        auto rule = [&](const std::vector<int>& c) {
+            const int o = c[0];
+            const double min = fixed7575[o] >= 0 ? fixed7575[o] : hirc_minimum(c[1], div7575[o], c[2] == 1);
+            return switch_rule(min, c[3]);
+        };
+        // Every entry with every level at 16 MHz and FOSC/2, then the HIRC entries by clock.
+        walk(m, {{"OSCM_7575", 13}, {"HIRCFS", 6, {}, false, {0}}, {"FCPUS", 0, {"FCPUS_0"}}, {"VLVRS", 5}},
+             {"OK", "btncancle"}, rule, tick("Checkbox_7575"));
+        walk(m, {{"OSCM_7575", 13, {}, false, {3, 5, 6, 7, 8, 9, 10}}, {"HIRCFS", 6}, fcpus, {"VLVRS", 5}},
+             {"OK", "btncancle"}, rule, tick("Checkbox_7575"));
     }
     // OSCM_7545: 32K, 455K, 4M, 8M, 16M, LIRC, HIRC&RTC (/1), HIRC (/HIRCDS in the
     // QX65P7545 mode, /1 in the QX65P7505 mode); HIRCDS items 0..7: /1 .. /128.

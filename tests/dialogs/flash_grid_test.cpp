@@ -93,12 +93,21 @@ TEST_F(FlashGrid, FourByteFiveModelSetDividerAndLvr) {
     // FCPUS items 0..4: FHOSC/4 .. /64; LVRVS items 0..5: 3.2, 3.0, 2.7, 2.4, 2.0, 1.8 V.
     for (Model m : {Model::QX63F0513, Model::QX63F0573B, Model::QX1121B, Model::QX1171, Model::QX63F0578B}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"FCPUS", 5, {}, true}, {"LVRVS", 6, {}, true}}, kOk, [](const std::vector<int>& c) {
-            const int f = c[0], v = c[1];
-            if (f == 0 && in(v, {4, 5})) return Expect::error(lvr_min("2.4"));
-            if (f == 1 && v == 5) return Expect::error(lvr_min("2.0"));
-            return Expect::pass();
-        });
+        walk(
+            m, {{"FCPUS", 5, {}, true}, {"LVRVS", 6, {}, true}}, kOk,
+            [](const std::vector<int>& c) {
+                const int f = c[0], v = c[1];
+                if (f == 0 && in(v, {4, 5})) return Expect::error(lvr_min("2.4"));
+                if (f == 1 && v == 5) return Expect::error(lvr_min("2.0"));
+                return Expect::pass();
+            },
+            {},
+            [this](const std::vector<int>& c, bool taken) {
+                if (!taken) return;
+                // FCPUS "001" .. "101", no item 101; LVRVS "010" .. "111", no item 111
+                EXPECT_EQ(field(2, 2, 0), c[0] < 0 ? 5 : c[0] + 1);
+                EXPECT_EQ(field(2, 6, 4), c[1] < 0 ? 7 : c[1] + 2);
+            });
     }
 }
 
@@ -194,12 +203,22 @@ TEST_F(FlashGrid, W553FormDividerAndLvr) {
     // as that divider.
     for (Model m : {Model::QX1489, Model::QX65F7185, Model::QX65F7135}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"FCPUS", 6, {}, true}, {"LVRVS", 4}}, kOk, [](const std::vector<int>& c) {
-            const int f = c[0] < 0 ? 5 : c[0], v = c[1];
-            if (in(f, {3, 4}) && v == 0) return Expect::error(lvr_min("2.0"));
-            if (f == 5 && in(v, {0, 1})) return Expect::error(lvr_min("2.7"));
-            return Expect::pass();
-        });
+        walk(
+            m, {{"FCPUS", 6, {}, true}, {"LVRVS", 4}}, kOk,
+            [](const std::vector<int>& c) {
+                const int f = c[0] < 0 ? 5 : c[0], v = c[1];
+                if (in(f, {3, 4}) && v == 0) return Expect::error(lvr_min("2.0"));
+                if (f == 5 && in(v, {0, 1})) return Expect::error(lvr_min("2.7"));
+                return Expect::pass();
+            },
+            {},
+            [this](const std::vector<int>& c, bool taken) {
+                if (!taken) return;
+                // LVRVS "001", "010", "101", "111"; FCPUS item n writes n + 2
+                const int lvr[] = {1, 2, 5, 7};
+                EXPECT_EQ(field(0, 2, 0), lvr[c[1]]);
+                EXPECT_EQ(field(2, 2, 0), c[0] < 0 ? 7 : c[0] + 2);
+            });
     }
     walk(Model::W553, {{"FCPUS", 6}, {"LVRVS", 8}}, kOk, pass);
 }
@@ -223,13 +242,23 @@ TEST_F(FlashGrid, Qx63f4823SetNamesTheLevelsLeft) {
     };
     for (Model m : {Model::QX63F4823, Model::QX63F4828, Model::QX9553}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"FCPUS", 6}, {"LVRVS", 4, {}, true}}, kOk, [&](const std::vector<int>& c) {
-            const int f = c[0], v = c[1];
-            if (f == 0 && in(v, {1, 2, 3})) return only("4.1");
-            if (f == 1 && in(v, {2, 3})) return only(R"(2.7\4.1)");
-            if (in(f, {2, 3}) && v == 3) return only(R"(2.0\2.7\4.1)");
-            return Expect::pass();
-        });
+        walk(
+            m, {{"FCPUS", 6}, {"LVRVS", 4, {}, true}}, kOk,
+            [&](const std::vector<int>& c) {
+                const int f = c[0], v = c[1];
+                if (f == 0 && in(v, {1, 2, 3})) return only("4.1");
+                if (f == 1 && in(v, {2, 3})) return only(R"(2.7\4.1)");
+                if (in(f, {2, 3}) && v == 3) return only(R"(2.0\2.7\4.1)");
+                return Expect::pass();
+            },
+            {},
+            [this](const std::vector<int>& c, bool taken) {
+                if (!taken) return;
+                // FCPUS "000" .. "101"; LVRVS "001", "100", "110", "111", no item the last
+                const int lvr[] = {7, 1, 4, 6, 7};
+                EXPECT_EQ(field(2, 2, 0), c[0]);
+                EXPECT_EQ(field(2, 6, 4), lvr[c[1] + 1]);
+            });
     }
 }
 

@@ -44,7 +44,20 @@ TEST_F(Grid, Qx1184PairClockAndLvr) {
     };
     for (Model m : {Model::QX1184, Model::QX1193}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"OSCM", 4, {}, true}, {"FCPUS", 6}, {"VLVRS", 7}}, kOkCancle, rule);
+        walk(m, {{"OSCM", 4, {}, true}, {"FCPUS", 6}, {"VLVRS", 7}}, kOkCancle, rule, {},
+             [&](const std::vector<int>& c, bool taken) {
+                 if (!taken) return;
+                 const int o = c[0] + 1, f = c[1] + 1, v = c[2] + 1;
+                 // the value of a list item is its prefix: VLVRS "001" .. "111", FCPUS "010" .. "111"
+                 EXPECT_EQ(field(2, 6, 4), v);
+                 EXPECT_EQ(field(4, 6, 4), f + 1);
+                 EXPECT_EQ(ws().lock_message[4], std::to_string(v));
+                 EXPECT_EQ(ws().lock_message[13], std::to_string(f));
+                 // the clock source: CO5 bits 5..0 and CO3 bits 4..3; nothing without a choice
+                 const int co5[] = {0x3F, 0x00, 0x03, 0x35, 0x3F}, co3[] = {3, 1, 1, 0, 3};
+                 EXPECT_EQ(field(5, 5, 0), co5[o]) << "OSCM item " << o;
+                 EXPECT_EQ(field(3, 4, 3), co3[o]) << "OSCM item " << o;
+             });
     }
 }
 
@@ -57,7 +70,14 @@ TEST_F(Grid, Qx63p4898SetAndQx63p0628DividerAndLvr) {
     };
     for (Model m : {Model::QX63P4898, Model::QX63P0228, Model::QX1124}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"VLVRS", 5, {}, true}, {"FCPUS", 5, {}, true}}, kOkCancle, set4898);
+        walk(m, {{"VLVRS", 5, {}, true}, {"FCPUS", 5, {}, true}}, kOkCancle, set4898, {},
+             [&](const std::vector<int>& c, bool taken) {
+                 if (!taken) return;
+                 // VLVRS "001", "011", "100", "110", "111"; FCPUS "010" .. "110"; no item: 111
+                 const int lvr[] = {7, 1, 3, 4, 6, 7};
+                 EXPECT_EQ(field(2, 6, 4), lvr[c[0] + 1]);
+                 EXPECT_EQ(field(4, 6, 4), c[1] < 0 ? 7 : c[1] + 2);
+             });
     }
     auto dlg0628 = [](const std::vector<int>& c) {
         const int v = c[0] + 1, f = c[1] + 1;
@@ -67,7 +87,13 @@ TEST_F(Grid, Qx63p4898SetAndQx63p0628DividerAndLvr) {
     };
     for (Model m : {Model::QX63P0628, Model::QX63P0628C}) {
         SCOPED_TRACE(model_name(m));
-        walk(m, {{"VLVRS", 5}, {"FCPUS", 7}}, kOkCancle, dlg0628);
+        walk(m, {{"VLVRS", 5}, {"FCPUS", 7}}, kOkCancle, dlg0628, {}, [&](const std::vector<int>& c, bool taken) {
+            if (!taken) return;
+            // VLVRS "3.6V" .. "1.8V" = 001, 011, 100, 110, 111; FCPUS "000" .. "110"
+            const int lvr[] = {1, 3, 4, 6, 7};
+            EXPECT_EQ(field(2, 6, 4), lvr[c[0]]);
+            EXPECT_EQ(field(4, 2, 0), c[1]);
+        });
     }
 }
 

@@ -113,6 +113,13 @@ TEST_F(MtpGrid, Qx1192LdoDividerAndLvr) {
              if (in(f, {2, 3}) && in(v, {0, 2})) return e("LVR只允许选2.0V，请重新选择LVR或分频");
              if (f == 4 && v >= 0) return e("不支持选择LVR，请重新选择LDO输出电压或分频");
              return Expect::pass();
+         },
+         {}, [&](const std::vector<int>& c, bool taken) {
+             if (!taken) return;
+             // VLVRS 01, 10, 11 (also for no item); FCPUS 011 .. 111 (no item: 111); LDO bit
+             EXPECT_EQ(field(0, 5, 4), c[2] < 0 ? 3 : c[2] + 1);
+             EXPECT_EQ(field(2, 6, 4), c[1] < 0 ? 7 : c[1] + 3);
+             EXPECT_EQ(field(2, 1, 1), c[0]);
          });
 }
 
@@ -146,8 +153,10 @@ TEST_F(MtpGrid, Qx62p0598SetOscillatorDividerAndLvr) {
     const Buttons b{"ButtonQX35P64Ok", "ButtonQX35P64CANCLE"};
     for (Model m : {Model::QX62P0598, Model::QX1152, Model::QX62P7538, Model::QX3033}) {
         SCOPED_TRACE(model_name(m));
-        // Every oscillator; the dividers the rows name and their neighbours.
-        walk(m, {{"FOSC", 15}, {"FCPUS", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 4}, {"VLVDS", 2, {}, false, {0}}},
+        // Every oscillator for the first model, the ones the rows name and their
+        // neighbours for the others; the dividers the rows name and their neighbours.
+        const Axis fosc = m == Model::QX62P0598 ? Axis{"FOSC", 15} : Axis{"FOSC", 15, {}, false, {0, 1, 5, 6, 7, 8, 13, 14}};
+        walk(m, {fosc, {"FCPUS", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 4}, {"VLVDS", 2, {}, false, {0}}},
              b, [m](const std::vector<int>& c) { return chain0598(m, c[0] + 1, c[1] + 1, c[2] + 1); });
     }
     // An LVR or LVD list without a choice is refused on its own, before the chain.

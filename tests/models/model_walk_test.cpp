@@ -24,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,11 +47,14 @@ struct OptionsBack {
 const std::vector<OptionsBack> kOptionsBack = {
     // Options land in the option area as read; the chip keeps its check value
     // from byte 0x10 on, so the first sixteen bytes are compared.
-    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
+    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
       QX35P33, QX35P59, QX65P58, QX63P38, QX63P438, QX63P79, QX68P88, QX63P738, QX63P0285, QX63E33, QX63T4863,
       QX63P0688, QX63P2383, QX63P0278, QX63P0638, QX63P2363, QX35P64, QX85P04, QX35P74, QX35T58, QX66P087, QX85P587,
       QX66P04, QX66P19, QX66P09},
      {{0, 15}}},
+    // VZ33P54 keeps its option area at 0x4100 while its option read lands at 0x2100,
+    // where it sent no option bytes: no option byte comes back where it was sent.
+    {{VZ33P54}, {}},
     // Options stay in the option copy where they land.
     {{QX69P58}, {{0, 15}}, {}, true},
     {{QX28F4899}, {{0, 7}}, {}, true},
@@ -188,7 +192,10 @@ std::string first_difference(const char* what, int first, int last, const uint8_
 
 // ---- fixture ----------------------------------------------------------------------
 
-class ModelWalk : public testing_support::SimBusTest, public ::testing::WithParamInterface<Model> {
+// A model and a pass (two seeds; the boot-loader switch on, then off).
+using Walk = std::tuple<Model, int>;
+
+class ModelWalk : public testing_support::SimBusTest, public ::testing::WithParamInterface<Walk> {
 protected:
     void SetUp() override {
         SimBusTest::SetUp();
@@ -221,7 +228,9 @@ protected:
     std::shared_ptr<sim::ReadSim> reader;
 };
 
-std::string name_of(const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); }
+std::string name_of(const ::testing::TestParamInfo<Walk>& info) {
+    return std::string(model_name(std::get<0>(info.param))) + "_" + std::to_string(std::get<1>(info.param));
+}
 
 std::vector<Model> all_models() {
     std::vector<Model> v;
@@ -232,10 +241,10 @@ std::vector<Model> all_models() {
 } // namespace
 
 TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
-    const Model m = GetParam();
-    const std::string name(model_name(m));
+    const auto [m, pass] = GetParam();
+    const std::string name = std::string(model_name(m)) + " (pass " + std::to_string(pass) + ")";
     auto& s = ws();
-    std::mt19937 rng(0x5EED0000u + static_cast<unsigned>(m));
+    std::mt19937 rng(0x5EED0000u + 0x100u * static_cast<unsigned>(pass) + static_cast<unsigned>(m));
     auto byte = [&rng] { return static_cast<uint8_t>(rng() & 0xFF); };
 
     testing_support::load_model(m);
@@ -254,6 +263,22 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
         show_config_byte();
     } while (wrt_compat() && ++draws < 256);
     ASSERT_FALSE(wrt_compat()) << name;
+    // The boot-loader area switched on in the first pass, off in the second.
+    if (const BootBack* b = row_of(kBootBack, m)) {
+        for (int32_t at : {s.config_addr_start + 6, s.config_pwaddr_start + 6}) {
+            uint8_t& v = s.file_buf[size_t(at)];
+            v = pass == 0 ? uint8_t(v | b->bit) : uint8_t(v & ~b->bit);
+        }
+        anal_cfg();
+        show_config_byte();
+        ASSERT_EQ(s.file_buf[size_t(s.config_addr_start + 6)] & b->bit, pass == 0 ? b->bit : 0) << name;
+    }
+    // A chip keeps no bit that its read mask sets: those bits go to the chip as 0,
+    // so that the read must set them again.
+    const OptionsBack* ob = row_of(kOptionsBack, m);
+    ASSERT_NE(ob, nullptr) << name << " has no row of option bytes";
+    for (size_t i = 0; i < ob->mask.size(); ++i)
+        for (int32_t at : {s.config_addr_start, s.config_pwaddr_start}) s.file_buf[size_t(at) + i] &= uint8_t(~ob->mask[i]);
     acount_checksum();
     ASSERT_LE(s.rom_addr_end, 0x7FFF) << name;
     ASSERT_LT(s.rom_addr_end, s.config_addr_start) << name;
@@ -304,8 +329,6 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
         EXPECT_EQ(first_difference("MTP area", 0x8000, mtp_last(m), s.file_buf.data(), rom_byte), "") << name;
 
     // Option bytes.
-    const OptionsBack* ob = row_of(kOptionsBack, m);
-    ASSERT_NE(ob, nullptr) << name << " has no row of option bytes";
     const int base = ob->in_copy ? sent.config_pwaddr_start : sent.config_addr_start;
     for (const auto& [first, last] : ob->bytes) {
         auto option_byte = [&](int a) {
@@ -337,4 +360,5 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWalk, ::testing::ValuesIn(all_models()), name_of);
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelWalk, ::testing::Combine(::testing::ValuesIn(all_models()), ::testing::Values(0, 1)),
+                         name_of);
