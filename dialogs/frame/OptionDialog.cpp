@@ -276,12 +276,14 @@ void OptionDialog::pack() {
 
 void OptionDialog::refit() {
     if (!placed_) return;
-    const QPoint centre = geometry().center();
     if (!pages_) pack();
     body_->activate();
     setMinimumSize(0, 0);
     adjustSize();
-    if (isVisible()) move(centre - QPoint(width() / 2, height() / 2));
+    // Room for the caption in the title bar beside its buttons.
+    const int caption = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+    if (width() < caption) resize(caption, height());
+    place();  // centred again where the dialog belongs
 }
 
 void OptionDialog::paginate() {
