@@ -4,12 +4,16 @@
 #include "app/UnitFunction.h"
 #include "app/UnitSettings.h"
 #include "app/UnitStartup.h"
+#include "app/gui/RollingButton.h"
+#include "catalogue/UnitCatalogue.h"
 #include "app/gui/UnitDialogs.h"
+#include "app/gui/tool_pictures.h"
 #include "files/UnitHexText.h"
 #include "files/UnitImageFile.h"
 #include "link/UnitChecksum.h"
 #include "link/UnitDownload.h"
 #include "link/UnitLink.h"
+#include "link/UnitRollingCode.h"
 #include "options/UnitOption.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
@@ -36,7 +40,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -150,6 +153,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     buildBody();
     buildStatusBar();
     retranslate();
+    // The rolling-code button is as wide as the longest state it names.
+    fit_rolling_button(btnVerify,
+                       {QString::fromStdString(rolling_caption(true, true)),
+                        QString::fromStdString(rolling_caption(false, true)),
+                        QString::fromStdString(rolling_caption(true, false)),
+                        QString::fromStdString(rolling_caption(false, false)),
+                        QString::fromUtf8(catalogue::kRollingOff.data(), int(catalogue::kRollingOff.size()))},
+                       PageControl1);
     installHooks();
 
     // The controller reports the devices present as soon as it is attached.
@@ -233,26 +244,26 @@ void TfrmMain::buildToolBar() {
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(32, 32));
+    ToolBar1->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
     ToolBar1->toggleViewAction()->setVisible(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    auto button = [&](QToolButton*& b, const char* name, QStyle::StandardPixmap icon, auto handler) {
+    auto button = [&](QToolButton*& b, const char* name, ToolPicture picture, auto handler) {
         b = new QToolButton(ToolBar1);
         b->setObjectName(name);
         b->setAutoRaise(true);
-        b->setIcon(style()->standardIcon(icon));
-        b->setIconSize(QSize(32, 32));
+        b->setIcon(tool_picture(picture));
+        b->setIconSize(QSize(kToolPictureSize, kToolPictureSize));
         ToolBar1->addWidget(b);
         connect(b, &QToolButton::clicked, this, handler);
     };
-    button(ToolButton1, "ToolButton1", QStyle::SP_DialogOpenButton, [this] { Open1Click(); });
-    button(ToolButton2, "ToolButton2", QStyle::SP_DialogSaveButton, [this] { SaveAs1Click(); });
-    button(ToolButton5, "ToolButton5", QStyle::SP_DirOpenIcon, [this] { Open_EEPROMClick(); });
-    button(ToolButton6, "ToolButton6", QStyle::SP_DriveFDIcon, [this] { Save_EEPROMClick(); });
-    button(ToolButton3, "ToolButton3", QStyle::SP_FileDialogContentsView, [this] { btnBlkChkClick(); });
-    button(ToolButton4, "ToolButton4", QStyle::SP_MediaPlay, [this] { ToolButton4Click(); });
-    button(ToolButton7, "ToolButton7", QStyle::SP_DirLinkIcon, [this] { ToolButton7Click(); });
-    button(ToolButton8, "ToolButton8", QStyle::SP_DriveHDIcon, [this] { ToolButton8Click(); });
+    button(ToolButton1, "ToolButton1", ToolPicture::OpenRom, [this] { Open1Click(); });
+    button(ToolButton2, "ToolButton2", ToolPicture::SaveRom, [this] { SaveAs1Click(); });
+    button(ToolButton5, "ToolButton5", ToolPicture::OpenEeprom, [this] { Open_EEPROMClick(); });
+    button(ToolButton6, "ToolButton6", ToolPicture::SaveEeprom, [this] { Save_EEPROMClick(); });
+    button(ToolButton3, "ToolButton3", ToolPicture::BlankCheck, [this] { btnBlkChkClick(); });
+    button(ToolButton4, "ToolButton4", ToolPicture::Program, [this] { ToolButton4Click(); });
+    button(ToolButton7, "ToolButton7", ToolPicture::OpenBootLoader, [this] { ToolButton7Click(); });
+    button(ToolButton8, "ToolButton8", ToolPicture::SaveBootLoader, [this] { ToolButton8Click(); });
     setToolButtonVisible(ToolButton3, false);
     setToolButtonVisible(ToolButton4, false);
 }

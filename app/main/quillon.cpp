@@ -10,10 +10,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QThreadPool>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The raster engine hands large fills to the global thread pool, which would
+    // start a thread per core for the few big fills of one small fixed window.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     sim::install_from_env();
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
     static msg::QtMsg qt_msg;

@@ -143,9 +143,17 @@ TfrmProgram::TfrmProgram(QWidget* mainWindow) : QDialog(mainWindow), main_(mainW
     setIdControlsVisible(false);
 }
 
+TfrmProgram::~TfrmProgram() {
+    if (frmProgram == this) frmProgram = nullptr;
+}
+
 TfrmProgram* TfrmProgram::open(QWidget* mainWindow) {
     auto* dlg = new TfrmProgram(mainWindow);
     frmProgram = dlg;
+    // Freed with the main window that owns it: the instance variable must not outlive it.
+    QObject::connect(dlg, &QObject::destroyed, [](QObject* o) {
+        if (frmProgram == o) frmProgram = nullptr;
+    });
     dlg->show();
     if (mainWindow) dlg->move(mainWindow->geometry().center() - dlg->rect().center());
     frmProgram_flag = true;
