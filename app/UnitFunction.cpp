@@ -1,9 +1,9 @@
 #include "app/UnitFunction.h"
 
-#include "platform/gbk/gbk.h"
+#include "app/UnitStartup.h"
+#include "platform/msg/msg.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -363,6 +363,12 @@ bool validate_device_names(const std::vector<std::string>& names, std::string& e
             error = "芯片列表文件 device.name 第 " + std::to_string(i + 1) + " 行为空。";
             return false;
         }
+        // A name goes into paths, the settings file and project files.
+        if (msg::has_control(names[i])) {
+            error = "芯片列表文件 device.name 第 " + std::to_string(i + 1) + " 行的芯片名称 \"" +
+                    msg::printable(names[i]) + "\" 含有控制字符。";
+            return false;
+        }
         if (!seen.insert(names[i]).second) {
             error = "芯片列表文件 device.name 第 " + std::to_string(i + 1) + " 行的芯片名称 \"" + names[i] + "\" 重复。";
             return false;
@@ -372,18 +378,9 @@ bool validate_device_names(const std::vector<std::string>& names, std::string& e
 }
 
 bool load_device_names(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "找不到芯片列表文件 device.name：" + path;
-        return false;
-    }
     std::vector<std::string> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        names.push_back(gbk::to_utf8(line));
-        if (names.size() > 1000) break;
-    }
+    // More lines than any list of 160 names needs are not read.
+    if (!read_bounded_lines(path, "芯片列表文件 device.name", 1001, kMaxChipNameLine, names, error)) return false;
     // A final empty line after the last name is not a name.
     while (names.size() > 160 && names.back().empty()) names.pop_back();
     if (!validate_device_names(names, error)) return false;

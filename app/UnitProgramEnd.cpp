@@ -109,9 +109,11 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
     const bool mtp_bit = (get(static_cast<int64_t>(ws().config_addr_start) + 8) & 1) != 0;
     const int limit = rom_limit_byte();
     uint32_t previous = 0;
+    imagefile::SrecTail tail;
     while (next_line(content, pos, line)) {
         ++line_no;
         if (line.size() >= 2 && line[0] == 'S' && line[1] == '9') return {};
+        if (!line.empty()) tail.add(line, line_no);
         if (line.size() < 2 || line[0] != 'S' || line[1] != '1') continue;
         int count = line.size() >= 4 ? hex_value(line.substr(2, 2)) : -1;
         int address = line.size() >= 8 ? hex_value(line.substr(4, 4)) : -1;
@@ -132,7 +134,11 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
         }
         return {};
     }
-    return failed("文件 " + file_name + " 在结束记录 S9 之前结束");
+    // A project always ends with its S9 record; an S-record file of the common
+    // tools may end after its last record instead.
+    std::string why;
+    if (!wrt && tail.whole(why)) return {};
+    return failed("文件 " + file_name + " " + (wrt ? std::string("在结束记录 S9 之前结束") : why));
 }
 
 } // namespace programend

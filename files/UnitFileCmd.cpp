@@ -188,6 +188,16 @@ struct Pending {
     bool eeprom_view_512 = false;
 };
 
+// The program end that a HEX or plain image gives, from the byte address of its
+// last byte: the last program word, as an S-record file gives it, for every model
+// that counts its program end in words; the byte address for the 8051-type models.
+// So the capacity check compares like with like whatever the file's format.
+int32_t program_end_of_last_byte(int32_t last_byte) {
+    auto m = current_model();
+    if (last_byte < 0 || (m && programend::keeps_byte_address(*m))) return last_byte;
+    return last_byte >> 1;
+}
+
 bool report(const FileResult& r) {
     if (!r && !r.message.empty()) msg::error(r.message);
     return r.ok;
@@ -277,7 +287,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
                                    : read_bin(s.rom_addr_start, s.rom_addr_end, name);
         if (!report(r)) return false;
-        put_word_le(s.spec_cfg_start, r.value);
+        put_word_le(s.spec_cfg_start, program_end_of_last_byte(r.value));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
         if (!read_project(name)) return false;

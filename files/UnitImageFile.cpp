@@ -354,6 +354,43 @@ bool decode_s1(std::string_view line, S1Record& rec, std::string& why) {
     return true;
 }
 
+bool complete_srecord(std::string_view line, uint32_t* address) {
+    if (line.size() < 4 || line[0] != 'S') return false;
+    int address_bytes;
+    switch (line[1]) {
+    case '0': case '1': case '5': case '9': address_bytes = 2; break;
+    case '2': case '6': case '8': address_bytes = 3; break;
+    case '3': case '7': address_bytes = 4; break;
+    default: return false;
+    }
+    const int count = hex_byte(line, 2);
+    if (count < address_bytes + 1 || line.size() != 4 + 2 * static_cast<size_t>(count)) return false;
+    unsigned sum = static_cast<unsigned>(count);
+    uint32_t addr = 0;
+    for (int i = 0; i < count; ++i) {
+        const int b = hex_byte(line, 4 + 2 * static_cast<size_t>(i));
+        if (b < 0) return false;
+        if (i < address_bytes) addr = addr << 8 | static_cast<uint32_t>(b);
+        if (i < count - 1) sum += static_cast<unsigned>(b);
+        else if (static_cast<unsigned>(b) != 0xFF - (sum & 0xFF)) return false;
+    }
+    if (address) *address = addr;
+    return true;
+}
+
+bool SrecTail::whole(std::string& why) const {
+    if (last_.empty() || !complete_srecord(last_)) {
+        why = "在结束记录 S9 之前结束，第 " + std::to_string(last_number_) + " 行的记录不完整";
+        return false;
+    }
+    if (have_count_ && count_ != data_records_) {
+        why = "在结束记录 S9 之前结束，记录数记录写有 " + std::to_string(count_) + " 条数据记录，实际读到 " +
+              std::to_string(data_records_) + " 条";
+        return false;
+    }
+    return true;
+}
+
 FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
     auto& s = ws();
     auto scratch = std::make_unique<Image>(s.file_buf);
@@ -371,6 +408,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
         bool ended = false;
         S1Record rec;
         std::string why;
+        SrecTail tail;
         while (lines.next(line)) {
             if (line.empty()) continue;
             if (line[0] != 'S' || line.size() < 2) return bad_line(file_name, lines.number(), "不是 S-record 记录");
@@ -378,6 +416,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
                 ended = true;
                 break;
             }
+            tail.add(line, lines.number());
             if (line[1] != '1') continue;  // header, count and 24/32-bit records are passed over
             if (!decode_s1(line, rec, why)) return bad_line(file_name, lines.number(), why);
             const int64_t a = rec.address;
@@ -397,7 +436,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
                 for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) buf[static_cast<size_t>(a + i)] = rec.data[i];
             }
         }
-        if (!ended) return fail("文件 " + file_name + " 在结束记录 S9 之前结束");
+        if (!ended && !tail.whole(why)) return fail("文件 " + file_name + " " + why);
     }
     finish_s19_read(buf, reserved);
     s.haveErrorCode7011 = reserved;

@@ -109,4 +109,44 @@ struct S1Record {
 // sets why (without the file name and line number).
 bool decode_s1(std::string_view line, S1Record& rec, std::string& why);
 
+// True when line (without line end) is one whole S-record of a known type (S0 to
+// S3, S5 to S9): hexadecimal digits, the count matching the characters that follow
+// it, room for the type's address, and a right checksum. address receives the
+// address field (for S5 and S6 the record count).
+bool complete_srecord(std::string_view line, uint32_t* address = nullptr);
+
+// Whether S-record text that ends without its end record (S9) is still whole, as
+// files of the common tools are (an S5 or S6 record count and no S9 unless a start
+// address was given). Fed every non-empty line read before the end of the text,
+// in order. The text is whole when its last record count equals the data records
+// (S1, S2, S3) read and its last line is a complete record; without a count record,
+// when its last line is a complete record. A text cut inside a record is not whole.
+class SrecTail {
+public:
+    void add(std::string_view line, int number) {
+        last_ = line;
+        last_number_ = number;
+        if (line.size() < 2 || line[0] != 'S') return;
+        if (line[1] >= '1' && line[1] <= '3') {
+            ++data_records_;
+        } else if (line[1] == '5' || line[1] == '6') {
+            uint32_t n = 0;
+            if (complete_srecord(line, &n)) {
+                count_ = n;
+                have_count_ = true;
+            }
+        }
+    }
+    // True when the text is whole; otherwise why tells the user what is missing
+    // (to follow the file's name).
+    bool whole(std::string& why) const;
+
+private:
+    std::string_view last_;
+    int last_number_ = 0;
+    uint64_t data_records_ = 0;
+    uint32_t count_ = 0;
+    bool have_count_ = false;
+};
+
 } // namespace imagefile

@@ -230,11 +230,13 @@ bool read_into_state(std::string_view content) {
     in.skip(2);
     name = wrt_map_old_name(name);
 
-    if (!safe_package(pin)) throw WrtError("打开失败！WRT文件中的封装 \"" + pin + "\" 无效！");
+    if (msg::has_control(name))
+        throw WrtError("打开失败！WRT文件中的芯片型号 \"" + msg::printable(name) + "\" 含有控制字符！");
+    if (!safe_package(pin)) throw WrtError("打开失败！WRT文件中的封装 \"" + msg::printable(pin) + "\" 无效！");
     s.chip_message = name;
     s.pin_message = pin;
     if (!safe_chip_name(name) || !current_model())
-        throw WrtError("打开失败！WRT文件中的芯片型号 \"" + name + "\" 不在芯片列表中！");
+        throw WrtError("打开失败！WRT文件中的芯片型号 \"" + msg::printable(name) + "\" 不在芯片列表中！");
 
     set_pages_of_family();
     const std::string param_name = name + "_" + pin + ".S19";

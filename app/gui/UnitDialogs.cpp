@@ -198,8 +198,9 @@ void TfrmAbout::showEvent(QShowEvent* event) {
 void TfrmAbout::FormShow() {
     std::vector<std::string> lines;
     std::string path = ws().file_path + "About.txt";
-    if (!read_text_lines(path, 4, lines)) {
-        msg::error("找不到文件或无法读取：" + path);
+    std::string error;
+    if (!read_text_lines(path, 4, lines, error)) {
+        msg::error(error);
         return;
     }
     QLabel* order[4] = {stEnglish, stChinese, stVersion, stWEB};

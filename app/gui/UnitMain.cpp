@@ -4,6 +4,8 @@
 #include "app/UnitFunction.h"
 #include "app/UnitSettings.h"
 #include "app/UnitStartup.h"
+#include "app/gui/RollingButton.h"
+#include "catalogue/UnitCatalogue.h"
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/tool_pictures.h"
 #include "files/UnitHexText.h"
@@ -11,6 +13,7 @@
 #include "link/UnitChecksum.h"
 #include "link/UnitDownload.h"
 #include "link/UnitLink.h"
+#include "link/UnitRollingCode.h"
 #include "options/UnitOption.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
@@ -150,6 +153,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     buildBody();
     buildStatusBar();
     retranslate();
+    // The rolling-code button is as wide as the longest state it names.
+    fit_rolling_button(btnVerify,
+                       {QString::fromStdString(rolling_caption(true, true)),
+                        QString::fromStdString(rolling_caption(false, true)),
+                        QString::fromStdString(rolling_caption(true, false)),
+                        QString::fromStdString(rolling_caption(false, false)),
+                        QString::fromUtf8(catalogue::kRollingOff.data(), int(catalogue::kRollingOff.size()))},
+                       PageControl1);
     installHooks();
 
     // The controller reports the devices present as soon as it is attached.
@@ -558,10 +569,11 @@ bool TfrmMain::startupBody() {
 
     // 3. version line of About.txt
     std::vector<std::string> about;
-    if (read_text_lines(s.file_path + "About.txt", 3, about)) {
+    std::string about_error;
+    if (read_text_lines(s.file_path + "About.txt", 3, about, about_error)) {
         setStatusText(2, u(about[2]));
     } else {
-        msg::error("找不到文件或无法读取：" + s.file_path + "About.txt");
+        msg::error(about_error);
     }
 
     // 4. the programmer

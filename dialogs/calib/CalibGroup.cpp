@@ -40,6 +40,7 @@ void CalibDialog::show_first() {
         ListBox1->setEnabled(true);
     }
     group_box->setVisible(fae);
+    refit();
     // Engineering defaults on every opening.
     mode0401->setChecked(true);
     CheckBoxOPTIONSize->setChecked(false);

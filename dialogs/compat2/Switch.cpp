@@ -277,6 +277,7 @@ void SwitchDialog::apply_mode() {
         if (static_cast<int>(i) != m)
             for (QWidget* w : sets_[i]) w->setVisible(false);
     for (QWidget* w : sets_[static_cast<size_t>(m)]) w->setVisible(true);
+    refit();
 }
 
 void SwitchDialog::show_extra() {

@@ -19,8 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -131,13 +130,40 @@ void to_grid(QWidget* box, int columns) {
 
 // Lists whose items are long sentences keep the dialog narrow: the closed box
 // shows the start of the text, the open list all of it.
-void narrow_wide_lists(QWidget* dialog) {
+void narrow_wide_lists(QWidget* dialog, int widest) {
     for (QComboBox* c : dialog->findChildren<QComboBox*>()) {
-        if (c->sizeHint().width() <= 280) continue;
+        if (c->sizeHint().width() <= widest) continue;
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(18);
+        // The box measures itself again, its least width included.
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(c, &restyled);
         c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+        // The whole of the chosen item on pointing at the box.
+        c->setToolTip(c->currentText());
+        QObject::connect(c, &QComboBox::currentTextChanged, c, &QWidget::setToolTip);
     }
+}
+
+// Captions of edits and lists wider than `widest` break into lines.
+void wrap_long_captions(QWidget* dialog, int widest) {
+    for (QLabel* l : dialog->findChildren<QLabel*>()) {
+        if (!l->buddy() || l->wordWrap() || l->sizeHint().width() <= widest) continue;
+        l->setWordWrap(true);
+        l->setFixedWidth(widest);
+        l->setMinimumHeight(l->heightForWidth(widest));
+    }
+}
+
+// Height that the tab bar and frame of a paged dialog take from each column.
+constexpr int kPageReserve = 60;
+
+// Takes item out of layout without deleting it; a layout taken out loses its
+// parent, so that deleting the old layout keeps it.
+void detach(QLayout* layout, QLayoutItem* item) {
+    if (layout->indexOf(item) < 0) return;
+    layout->removeItem(item);
+    if (QLayout* l = item->layout()) l->setParent(nullptr);
 }
 
 int item_height(QLayoutItem* item) {
@@ -155,26 +181,47 @@ void OptionDialog::reflow() {
             columns = (g->sizeHint().height() + kColumnHeight - 1) / kColumnHeight;
         if (columns > 1) to_grid(g, columns);
     }
-    // The body's items (the button row stays at the bottom), packed into columns
-    // of about equal height, in their order.
-    std::vector<QLayoutItem*> items;
+    // The body's items (the button row stays at the bottom) go into a row of
+    // columns, packed again whenever the set of shown controls changes.
+    items_.clear();
     for (int i = 0; i < body_->count(); ++i)
-        if (body_->itemAt(i)->layout() != button_row_) items.push_back(body_->itemAt(i));
+        if (body_->itemAt(i)->layout() != button_row_) items_.push_back(body_->itemAt(i));
+    for (QLayoutItem* item : items_) detach(body_, item);
+    auto* row = new QHBoxLayout;
+    body_->insertLayout(0, row);
+    columns_ = row;
+    pack();
+}
+
+void OptionDialog::pack() {
+    // Paged, each column gives up the height of the tab bar.
+    const int reserve = pages_ ? kPageReserve : 0;
+    // Out of the present columns first.
+    while (QLayoutItem* old = columns_->takeAt(0)) {
+        if (QLayout* column = old->layout()) {
+            for (QLayoutItem* item : items_) detach(column, item);
+            delete column;  // its stretch
+        } else {
+            delete old;
+        }
+    }
     const int spacing = std::max(body_->spacing(), 6);
-    int total = 0;
-    for (QLayoutItem* item : items) total += item_height(item) + spacing;
-    if (total <= kColumnHeight) return;
-    // Ordered packing: the fewest columns that hold the items within the column
-    // height, then the lowest height that still needs no more columns, so the
-    // columns come out about equal. Where that is too wide, taller columns.
+    // Ordered packing over the shown items: the fewest columns that hold them
+    // within the column height, then the lowest height that still needs no more
+    // columns, so the columns come out about equal. Where that is too wide, taller
+    // columns.
     std::vector<int> heights, widths;
-    for (QLayoutItem* item : items) {
-        heights.push_back(item_height(item) + spacing);
-        widths.push_back(item->widget() && item->widget()->isHidden() ? 0 : item->sizeHint().width());
+    int total = 0;
+    for (QLayoutItem* item : items_) {
+        const bool hidden = item->widget() && item->widget()->isHidden();
+        heights.push_back(hidden ? 0 : item_height(item) + spacing);
+        widths.push_back(hidden ? 0 : item->sizeHint().width());
+        total += heights.back();
     }
     auto columns_for = [&](int limit, int* width) {
         int n = 1, used = 0, widest = 0, sum = 0;
         for (size_t i = 0; i < heights.size(); ++i) {
+            if (heights[i] == 0) continue;
             if (used > 0 && used + heights[i] > limit) {
                 ++n;
                 sum += widest + spacing;
@@ -187,29 +234,31 @@ void OptionDialog::reflow() {
         if (width) *width = sum + widest;
         return n;
     };
-    int target = kColumnHeight;
-    for (int limit = kColumnHeight; limit <= kMaxDialogHeight - 60; limit += 20) {
-        const int fewest = columns_for(limit, nullptr);
-        int lo = 1, hi = limit;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (columns_for(mid, nullptr) <= fewest)
-                hi = mid;
-            else
-                lo = mid + 1;
+    int target = std::max(total, 1);
+    if (total > kColumnHeight - reserve) {
+        for (int limit = kColumnHeight - reserve; limit <= kMaxDialogHeight - 60 - reserve; limit += 20) {
+            const int fewest = columns_for(limit, nullptr);
+            int lo = 1, hi = limit;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (columns_for(mid, nullptr) <= fewest)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            target = lo;
+            int width = 0;
+            columns_for(target, &width);
+            if (width <= kMaxDialogWidth - 40) break;
         }
-        target = lo;
-        int width = 0;
-        columns_for(target, &width);
-        if (width <= kMaxDialogWidth - 40) break;
     }
-    for (QLayoutItem* item : items) body_->removeItem(item);
-    auto* row = new QHBoxLayout;
+    auto* row = static_cast<QBoxLayout*>(columns_);
     auto* column = new QVBoxLayout;
     int used = 0;
-    for (QLayoutItem* item : items) {
-        const int h = item_height(item) + spacing;
-        if (used > 0 && used + h > target) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        QLayoutItem* item = items_[i];
+        const int h = heights[i];
+        if (h > 0 && used > 0 && used + h > target) {
             column->addStretch();
             row->addLayout(column, 1);
             column = new QVBoxLayout;
@@ -223,47 +272,101 @@ void OptionDialog::reflow() {
     }
     column->addStretch();
     row->addLayout(column, 1);
-    body_->insertLayout(0, row);
-    columns_ = row;
 }
 
-void OptionDialog::fit_screen() {
+void OptionDialog::refit() {
+    if (!placed_) return;
+    if (!pages_) pack();
+    body_->activate();
+    setMinimumSize(0, 0);
     adjustSize();
-    if (width() > kMaxDialogWidth) {
-        narrow_wide_lists(this);
-        adjustSize();
-    }
-    if (width() <= kMaxDialogWidth && height() <= kMaxDialogHeight) return;
-    // Still too large: the controls scroll inside a dialog that fits, with OK and
-    // Cancel always in view.
-    QLayout* content = columns_;
-    if (content) {
-        body_->removeItem(content);
-    } else {
-        auto* column = new QVBoxLayout;
-        std::vector<QLayoutItem*> items;
-        for (int i = 0; i < body_->count(); ++i)
-            if (body_->itemAt(i)->layout() != button_row_) items.push_back(body_->itemAt(i));
-        for (QLayoutItem* item : items) {
-            body_->removeItem(item);
-            if (QLayout* l = item->layout())
-                column->addLayout(l);
-            else
-                column->addItem(item);
+    // Room for the caption in the title bar beside its buttons.
+    const int caption = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+    if (width() < caption) resize(caption, height());
+    place();  // centred again where the dialog belongs
+}
+
+void OptionDialog::paginate() {
+    // The columns, in their order, on as many pages as the width asks for; each
+    // page is named after the first group it holds.
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("OptionPages");
+    pack();
+    std::vector<QLayout*> columns;
+    while (QLayoutItem* item = columns_->takeAt(0)) {
+        if (QLayout* l = item->layout()) {
+            l->setParent(nullptr);
+            columns.push_back(l);
+        } else {
+            delete item;
         }
-        content = column;
     }
-    auto* inner = new QWidget;
-    inner->setLayout(content);
-    auto* area = new QScrollArea(this);
-    area->setObjectName("OptionScroll");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(inner);
-    body_->insertWidget(0, area, 1);
-    const QSize want = inner->sizeHint() + QSize(area->verticalScrollBar()->sizeHint().width() + 24, 80);
-    body_->activate();  // the window's minimum size follows the new layout first
-    resize(std::min(want.width(), kMaxDialogWidth), std::min(want.height(), kMaxDialogHeight));
+    const int spacing = std::max(body_->spacing(), 6);
+    const int room = kMaxDialogWidth - 60;
+    QHBoxLayout* page = nullptr;
+    int used = 0;
+    // A group's name: its title, or for an untitled box the caption of its first control.
+    auto name_of = [](QWidget* w) {
+        QString t;
+        if (auto* g = qobject_cast<QGroupBox*>(w)) t = g->title();
+        if (t.trimmed().isEmpty())
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (!l->text().trimmed().isEmpty()) {
+                    t = l->text();
+                    break;
+                }
+        t = t.trimmed();
+        while (t.endsWith(QStringLiteral("：")) || t.endsWith(QLatin1Char(':'))) t.chop(1);
+        return t.trimmed();
+    };
+    std::vector<std::vector<QWidget*>> held;  // the shown groups of each page
+    for (QLayout* column : columns) {
+        const int w = column->sizeHint().width();
+        if (!page || (used > 0 && used + w > room)) {
+            auto* sheet = new QWidget;
+            page = new QHBoxLayout(sheet);
+            pages_->addTab(sheet, QString());
+            held.emplace_back();
+            used = 0;
+        }
+        page->addLayout(column, 1);
+        for (int i = 0; i < column->count(); ++i)
+            if (QWidget* g = column->itemAt(i)->widget(); g && !g->isHidden()) held.back().push_back(g);
+        used += w + spacing;
+    }
+    // Each page is named after the first and the last group it holds.
+    for (int i = 0; i < pages_->count(); ++i) {
+        const auto& groups = held[static_cast<size_t>(i)];
+        QString title = groups.empty() ? QString() : name_of(groups.front());
+        if (groups.size() > 1 && !name_of(groups.back()).isEmpty())
+            title += QStringLiteral(" … ") + name_of(groups.back());
+        pages_->setTabText(i, title.isEmpty() ? QString::number(i + 1) : title);
+    }
+    body_->insertWidget(0, pages_);
+}
+void OptionDialog::fit_screen() {
+    auto fits = [this] { return width() <= kMaxDialogWidth && height() <= kMaxDialogHeight; };
+    adjustSize();
+    if (fits()) return;
+    // Too wide: lists whose items are long sentences get narrower closed boxes,
+    // then long captions break into lines, and the columns are packed again.
+    for (int widest : {280, 200}) {
+        narrow_wide_lists(this, widest);
+        wrap_long_captions(this, widest + 40);
+        // Every layout measures its controls again (boxes inside boxes included).
+        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w->layout()) w->updateGeometry();
+        pack();
+        body_->activate();
+        adjustSize();
+        if (fits()) return;
+    }
+    // Still too large: the columns go onto pages of a tab widget, every control in
+    // view of its page, OK and Cancel always in view.
+    paginate();
+    body_->activate();
+    adjustSize();
 }
 
 QRadioButton* OptionDialog::radio(QWidget* parent, const char* name, const QString& text) {
@@ -313,6 +416,34 @@ QLabel* OptionDialog::label(QWidget* parent, const QString& text, const char* na
     if (name) l->setObjectName(name);
     layout_of(parent)->addWidget(l);
     return l;
+}
+
+QLabel* OptionDialog::suffix(QWidget* parent, const QString& text, QWidget* control, const char* name) {
+    // One row: the control's caption (the label that names it), the control, the suffix.
+    QLayout* host = layout_of(parent);
+    QLabel* caption = nullptr;
+    for (QLabel* l : parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->buddy() == control) caption = l;
+    const int at = host->indexOf(caption ? static_cast<QWidget*>(caption) : control);
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : {static_cast<QWidget*>(caption), control}) {
+        if (!w) continue;
+        host->removeWidget(w);
+        w->setParent(row);
+        line->addWidget(w);
+    }
+    auto* unit = new QLabel(text, row);
+    if (name) unit->setObjectName(name);
+    unit->setBuddy(control);
+    line->addWidget(unit);
+    line->addStretch();
+    if (auto* box = qobject_cast<QBoxLayout*>(host); box && at >= 0)
+        box->insertWidget(at, row);
+    else
+        host->addWidget(row);
+    return unit;
 }
 
 void OptionDialog::buttons(const char* ok_name, const char* cancel_name) {

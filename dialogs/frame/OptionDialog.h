@@ -37,7 +37,9 @@
 // What the frame carries, so that a dialog stays a list of declarations:
 // - Layout: group(title, name, columns) boxes; at first show the frame reflows
 //   tall dialogs into columns (each label stays with its control, named by
-//   setBuddy) and, if still too large, scrolls the body inside 1,024 x 700.
+//   setBuddy; a suffix stays beside it) and, if still too large, puts the columns
+//   on pages of a tab widget inside 1,024 x 700; nothing ever scrolls. refit()
+//   packs the columns again after a switch shows or hides groups.
 //   radios/radioGroup/radioPair/radioBox/bitPair make the common radio shapes.
 // - Fields (Bindings.h), run in table order: RadioField, ListField, TextListField
 //   (editable lists: the choice is found from the text, TextMatch), CheckField
@@ -71,9 +73,11 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayoutItem;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace optdlg {
@@ -145,6 +149,11 @@ public:
     // Close box, Escape: as Cancel.
     void reject() override;
 
+    // Packs the columns again for the controls now shown and sizes the dialog to
+    // them (a mode switch that shows or hides groups calls it); nothing before the
+    // first show.
+    void refit();
+
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
 
@@ -175,6 +184,9 @@ protected:
     QLineEdit* trimEdit(QWidget* parent, const char* name, const QString& caption, const QString& form_text,
                         SlotRef slot, HexField::Place place);
     QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr);
+    // A unit label behind `control` ("H" behind a hexadecimal edit): the control's
+    // caption, the control and the suffix share one row wherever the box is laid.
+    QLabel* suffix(QWidget* parent, const QString& text, QWidget* control, const char* name = nullptr);
     void buttons(const char* ok_name, const char* cancel_name);
     // Radio buttons named and captioned in order, in box.
     std::vector<QAbstractButton*> radios(QWidget* box, const std::vector<const char*>& names, const QStringList& texts);
@@ -206,6 +218,8 @@ protected:
 private:
     void formShow();
     void reflow();
+    void pack();
+    void paginate();
     void fit_screen();
     void place();
     std::string caption() const;
@@ -222,6 +236,8 @@ private:
     QVBoxLayout* body_ = nullptr;
     QLayout* button_row_ = nullptr;
     QLayout* columns_ = nullptr;
+    std::vector<QLayoutItem*> items_;  // the body's items, in their order, packed into columns_
+    QTabWidget* pages_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

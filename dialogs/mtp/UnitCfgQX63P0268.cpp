@@ -1,6 +1,9 @@
 #include "dialogs/mtp/UnitCfgQX63P0268.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <algorithm>
 
 using namespace optdlg;
 
@@ -29,9 +32,12 @@ TFrmCfgQX63P0268::TFrmCfgQX63P0268() : OptionDialog("TFrmCfgQX63P0268", {Model::
     RbQX63P0268prtOn = radio(prt, "RbQX63P0268prtOn", QStringLiteral("代码加密"));
     RbQX63P0268prtOff = radio(prt, "RbQX63P0268prtOff", QStringLiteral("代码不加密"));
     auto* t = group(QString());
+    // Each trim on a row of its own: its name, the edit, and "H" behind it.
+    std::vector<QLabel*> names;
     auto edit = [&](const char* name) {
         QLineEdit* e = hexEdit(t, name, QString::fromLatin1(name));
-        label(t, QStringLiteral("H"));
+        suffix(t, QStringLiteral("H"), e);
+        names.push_back(qobject_cast<QLabel*>(e->parentWidget()->layout()->itemAt(0)->widget()));
         return e;
     };
     OSCCAL = edit("OSCCAL");
@@ -44,6 +50,10 @@ TFrmCfgQX63P0268::TFrmCfgQX63P0268() : OptionDialog("TFrmCfgQX63P0268", {Model::
     ITRIM3 = edit("ITRIM3");
     ITRIM4 = edit("ITRIM4");
     ITRIM5 = edit("ITRIM5");
+    // The edits start at one line.
+    int widest = 0;
+    for (QLabel* l : names) widest = std::max(widest, l->sizeHint().width());
+    for (QLabel* l : names) l->setMinimumWidth(widest);
     LVRCAL = list(t, "LVRCAL", {"00", "01", "10", "11"}, QStringLiteral("LVRCAL"));
     VOUTS = list(t, "VOUTS", {"001 : VBG", "010 : VREF", "100 : LDO", QStringLiteral("其他 : 不输出")},
                  QStringLiteral("VOUTS"));

@@ -43,4 +43,5 @@ TFrmCfgQX63P2363::TFrmCfgQX63P2363() : MtpForm("TFrmCfgQX63P2363", {Model::QX63P
 void TFrmCfgQX63P2363::DialogSet() {
     const bool mtp = MTP->isChecked();
     for (QWidget* w : otp_only_) w->setVisible(!mtp);
+    refit();  // the columns and the dialog follow what is shown
 }

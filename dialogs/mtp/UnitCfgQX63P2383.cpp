@@ -121,4 +121,5 @@ void TFrmCfgQX63P2383::DialogSet() {
     const bool mtp = MTP->isChecked();
     mtp_mode_->setVisible(mtp);
     for (QWidget* w : otp_only_) w->setVisible(!mtp);
+    refit();  // the columns and the dialog follow what is shown
 }

@@ -69,6 +69,10 @@ TFrmencrypt::TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadComm
 TFrmencrypt* TFrmencrypt::open(QWidget* mainWindow, std::function<void()> downloadCommand) {
     auto* dlg = new TFrmencrypt(mainWindow, std::move(downloadCommand));
     Frmencrypt = dlg;
+    // Freed with the main window that owns it: the instance variable must not outlive it.
+    QObject::connect(dlg, &QObject::destroyed, [](QObject* o) {
+        if (Frmencrypt == o) Frmencrypt = nullptr;
+    });
     dlg->show();
     if (mainWindow) {
         dlg->move(mainWindow->geometry().center() - dlg->rect().center());

@@ -143,6 +143,10 @@ TfrmProgram::TfrmProgram(QWidget* mainWindow) : QDialog(mainWindow), main_(mainW
     setIdControlsVisible(false);
 }
 
+TfrmProgram::~TfrmProgram() {
+    if (frmProgram == this) frmProgram = nullptr;
+}
+
 TfrmProgram* TfrmProgram::open(QWidget* mainWindow) {
     auto* dlg = new TfrmProgram(mainWindow);
     frmProgram = dlg;

@@ -19,6 +19,8 @@ public:
     // mainWindow: the window disabled while the dialog is up, whose "下载+编程"
     // button (btnProgram) is enabled again on "退出".
     explicit TfrmProgram(QWidget* mainWindow);
+    // Forgets itself in frmProgram: the dialog goes with its main window.
+    ~TfrmProgram() override;
 
     // The main window's "下载+编程": a new instance in frmProgram, shown, with
     // "下载缓冲区数据" ticked; the main window is disabled meanwhile.

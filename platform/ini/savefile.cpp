@@ -8,6 +8,8 @@
 #include <limits.h>
 #include <mutex>
 #include <random>
+#include <dirent.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +79,47 @@ bool write_all(int fd, std::string_view data) {
         left -= static_cast<size_t>(w);
     }
     return true;
+}
+
+constexpr size_t kSuffixLength = 10;
+
+bool suffix_char(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// True when name is a temporary file of a save of base: "." base "." ten
+// lower-case letters or digits ".tmp".
+bool temporary_of(const std::string& name, const std::string& base) {
+    const std::string head = "." + base + ".";
+    const std::string tail = ".tmp";
+    if (name.size() != head.size() + kSuffixLength + tail.size()) return false;
+    if (name.compare(0, head.size(), head) != 0 || name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                       name.end() - static_cast<std::ptrdiff_t>(tail.size()), suffix_char);
+}
+
+// Removes what saves of base that never finished left in folder (a save that was
+// killed, or lost its power): the regular files of the temporary pattern that no
+// running save holds. A save holds a lock on its temporary file for as long as it
+// runs, and the lock ends with the process.
+void remove_stale_temporaries(const std::string& folder, const std::string& base) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!temporary_of(name, base)) continue;
+        const std::string path = folder + "/" + name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat now {};
+            // Still the same file at that name: nothing replaced it meanwhile.
+            if (::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+                ::unlink(path.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -188,6 +231,16 @@ void write(const std::string& path, std::string_view data) {
         if (folder_problem(e)) throw SaveError(SaveError::Where::Folder, folder, e);
         throw SaveError(SaveError::Where::File, path, e);
     }
+    // The lock tells a later save that this temporary file is in use; a second
+    // descriptor keeps it until the rename is done.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    const int hold = ::dup(fd);
+    struct Release {
+        int fd;
+        ~Release() {
+            if (fd >= 0) ::close(fd);
+        }
+    } release{hold};
 
     auto give_up = [&](int e) {
         ::close(fd);
@@ -219,6 +272,7 @@ void write(const std::string& path, std::string_view data) {
         (void)::fsync(dir);
         ::close(dir);
     }
+    remove_stale_temporaries(folder, base);
 }
 
 } // namespace savefile

@@ -9,7 +9,10 @@
 // the file it points to is replaced. An existing file keeps its permission bits,
 // and a file without any write permission is read-only and is not replaced.
 // SIGXFSZ is ignored, so a file-size limit makes a write fail instead of ending
-// the program.
+// the program. The temporary file is named "." + the target's name + "." + ten
+// lower-case letters or digits + ".tmp"; after a save, files of that pattern that
+// an earlier save of the same target left beside it (killed before its rename)
+// are removed, unless a running save still holds them.
 //
 // A read takes a regular file whole; a folder, a device or a file that is larger
 // than the caller allows is refused rather than read in part.

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace msg {
@@ -49,6 +50,16 @@ void error_ok(const std::string& text, const std::string& caption = {});
 void warning_ok(const std::string& text, const std::string& caption = {});
 void info_ok(const std::string& text, const std::string& caption = {});
 void confirm(const std::string& text, const std::string& caption = {});
+
+// True when text holds a control character: a byte below 0x20, or 0x7F.
+bool has_control(std::string_view text);
+// text with every control character written as \xNN (a NUL as \x00), for a name
+// taken from a file that a message quotes.
+std::string printable(std::string_view text);
+
+// Every call above shows its whole text: a control character other than line
+// feed, carriage return and tab is shown as \xNN rather than cutting the text or
+// reaching the box raw.
 
 // Test backend: records every box and answers questions from a queue
 // (Yes when the queue is empty).

@@ -62,6 +62,50 @@ TEST_F(ProgramEndTest, S19InsideRomGivesHalvedEndOfLastRecord) {
     EXPECT_EQ(page_end(), 0x01FF);
 }
 
+// A file of the common S-record tools: header, data, a record count and line
+// feeds alone, without S9. Whole when the count matches (or, without a count,
+// when the last line is a complete record); cut or miscounted, the scan fails and
+// leaves the program end as it was. A project always needs its S9.
+struct TailScan {
+    const char* what;
+    const char* file;
+    std::string text;
+    bool ok;
+    int end;  // the program end afterwards
+};
+
+class ProgramEndTail : public ProgramEndTest, public ::testing::WithParamInterface<TailScan> {};
+
+TEST_P(ProgramEndTail, EndOfAFileWithoutS9) {
+    const TailScan& c = GetParam();
+    use(Model::QX63P0688);
+    at(0x7D06) = 0x07;
+    at(0x7D80) = 0x34;
+    at(0x7D81) = 0x12;
+    auto r = scan(c.file, c.text);
+    EXPECT_EQ(r.ok, c.ok) << c.what << ": " << r.message;
+    if (!c.ok) EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message;
+    EXPECT_EQ(page_end(), c.end) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProgramEndTail,
+    ::testing::Values(
+        TailScan{"count record", "a.s19", join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 32), "S5030002FA"}, "\n"),
+                 true, 0x001F},
+        TailScan{"no count, last record whole", "b.s19", join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 16)}, "\n"),
+                 true, 0x0017},
+        TailScan{"wrong count", "c.s19", join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 32), "S5030003F9"}, "\n"),
+                 false, 0x1234},
+        TailScan{"cut in the last record", "d.s19",
+                 join({"S00600004844521B", s1(0x0000, 32)}, "\n") + s1(0x0020, 32).substr(0, 40), false, 0x1234},
+        TailScan{"project without S9", "e.wrt", join({"09QX63P0688", "20", s1(0x0000, 32)}), false, 0x1234}),
+    [](const auto& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
+
 TEST_F(ProgramEndTest, RecordBeyondRomCountsInS19ButNotInWrt) {
     use(Model::QX63P0688);
     at(0x7D06) = 0x07;
@@ -167,7 +211,8 @@ TEST_F(ProgramEndTest, OtherExtensionClearsAndBadFilesFail) {
 
     at(0x7D06) = 0x07;
     at(0x7D80) = 0x34;
-    auto r = scan("n.s19", join({s1(0x0000, 32)}));
+    // Cut inside its last record, with no S9.
+    auto r = scan("n.s19", join({s1(0x0000, 32)}) + s1(0x0020, 32).substr(0, 20));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("S9"), std::string::npos);
     EXPECT_EQ(page_end(), 0x34);  // a failed scan leaves the program end as it was

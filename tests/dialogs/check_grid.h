@@ -156,6 +156,7 @@ protected:
                         EXPECT_EQ(settings_file(), settings_before)
                             << describe(m, axes, c) << ": a refused OK stored the settings";
                     if (after) after(c, !open);
+                    else if (taken_fields && !open) taken_fields(c);
                     ++i;
                     if (!open) return;
                 }
@@ -163,6 +164,7 @@ protected:
             });
             ASSERT_TRUE(opened) << "the dialog of " << model_name(m) << " did not open";
         }
+        taken_fields = nullptr;
     }
 
     // Runs the option command and `act` on the dialog it opens, as soon as it is up.
@@ -252,6 +254,9 @@ protected:
             }
         if (open) EXPECT_EQ(option_bytes(), area_before) << where << ": a refused OK wrote the image";
     }
+
+    // Checks the fields that a taken OK wrote, for the next walk only.
+    std::function<void(const std::vector<int>&)> taken_fields;
 
     ModalGuard guard{120000};
     std::unique_ptr<QTemporaryDir> shm_;

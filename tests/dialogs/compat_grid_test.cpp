@@ -18,6 +18,13 @@ using CompatGrid = CheckGrid;
 
 TEST_F(CompatGrid, Qx66p887PageModeAgainstBurnPass) {
     // Page items 0..2: once, twice, four times; Pages items 0..3: first to fourth pass.
+    // Page CO0 bits 6..4 "011", "101", "110"; Pages CO0 bits 3..0 "0111", "0011", "0001",
+    // "0000"; the last item also without a choice
+    taken_fields = [this](const std::vector<int>& c) {
+        const int page[] = {6, 3, 5, 6}, pass[] = {0, 7, 3, 1, 0};
+        EXPECT_EQ(field(0, 6, 4), page[c[0] + 1]);
+        EXPECT_EQ(field(0, 3, 0), pass[c[1] + 1]);
+    };
     walk(Model::QX66P887, {{"Page", 3, {}, true}, {"Pages", 4, {}, true}}, {"OK", "cancle"},
          [](const std::vector<int>& c) {
              const int page = c[0], pass = c[1];
@@ -34,6 +41,12 @@ TEST_F(CompatGrid, Qx65p7365PairWarnsAndStopsAt8MhzWith20V) {
     // VLVRS items 0..3: 2.0, 2.7, 3.0, 3.6 V; FAS items 0..4: 8M, 4M, 2M, 1M, 455K.
     for (Model m : {Model::QX65P7365, Model::QX65P7375}) {
         SCOPED_TRACE(model_name(m));
+        // VLVRS CO2 bits 2..0 "010", "101", "110", "111"; FAS CO2 bits 7..5 "000" .. "100"
+        taken_fields = [this](const std::vector<int>& c) {
+            const int lvr[] = {2, 5, 6, 7};
+            EXPECT_EQ(field(2, 2, 0), lvr[c[0]]);
+            EXPECT_EQ(field(2, 7, 5), c[1]);
+        };
         walk(m, {{"VLVRS", 4}, {"FAS", 5}}, {"OK", "btncancle"}, [](const std::vector<int>& c) {
             if (c[0] == 0 && c[1] == 0)
                 return Expect::stop_warning("警告！内部RC为8M时，最小LVR复位电压为2.7V，详见用户手册！");
@@ -46,6 +59,12 @@ TEST_F(CompatGrid, Qx1153PairDividerAgainstBorsel) {
     // qx65p58clk items 0..3: FHOSC/2 .. /16; BORSEL items 0..1: 2.0, 2.5 V.
     for (Model m : {Model::QX1153, Model::QX4538}) {
         SCOPED_TRACE(model_name(m));
+        // divider CO12 bits 7..5 = item (111 without one); BORSEL CO14 bits 2..0: item 0
+        // 000, otherwise 101
+        taken_fields = [this](const std::vector<int>& c) {
+            EXPECT_EQ(field(12, 7, 5), c[0] < 0 ? 7 : c[0]);
+            EXPECT_EQ(field(14, 2, 0), c[1] == 0 ? 0 : 5);
+        };
         walk(m, {{"qx65p58clk", 4, {}, true}, {"BORSEL", 2, {}, true}}, {"btnOk", "btnCANCLE"},
              [](const std::vector<int>& c) {
                  if (c[0] == 0 && c[1] == 0)

@@ -111,10 +111,18 @@ TEST_F(Grid, Qx1198SetWarnsAndQx63p2895Refuses) {
             return e;
         };
     };
+    // The warnings never stop the OK: FCPUS writes "010" .. "111" into CO3 bits 4..2,
+    // VLVRS "001" .. "111" and then "000" into CO2 bits 6..4; nothing without an item.
+    auto body_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(3, 4, 2), c[0] < 0 ? 7 : c[0] + 2);
+        EXPECT_EQ(field(2, 6, 4), c[1] < 0 ? 7 : (c[1] + 1) % 8);
+    };
     for (Model m : {Model::QX1198, Model::QX1144}) {
         SCOPED_TRACE(model_name(m));
+        taken_fields = body_fields;
         walk(m, {{"FCPUS", 6, {}, true}, {"VLVRS", 8, {}, true}}, kOkBtncancle, body(true));
     }
+    taken_fields = body_fields;
     walk(Model::QX1170, {{"FCPUS", 6}, {"VLVRS", 7, {}, true}}, kOkBtncancle, body(false));
 
     auto dlg2895 = [](const std::vector<int>& c) {
@@ -126,6 +134,13 @@ TEST_F(Grid, Qx1198SetWarnsAndQx63p2895Refuses) {
         if (f == 3 && in(v, {1, 4, 5})) return Expect::error(text("1.8"));
         if (f == 2 && v == 1) return Expect::error(text("1.4"));
         return Expect::pass();
+    };
+    // FCPUS "100" .. "111" into CO3 bits 4..2 (nothing without an item); VLVRS "000",
+    // "011", "101", "111", "110" into CO2 bits 6..4.
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 3, 5, 7, 6};
+        EXPECT_EQ(field(3, 4, 2), c[0] < 0 ? 7 : c[0] + 4);
+        EXPECT_EQ(field(2, 6, 4), lvr[c[1]]);
     };
     walk(Model::QX63P2895, {{"FCPUS", 4, {}, true}, {"VLVRS", 5}}, kOkBtncancle, dlg2895);
 }
@@ -148,12 +163,26 @@ TEST_F(Grid, Qx63p0248AndQx63p0528OscillatorDividerAndLvr) {
         if (s == 7 && v == 7) return Expect::error(lvr_min("1.8", "或分频"));
         return Expect::pass();
     };
+    // LVRVS and FCPUS write their prefix, which is the item number; OSCS "000", "011",
+    // "100", "101", "101", "110", "111".
+    taken_fields = [this](const std::vector<int>& c) {
+        const int oscs[] = {0, 3, 4, 5, 5, 6, 7};
+        EXPECT_EQ(field(4, 2, 0), oscs[c[0]]);
+        EXPECT_EQ(field(3, 4, 2), c[1] + 1);
+        EXPECT_EQ(field(2, 6, 4), c[2] + 1);
+    };
     walk(Model::QX63P0528, {{"OSCS", 7}, {"FCPUS", 7}, {"LVRVS", 7}}, kButtonQX35P64, dlg0528);
 }
 
 TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
     const std::string w27 = "该分频下，建议LVR最低选择为2.7V！";
     const std::string w20 = "该分频下，建议LVR最低选择为2.0V！";
+    // Warnings only: FCPUS CO8 bits 2..0 and VLVRS CO4 bits 2..0 take the item's prefix,
+    // which is its index; nothing without an item.
+    taken_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(8, 2, 0), c[0] < 0 ? 7 : c[0]);
+        EXPECT_EQ(field(4, 2, 0), c[1] < 0 ? 7 : c[1]);
+    };
     walk(Model::QX1163, {{"FCPUS", 6, {}, true}, {"VLVRS", 8, {}, true}}, kOkBtncancle,
          [&](const std::vector<int>& c) {
              const int f = c[0] + 1, v = c[1] + 1;
@@ -161,12 +190,23 @@ TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
              if (in(f, {2, 3, 4}) && v == 8) return Expect::warning(w20);
              return Expect::pass();
          });
+    // FCPUS CO8 bits 7..5 = index; VLVRS CO9 bits 6..3 = item number.
+    taken_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(8, 7, 5), c[0]);
+        EXPECT_EQ(field(9, 6, 3), c[1] + 1);
+    };
     walk(Model::QX1127, {{"FCPUS", 8}, {"VLVRS", 14}}, kOkBtncancle, [&](const std::vector<int>& c) {
         const int f = c[0] + 1, v = c[1] + 1;
         if (f == 1 && v >= 9 && v <= 14) return Expect::warning(w27);
         if (in(f, {2, 3}) && v == 14) return Expect::warning(w20);
         return Expect::pass();
     });
+    taken_fields = [this](const std::vector<int>& c) {
+        const int oscs[] = {0, 3, 4, 5, 5, 6, 7};
+        EXPECT_EQ(field(4, 2, 0), oscs[c[0]]);
+        EXPECT_EQ(field(3, 4, 2), c[1] + 1);
+        EXPECT_EQ(field(2, 6, 4), c[2] + 1);
+    };
     walk(Model::QX63T0528, {{"OSCS", 7}, {"FCPUS", 7}, {"LVRVS", 6}}, kOkBtncancle,
          [](const std::vector<int>& c) {
              const int s = c[0] + 1, f = c[1] + 1, v = c[2] + 1;
@@ -181,6 +221,14 @@ TEST_F(Grid, Qx1163AndQx1127WarnQx63t0528Refuses) {
 
 TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
     const Axis oscm{"OSCM", 0, {"OSCM_0", "OSCM_1"}};
+    // OSCM CO4 bit 3; VLVRS CO4 bits 2..0 "000", "001", "010", "101", "111"; HIRCDS
+    // "010" .. "111" in CO6 bits 2..0, nothing without an item.
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 1, 2, 5, 7};
+        EXPECT_EQ(field(4, 3, 3), c[0]);
+        EXPECT_EQ(field(6, 2, 0), c[1] < 0 ? 7 : c[1] + 2);
+        EXPECT_EQ(field(4, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P7345, {oscm, {"HIRCDS", 6, {}, true}, {"VLVRS", 5}}, kOkBtncancle,
          [](const std::vector<int>& c) {
              const bool lirc = c[0] == 0;
@@ -192,6 +240,10 @@ TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
              if (!lirc && h == 6 && in(v, {1, 2, 3})) return Expect::error(lvr_min("2.7", "模式"));
              return Expect::pass();
          });
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {1, 3, 5, 7};
+        EXPECT_EQ(field(4, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P7315, {oscm, {"HIRCDS", 6}, {"VLVRS", 4}}, kOkBtncancle, [](const std::vector<int>& c) {
         const bool hirc = c[0] == 1;
         const int h = c[1] + 1, v = c[2] + 1;
@@ -199,6 +251,10 @@ TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
         if (hirc && h == 6 && in(v, {2, 3, 4})) return Expect::error(lvr_min("3.6", "模式"));
         return Expect::pass();
     });
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 1, 2, 5, 7};
+        EXPECT_EQ(field(4, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P4875, {oscm, {"HIRCDS", 6}, {"VLVRS", 5}}, kOkBtncancle, [](const std::vector<int>& c) {
         const bool hirc = c[0] == 1;
         const int h = c[1] + 1, v = c[2] + 1;
@@ -210,6 +266,14 @@ TEST_F(Grid, Qx65p7345SetClockSourceDividerAndLvr) {
 }
 
 TEST_F(Grid, Qx65p7325bSetOscillatorDividerAndLvr) {
+    // OSCM CO10 bits 1..0 (the two empty items write 00); HIRCDS CO8 bits 2..0 "010" ..
+    // "111"; LVRVS CO6 bits 2..0 "000", "011", "100", "101", "110".
+    taken_fields = [this](const std::vector<int>& c) {
+        const int lvr[] = {0, 3, 4, 5, 6};
+        EXPECT_EQ(field(10, 1, 0), c[0] < 4 ? c[0] : 0);
+        EXPECT_EQ(field(8, 2, 0), c[1] + 2);
+        EXPECT_EQ(field(6, 2, 0), lvr[c[2]]);
+    };
     walk(Model::QX65P7325B, {{"OSCM", 6}, {"HIRCDS", 6}, {"LVRVS", 5}}, kOkBtncancle,
          [](const std::vector<int>& c) {
              const int o = c[0] + 1, h = c[1] + 1, v = c[2] + 1;
@@ -231,6 +295,14 @@ TEST_F(Grid, Qx65p7325bSetOscillatorDividerAndLvr) {
     };
     for (Model m : {Model::QX65P7345B, Model::QX1122B}) {
         SCOPED_TRACE(model_name(m));
+        // OSCM CO6 bit 3 (the two empty items write 0); LVRVS CO6 bits 2..0 "000", "001",
+        // "010", "101", "111"; HIRCDS CO8 bits 2..0 "010" .. "111".
+        taken_fields = [this](const std::vector<int>& c) {
+            const int lvr[] = {0, 1, 2, 5, 7};
+            EXPECT_EQ(field(6, 3, 3), c[0] == 1 ? 1 : 0);
+            EXPECT_EQ(field(6, 2, 0), lvr[c[2]]);
+            EXPECT_EQ(field(8, 2, 0), c[1] + 2);
+        };
         walk(m, {{"OSCM", 4}, {"HIRCDS", 6}, {"LVRVS", 5}}, kOkBtncancle, body);
     }
     // W550 shares the body's lists and checks nothing.

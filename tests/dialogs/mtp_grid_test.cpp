@@ -36,6 +36,18 @@ Expect note2683(int fas, int div, int v) {
 }
 
 TEST_F(MtpGrid, Qx63p2683NoteOnCpuClockAgainstLvr) {
+    // Divider code in CO0 bits 6..4 (item 7 without a choice); VLVRS code bit 3 in CO1
+    // bit 6 and bits 2..0 in CO1 bits 4..2; FAS code in CO5 bits 2..0, CO4 bit 1 set for
+    // 16 and 4 MHz, CO5 bit 5 set from 16 down to 2 MHz.
+    taken_fields = [this](const std::vector<int>& c) {
+        const int fas = c[0], div = c[1] < 0 ? 7 : c[1], v = c[2];
+        EXPECT_EQ(field(0, 6, 4), div);
+        EXPECT_EQ(field(1, 6, 6), v >> 3);
+        EXPECT_EQ(field(1, 4, 2), v & 7);
+        EXPECT_EQ(field(5, 2, 0), fas);
+        EXPECT_EQ(field(4, 1, 1), fas == 0 || fas == 2 ? 1 : 0);
+        EXPECT_EQ(field(5, 5, 5), fas <= 3 ? 1 : 0);
+    };
     walk(Model::QX63P2683, {{"FAS", 6}, {"qx65p58clk", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 16}},
          {"OK", "cancle"}, [&](const std::vector<int>& c) { return note2683(c[0], c[1], c[2]); });
 }
@@ -74,6 +86,11 @@ TEST_F(MtpGrid, Qx63p2683NoteWhenTheUserPicksALevel) {
 TEST_F(MtpGrid, Qx63p0298SetRefusesFhosc2With24V) {
     for (Model m : {Model::QX63P0298, Model::QX63E0298, Model::QX1137, Model::QX1130, Model::QX4536}) {
         SCOPED_TRACE(model_name(m));
+        // the divider code in CO0 bits 2..1 (bits stay 11 without an item); "2.4V" clears CO0 bit 4
+        taken_fields = [this](const std::vector<int>& c) {
+            EXPECT_EQ(field(0, 2, 1), c[0] < 0 ? 3 : c[0]);
+            EXPECT_EQ(field(0, 4, 4), c[1]);
+        };
         walk(m, {{"QX63P0268clk", 4, {}, true}, {"Com_Vlvrs", 2}}, {"BT_OK", "BT_CANCEL"},
              [](const std::vector<int>& c) {
                  if (c[0] == 0 && c[1] == 0) return Expect::error("2T分频时，LVR禁止选择2.4V！请重新选择。");
@@ -85,6 +102,14 @@ TEST_F(MtpGrid, Qx63p0298SetRefusesFhosc2With24V) {
 TEST_F(MtpGrid, Qx63p0668PairDividerAgainstBorsel) {
     for (Model m : {Model::QX63P0668, Model::QX1180}) {
         SCOPED_TRACE(model_name(m));
+        // divider item n writes n + 1 into CO0 bits 7..5; BORSEL (CO1 bit 6, bit 3) = (0, 0),
+        // (0, 1), (1, 0), and (1, 1) without an item
+        taken_fields = [this](const std::vector<int>& c) {
+            const int b6[] = {1, 0, 0, 1}, b3[] = {1, 0, 1, 0};
+            EXPECT_EQ(field(0, 7, 5), c[0] + 1);
+            EXPECT_EQ(field(1, 6, 6), b6[c[1] + 1]);
+            EXPECT_EQ(field(1, 3, 3), b3[c[1] + 1]);
+        };
         walk(m, {{"qx65p58clk", 7}, {"BORSEL", 3, {}, true}}, {"BT_OK", "BT_CANCEL"},
              [](const std::vector<int>& c) {
                  const int clk = c[0], b = c[1];
@@ -125,6 +150,12 @@ TEST_F(MtpGrid, Qx1192LdoDividerAndLvr) {
 
 TEST_F(MtpGrid, Qx1133WarnsAndTakesTheOk) {
     // VLVRS items 0..6 = 1.7 .. 4.2 V; FCPUS items 0..4 = /64 .. /4.
+    // VLVRS item n writes n + 1 into CO0 bits 6..4, FCPUS item n writes n + 2 into CO1
+    // bits 4..2; without an item both stay 111
+    taken_fields = [this](const std::vector<int>& c) {
+        EXPECT_EQ(field(0, 6, 4), c[0] < 0 ? 7 : c[0] + 1);
+        EXPECT_EQ(field(1, 4, 2), c[1] < 0 ? 7 : c[1] + 2);
+    };
     walk(Model::QX1133, {{"VLVRS", 7, {}, true}, {"FCPUS", 5, {}, true}}, {"OK", "CANCLE"},
          [](const std::vector<int>& c) {
              const int v = c[0], f = c[1];
@@ -155,6 +186,24 @@ TEST_F(MtpGrid, Qx62p0598SetOscillatorDividerAndLvr) {
         SCOPED_TRACE(model_name(m));
         // Every oscillator for the first model, the ones the rows name and their
         // neighbours for the others; the dividers the rows name and their neighbours.
+        // FOSC by its table (CO6 bits 4..3 and 2..0, CO8 bit 3 and bits 2..0); the
+        // compatibility mode in CO6 bit 5; FCPUS item n writes n - 1 into CO3 bits 2..0
+        // (000 without an item); VLVRS and VLVDS their prefixes.
+        taken_fields = [this, m](const std::vector<int>& c) {
+            static const int table[15][4] = {{3, 0, 1, 7}, {2, 5, 0, 6}, {1, 5, 1, 4}, {1, 5, 1, 3}, {1, 5, 1, 2},
+                                             {1, 5, 0, 1}, {1, 5, 0, 0}, {0, 5, 0, 0}, {3, 6, 1, 3}, {3, 6, 1, 2},
+                                             {3, 6, 1, 1}, {3, 7, 1, 3}, {3, 7, 1, 2}, {3, 7, 1, 1}, {3, 7, 1, 0}};
+            const int* row = table[c[0]];
+            EXPECT_EQ(field(6, 4, 3), row[0]);
+            EXPECT_EQ(field(6, 2, 0), row[1]);
+            EXPECT_EQ(field(8, 3, 3), row[2]);
+            EXPECT_EQ(field(8, 2, 0), row[3]);
+            EXPECT_EQ(field(6, 5, 5), m == Model::QX62P0598 || m == Model::QX62P7538 ? 1 : 0);
+            EXPECT_EQ(field(3, 2, 0), c[1] < 0 ? 0 : c[1]);
+            const int lvr[] = {6, 10, 13, 14};
+            EXPECT_EQ(field(2, 3, 0), lvr[c[2]]);
+            EXPECT_EQ(field(9, 3, 0), 5);
+        };
         const Axis fosc = m == Model::QX62P0598 ? Axis{"FOSC", 15} : Axis{"FOSC", 15, {}, false, {0, 1, 5, 6, 7, 8, 13, 14}};
         walk(m, {fosc, {"FCPUS", 8, {}, false, {-1, 0, 1, 2, 3, 7}}, {"VLVRS", 4}, {"VLVDS", 2, {}, false, {0}}},
              b, [m](const std::vector<int>& c) { return chain0598(m, c[0] + 1, c[1] + 1, c[2] + 1); });
@@ -177,6 +226,15 @@ TEST_F(MtpGrid, Qx62p0595PairAndQx62p0525ClockDividerAndLvr) {
     for (Model m : {Model::QX62P0595, Model::QX1120}) {
         SCOPED_TRACE(model_name(m));
         // VLVRS items 1..4 = 3.6, 2.4, 2.7, 2.0 V; FCPUS item 5 = Fhosc, item 4 = Fhosc/2.
+        // VLVRS CO2 bits 4..2 "010", "100", "101", "111" (nothing without an item); FCPUS CO2
+        // bits 7..5 "011" .. "111"; HOSCS CO3 bits 2..0 by its table
+        taken_fields = [this](const std::vector<int>& c) {
+            const int lvr[] = {7, 2, 4, 5, 7};
+            const int hoscs[] = {7, 0, 0, 0, 0, 1, 2, 2, 3, 7};
+            EXPECT_EQ(field(3, 2, 0), hoscs[c[0] + 1]);
+            EXPECT_EQ(field(2, 7, 5), c[1] + 3);
+            EXPECT_EQ(field(2, 4, 2), lvr[c[2] + 1]);
+        };
         walk(m, {{"HOSCS", 9, {}, true}, {"FCPUS", 5}, {"VLVRS", 4, {}, true}}, {"OK", "CANCLE"},
              [&](const std::vector<int>& c) {
                  const int h = c[0] + 1, f = c[1] + 1, v = c[2] + 1;

@@ -5,6 +5,7 @@
 #include "dialogs/frame/DialogRegistry.h"
 #include "options/UnitOption.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/dialogs/in_view.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -248,14 +249,18 @@ TEST_F(Registry, EveryDialogFitsTheScreen) {
         SCOPED_TRACE(s.class_name);
         select(s.model);
         QSize size;
+        std::vector<std::string> hidden;
         const bool opened = open(s.model, [&](QWidget* w) {
             size = w->size();
+            hidden = out_of_view_on_any_page(w);
             QTest::mouseClick(button(w, QStringLiteral("取消")), Qt::LeftButton);
             if (w->isVisible()) w->close();
         });
         ASSERT_TRUE(opened);
         EXPECT_LE(size.width(), optdlg::kMaxDialogWidth) << s.class_name << " " << size.width() << " x " << size.height();
         EXPECT_LE(size.height(), optdlg::kMaxDialogHeight) << s.class_name << " " << size.width() << " x " << size.height();
+        // Every control in view without scrolling.
+        for (const std::string& h : hidden) ADD_FAILURE() << s.class_name << ": " << h;
     }
 }
 

@@ -95,18 +95,111 @@ INSTANTIATE_TEST_SUITE_P(AllPairs, FlashRoundTrip,
                                            RoundTrip{2, 2}));
 
 TEST_F(ProgramFiles, HexAndBinRecordTheLastAddressAndSkipTheProgramEnd) {
+    // A word model: the last byte 0x010F is the word 0x0087 in every format, as
+    // an S-record file gives the program end of its last record in words.
     choose(Model::QX63F0573);
     open_file("a.hex", hex_input());
     const auto& s = ws();
-    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x0F);
-    EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x01);
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x87);
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x00);
     open_file("a.bin", bin_input());
-    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x0F);
-    // An S-record file gives the program end of its last record in words.
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x87);
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x00);
     open_file("a.s19", s19_input());
     EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x8F);
     EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x00);
+    // An 8051-type model keeps the byte address.
+    choose(Model::QX28F4889);
+    open_file("b.hex", hex_input());
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x0F);
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start + 1], 0x01);
 }
+
+// A file written by the common S-record tools (header, data records, record count,
+// line feeds alone, no S9) opens like any other; cut inside a record it is refused.
+TEST_F(ProgramFiles, SRecordFileOfTheCommonToolsOpens) {
+    choose(Model::QX1141);
+    const std::string text = "S00600004844521B\n" + s1_line(0, kFirst) + s1_line(0x20, kSecond) + "S5030002FA\n";
+    std::string lf;
+    for (char c : text)
+        if (c != '\r') lf += c;
+    open_file("tool.s19", lf);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    const auto& s = ws();
+    for (int i = 0; i < 32; ++i) ASSERT_EQ(s.file_buf[i], i);
+    EXPECT_EQ(s.file_buf[0x20], 0xAA);
+    EXPECT_EQ(s.file_buf[0x2F], 0xAA);
+    EXPECT_EQ(s.file_buf[0x30], 0xFF);
+    EXPECT_EQ(s.ProgFileName, user("tool.s19"));
+    EXPECT_EQ(s.file_buf[s.spec_cfg_start], 0x17);  // last word of the last record
+}
+
+// Capacity check on both sides of the limit, in every format the model opens:
+// a file whose last byte is the ROM's last byte loads, one byte more is refused
+// and leaves the image as it was. One model of each capacity row: an 8051-type
+// flash model (byte addresses), QX66P887, a model with the program end in the
+// parameter page, and one of the others (word addresses); the last two kinds of
+// rows hold no flash model, so they open S-record files only.
+struct CapacityCase {
+    Model model;
+    const char* ext;
+    bool over;  // one byte past the ROM
+};
+
+class Capacity : public ProgramFiles, public ::testing::WithParamInterface<CapacityCase> {
+protected:
+    // The program of the file: every byte from 0 to last, its low address byte.
+    static std::string content(const char* ext, int last) {
+        const std::string x = ext;
+        std::string out;
+        if (x == ".BIN") {
+            for (int a = 0; a <= last; ++a) out += static_cast<char>(a & 0x7F);
+            return out;
+        }
+        const int step = x == ".S19" ? 32 : 16;
+        for (int a = 0; a <= last; a += step) {
+            std::vector<uint8_t> data;
+            for (int b = a; b <= last && b < a + step; ++b) data.push_back(static_cast<uint8_t>(b & 0x7F));
+            out += x == ".S19" ? s1_line(static_cast<unsigned>(a), data) : hex_line(static_cast<unsigned>(a), data);
+        }
+        return out + (x == ".S19" ? "S9030000FC\r\n" : ":00000001FF\r\n");
+    }
+};
+
+TEST_P(Capacity, FileLoadsExactlyWhenItFits) {
+    const auto& c = GetParam();
+    choose(c.model);
+    const int rom_end = ws().rom_addr_end;
+    if (c.model == Model::QX1141) ASSERT_EQ(rom_end, 0x0FFF);
+    ASSERT_GT(rom_end, 0);
+    const int last = c.over ? rom_end + 1 : rom_end;
+    auto b = before();
+    open_file(std::string("cap") + c.ext, content(c.ext, last));
+    const auto& s = ws();
+    if (c.over) {
+        EXPECT_TRUE(boxes.saw(msg::Kind::Error, kTooLarge)) << model_name(c.model) << c.ext;
+        expect_unchanged(b);
+        return;
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << model_name(c.model) << c.ext << ": " << boxes.texts().front();
+    EXPECT_EQ(s.ProgFileName, user(std::string("cap") + c.ext));
+    EXPECT_EQ(s.file_buf[rom_end], rom_end & 0x7F);
+    EXPECT_EQ(s.file_buf[rom_end - 1], (rom_end - 1) & 0x7F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Capacity,
+    ::testing::Values(CapacityCase{Model::QX28F4889, ".S19", false}, CapacityCase{Model::QX28F4889, ".S19", true},
+                      CapacityCase{Model::QX28F4889, ".HEX", false}, CapacityCase{Model::QX28F4889, ".HEX", true},
+                      CapacityCase{Model::QX28F4889, ".BIN", false}, CapacityCase{Model::QX28F4889, ".BIN", true},
+                      CapacityCase{Model::QX66P887, ".S19", false}, CapacityCase{Model::QX66P887, ".S19", true},
+                      CapacityCase{Model::QX63P0688, ".S19", false}, CapacityCase{Model::QX63P0688, ".S19", true},
+                      CapacityCase{Model::QX1141, ".S19", false}, CapacityCase{Model::QX1141, ".S19", true},
+                      CapacityCase{Model::QX1141, ".HEX", false}, CapacityCase{Model::QX1141, ".HEX", true},
+                      CapacityCase{Model::QX1141, ".BIN", false}, CapacityCase{Model::QX1141, ".BIN", true}),
+    [](const auto& info) {
+        return std::string(model_name(info.param.model)) + (info.param.ext + 1) + (info.param.over ? "Over" : "Fits");
+    });
 
 TEST_F(ProgramFiles, ProjectRoundTripsThroughTheSaveAndOpenCommands) {
     choose(Model::QX63F0573);
@@ -215,11 +308,19 @@ TEST_P(Refused, LeavesTheStateAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Refused,
-    ::testing::Values(Refusal{"big.hex", hex_line(0x1800, bytes(16, 1)) + ":00000001FF\r\n", kTooLarge},
+    ::testing::Values(Refusal{"big.hex", hex_line(0x9000, bytes(16, 1)) + ":00000001FF\r\n", kTooLarge},
                       Refusal{"empty.hex", ":00000001FF\r\n", kEmpty},
                       Refusal{"none.S19", "S9030000FC\r\n", kEmpty},
                       Refusal{"bad.S19", "S1230000ZZ\r\nS9030000FC\r\n", nullptr},
-                      Refusal{"cut.S19", s1_line(0, kFirst), nullptr},
+                      // Cut inside its last record.
+                      Refusal{"cut.S19", s1_line(0, kFirst) + s1_line(0x20, kSecond).substr(0, 20), nullptr},
+                      // Its record count says one more record than the file holds.
+                      Refusal{"count.S19", s1_line(0, kFirst) + s1_line(0x20, kSecond) + "S5030003F9\r\n", nullptr},
+                      // A chip name of NUL bytes is named whole in the message.
+                      Refusal{"nul.WRT", wrt_file(std::string(3, '\0'), s1_line(0, kFirst)),
+                              "打开失败！WRT文件中的芯片型号 \"\\x00\\x00\\x00\" 含有控制字符！"},
+                      Refusal{"esc.WRT", wrt_file("QX\x1B" "1141", s1_line(0, kFirst)),
+                              "打开失败！WRT文件中的芯片型号 \"QX\\x1B1141\" 含有控制字符！"},
                       Refusal{"missing.S19", "", nullptr},
                       Refusal{"folder.S19", kFolder, nullptr},
                       Refusal{"folder.hex", kFolder, nullptr},

@@ -113,6 +113,67 @@ TEST_F(ImageFileTest, S19LineFeedAloneReadsLikeCrLf) {
     EXPECT_EQ(ws().file_buf[0x40], 0xCC);
 }
 
+// Files of the common S-record tools end after their records: a header (S0),
+// the data, a record count (S5, or S6 past 65,535 records), line feeds alone and
+// no S9 unless a start address was given. Such a file is whole when its count
+// equals the data records read, or without a count when its last line is a
+// complete record; a file cut inside a record is refused and changes nothing.
+std::string lf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+struct TailCase {
+    const char* name;
+    std::string text;
+    const char* refusal;  // part of the message; nullptr when the file loads
+};
+
+const std::string kHeader = "S00600004844521B";  // "HDR"
+const std::string kRec0 = s1(0x0000, {0x11, 0x22});
+const std::string kRec1 = s1(0x0010, {0x33});
+const std::string kRec2 = s1(0x0020, {0x44, 0x55, 0x66});
+
+class S19Tail : public ImageFileTest, public ::testing::WithParamInterface<TailCase> {};
+
+TEST_P(S19Tail, LoadsWhenWholeAndRefusesACutFile) {
+    const TailCase& c = GetParam();
+    ws().file_buf.fill(0xFF);
+    spit(path("t.s19"), c.text);
+    auto r = read_s19(0, 0x00FF, path("t.s19"));
+    if (!c.refusal) {
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(ws().file_buf[0x00], 0x11);
+        EXPECT_EQ(ws().file_buf[0x01], 0x22);
+        EXPECT_EQ(ws().file_buf[0x10], 0x33);
+        EXPECT_EQ(ws().file_buf[0x22], 0x66);
+        EXPECT_EQ(ws().file_buf[0x23], 0xFF);
+        return;
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(c.refusal), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(path("t.s19")), std::string::npos) << r.message;
+    for (int a = 0; a < 0x30; ++a) ASSERT_EQ(ws().file_buf[a], 0xFF) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, S19Tail,
+    ::testing::Values(
+        TailCase{"countRecordNoS9", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F9"}), nullptr},
+        TailCase{"countRecordCrLf", crlf({kHeader, kRec0, kRec1, kRec2, "S5030003F9"}), nullptr},
+        TailCase{"countRecordNoLastLineFeed", lf({kHeader, kRec0, kRec1, kRec2}) + "S5030003F9", nullptr},
+        TailCase{"wideCountRecord", lf({kHeader, kRec0, kRec1, kRec2, "S604000003F8"}), nullptr},
+        TailCase{"noCountLastRecordWhole", lf({kHeader, kRec0, kRec1, kRec2}), nullptr},
+        TailCase{"countAndS9", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F9", "S9030000FC"}), nullptr},
+        TailCase{"countTooHigh", lf({kHeader, kRec0, kRec1, kRec2, "S5030004F8"}), "记录数记录写有 4 条数据记录，实际读到 3 条"},
+        TailCase{"countTooLow", lf({kHeader, kRec0, kRec1, kRec2, "S5030002FA"}), "记录数记录写有 2 条数据记录，实际读到 3 条"},
+        TailCase{"cutInsideLastDataRecord", lf({kHeader, kRec0, kRec1}) + kRec2.substr(0, 12), "第 4 行"},
+        TailCase{"cutInsideCountRecord", lf({kHeader, kRec0, kRec1, kRec2}) + "S50300", "第 5 行的记录不完整"},
+        TailCase{"countRecordWithBadChecksum", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F8"}), "第 5 行的记录不完整"},
+        TailCase{"cutAfterTheTypeOfANewRecord", lf({kHeader, kRec0, kRec1, kRec2}) + "S1", "第 5 行"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ImageFileTest, S19NotStartingWithSLeavesImageButMarksReservedBits) {
     select_model(Model::QX3088);
     ws().file_buf.fill(0x00);
@@ -212,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadS19{"checksum", crlf({s1(0, {1}), "S104001002EA", "S9030000FC"}), "第 2 行：记录校验和错误（应为 E9"},
                       BadS19{"nonhex", crlf({s1(0, {1}), "S1040010G2E9", "S9030000FC"}), "第 2 行：含有非十六进制字符"},
                       BadS19{"length", crlf({"S105001002E9", "S9030000FC"}), "第 1 行：记录长度与字节数不符"},
-                      BadS19{"noend", crlf({s1(0, {1, 2})}), "S9"},
+                      // Cut inside its last record, with no S9 after it.
+                      BadS19{"cutRecord", crlf({s1(0, {1, 2}), s1(0x10, {3, 4}).substr(0, 9)}), "第 2 行"},
                       BadS19{"junk", crlf({s1(0, {1}), "hello", "S9030000FC"}), "第 2 行"},
                       // 32 bytes from 0xFFF0 would wrap to 0x000F.
                       BadS19{"pastTop", crlf({s1(0, {1}), s1(0xFFF0, std::vector<uint8_t>(32, 0xA5)), "S9030000FC"}),

@@ -9,6 +9,9 @@
 #include "tests/support/test_support.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -110,5 +113,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// A save that was killed before its rename (kill -9, power loss) leaves its
+// temporary file beside the target. The next save of that target removes such
+// files of its own pattern; a running save's temporary file (locked), files of
+// other names and other targets' temporaries stay, and the target is whole.
+class StaleTemporaries : public SaveTest {};
+
+TEST_P(StaleTemporaries, NextSaveRemovesThemAndNothingElse) {
+    const Saver& saver = std::get<0>(GetParam());
+    const std::string file = saver.file;
+    // What the save writes into a clean folder.
+    const std::string clean = testing_support::temp_dir();
+    ASSERT_EQ(saver.save(clean, boxes), "");
+    const std::string whole = read_file(clean + file);
+
+    write_file(dir + file, "the old file");
+    const std::vector<std::string> stale = {"." + file + ".k2x9q0w7ab.tmp", "." + file + ".0000000000.tmp"};
+    for (const auto& n : stale) write_file(dir + n, "half a sa");
+    const std::vector<std::string> kept = {
+        "." + file + ".abc.tmp",                 // not ten characters
+        "." + file + ".ABCDEFGHIJ.tmp",          // upper case: not this program's
+        file + ".abcdefghij.tmp",                // no leading dot
+        "." + file + ".abcdefghij.tmp.bak",      // another ending
+        ".other" + file + ".abcdefghij.tmp",     // another target's
+        "." + file + "x.abcdefghij.tmp",
+        "notes.txt",
+    };
+    for (const auto& n : kept) write_file(dir + n, "keep");
+    // A folder and a link of the pattern are no temporaries of a save.
+    const std::string folder = "." + file + ".folder0000.tmp";
+    fs::create_directory(dir + folder);
+    const std::string link = "." + file + ".link000000.tmp";
+    fs::create_symlink(dir + "notes.txt", dir + link);
+    // A save still running holds its temporary file.
+    const std::string running = "." + file + ".running000.tmp";
+    write_file(dir + running, "being written");
+    int held = ::open((dir + running).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(saver.save(dir, boxes), "");
+    ::close(held);
+
+    EXPECT_EQ(read_file(dir + file), whole);
+    for (const auto& n : stale) EXPECT_FALSE(fs::exists(dir + n)) << n;
+    for (const auto& n : kept) EXPECT_EQ(read_file(dir + n), "keep") << n;
+    EXPECT_TRUE(fs::is_directory(dir + folder));
+    EXPECT_TRUE(fs::is_symlink(dir + link));
+    EXPECT_EQ(read_file(dir + running), "being written");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, StaleTemporaries,
+                         ::testing::Combine(::testing::ValuesIn(savers()),
+                                            ::testing::Values(Fault{"", savefile::Step::Write, 0, ""})),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/MainHooks.h"
 #include "link/UnitLink.h"
+#include "link/gui/UnitFrmProgram.h"
 
 #include <filesystem>
 
@@ -31,6 +32,10 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     delete frmDownload;
     frmDownload = nullptr;
+    // The programming dialog is a child of the main window: gone with it below,
+    // so its instance pointer must not outlive the test.
+    delete frmProgram;
+    frmProgram = nullptr;
     if (frm) {
         frm->terminateApplication = nullptr;
         frm->hide();

@@ -156,6 +156,58 @@ TEST_F(Startup, MissingAboutAndPicturesAreNamedAndStartupGoesOn) {
     EXPECT_TRUE(frm->settingsRestored());
 }
 
+// Oversized start-up files (sparse, as `truncate -s` makes them) and a chip name
+// with a NUL byte: refused at once with a message that names the file. Without a
+// chip list start-up stops as without the file; without About.txt it goes on.
+struct BadStartupFile {
+    const char* what;
+    const char* file;
+    uintmax_t sparse_size;  // 0: content
+    std::string content;
+    const char* message_part;
+    bool goes_on;
+};
+
+class StartupFileBounds : public MainWindowTest, public ::testing::WithParamInterface<BadStartupFile> {};
+
+TEST_P(StartupFileBounds, RefusedWithAMessageNamingTheFile) {
+    const auto& c = GetParam();
+    dir = make_program_dir();
+    const std::string path = dir + c.file;
+    if (c.sparse_size) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+        fs::resize_file(path, c.sparse_size);
+    } else if (c.content == "<NUL in the first name>") {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        text.insert(2, 1, '\0');
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    } else {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
+    }
+    start(dir);
+    auto texts = boxes.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+        return t.find(c.file) != std::string::npos && t.find(c.message_part) != std::string::npos;
+    })) << c.what;
+    EXPECT_EQ(frm->settingsRestored(), c.goes_on) << c.what;
+    if (std::string(c.file) == "About.txt") EXPECT_TRUE(frm->statusText(2).isEmpty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartupFileBounds,
+    ::testing::Values(BadStartupFile{"device.name of 2 GiB", "device.name", uintmax_t{2} << 30, "", "过大", false},
+                      BadStartupFile{"About.txt of 2 GiB", "About.txt", uintmax_t{2} << 30, "", "过大", true},
+                      BadStartupFile{"About.txt with a 2 MiB line", "About.txt", 0, std::string(2 << 20, 'A'), "过大", true},
+                      BadStartupFile{"chip name with a NUL", "device.name", 0, "<NUL in the first name>",
+                                     "第 1 行的芯片名称 \"VK\\x0062P83\" 含有控制字符", false}),
+    [](const auto& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
+
 TEST_F(Startup, ShortAboutLeavesPanel2Empty) {
     dir = make_program_dir();
     write_file(dir + "About.txt", "only\r\ntwo\r\n");

@@ -320,6 +320,15 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << name << ": " << ::testing::PrintToString(boxes.texts());
     EXPECT_TRUE(boxes.shown.empty()) << name << ": " << ::testing::PrintToString(boxes.texts());
 
+    // The check values the chip keeps come back as the programmer answered them
+    // (a model that keeps none leaves the read-back value 0).
+    ASSERT_TRUE(programmer->finish_answer.has_value()) << name;
+    const auto& d = *programmer->finish_answer;
+    // QX69P58 takes it from option-area bytes 0x18 and 0x19, which its read (landing
+    // in the option copy) leaves as the read window cleared them.
+    if (s.file_check_sum2 != 0 && m != QX69P58) EXPECT_EQ(s.file_check_sum2, d[0] << 8 | d[1]) << name;
+    if (s.read_option_sum2 != 0) EXPECT_EQ(s.read_option_sum2, d[2] << 8 | d[3]) << name;
+
     // ROM and MTP area.
     const bool six_bits = listed(kSixBitHighBytes, m);
     auto rom_byte = [&](int a) { return uint8_t(six_bits && (a & 1) ? was[size_t(a)] & 0x3F : was[size_t(a)]); };

@@ -88,7 +88,13 @@ inline Field kept(Field f) {
     for (auto& v : f.vals) v.back = "keep";
     return f;
 }
+// The decoder has no step for the field: the slot keeps its text.
 inline Field not_decoded(Field f) {
+    for (auto& v : f.vals) v.back = "keep";
+    return f;
+}
+// The decoded text is not checked.
+inline Field unchecked(Field f) {
     for (auto& v : f.vals) v.back = "-";
     return f;
 }
@@ -201,6 +207,17 @@ inline Field items(Slot s, const std::string& w, std::vector<Item> list, const c
     Field f{s, {}};
     for (const Item& i : list) f.vals.push_back({i.text, at(w, i.code), i.back});
     f.vals.push_back({"", at(w, other_code), other_back});
+    // compared whole: a trailing blank makes another text
+    f.vals.push_back({std::string(list[0].text) + " ", at(w, other_code), other_back});
+    return f;
+}
+
+// For fields decided by the first character of the slot alone.
+inline Field first_char(Field f) {
+    std::vector<Val> keep;
+    for (const Val& v : f.vals)
+        if (v.text.empty() || v.text.back() != ' ') keep.push_back(v);
+    f.vals = keep;
     return f;
 }
 

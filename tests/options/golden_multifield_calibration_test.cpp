@@ -61,7 +61,7 @@ Field p887_fsys(bool with_page_bits) {
                   {"4", c("01", "1", "011", "30", hi)},
                   {"5", c("01", "0", "100", "20", hi)},
                   {"6", c("01", "0", "101", "10", lo)},
-                  {"", c("01", "0", "101", "", ""), "6"}}};
+                  {"", c("01", "0", "101", "", "@8D0E=FF @8D13=FF"), "6"}}};
 }
 
 const char* kXt548[][8] = {
@@ -79,7 +79,7 @@ Field qx65p548_xt() {
         f.vals.push_back({r[0], bits});
     }
     std::swap(f.vals[0], f.vals[2]);  // "4M" first
-    f.vals.push_back({"", "0:6-4=101 4=FF 5=3F 6=FF 7=FF", "455KHZ"});
+    f.vals.push_back({"", "0:6-4=101 4=FF 5=3F 6=FF 7=FF @7D0E=FF @7D13=FF", "455KHZ"});
     return f;
 }
 

@@ -30,7 +30,7 @@ std::vector<Field> qx65p58_fields(bool osc_decoded) {
                {"3", "3:7-6=00 3:4-3=11"},
                {"5", "", "3"},
                {"", "", "3"}}};
-    if (!osc_decoded) osc = not_decoded(osc);
+    if (!osc_decoded) osc = unchecked(osc);  // read with the protection bit
     return {layout_r(S::lvrs, "0:2-0"),
             sw(S::p12f, "0:3", "ON", '1', "OFF"),
             Field{S::xt,

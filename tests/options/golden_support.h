@@ -262,10 +262,16 @@ inline std::string row_name(const char* n) {
 
 // Two-valued switch at one bit ("1:6"): on_text gives on_bit, every other text
 // (the empty one too) the other bit; decoding gives on_text or off_text.
+// A text is compared whole and as written: the on text in lower case or with a
+// trailing blank is another text.
 inline Field sw(Slot s, const std::string& at, const char* on_text, char on_bit, const char* off_text) {
     std::string on = at + "=" + on_bit;
     std::string off = at + "=" + (on_bit == '1' ? '0' : '1');
-    return Field{s, {{on_text, on}, {off_text, off}, {"", off, off_text}}};
+    Field f{s, {{on_text, on}, {off_text, off}, {"", off, off_text}, {std::string(on_text) + " ", off, off_text}}};
+    std::string lower = on_text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower != on_text) f.vals.push_back({lower, off, off_text});
+    return f;
 }
 
 } // namespace golden

@@ -39,6 +39,23 @@ protected:
     }
 };
 
+// A save of the settings killed before its rename left its temporary file; the
+// next save removes it, keeps the file whole and leaves other files alone.
+TEST_F(SettingsTest, NextSaveRemovesAStaleTemporaryOfTheSettingsFile) {
+    select_model(Model::VK62P83);
+    put("[CHIP_MODE]\r\nMode_Flag=1\r\n");
+    const std::string stale = ws().file_path + ".Udate_CM.ini.x7f3k9a0qz.tmp";
+    const std::string other = ws().file_path + ".device.name.x7f3k9a0qz.tmp";
+    write_file(stale, "[CHIP]\r\nCHIP_NA");
+    write_file(other, "keep");
+    write_Update_CM();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(read_file(other), "keep");
+    const std::string text = read_file(path());
+    EXPECT_EQ(text.rfind("[CHIP_MODE]\r\nMode_Flag=1\r\n", 0), 0u);
+    EXPECT_NE(text.find("Language_NAME="), std::string::npos);
+}
+
 TEST_F(SettingsTest, WriteLaysOutEightySevenKeysInOrder) {
     select_model(Model::VK62P83);
     ws().pw_message = "ON";

@@ -1,6 +1,6 @@
 #pragma once
-// What a read of each chip model sends and where it ends, written out from the
-// chip documentation as model lists, independent of the program's own tables
+// What a read of each chip model sends and where it ends, written out by hand
+// as model lists, independent of the program's own tables
 // and of the simulator's. Tests walk all 160 models against these lists.
 #include "app/UnitFunction.h"
 
