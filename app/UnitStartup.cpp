@@ -37,13 +37,21 @@ bool read_bounded_lines(const std::string& path, const std::string& label, size_
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string data(kMaxStartupFile + 1, '\0');
+    // A buffer of the measured size (and one byte to see growth), not one of the
+    // limit's size for every small file.
+    std::string data(static_cast<size_t>(size) + 1, '\0');
     if (in) in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    size_t got = static_cast<size_t>(in.gcount());
+    if (in && got == data.size()) {  // grew since it was measured: read on up to the limit
+        data.resize(kMaxStartupFile + 1);
+        in.read(data.data() + got, static_cast<std::streamsize>(data.size() - got));
+        got += static_cast<size_t>(in.gcount());
+    }
     if (!in && !in.eof()) {
         error = "无法读取" + label + "：" + path;
         return false;
     }
-    data.resize(static_cast<size_t>(in.gcount()));
+    data.resize(got);
     if (data.size() > kMaxStartupFile) {  // grew since it was measured
         error = label + " 过大（超过 1 MiB），不是程序的数据文件：" + path;
         return false;

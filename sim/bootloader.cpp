@@ -26,7 +26,7 @@ bool contains(const std::vector<uint8_t>& hay, size_t len, const char* needle) {
 }
 } // namespace
 
-BootLoader::BootLoader() : flash(kFlashSize, 0x00) {}
+BootLoader::BootLoader() = default;
 
 Firmware BootLoader::installed() const {
     const size_t len = high_water - kFlashBase;
@@ -75,7 +75,7 @@ std::optional<Reply> BootLoader::handle(const uint8_t* f, size_t length) {
         if (flen != 5 || f[3] != 0x00) return refuse(2, "bad erase frame");
         auto r = answer(erase_fault, 2);
         if (r && (*r)[2] == cmd::IapAccept) {
-            std::fill(flash.begin(), flash.end(), 0xFF);
+            flash.assign(kFlashSize, 0xFF);
             erased = true;
             high_water = kFlashBase;
         }

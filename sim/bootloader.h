@@ -72,7 +72,7 @@ public:
     int restart_count = 0;
     int bad_frames = 0;
     std::string last_error;   // why the last frame was refused
-    std::vector<uint8_t> flash; // kFlashSize bytes from kFlashBase
+    std::vector<uint8_t> flash; // kFlashSize bytes from kFlashBase once erased (empty before: nothing written yet)
     bool erased = false;
     uint32_t high_water = kFlashBase; // one past the highest byte written
 
