@@ -1,4 +1,5 @@
 #include "app/UnitFunction.h"
+#include "platform/pages/zero_pages.h"
 
 #include "app/UnitStartup.h"
 #include "platform/msg/msg.h"
@@ -174,7 +175,14 @@ const std::array<std::string_view, 160> kModelNames = {
 
 namespace {
 
-std::unique_ptr<WorkingState> g_state = std::make_unique<WorkingState>();
+std::unique_ptr<WorkingState> make_state() {
+    auto state = std::make_unique<WorkingState>();
+    // The image buffers are cleared but not yet used: their pages need not stay resident.
+    pages::release_zero_pages(state.get(), sizeof(WorkingState));
+    return state;
+}
+
+std::unique_ptr<WorkingState> g_state = make_state();
 
 constexpr std::array<Model, 2> kFamily8D00 = {Model::QX66P887, Model::QXA305};
 
