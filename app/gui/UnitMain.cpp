@@ -15,7 +15,9 @@
 #include "link/UnitLink.h"
 #include "link/UnitRollingCode.h"
 #include "options/UnitOption.h"
+#include "platform/filedialog/qt_filedialog.h"
 #include "platform/msg/msg.h"
+#include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
 #include "platform/shell/shell.h"
 
@@ -110,7 +112,20 @@ private:
 
 // ---- Qt's own translations ----------------------------------------------------------
 
+namespace {
+struct PendingTranslations {
+    bool pending = false;
+    int locale = 0;
+    QString folder;
+};
+PendingTranslations& pending_translations() {
+    static PendingTranslations p;
+    return p;
+}
+} // namespace
+
 bool use_qt_translations(int locale, const QString& programFolder) {
+    pending_translations().pending = false;
     static QTranslator* installed = nullptr;
     if (installed) {
         QCoreApplication::removeTranslator(installed);
@@ -132,6 +147,47 @@ bool use_qt_translations(int locale, const QString& programFolder) {
     }
     delete t;
     return false;
+}
+
+void use_qt_translations_later(int locale, const QString& programFolder) {
+    auto& p = pending_translations();
+    p.pending = true;
+    p.locale = locale;
+    p.folder = programFolder;
+}
+
+void settle_qt_translations() {
+    auto& p = pending_translations();
+    if (p.pending) use_qt_translations(p.locale, p.folder);
+}
+
+namespace {
+class TranslatedQtMsg : public msg::QtMsg {
+public:
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override {
+        settle_qt_translations();
+        return QtMsg::show(kind, text, caption, buttons);
+    }
+};
+
+class TranslatedQtFileDialog : public filedialog::QtFileDialog {
+public:
+    std::optional<filedialog::Choice> show(const filedialog::Request& request) override {
+        settle_qt_translations();
+        return QtFileDialog::show(request);
+    }
+};
+} // namespace
+
+msg::Backend& translated_qt_messages() {
+    static TranslatedQtMsg backend;
+    return backend;
+}
+
+filedialog::Backend& translated_qt_file_dialogs() {
+    static TranslatedQtFileDialog backend;
+    return backend;
 }
 
 // ---- construction -----------------------------------------------------------------

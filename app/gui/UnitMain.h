@@ -6,6 +6,9 @@
 #include "platform/hexview/hexview.h"
 #include "platform/pause/pause.h"
 
+namespace msg { class Backend; }
+namespace filedialog { class Backend; }
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -177,6 +180,16 @@ extern TfrmMain* frmMain;
 // Looks in programFolder/translations first, then in Qt's translation folder.
 // False when no Chinese catalogue was found (Qt's texts stay English).
 bool use_qt_translations(int locale, const QString& programFolder = QString());
+
+// The same, read only when first needed: by settle_qt_translations(), which the
+// message boxes and file dialogs of qt_dialogs_with_translations() call before
+// they show, and which the program calls once its main window is up. A call of
+// use_qt_translations() in between settles the language itself.
+void use_qt_translations_later(int locale, const QString& programFolder = QString());
+void settle_qt_translations();
+// Message boxes and file dialogs that settle Qt's translations before they show.
+msg::Backend& translated_qt_messages();
+filedialog::Backend& translated_qt_file_dialogs();
 
 // Status-bar text when closing is refused while a device command runs.
 extern const char* const kCloseRefusedWhileBusy;

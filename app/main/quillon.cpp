@@ -2,9 +2,8 @@
 #include "app/UnitInstance.h"
 #include "app/gui/UnitDialogs.h"
 #include "app/gui/UnitMain.h"
-#include "platform/filedialog/qt_filedialog.h"
+#include "platform/filedialog/filedialog.h"
 #include "platform/msg/msg.h"
-#include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
 #include "sim/sim.h"
 
@@ -20,13 +19,13 @@ int main(int argc, char** argv) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     sim::install_from_env();
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
-    static msg::QtMsg qt_msg;
-    msg::set_backend(&qt_msg);
-    static filedialog::QtFileDialog qt_file_dialog;
-    filedialog::set_backend(&qt_file_dialog);
+    msg::set_backend(&translated_qt_messages());
+    filedialog::set_backend(&translated_qt_file_dialogs());
 
-    // The program shows Chinese; Qt's own buttons and dialogs do too.
-    use_qt_translations(2052, QCoreApplication::applicationDirPath());
+    // The program shows Chinese; Qt's own buttons and dialogs do too. Their texts
+    // are read before the first message box or file dialog, or once the main
+    // window is up, whichever comes first.
+    use_qt_translations_later(2052, QCoreApplication::applicationDirPath());
 
     // One run per program folder; a second start says so and ends, changing nothing.
     const QString folder = QCoreApplication::applicationDirPath();
@@ -43,7 +42,10 @@ int main(int argc, char** argv) {
 
     // Shown from inside the message loop, so that an early end of start-up
     // (which asks the loop to quit) is honoured.
-    QTimer::singleShot(0, frmMain, [] { frmMain->show(); });
+    QTimer::singleShot(0, frmMain, [] {
+        frmMain->show();
+        QTimer::singleShot(0, frmMain, [] { settle_qt_translations(); });
+    });
     int rc = app.exec();
     delay::set_backend(nullptr);
     delete frmDownload;

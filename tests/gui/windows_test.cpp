@@ -10,6 +10,7 @@
 #include "link/UnitLink.h"
 #include "link/gui/UnitFrmProgram.h"
 #include "options/UnitOption.h"
+#include "platform/msg/msg.h"
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 
@@ -17,6 +18,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -309,6 +312,38 @@ TEST_F(Windows, QtOwnTextsFollowTheProgramsLanguage) {
     frm->LanguageChinese->trigger();
     EXPECT_EQ(cancel(), QString::fromUtf8("取消"));
     use_qt_translations(1033);
+}
+
+// Read only when first needed, Qt's texts are there for the first box: its
+// standard buttons read Chinese, and so do Qt's texts from then on.
+TEST_F(Windows, QtOwnTextsReadForTheFirstBox) {
+    if (!use_qt_translations(2052)) GTEST_SKIP() << "Qt's Chinese catalogue is not installed";
+    use_qt_translations(1033);
+    use_qt_translations_later(2052);
+    const auto ok = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+    EXPECT_EQ(ok(), "OK");  // not read yet
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons()) shown << b->text();
+        box->accept();
+    });
+    translated_qt_messages().show(msg::Kind::Plain, "text", "caption", msg::Buttons::Ok);
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8("确定")});
+    EXPECT_EQ(ok(), QString::fromUtf8("确定"));
+    // Settled: a later call changes nothing.
+    settle_qt_translations();
+    EXPECT_EQ(ok(), QString::fromUtf8("确定"));
+    use_qt_translations(1033);
+}
+
+// A language chosen before they were read is the one that holds.
+TEST_F(Windows, QtOwnTextsChosenBeforeTheyWereRead) {
+    use_qt_translations_later(2052);
+    use_qt_translations(1033);
+    settle_qt_translations();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "OK");
 }
 
 } // namespace
