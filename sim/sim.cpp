@@ -283,7 +283,7 @@ void Programmer::on_report(const Report& report) {
 
 namespace {
 // Copies the frame's data bytes into an image at the frame's address (within the image).
-void store(Image& image, const Request& q) {
+void store(ErasedImage& image, const Request& q) {
     for (size_t i = 0; i < q.data.size(); ++i) {
         size_t a = q.address + i;
         if (a < image.size()) image[a] = q.data[i];

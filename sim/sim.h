@@ -147,6 +147,55 @@ struct Faults {
     int unplug_after_frames = -1;              // pulled out after this many more frames (-1: never)
 };
 
+// A memory of the programmer: reads as erased (0xFF) until its first write,
+// which gives it storage of its own.
+class ErasedImage {
+public:
+    ErasedImage() = default;
+    ErasedImage(const ErasedImage& other) { *this = other; }
+    ErasedImage& operator=(const ErasedImage& other) {
+        if (this != &other) image_ = other.image_ ? std::make_unique<Image>(*other.image_) : nullptr;
+        return *this;
+    }
+    ErasedImage& operator=(const Image& image) {
+        written() = image;
+        return *this;
+    }
+
+    operator const Image&() const { return view(); }
+    const Image& view() const { return image_ ? *image_ : blank(); }
+    Image& written() {
+        if (!image_) image_ = std::make_unique<Image>(blank());
+        return *image_;
+    }
+
+    uint8_t& operator[](size_t i) { return written()[i]; }
+    uint8_t operator[](size_t i) const { return view()[i]; }
+    Image::iterator begin() { return written().begin(); }
+    Image::iterator end() { return written().end(); }
+    Image::const_iterator begin() const { return view().begin(); }
+    Image::const_iterator end() const { return view().end(); }
+    uint8_t* data() { return written().data(); }
+    const uint8_t* data() const { return view().data(); }
+    static constexpr size_t size() { return kImageSize; }
+    // Filling with 0xFF erases: the storage goes until the next write.
+    void fill(uint8_t v) {
+        if (v == 0xFF) image_.reset();
+        else written().fill(v);
+    }
+
+private:
+    static const Image& blank() {
+        static const Image erased = [] {
+            Image b;
+            b.fill(0xFF);
+            return b;
+        }();
+        return erased;
+    }
+    std::unique_ptr<Image> image_;
+};
+
 // The simulated programmer (vendor 0x8037, product 0x3509).
 class Programmer : public Device {
 public:
@@ -156,9 +205,9 @@ public:
     std::array<uint8_t, 5> version{0x01, 0x00, 0x00, 0x00, 0x00};
     // Virtual memory: program image (rows 0x11, parameter blocks 0x21 and the
     // chip block 0x04 land at their addresses), EEPROM (0x13), boot loader (0x15).
-    Image rom{};
-    Image eeprom{};
-    Image boot{};
+    ErasedImage rom;
+    ErasedImage eeprom;
+    ErasedImage boot;
     bool download_started = false;             // 0x07 received
     bool rom_received = false;                 // a program row (0x11) has gone into rom
     // The check values of the last finish answer; a download start forgets them.

@@ -48,7 +48,7 @@ void ChipSocket::program(Programmer& p) {
     const int32_t page = find_chip_page(p);
     if (page >= 0 && page + 64 <= static_cast<int32_t>(p.rom.size())) {
         std::array<uint8_t, 64> record{};
-        std::copy_n(p.rom.begin() + page, 64, record.begin());
+        std::copy_n(p.rom.view().begin() + page, 64, record.begin());
         if (!have_record_ || record != record_) {
             // A new record starts counting and numbering afresh.
             record_ = record;

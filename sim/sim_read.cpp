@@ -45,7 +45,7 @@ std::optional<Model> ReadSim::chip_model() const {
 
 void ReadSim::render(Model m) {
     using namespace chip;
-    const Image& rom = programmer_.rom;
+    const Image& rom = programmer_.rom.view();
     SocketChip& c = this->chip;
     c.code.assign(kCodeSpace, 0xFF);
     c.eeprom.assign(kEepromSpace, 0xFF);
@@ -71,10 +71,10 @@ void ReadSim::render(Model m) {
     // Boot-loader area behind the ROM (switched on by bit 6 or bit 3 of option
     // byte 6), MTP areas at their own word addresses.
     if (model_in({Model::QX28F0939, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597}, m)) {
-        if (rom[size_t(area + 6)] & 0x40) std::copy_n(programmer_.boot.begin(), 0x800, c.code.begin() + 0x4000);
+        if (rom[size_t(area + 6)] & 0x40) std::copy_n(programmer_.boot.view().begin(), 0x800, c.code.begin() + 0x4000);
     } else if (model_in({Model::QX28F0549, Model::QX9559, Model::QX28F4829}, m)) {
         c.code_ranges.push_back({0x8000, 0x87FF});
-        if (rom[size_t(area + 6)] & 0x08) std::copy_n(programmer_.boot.begin(), 0x800, c.code.begin() + 0x8000);
+        if (rom[size_t(area + 6)] & 0x08) std::copy_n(programmer_.boot.view().begin(), 0x800, c.code.begin() + 0x8000);
     } else if (m == Model::QX63P2383 || m == Model::QX63P2363) {
         const int32_t words = m == Model::QX63P2383 ? 0x400 : 0x100;
         c.code_ranges.push_back({0xC000, 0xC000 + words - 1});
@@ -109,7 +109,7 @@ void ReadSim::render(Model m) {
     if (const EepromSize* e = eeprom_size(m)) {
         c.eeprom_last = e->last;
         c.eeprom_words = e->words;
-        std::copy(programmer_.eeprom.begin(), programmer_.eeprom.end(), c.eeprom.begin());
+        std::copy(programmer_.eeprom.view().begin(), programmer_.eeprom.view().end(), c.eeprom.begin());
     }
 
     // Check values the programmer answered to the finish command.
@@ -121,8 +121,8 @@ void ReadSim::render(Model m) {
             switch (p->value) {
             case Value::File: v = static_cast<uint16_t>(d[0] << 8 | d[1]); break;
             case Value::Option: v = static_cast<uint16_t>(d[2] << 8 | d[3]); break;
-            case Value::Eeprom: v = crc16(programmer_.eeprom.data(), std::min(eeprom_bytes, programmer_.eeprom.size())); break;
-            case Value::Boot: v = crc16(programmer_.boot.data(), 0x800); break;
+            case Value::Eeprom: v = crc16(programmer_.eeprom.view().data(), std::min(eeprom_bytes, programmer_.eeprom.size())); break;
+            case Value::Boot: v = crc16(programmer_.boot.view().data(), 0x800); break;
             }
             const int32_t base = p->base == Base::Area ? area : p->base == Base::Copy ? option_copy(m) : 0;
             const int which = p->pick ? p->pick(a0) : (p->mode < 0 || (a0 & 7) == p->mode) ? 0 : 1;

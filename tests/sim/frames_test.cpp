@@ -4,10 +4,12 @@
 #include "sim/sim_chip.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFrame{"F000 block length at 0x7D00", frame(0x3C, 0x21, 0x7D00), "address 7D00 for command 21 with L 3C"},
                       BadFrame{"blank-check block at 0x8D00", frame(0x23, 0x21, 0x8D00), "address 8D00 for command 21 with L 23"},
                       BadFrame{"chip block off its page", frame(0x2D, 0x04, 0x7DC1), "address 7DC1 for command 04"}));
+
+// The programmer's memories read erased until written; a written byte stays in
+// its own memory, a copy keeps what it was given, and clearing erases again.
+TEST(SimMemories, ErasedUntilWrittenAndCleared) {
+    sim::Programmer p;
+    for (sim::ErasedImage* m : {&p.rom, &p.eeprom, &p.boot}) {
+        const sim::ErasedImage& fresh = *m;
+        EXPECT_EQ(fresh[0], 0xFF);
+        EXPECT_EQ(fresh[kImageSize - 1], 0xFF);
+        EXPECT_EQ(std::count(fresh.begin(), fresh.end(), uint8_t(0xFF)), long(kImageSize));
+    }
+    p.eeprom[0x30] = 0x42;
+    const sim::ErasedImage copy = p.eeprom;
+    p.eeprom[0x30] = 0x43;
+    EXPECT_EQ(copy[0x30], 0x42);
+    EXPECT_EQ(std::as_const(p.eeprom)[0x30], 0x43);
+    EXPECT_EQ(std::as_const(p.rom)[0x30], 0xFF);
+    EXPECT_EQ(std::as_const(p.boot)[0x30], 0xFF);
+    p.clear_memory();
+    EXPECT_EQ(std::as_const(p.eeprom)[0x30], 0xFF);
+    const Image& seen = p.eeprom;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), uint8_t(0xFF)), long(kImageSize));
+}
 
 TEST(SimFramesGood, FramesOfTheProgramAreTaken) {
     sim::Bus bus;
