@@ -162,6 +162,36 @@ void settle_qt_translations() {
 }
 
 namespace {
+// Settles Qt's translations at the first press of a key or a mouse button, before
+// it reaches its widget: every Qt-made text (edit menus, standard buttons of a
+// dialog) comes after one.
+class SettleOnFirstInput : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Wheel:
+            QCoreApplication::instance()->removeEventFilter(this);
+            settle_qt_translations();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void settle_qt_translations_on_first_input() {
+    static SettleOnFirstInput filter;
+    if (auto* app = QCoreApplication::instance()) app->installEventFilter(&filter);
+}
+
+namespace {
 class TranslatedQtMsg : public msg::QtMsg {
 public:
     msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,

@@ -182,11 +182,13 @@ extern TfrmMain* frmMain;
 bool use_qt_translations(int locale, const QString& programFolder = QString());
 
 // The same, read only when first needed: by settle_qt_translations(), which the
-// message boxes and file dialogs of qt_dialogs_with_translations() call before
-// they show, and which the program calls once its main window is up. A call of
+// message boxes and file dialogs below call before they show, and at the first
+// key or mouse button pressed (settle_qt_translations_on_first_input()). A call of
 // use_qt_translations() in between settles the language itself.
 void use_qt_translations_later(int locale, const QString& programFolder = QString());
 void settle_qt_translations();
+// Settles them at the first key or mouse button pressed in the program.
+void settle_qt_translations_on_first_input();
 // Message boxes and file dialogs that settle Qt's translations before they show.
 msg::Backend& translated_qt_messages();
 filedialog::Backend& translated_qt_file_dialogs();

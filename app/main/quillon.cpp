@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
     filedialog::set_backend(&translated_qt_file_dialogs());
 
     // The program shows Chinese; Qt's own buttons and dialogs do too. Their texts
-    // are read before the first message box or file dialog, or once the main
-    // window is up, whichever comes first.
+    // are read when first needed: before the first message box or file dialog,
+    // or at the first key or mouse button pressed, whichever comes first.
     use_qt_translations_later(2052, QCoreApplication::applicationDirPath());
+    settle_qt_translations_on_first_input();
 
     // One run per program folder; a second start says so and ends, changing nothing.
     const QString folder = QCoreApplication::applicationDirPath();
@@ -42,10 +43,7 @@ int main(int argc, char** argv) {
 
     // Shown from inside the message loop, so that an early end of start-up
     // (which asks the loop to quit) is honoured.
-    QTimer::singleShot(0, frmMain, [] {
-        frmMain->show();
-        QTimer::singleShot(0, frmMain, [] { settle_qt_translations(); });
-    });
+    QTimer::singleShot(0, frmMain, [] { frmMain->show(); });
     int rc = app.exec();
     delay::set_backend(nullptr);
     delete frmDownload;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -335,6 +336,26 @@ TEST_F(Windows, QtOwnTextsReadForTheFirstBox) {
     // Settled: a later call changes nothing.
     settle_qt_translations();
     EXPECT_EQ(ok(), QString::fromUtf8("确定"));
+    use_qt_translations(1033);
+}
+
+// Without a box first, the first click or key press reads them, before the
+// widget it goes to sees it.
+TEST_F(Windows, QtOwnTextsReadAtTheFirstInput) {
+    if (!use_qt_translations(2052)) GTEST_SKIP() << "Qt's Chinese catalogue is not installed";
+    const auto ok = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+    for (const bool mouse : {true, false}) {
+        use_qt_translations(1033);
+        use_qt_translations_later(2052);
+        settle_qt_translations_on_first_input();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ok(), "OK") << mouse;
+        auto* edit = frm->findChild<QLineEdit*>("Edit3");
+        ASSERT_NE(edit, nullptr);
+        if (mouse) QTest::mouseClick(edit, Qt::LeftButton);
+        else QTest::keyClick(edit, Qt::Key_A);
+        EXPECT_EQ(ok(), QString::fromUtf8("确定")) << mouse;
+    }
     use_qt_translations(1033);
 }
 
