@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-serialport-dev libhidapi-dev libudev-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev lld
           qt6-qpa-plugins qt6-translations-l10n python3 fonts-noto-cjk xvfb xauth)
 
 missing=()
