@@ -16,6 +16,7 @@
 #include "link/UnitRollingCode.h"
 #include "options/UnitOption.h"
 #include "platform/filedialog/qt_filedialog.h"
+#include "platform/i18n/qt_catalogue.h"
 #include "platform/msg/msg.h"
 #include "platform/msg/qt_msg.h"
 #include "platform/pause/pause.h"
@@ -31,8 +32,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWindow>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -133,20 +132,11 @@ bool use_qt_translations(int locale, const QString& programFolder) {
         installed = nullptr;
     }
     if (locale != 2052) return true;  // English is Qt's own language
-    auto* t = new QTranslator;
-    const QStringList folders = {
-        programFolder.isEmpty() ? QString() : programFolder + "/translations",
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-    };
-    for (const QString& folder : folders) {
-        if (!folder.isEmpty() && t->load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_", folder)) {
-            QCoreApplication::installTranslator(t);
-            installed = t;
-            return true;
-        }
-    }
-    delete t;
-    return false;
+    QTranslator* t = i18n::load_qt_chinese(programFolder);
+    if (!t) return false;
+    QCoreApplication::installTranslator(t);
+    installed = t;
+    return true;
 }
 
 void use_qt_translations_later(int locale, const QString& programFolder) {

@@ -1,12 +1,11 @@
 #include "tools/common/Program.h"
 
+#include "platform/i18n/qt_catalogue.h"
 #include "platform/msg/qt_msg.h"
 #include "tools/common/Simulator.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -17,20 +16,12 @@ namespace tools {
 bool use_qt_chinese(const QString& programFolder) {
     static QTranslator* installed = nullptr;
     if (installed) return true;
-    auto* t = new QTranslator(QCoreApplication::instance());
-    const QStringList folders = {
-        programFolder.isEmpty() ? QString() : programFolder + "/translations",
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-    };
-    for (const QString& folder : folders) {
-        if (!folder.isEmpty() && t->load(QLocale(QLocale::Chinese, QLocale::China), "qt", "_", folder)) {
-            QCoreApplication::installTranslator(t);
-            installed = t;
-            return true;
-        }
-    }
-    delete t;
-    return false;
+    QTranslator* t = i18n::load_qt_chinese(programFolder);
+    if (!t) return false;
+    t->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(t);
+    installed = t;
+    return true;
 }
 
 void prepare_program() {
