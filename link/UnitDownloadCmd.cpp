@@ -133,6 +133,14 @@ bool safe_file_name(const std::string& name) {
            name != "." && name != "..";
 }
 
+// After a firmware update the notice goes back to the download's own text.
+bool back_to_download() {
+    notice::set_bar_visible(false);
+    notice::set_text("程序正在下载中，请稍后。。。");
+    delay::ms(10);
+    return true;
+}
+
 // The programmer answered as its boot loader: an update was cut off after the
 // switch into the boot loader (the link dropped, the cable was pulled). The
 // update goes on from the erase with the model's firmware; when it cannot, the
@@ -163,10 +171,7 @@ bool resume_update(CommandScope& scope) {
         scope.focus_main();
         return false;
     }
-    notice::set_bar_visible(false);
-    notice::set_text("程序正在下载中，请稍后。。。");
-    delay::ms(10);
-    return true;
+    return back_to_download();
 }
 
 // Step 5: the firmware of the programmer must be the one of the chip model.
@@ -201,10 +206,7 @@ bool check_firmware(CommandScope& scope) {
         scope.focus_main();
         return false;
     }
-    notice::set_bar_visible(false);
-    notice::set_text("程序正在下载中，请稍后。。。");
-    delay::ms(10);
-    return true;
+    return back_to_download();
 }
 
 // Step 8: the images must fit the chip.
