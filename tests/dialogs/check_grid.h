@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <sstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -261,5 +262,17 @@ protected:
     ModalGuard guard{120000};
     std::unique_ptr<QTemporaryDir> shm_;
 };
+
+// v is one of set.
+inline bool in(int v, std::initializer_list<int> set) {
+    for (int s : set)
+        if (v == s) return true;
+    return false;
+}
+
+// The low-voltage-reset refusal: "或分频", "模式" or "或晶振模式" after "LVR".
+inline std::string lvr_min(const char* volts, const char* suffix = "或分频") {
+    return std::string("错误：当前配置下LVR最低为") + volts + "V，请重新选择LVR" + suffix + "！详见用户手册";
+}
 
 } // namespace dialog_testing

@@ -8,12 +8,6 @@ using namespace dialog_testing;
 
 namespace {
 
-bool in(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
 using CompatGrid = CheckGrid;
 
 TEST_F(CompatGrid, Qx66p887PageModeAgainstBurnPass) {

@@ -7,16 +7,6 @@ using namespace dialog_testing;
 
 namespace {
 
-bool in(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
-std::string lvr_min(const char* volts) {
-    return std::string("错误：当前配置下LVR最低为") + volts + "V，请重新选择LVR或分频！详见用户手册";
-}
-
 const Buttons kOk{"OK", "CANCLE"};
 Expect pass(const std::vector<int>&) { return Expect::pass(); }
 

@@ -8,17 +8,6 @@ using namespace dialog_testing;
 
 namespace {
 
-bool in(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
-// The low-voltage-reset refusal: "或分频", "模式" or "或晶振模式" after "LVR".
-std::string lvr_min(const char* volts, const char* suffix) {
-    return std::string("错误：当前配置下LVR最低为") + volts + "V，请重新选择LVR" + suffix + "！详见用户手册";
-}
-
 using Grid = CheckGrid;
 
 const Buttons kOkCancle{"OK", "CANCLE"};

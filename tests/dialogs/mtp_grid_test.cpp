@@ -9,16 +9,6 @@ using namespace dialog_testing;
 
 namespace {
 
-bool in(int v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
-std::string lvr_min(const char* volts, const char* suffix) {
-    return std::string("错误：当前配置下LVR最低为") + volts + "V，请重新选择LVR" + suffix + "！详见用户手册";
-}
-
 using MtpGrid = CheckGrid;
 
 // QX63P2683: the note for a CPU clock and a reset level below what it needs. FAS items
