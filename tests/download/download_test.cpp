@@ -185,17 +185,21 @@ TEST_F(Download, ProgrammerOnAnotherFirmwareIsUpdatedOnce) {
     expect_ended();
 }
 
-TEST_F(Download, MissingFirmwareFile) {
-    prepare(Model::QX63P0688);
-    programmer->version = {9, 9, 26, 1, 1};
-    // A program folder whose Update folder lacks the file that firmware.name names.
+// A program folder whose firmware.name names a file its Update folder lacks.
+std::string folder_without_firmware_file() {
     std::string dir = temp_dir();
     std::ofstream(dir + "firmware.name", std::ios::binary) << [] {
         std::string t;
         for (int i = 0; i < 160; ++i) t += "chip\tHaldenFW_OTP_v3.3_2026.9.1.srec\r\n";
         return t;
     }();
-    ws().file_path = dir;
+    return dir;
+}
+
+TEST_F(Download, MissingFirmwareFile) {
+    prepare(Model::QX63P0688);
+    programmer->version = {9, 9, 26, 1, 1};
+    ws().file_path = folder_without_firmware_file();
     download_program();
     EXPECT_EQ(last_box().text, "下载失败！固件更新时，固件文件未找到！");
     EXPECT_EQ(last_box().kind, msg::Kind::Error);
@@ -447,12 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, DropAtUpdateFrame, ::testing::Range(1, 20));
 
 TEST_F(DropDuringUpdate, FirmwareFileGoneNamesTheWayOut) {
     drop_at(5);
-    std::string dir = temp_dir();
-    std::ofstream(dir + "firmware.name", std::ios::binary) << [] {
-        std::string t;
-        for (int i = 0; i < 160; ++i) t += "chip\tHaldenFW_OTP_v3.3_2026.9.1.srec\r\n";
-        return t;
-    }();
+    const std::string dir = folder_without_firmware_file();
     ws().file_path = dir;
     download_program();
     EXPECT_EQ(last_box().kind, msg::Kind::Error);
