@@ -1,4 +1,4 @@
-#include "app/UnitInstance.h"
+#include "app/instance_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>

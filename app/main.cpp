@@ -1,7 +1,7 @@
 // Program block of Quillon.
-#include "app/UnitInstance.h"
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
+#include "app/instance_lock.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
 #include "platform/filedialog/filedialog.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"

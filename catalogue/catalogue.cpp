@@ -1,4 +1,4 @@
-#include "catalogue/UnitCatalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "catalogue/UnitEncryption.h"
+#include "catalogue/password_check.h"
 
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

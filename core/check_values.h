@@ -1,6 +1,6 @@
 #pragma once
 // Image check values, CRC and the parameter-page descriptor.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <cstdint>
 #include <optional>

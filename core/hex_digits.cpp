@@ -1,4 +1,4 @@
-#include "options/HexText.h"
+#include "core/hex_digits.h"
 
 namespace hextext {
 

@@ -1,4 +1,4 @@
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 namespace {
 // A text counts up to its first NUL.

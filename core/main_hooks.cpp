@@ -1,4 +1,4 @@
-#include "app/MainHooks.h"
+#include "core/main_hooks.h"
 
 MainWindowHooks& main_hooks() {
     static MainWindowHooks hooks;

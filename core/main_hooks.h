@@ -1,7 +1,7 @@
 #pragma once
 // What core routines need of the main window. The main window installs these at
 // start-up; when none is installed (tests, tools) the calls do nothing.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "options/OptionSlots.h"
+#include "core/option_slots.h"
 
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <array>
 

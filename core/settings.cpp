@@ -1,9 +1,9 @@
-#include "app/UnitSettings.h"
+#include "core/settings.h"
 
-#include "app/UnitFunction.h"
-#include "files/UnitHexText.h"
-#include "options/HexText.h"
-#include "options/OptionSlots.h"
+#include "core/working_state.h"
+#include "core/hex_text.h"
+#include "core/hex_digits.h"
+#include "core/option_slots.h"
 #include "platform/msg/msg.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "app/UnitStartup.h"
+#include "core/startup_files.h"
 
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 #include "platform/gbk/gbk.h"
 
 #include <algorithm>

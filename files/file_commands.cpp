@@ -1,11 +1,11 @@
-#include "files/UnitFileCmd.h"
+#include "files/file_commands.h"
 
-#include "app/UnitProgramEnd.h"
-#include "files/UnitImageFile.h"
-#include "files/UnitSn8.h"
-#include "files/UnitWrt.h"
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "files/program_end.h"
+#include "files/image_files.h"
+#include "files/sn8_import.h"
+#include "files/wrt_project.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 #include "platform/filedialog/filedialog.h"
 #include "platform/msg/msg.h"
 

@@ -7,7 +7,7 @@
 // the file is refused (unreadable, bad, too large for the chip, empty, wrong
 // password, refused import): a refused file leaves images, model and file names
 // as they were, and the window is redrawn only for an accepted file.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <cstddef>
 #include <cstdint>

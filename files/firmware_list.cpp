@@ -1,4 +1,4 @@
-#include "files/UnitFirmware.h"
+#include "files/firmware_list.h"
 
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"

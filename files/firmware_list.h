@@ -1,7 +1,7 @@
 #pragma once
 // Programmer-firmware catalogue: firmware.name beside the program names, line by
 // line, the firmware S-record file (in Update/) that belongs to each chip model.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "files/UnitImageFile.h"
+#include "files/image_files.h"
 
-#include "app/MainHooks.h"
+#include "core/main_hooks.h"
 #include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
 

@@ -6,7 +6,7 @@
 // the whole file has been read, so a file that fails leaves the image as it was.
 // A failure comes back as a FileResult with a message for the user that names the
 // file and, for a bad record, its line; the caller shows it.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 #include "platform/ini/savefile.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/UnitProgramEnd.h"
+#include "files/program_end.h"
 
 #include <algorithm>
 #include <array>

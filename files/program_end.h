@@ -1,7 +1,7 @@
 #pragma once
 // Program end and derived parameter values: fields of the parameter page that a
 // loaded program or project file implies but does not carry.
-#include "files/UnitImageFile.h"
+#include "files/image_files.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "files/UnitSn8.h"
+#include "files/sn8_import.h"
 
 #include "platform/gbk/gbk.h"
 #include "platform/msg/msg.h"

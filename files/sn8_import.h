@@ -2,8 +2,8 @@
 // Import of .SN8 files (code words and two option words of another vendor's
 // assembler) for the five models that run such code: a word listing, the option
 // bytes of the selected model, and a WRT project built from both.
-#include "app/UnitFunction.h"
-#include "files/UnitImageFile.h"
+#include "core/working_state.h"
+#include "files/image_files.h"
 
 #include <cstdint>
 #include <functional>

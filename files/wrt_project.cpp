@@ -1,8 +1,8 @@
-#include "files/UnitWrt.h"
+#include "files/wrt_project.h"
 
-#include "app/UnitFunction.h"
-#include "app/UnitProgramEnd.h"
-#include "files/UnitImageFile.h"
+#include "core/working_state.h"
+#include "files/program_end.h"
+#include "files/image_files.h"
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"

@@ -1,12 +1,12 @@
-#include "catalogue/gui/UnitDevSel.h"
+#include "gui/chip_selection.h"
 
-#include "app/UnitFunction.h"
-#include "app/UnitSettings.h"
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/MainLink.h"
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "core/working_state.h"
+#include "core/settings.h"
+#include "catalogue/catalogue.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/main_link.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 #include "platform/msg/msg.h"
 
 #include <QCoreApplication>
@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#if __has_include("files/UnitImageFile.h")
-#include "files/UnitImageFile.h"
+#if __has_include("files/image_files.h")
+#include "files/image_files.h"
 namespace {
 bool load_parameter_file(const std::string& path, std::string& error) {
     FileResult r = read_s19(ws().pin_addr_start, ws().chip_addr_end, path, 0);

@@ -1,10 +1,10 @@
-#include "files/gui/UnitFrmEncrypt.h"
+#include "gui/count_limit_dialog.h"
 
-#include "app/UnitFunction.h"
-#include "app/UnitStartup.h"
-#include "files/UnitEncrypt.h"
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "core/working_state.h"
+#include "core/startup_files.h"
+#include "files/enwrt.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 
 #include <QFileDialog>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 // The main window's chip selection (btnDevSel) and option command (btnConfig), and
 // the binding of the dialogs' link to the main window.
-#include "app/gui/UnitMain.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/MainLink.h"
+#include "gui/main_window.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/main_link.h"
 
 #include <QAction>
 #include <QToolButton>

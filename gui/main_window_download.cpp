@@ -1,9 +1,9 @@
 // The main window's download command: the button forwards to the core command,
 // and the download notice is bound to frmDownload.
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
-#include "link/UnitDownloadCmd.h"
-#include "link/UnitNotice.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
+#include "link/download_command.h"
+#include "link/download_notice.h"
 
 #include <QLabel>
 #include <QProgressBar>

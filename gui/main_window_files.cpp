@@ -1,9 +1,9 @@
 // The main window's file commands: each handler hands the window to the core
 // command through a View over its controls.
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
-#include "catalogue/gui/UnitEncryption.h"
-#include "files/UnitFileCmd.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
+#include "gui/password_dialog.h"
+#include "files/file_commands.h"
 
 #include <QAction>
 #include <QPushButton>

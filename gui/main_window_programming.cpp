@@ -1,7 +1,7 @@
 // The main window's commands that open the programming and rolling-code dialogs.
-#include "app/gui/UnitMain.h"
-#include "link/gui/UnitDynamicID.h"
-#include "link/gui/UnitFrmProgram.h"
+#include "gui/main_window.h"
+#include "gui/rolling_code_dialog.h"
+#include "gui/programming_dialog.h"
 
 void TfrmMain::btnProgramClick() { TfrmProgram::open(this); }
 

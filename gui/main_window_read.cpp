@@ -1,8 +1,8 @@
 // The main window's read command and blank check: thin handlers over the core
 // routines of link/UnitReadCmd.
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
-#include "link/UnitReadCmd.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
+#include "link/read_command.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

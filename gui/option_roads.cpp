@@ -1,8 +1,8 @@
-#include "catalogue/gui/UnitOptionRoads.h"
+#include "gui/option_roads.h"
 
-#include "catalogue/gui/UnitEncryption.h"
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/frame/MainLink.h"
+#include "gui/password_dialog.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/frame/main_link.h"
 #include "platform/msg/msg.h"
 
 namespace roads {

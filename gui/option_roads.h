@@ -1,7 +1,7 @@
 #pragma once
 // The two roads that open the option dialog of the selected model: chip selection
 // (after it has applied the model) and the option command of the main window.
-#include "catalogue/UnitCatalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace roads {
 

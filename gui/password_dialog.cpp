@@ -1,8 +1,8 @@
-#include "catalogue/gui/UnitEncryption.h"
+#include "gui/password_dialog.h"
 
-#include "catalogue/UnitEncryption.h"
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/frame/MainLink.h"
+#include "catalogue/password_check.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/frame/main_link.h"
 #include "platform/msg/msg.h"
 
 #include <QGuiApplication>

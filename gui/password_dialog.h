@@ -1,6 +1,6 @@
 #pragma once
 // Password lock TfrmEncryption of the customer-specific chip QX4589.
-#include "catalogue/UnitCatalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "link/gui/UnitFrmProgram.h"
+#include "gui/programming_dialog.h"
 
-#include "app/UnitFunction.h"
-#include "files/UnitHexText.h"
+#include "core/working_state.h"
+#include "core/hex_text.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

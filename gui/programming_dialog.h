@@ -1,7 +1,7 @@
 #pragma once
 // Programming dialog "编程": programs the chip in the socket, optionally after
 // writing the next device ID into the image and downloading it again.
-#include "link/UnitProgram.h"
+#include "link/programming.h"
 
 #include <QDialog>
 

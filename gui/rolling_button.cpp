@@ -1,4 +1,4 @@
-#include "app/gui/RollingButton.h"
+#include "gui/rolling_button.h"
 
 #include <QPushButton>
 #include <QStyle>

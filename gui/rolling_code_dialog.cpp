@@ -1,4 +1,4 @@
-#include "link/gui/UnitDynamicID.h"
+#include "gui/rolling_code_dialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // Rolling-code and count-limit dialog "RollingCode": edits the 64-byte record
 // at the start of the chip page.
-#include "link/UnitRollingCode.h"
+#include "link/rolling_code.h"
 
 #include <QDialog>
 #include <array>

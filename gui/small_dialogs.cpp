@@ -1,8 +1,8 @@
-#include "app/gui/UnitDialogs.h"
+#include "gui/small_dialogs.h"
 
-#include "app/UnitFunction.h"
-#include "app/UnitStartup.h"
-#include "app/gui/UnitMain.h"
+#include "core/working_state.h"
+#include "core/startup_files.h"
+#include "gui/main_window.h"
 #include "platform/msg/msg.h"
 #include "platform/shell/shell.h"
 

@@ -1,4 +1,4 @@
-#include "app/gui/tool_pictures.h"
+#include "gui/tool_pictures.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,7 +1,7 @@
 #pragma once
 // The download command "下载程序": firmware check and update, capacity checks,
 // parameter and chip blocks, the images, the finish command and its answer.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "link/UnitNotice.h"
+#include "link/download_notice.h"
 
-#include "app/MainHooks.h"
+#include "core/main_hooks.h"
 
 DownloadNotice& download_notice() {
     static DownloadNotice n;

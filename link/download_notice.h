@@ -1,7 +1,7 @@
 #pragma once
 // The download notice frmDownload and the enabling of the main window, as the
 // download command and the firmware update drive them. The state is kept here
-// (tests read it); the main window's hooks (app/MainHooks.h) and the handlers
+// (tests read it); the main window's hooks (core/main_hooks.h) and the handlers
 // below, installed by the main window, carry each change to the screen.
 #include <functional>
 #include <string>

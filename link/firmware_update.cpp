@@ -1,10 +1,10 @@
-#include "link/UnitUpdate.h"
+#include "link/firmware_update.h"
 
-#include "app/UnitFunction.h"
-#include "files/UnitFirmware.h"
-#include "link/UnitDownload.h"
-#include "link/UnitLink.h"
-#include "link/UnitNotice.h"
+#include "core/working_state.h"
+#include "files/firmware_list.h"
+#include "link/transfer.h"
+#include "link/hid_link.h"
+#include "link/download_notice.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 

@@ -1,6 +1,6 @@
-#include "link/UnitLink.h"
+#include "link/hid_link.h"
 
-#include "app/MainHooks.h"
+#include "core/main_hooks.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 

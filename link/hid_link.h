@@ -3,8 +3,8 @@
 // attached programmers. In the original these were methods and fields of the
 // main window; here they are core routines over the working state, and the
 // main window forwards its HID events and its activation to the handlers.
-#include "app/UnitFunction.h"
-#include "link/UnitCommands.h"
+#include "core/working_state.h"
+#include "link/commands.h"
 #include "platform/hid/hid.h"
 #include "platform/msg/msg.h"
 

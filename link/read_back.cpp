@@ -1,6 +1,6 @@
-#include "link/UnitReadBack.h"
+#include "link/read_back.h"
 
-#include "link/UnitLink.h"
+#include "link/hid_link.h"
 #include "platform/pause/pause.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // the ROM range), never into the working state directly: the read command
 // hands the scratch over only when every step succeeded, so a failed read
 // leaves the user's images as they were.
-#include "app/UnitFunction.h"
-#include "link/UnitCommands.h"
+#include "core/working_state.h"
+#include "link/commands.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The read command "读取" and the blank check "查空" of the main window, as
 // core routines: the main window's btnReadClick and btnBlkChkClick forward here.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <array>
 #include <cstdint>

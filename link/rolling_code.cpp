@@ -1,9 +1,9 @@
-#include "link/UnitRollingCode.h"
+#include "link/rolling_code.h"
 
-#include "app/MainHooks.h"
-#include "app/UnitSettings.h"
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "core/main_hooks.h"
+#include "core/settings.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 #include "platform/msg/msg.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The rolling-code record: 64 bytes at the start of the chip page that tell the
 // programmer to give every chip a serial number of its own (rolling code) and/or
 // to stop after a number of chips (count limit).
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "link/UnitDownload.h"
+#include "link/transfer.h"
 
-#include "app/MainHooks.h"
-#include "link/UnitLink.h"
+#include "core/main_hooks.h"
+#include "link/hid_link.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Link check and image download: com_link, down_load, eeprom_down_load and
 // bootloader_down_load, over the frame senders and the reply reader of the link.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "options/FlashFields.h"
+#include "options/flash_fields.h"
 
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 namespace codec::flash {
 

@@ -2,7 +2,7 @@
 // Field builders shared by the flash option codecs: item fields decoded back to
 // their items, protection nibble bytes, whole option bytes and the program-target
 // byte of the special configuration area.
-#include "options/OptionEngine.h"
+#include "options/option_engine.h"
 
 #include <cstdint>
 #include <string>

@@ -2,10 +2,10 @@
 // Small builders shared by the index-coded and later multi-field option layouts:
 // one-bit item fields, fixed zero bits, whole fixed bytes, hexadecimal fields that
 // only one direction handles, and the calibration windows written into the image.
-#include "app/UnitFunction.h"
-#include "files/UnitHexText.h"
-#include "options/HexText.h"
-#include "options/OptionEngine.h"
+#include "core/working_state.h"
+#include "core/hex_text.h"
+#include "core/hex_digits.h"
+#include "options/option_engine.h"
 
 #include <cstdint>
 #include <initializer_list>

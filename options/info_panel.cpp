@@ -1,11 +1,11 @@
 // The information panel of the main window: chip, file names, check sums and CRC
 // values; computes the option check sum and the option, EEPROM and boot-loader
 // CRCs and stores the CRCs into the image.
-#include "app/MainHooks.h"
-#include "app/UnitFunction.h"
-#include "link/UnitChecksum.h"
-#include "options/HexText.h"
-#include "options/UnitOption.h"
+#include "core/main_hooks.h"
+#include "core/working_state.h"
+#include "core/check_values.h"
+#include "core/hex_digits.h"
+#include "options/option_dispatch.h"
 
 #include <bitset>
 #include <string>

@@ -1,7 +1,7 @@
-#include "options/MultiField.h"
+#include "options/multi_field.h"
 
-#include "app/UnitFunction.h"
-#include "options/HexText.h"
+#include "core/working_state.h"
+#include "core/hex_digits.h"
 
 namespace codec::mf {
 

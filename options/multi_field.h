@@ -2,7 +2,7 @@
 // Helpers shared by the multi-field option codecs: the field layouts that many
 // models repeat, decoder-only readings of whole numbers, and the parameter-page
 // writes (calibration window, fixed bytes) that some encoders make.
-#include "options/OptionEngine.h"
+#include "options/option_engine.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // The option codec routines of every model (calc_cfg_<model> builds config_option
 // from the option slots, anal_cfg_<model> sets the slots from the image) and the
 // tables that choose them for the selected chip.
-#include "app/UnitFunction.h"
-#include "options/CodecList.h"
+#include "core/working_state.h"
+#include "options/codec_list.h"
 
 #define QUILLON_DECLARE_CODEC(m) \
     void calc_cfg_##m();         \

@@ -1,7 +1,7 @@
-#include "options/UnitOption.h"
+#include "options/option_dispatch.h"
 
-#include "app/MainHooks.h"
-#include "options/OptionCodecs.h"
+#include "core/main_hooks.h"
+#include "options/option_codecs.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "options/OptionEngine.h"
+#include "options/option_engine.h"
 
-#include "app/UnitFunction.h"
-#include "files/UnitHexText.h"
-#include "options/HexText.h"
+#include "core/working_state.h"
+#include "core/hex_text.h"
+#include "core/hex_digits.h"
 
 #include <stdexcept>
 

@@ -32,7 +32,7 @@
 // byte k of the image at config_addr_start + k (Src::Area) or at
 // config_pwaddr_start + k (Src::Copy). Steps run in list order in both directions.
 // A step made with hook() runs code of its own where no field list fits.
-#include "options/OptionSlots.h"
+#include "core/option_slots.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,6 +1,6 @@
-#include "dialogs/boot8051/BootForm.h"
+#include "dialogs/boot8051/boot_form.h"
 
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <QLabel>
 #include <QLayout>

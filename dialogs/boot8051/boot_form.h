@@ -2,8 +2,8 @@
 // Shapes shared by the boot-loader 8051-type dialogs: the three target boxes, radio
 // groups and lists each in a box of their own, the program-block protection lists,
 // and the hexadecimal trim edits read the way the settings store them.
-#include "dialogs/frame/Bytes8051.h"
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/bytes_8051.h"
+#include "dialogs/frame/programming_target.h"
 
 #include <QCheckBox>
 #include <QComboBox>

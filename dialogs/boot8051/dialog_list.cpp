@@ -1,12 +1,12 @@
 // Boot-loader 8051-type option dialogs (QX28F0939 and QX28F0549 sets).
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/boot8051/UnitCfgQN28FXKW.h"
-#include "dialogs/boot8051/UnitCfgQN4597.h"
-#include "dialogs/boot8051/UnitCfgQX28F0939.h"
-#include "dialogs/boot8051/UnitCfgQX28F0939B.h"
-#include "dialogs/boot8051/UnitCfgQX28F0549.h"
-#include "dialogs/boot8051/UnitCfgQX28F4829.h"
-#include "dialogs/boot8051/UnitCfgQX9559.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/boot8051/qn28fxkw_dialog.h"
+#include "dialogs/boot8051/qn4597_dialog.h"
+#include "dialogs/boot8051/qx28f0939_dialog.h"
+#include "dialogs/boot8051/qx28f0939b_dialog.h"
+#include "dialogs/boot8051/qx28f0549_dialog.h"
+#include "dialogs/boot8051/qx28f4829_dialog.h"
+#include "dialogs/boot8051/qx9559_dialog.h"
 
 namespace optdlg {
 

@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQN28FXKW.h"
+#include "dialogs/boot8051/qn28fxkw_dialog.h"
 
 TFrmCfgQN28FXKW* FrmCfgQN28FXKW = nullptr;
 

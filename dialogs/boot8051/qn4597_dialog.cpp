@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQN4597.h"
+#include "dialogs/boot8051/qn4597_dialog.h"
 
 TFrmCfgQN4597* FrmCfgQN4597 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQX28F0549.h"
+#include "dialogs/boot8051/qx28f0549_dialog.h"
 
 TFrmCfgQX28F0549* FrmCfgQX28F0549 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQX28F0939.h"
+#include "dialogs/boot8051/qx28f0939_dialog.h"
 
 TFrmCfgQX28F0939* FrmCfgQX28F0939 = nullptr;
 

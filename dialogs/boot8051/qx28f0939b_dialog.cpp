@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQX28F0939B.h"
+#include "dialogs/boot8051/qx28f0939b_dialog.h"
 
 TFrmCfgQX28F0939B* FrmCfgQX28F0939B = nullptr;
 

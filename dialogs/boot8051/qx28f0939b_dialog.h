@@ -1,6 +1,6 @@
 #pragma once
 // QX28F0939B option dialog on the QX28F0939 form.
-#include "dialogs/boot8051/UnitCfgQX28F0939.h"
+#include "dialogs/boot8051/qx28f0939_dialog.h"
 
 class TFrmCfgQX28F0939B : public optdlg::Form0939 {
 public:

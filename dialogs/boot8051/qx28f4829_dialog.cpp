@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQX28F4829.h"
+#include "dialogs/boot8051/qx28f4829_dialog.h"
 
 TFrmCfgQX28F4829* FrmCfgQX28F4829 = nullptr;
 

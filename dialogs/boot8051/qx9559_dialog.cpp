@@ -1,4 +1,4 @@
-#include "dialogs/boot8051/UnitCfgQX9559.h"
+#include "dialogs/boot8051/qx9559_dialog.h"
 
 TFrmCfgQX9559* FrmCfgQX9559 = nullptr;
 

@@ -1,6 +1,6 @@
-#include "dialogs/calib/CalibGroup.h"
+#include "dialogs/calib/calib_group.h"
 
-#include "app/UnitSettings.h"
+#include "core/settings.h"
 
 #include <QLayout>
 #include <QScrollBar>

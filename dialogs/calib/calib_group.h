@@ -2,7 +2,7 @@
 // Single-byte dialogs with the engineering group of calibrated RC parts: the group's
 // settings go straight into the parameter page after the option copy, and start
 // from their defaults on every opening.
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // Option dialogs with the IRC calibration group and its engineering boxes
 // (QX35P53B, QX35P59, QX85P04, QX85P88, QX85P58).
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/calib/UnitCfgQX35P53B.h"
-#include "dialogs/calib/UnitCfgQX85P58.h"
-#include "dialogs/calib/UnitCfgQX85P88.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/calib/qx35p53b_dialog.h"
+#include "dialogs/calib/qx85p58_dialog.h"
+#include "dialogs/calib/qx85p88_dialog.h"
 
 namespace optdlg {
 

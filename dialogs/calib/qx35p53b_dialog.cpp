@@ -1,4 +1,4 @@
-#include "dialogs/calib/UnitCfgQX35P53B.h"
+#include "dialogs/calib/qx35p53b_dialog.h"
 
 TFrmCfgQX35P53B* FrmCfgQX35P53B = nullptr;
 TFrmCfgQX35P59* FrmCfgQX35P59 = nullptr;

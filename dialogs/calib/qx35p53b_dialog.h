@@ -1,7 +1,7 @@
 #pragma once
 // QX35P53B and QX35P59: oscillator, WDT, P17, LVR and protection on option byte 0,
 // with the engineering group (no calibration window).
-#include "dialogs/calib/CalibGroup.h"
+#include "dialogs/calib/calib_group.h"
 
 namespace optdlg {
 class Qx35p53bForm : public CalibDialog {

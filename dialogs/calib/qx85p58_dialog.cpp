@@ -1,4 +1,4 @@
-#include "dialogs/calib/UnitCfgQX85P58.h"
+#include "dialogs/calib/qx85p58_dialog.h"
 
 TfrmCfgQX85P58* frmCfgQX85P58 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX85P58: oscillator, carrier divider, IROUT logic, pull-up and protection on
 // option byte 0, with the engineering group.
-#include "dialogs/calib/CalibGroup.h"
+#include "dialogs/calib/calib_group.h"
 
 class TfrmCfgQX85P58 : public optdlg::CalibDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/calib/UnitCfgQX85P88.h"
+#include "dialogs/calib/qx85p88_dialog.h"
 
 TFrmCfgQX85P88* FrmCfgQX85P88 = nullptr;
 TFrmCfgQX85P04* FrmCfgQX85P04 = nullptr;

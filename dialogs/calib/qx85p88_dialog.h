@@ -1,7 +1,7 @@
 #pragma once
 // QX85P88 and QX85P04: protection (and QX85P04's oscillator) on option byte 0,
 // placed in the option copy only, with the engineering group.
-#include "dialogs/calib/CalibGroup.h"
+#include "dialogs/calib/calib_group.h"
 
 class TFrmCfgQX85P88 : public optdlg::CalibDialog {
 public:

@@ -1,6 +1,6 @@
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
-#include "dialogs/compat/UnitCfgQX65P548.h"
+#include "dialogs/compat/qx65p548_dialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

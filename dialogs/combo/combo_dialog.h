@@ -7,7 +7,7 @@
 //
 // Every field assigns its bits (WriteMode::Set): "byte := 0xFF" really sets the
 // byte, whatever an earlier field wrote into it.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

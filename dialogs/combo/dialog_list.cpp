@@ -1,19 +1,19 @@
 // Multi-byte combo option dialogs: lists and radios over several option bytes,
 // one family base (QX63P38, QX63P438/QX63P738, QX63P79, QX65P58, QX63P0285,
 // QX63E33, QX66P19, QX66P04/QX66P09, QX66P087, QX68P88).
-#include "dialogs/combo/UnitCfgQX63E33.h"
-#include "dialogs/combo/UnitCfgQX63P0285.h"
-#include "dialogs/combo/UnitCfgQX63P38.h"
-#include "dialogs/combo/UnitCfgQX63P438.h"
-#include "dialogs/combo/UnitCfgQX63P738.h"
-#include "dialogs/combo/UnitCfgQX63P79.h"
-#include "dialogs/combo/UnitCfgQX65P58.h"
-#include "dialogs/combo/UnitCfgQX66P04.h"
-#include "dialogs/combo/UnitCfgQX66P087.h"
-#include "dialogs/combo/UnitCfgQX66P09.h"
-#include "dialogs/combo/UnitCfgQX66P19.h"
-#include "dialogs/combo/UnitCfgQX68P88.h"
-#include "dialogs/frame/DialogRegistry.h"
+#include "dialogs/combo/qx63e33_dialog.h"
+#include "dialogs/combo/qx63p0285_dialog.h"
+#include "dialogs/combo/qx63p38_dialog.h"
+#include "dialogs/combo/qx63p438_dialog.h"
+#include "dialogs/combo/qx63p738_dialog.h"
+#include "dialogs/combo/qx63p79_dialog.h"
+#include "dialogs/combo/qx65p58_dialog.h"
+#include "dialogs/combo/qx66p04_dialog.h"
+#include "dialogs/combo/qx66p087_dialog.h"
+#include "dialogs/combo/qx66p09_dialog.h"
+#include "dialogs/combo/qx66p19_dialog.h"
+#include "dialogs/combo/qx68p88_dialog.h"
+#include "dialogs/frame/dialog_registry.h"
 
 namespace optdlg {
 

@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX63E33.h"
+#include "dialogs/combo/qx63e33_dialog.h"
 
 TFrmCfgQX63E33* FrmCfgQX63E33 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63E33 option dialog: the shared field set with separate data-area and
 // program-area protection, both in both copies.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 class TFrmCfgQX63E33 : public optdlg::combo::ComboDialog {
 public:

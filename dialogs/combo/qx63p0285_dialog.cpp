@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX63P0285.h"
+#include "dialogs/combo/qx63p0285_dialog.h"
 
 #include <QLabel>
 

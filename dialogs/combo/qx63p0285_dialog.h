@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0285 option dialog: the shared field set with the protection bit in both copies.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 class TFrmCfgQX63P0285 : public optdlg::combo::ComboDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX63P38.h"
+#include "dialogs/combo/qx63p38_dialog.h"
 
 TFrmCfgQX63P38* FrmCfgQX63P38 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX63P38 option dialog: the shared field set with the oscillator group.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 class TFrmCfgQX63P38 : public optdlg::combo::ComboDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX63P438.h"
+#include "dialogs/combo/qx63p438_dialog.h"
 
 TFrmCfgQX63P438* FrmCfgQX63P438 = nullptr;
 

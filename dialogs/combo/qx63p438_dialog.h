@@ -1,7 +1,7 @@
 #pragma once
 // QX63P438 and QX63P738 option dialogs: one dialog in two classes, the shared field
 // set with the input filter and the temperature trim's parity in byte 3.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 namespace optdlg::combo {
 class Qx63p438Dialog : public ComboDialog {

@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX63P738.h"
+#include "dialogs/combo/qx63p738_dialog.h"
 
 TFrmCfgQX63P738* FrmCfgQX63P738 = nullptr;
 

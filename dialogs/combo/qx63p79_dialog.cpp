@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX63P79.h"
+#include "dialogs/combo/qx63p79_dialog.h"
 
 #include <QCheckBox>
 #include <QLayout>

@@ -1,6 +1,6 @@
 #pragma once
 // QX63P79 option dialog: the shared field set, the LDO voltage and the ROM block locks.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 class TFrmCfgQX63P79 : public optdlg::combo::ComboDialog {
 public:

@@ -1,6 +1,6 @@
-#include "dialogs/combo/UnitCfgQX65P58.h"
+#include "dialogs/combo/qx65p58_dialog.h"
 
-#include "dialogs/compat/UnitCfgQX65P548.h"
+#include "dialogs/compat/qx65p548_dialog.h"
 #include "platform/msg/msg.h"
 
 

@@ -2,7 +2,7 @@
 // QX65P58 option dialog: brown-out level, clock and instruction cycle in byte 0,
 // the watchdog in byte 1, port, trigger, compatibility, oscillator and protection
 // in byte 3.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 class TFrmCfgQX65P58 : public optdlg::combo::ComboDialog {
 public:

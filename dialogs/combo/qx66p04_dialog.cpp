@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX66P04.h"
+#include "dialogs/combo/qx66p04_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // QX66P04 and QX66P09 option dialogs: one dialog in two classes (they differ in the
 // watchdog-time list), with the high-frequency oscillator, RAM supply, crystal mode,
 // IROUT drive current and the IRC calibration window.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 namespace optdlg::combo {
 class Qx66p04Dialog : public ComboDialog {

@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX66P087.h"
+#include "dialogs/combo/qx66p087_dialog.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX66P087 option dialog: the shared field set with both oscillators, its own LVR
 // codes, RAM retention, the shown temperature trim and the low-voltage detect level.
-#include "dialogs/combo/ComboDialog.h"
+#include "dialogs/combo/combo_dialog.h"
 
 class TFrmCfgQX66P087 : public optdlg::combo::ComboDialog {
 public:

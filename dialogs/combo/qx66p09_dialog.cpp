@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX66P09.h"
+#include "dialogs/combo/qx66p09_dialog.h"
 
 TfrmCfgQX66P09* frmCfgQX66P09 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX66P09 option dialog: the QX66P04 dialog with its own watchdog-time list.
-#include "dialogs/combo/UnitCfgQX66P04.h"
+#include "dialogs/combo/qx66p04_dialog.h"
 
 class TfrmCfgQX66P09 : public optdlg::combo::Qx66p04Dialog {
 public:

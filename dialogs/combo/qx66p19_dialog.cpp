@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX66P19.h"
+#include "dialogs/combo/qx66p19_dialog.h"
 
 TFrmCfgQX66P19* FrmCfgQX66P19 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/combo/UnitCfgQX68P88.h"
+#include "dialogs/combo/qx68p88_dialog.h"
 
 TfrmCfgQX68P88* frmCfgQX68P88 = nullptr;
 

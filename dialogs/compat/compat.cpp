@@ -1,4 +1,4 @@
-#include "dialogs/compat/Compat.h"
+#include "dialogs/compat/compat.h"
 
 #include <QAbstractButton>
 

@@ -2,7 +2,7 @@
 // Pieces shared by the compatibility and calibration dialogs (and the oscillator-mode
 // dialogs built on them): the RC calibration window, the relabelled compatibility
 // radios, radio pairs and the integer edits of the bad-point words.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 // Compatibility option dialogs with calibration windows and page x clock tables
 // (QX65P548, QX66P887, QX69P58, QXA305).
-#include "dialogs/compat/UnitCfgQX65P548.h"
-#include "dialogs/compat/UnitCfgQX66P887.h"
-#include "dialogs/compat/UnitCfgQX69P58.h"
-#include "dialogs/compat/UnitCfgQXA305.h"
-#include "dialogs/frame/DialogRegistry.h"
+#include "dialogs/compat/qx65p548_dialog.h"
+#include "dialogs/compat/qx66p887_dialog.h"
+#include "dialogs/compat/qx69p58_dialog.h"
+#include "dialogs/compat/qxa305_dialog.h"
+#include "dialogs/frame/dialog_registry.h"
 
 
 namespace optdlg {

@@ -1,4 +1,4 @@
-#include "dialogs/compat/Page8100.h"
+#include "dialogs/compat/page_8100.h"
 
 #include <QGroupBox>
 #include <QLabel>

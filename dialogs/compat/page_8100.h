@@ -2,8 +2,8 @@
 // Shared part of the QX66P887 and QXA305 dialogs: the page controls, watchdog,
 // clock, reset, low-frequency clock, reset voltage and protection rows, and the
 // page and clock tables that write the 0x8D00 parameter page.
-#include "dialogs/compat/Compat.h"
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/compat/compat.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "dialogs/compat/UnitCfgQX65P548.h"
+#include "dialogs/compat/qx65p548_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // QX65P548 option dialog: compatibility choice and the RC calibration window.
-#include "dialogs/compat/Compat.h"
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/compat/compat.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

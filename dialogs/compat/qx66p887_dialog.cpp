@@ -1,4 +1,4 @@
-#include "dialogs/compat/UnitCfgQX66P887.h"
+#include "dialogs/compat/qx66p887_dialog.h"
 
 #include <QGroupBox>
 

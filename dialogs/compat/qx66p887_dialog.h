@@ -1,6 +1,6 @@
 #pragma once
 // QX66P887 option dialog: page modes and the 0x8D00 parameter page.
-#include "dialogs/compat/Page8100.h"
+#include "dialogs/compat/page_8100.h"
 
 class TfrmCfgQX66P887 : public optdlg::Page8100Dialog {
 public:

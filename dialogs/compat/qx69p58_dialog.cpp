@@ -1,4 +1,4 @@
-#include "dialogs/compat/UnitCfgQX69P58.h"
+#include "dialogs/compat/qx69p58_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // QX69P58 option dialog: the QX65P548 layout with moved bits and the fixed 1k page.
-#include "dialogs/compat/Compat.h"
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/compat/compat.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

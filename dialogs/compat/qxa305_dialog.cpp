@@ -1,4 +1,4 @@
-#include "dialogs/compat/UnitCfgQXA305.h"
+#include "dialogs/compat/qxa305_dialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // QXA305 option dialog: the QX66P887 rows, the trim and reference settings and the
 // eight bad-point words.
-#include "dialogs/compat/Page8100.h"
+#include "dialogs/compat/page_8100.h"
 
 #include <QLineEdit>
 #include <array>

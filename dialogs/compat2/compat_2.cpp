@@ -1,4 +1,4 @@
-#include "dialogs/compat2/Compat2.h"
+#include "dialogs/compat2/compat_2.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared by the named-option, oscillator-mode and compatibility-switch dialogs.
-#include "dialogs/compat/Compat.h"
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/compat/compat.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,16 +1,16 @@
 // Named-option, mode-switch and oscillator-mode compatibility dialogs (QX1153,
 // QX65P7305/7325/7358/7395/7685, QX65P7365/7375, QX65P7505/7515/7545/7575).
-#include "dialogs/compat2/UnitCfgQX1153.h"
-#include "dialogs/compat2/UnitCfgQX65P7365.h"
-#include "dialogs/compat2/UnitCfgQX65P7505.h"
-#include "dialogs/compat2/UnitCfgQX65P7305.h"
-#include "dialogs/compat2/UnitCfgQX65P7325.h"
-#include "dialogs/compat2/UnitCfgQX65P7358.h"
-#include "dialogs/compat2/UnitCfgQX65P7395.h"
-#include "dialogs/compat2/UnitCfgQX65P7685.h"
-#include "dialogs/compat2/UnitCfgQX65P7545.h"
-#include "dialogs/compat2/UnitCfgQX65P7575.h"
-#include "dialogs/frame/DialogRegistry.h"
+#include "dialogs/compat2/qx1153_dialog.h"
+#include "dialogs/compat2/qx65p7365_dialog.h"
+#include "dialogs/compat2/qx65p7505_dialog.h"
+#include "dialogs/compat2/qx65p7305_dialog.h"
+#include "dialogs/compat2/qx65p7325_dialog.h"
+#include "dialogs/compat2/qx65p7358_dialog.h"
+#include "dialogs/compat2/qx65p7395_dialog.h"
+#include "dialogs/compat2/qx65p7685_dialog.h"
+#include "dialogs/compat2/qx65p7545_dialog.h"
+#include "dialogs/compat2/qx65p7575_dialog.h"
+#include "dialogs/frame/dialog_registry.h"
 
 
 namespace optdlg {

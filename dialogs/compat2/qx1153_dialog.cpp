@@ -1,4 +1,4 @@
-#include "dialogs/compat2/UnitCfgQX1153.h"
+#include "dialogs/compat2/qx1153_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7305 option dialog: the QX65P7325 dialog under its own name.
-#include "dialogs/compat2/Switch.h"
+#include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7305 : public optdlg::SwitchDialog {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7325 option dialog: compatibility boxes for QX65P7575, QX65P7505 and QX65P7545.
-#include "dialogs/compat2/Switch.h"
+#include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7325 : public optdlg::SwitchDialog {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7358 option dialog: page, oscillator and CPU clock settings without compatibility modes.
-#include "dialogs/compat2/Switch.h"
+#include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7358 : public optdlg::SwitchDialog {
 public:

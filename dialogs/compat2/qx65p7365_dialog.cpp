@@ -1,4 +1,4 @@
-#include "dialogs/compat2/UnitCfgQX65P7365.h"
+#include "dialogs/compat2/qx65p7365_dialog.h"
 
 #include <QGroupBox>
 

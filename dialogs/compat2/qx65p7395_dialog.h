@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7395 option dialog: compatibility boxes for QX65P7575 and QX65P7545.
-#include "dialogs/compat2/Switch.h"
+#include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7395 : public optdlg::SwitchDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/compat2/UnitCfgQX65P7505.h"
+#include "dialogs/compat2/qx65p7505_dialog.h"
 
 #include <QGroupBox>
 

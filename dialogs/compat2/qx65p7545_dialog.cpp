@@ -1,4 +1,4 @@
-#include "dialogs/compat2/UnitCfgQX65P7545.h"
+#include "dialogs/compat2/qx65p7545_dialog.h"
 
 #include <QGroupBox>
 

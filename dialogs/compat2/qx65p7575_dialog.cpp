@@ -1,4 +1,4 @@
-#include "dialogs/compat2/UnitCfgQX65P7575.h"
+#include "dialogs/compat2/qx65p7575_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7685 option dialog: drive strengths and internal clock modes; its compatibility boxes stay hidden.
-#include "dialogs/compat2/Switch.h"
+#include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7685 : public optdlg::SwitchDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/compat2/Switch.h"
+#include "dialogs/compat2/switch.h"
 
 #include "platform/msg/msg.h"
 

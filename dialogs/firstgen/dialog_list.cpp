@@ -1,15 +1,15 @@
 // First-generation single-byte option dialogs (QX35 and VZ/VK sets).
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/firstgen/UnitCfgQX35P33.h"
-#include "dialogs/firstgen/UnitCfgQX35P39B.h"
-#include "dialogs/firstgen/UnitCfgQX35P64.h"
-#include "dialogs/firstgen/UnitCfgQX35P69.h"
-#include "dialogs/firstgen/UnitCfgQX35T58.h"
-#include "dialogs/firstgen/UnitCfgVK62P83.h"
-#include "dialogs/firstgen/UnitCfgVZ33P53.h"
-#include "dialogs/firstgen/UnitCfgVZ33P79.h"
-#include "dialogs/firstgen/UnitCfgVZ33P89.h"
-#include "dialogs/firstgen/UnitCfgVZ62P53.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/firstgen/qx35p33_dialog.h"
+#include "dialogs/firstgen/qx35p39b_dialog.h"
+#include "dialogs/firstgen/qx35p64_dialog.h"
+#include "dialogs/firstgen/qx35p69_dialog.h"
+#include "dialogs/firstgen/qx35t58_dialog.h"
+#include "dialogs/firstgen/vk62p83_dialog.h"
+#include "dialogs/firstgen/vz33p53_dialog.h"
+#include "dialogs/firstgen/vz33p79_dialog.h"
+#include "dialogs/firstgen/vz33p89_dialog.h"
+#include "dialogs/firstgen/vz62p53_dialog.h"
 
 namespace optdlg {
 

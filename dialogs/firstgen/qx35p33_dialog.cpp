@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgQX35P33.h"
+#include "dialogs/firstgen/qx35p33_dialog.h"
 
 #include <QGroupBox>
 

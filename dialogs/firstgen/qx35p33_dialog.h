@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 class TFrmCfgQX35P33 : public optdlg::SingleByteDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgQX35P39B.h"
+#include "dialogs/firstgen/qx35p39b_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 class TfrmCfgQX35P39B : public optdlg::SingleByteDialog {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // QX35P64 and QX35P74: radio pairs on option byte 0.
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 class TFrmCfgQX35P64 : public optdlg::SingleByteDialog {
 public:

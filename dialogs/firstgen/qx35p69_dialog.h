@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/firstgen/UnitCfgVK62P83.h"
+#include "dialogs/firstgen/vk62p83_dialog.h"
 
 class TFrmCfgQX35P69 : public optdlg::Form358 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgQX35P64.h"
+#include "dialogs/firstgen/qx35p64_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,3 +1,3 @@
-#include "dialogs/firstgen/UnitCfgQX35T58.h"
+#include "dialogs/firstgen/qx35t58_dialog.h"
 
 TFrmCfgQX35T58* FrmCfgQX35T58 = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/firstgen/UnitCfgVK62P83.h"
+#include "dialogs/firstgen/vk62p83_dialog.h"
 
 // No click handler on the LVR box: the voltage radios follow it only at show.
 class TFrmCfgQX35T58 : public optdlg::Form358 {

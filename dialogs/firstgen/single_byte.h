@@ -2,7 +2,7 @@
 // What the first-generation single-byte dialogs share: only option byte 0 is
 // built, and bit 7 is the code-protection bit, which the option area always gets
 // as 1 and the option copy as 0 when protection is chosen.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgVK62P83.h"
+#include "dialogs/firstgen/vk62p83_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // VK62P83 option dialog; QX35P69 and QX35T58 use the same form and mapping.
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 namespace optdlg {
 // The form shared by VK62P83, QX35P69 and QX35T58.

@@ -1,6 +1,6 @@
-#include "dialogs/firstgen/UnitCfgVZ33P53.h"
+#include "dialogs/firstgen/vz33p53_dialog.h"
 
-#include "options/UnitOption.h"
+#include "options/option_dispatch.h"
 
 #include <QGroupBox>
 

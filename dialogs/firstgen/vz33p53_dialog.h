@@ -1,7 +1,7 @@
 #pragma once
 // VZ33P53 and VZ33P54: the dialog sets the option slots, and the model's encoder
 // builds option byte 0 from them.
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 namespace optdlg {
 class EncoderForm : public SingleByteDialog {

@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgVZ33P79.h"
+#include "dialogs/firstgen/vz33p79_dialog.h"
 
 #include <QGroupBox>
 

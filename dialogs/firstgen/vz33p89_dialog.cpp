@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgVZ33P89.h"
+#include "dialogs/firstgen/vz33p89_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "dialogs/firstgen/UnitCfgVZ62P53.h"
+#include "dialogs/firstgen/vz62p53_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // VZ62P53 (carrier divider) and VZ62P53R (carrier, oscillator, logic).
-#include "dialogs/firstgen/SingleByte.h"
+#include "dialogs/firstgen/single_byte.h"
 
 namespace optdlg {
 class CarrierForm : public SingleByteDialog {

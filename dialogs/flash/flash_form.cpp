@@ -1,7 +1,7 @@
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
-#include "dialogs/frame/Bytes8051.h"
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/bytes_8051.h"
+#include "dialogs/frame/programming_target.h"
 
 #include <QGroupBox>
 

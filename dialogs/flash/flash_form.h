@@ -3,7 +3,7 @@
 // groups (…_0 writes 0 and "1", …_1 writes 1 and "2", …_1 the default), the
 // three-way watchdog mode group, lists whose slot holds a number per item, bits
 // cleared or set on every OK, complement bytes and the programming-target list.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX1121B.h"
+#include "dialogs/flash/qx1121b_dialog.h"
 
 TfrmCfgQX1121B* frmCfgQX1121B = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX1121B option dialog, on the QX63F0513 form.
-#include "dialogs/flash/UnitCfgQX63F0513.h"
+#include "dialogs/flash/qx63f0513_dialog.h"
 
 class TfrmCfgQX1121B : public optdlg::Form0513 {
 public:

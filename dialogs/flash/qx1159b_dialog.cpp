@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX1159B.h"
+#include "dialogs/flash/qx1159b_dialog.h"
 
 TfrmCfgQX1159B* frmCfgQX1159B = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX1171.h"
+#include "dialogs/flash/qx1171_dialog.h"
 
 TfrmCfgQX1171* frmCfgQX1171 = nullptr;
 

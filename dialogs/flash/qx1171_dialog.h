@@ -1,6 +1,6 @@
 #pragma once
 // QX1171 option dialog, on the QX63F0513 form.
-#include "dialogs/flash/UnitCfgQX63F0513.h"
+#include "dialogs/flash/qx63f0513_dialog.h"
 
 class TfrmCfgQX1171 : public optdlg::Form0513 {
 public:

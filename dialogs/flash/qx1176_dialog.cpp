@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX1176.h"
+#include "dialogs/flash/qx1176_dialog.h"
 
 TfrmCfgQX1176* frmCfgQX1176 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0506.h"
+#include "dialogs/flash/qx63f0506_dialog.h"
 
 TfrmCfgQX63F0506* frmCfgQX63F0506 = nullptr;
 

@@ -2,7 +2,7 @@
 // QX63F0506 option dialog and the form it shares with QX1159B: options from CO2 on,
 // list slots holding the field's bit pattern plus one, checks on divider, HIRC
 // frequency and LVR.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 namespace optdlg {
 class Form0506 : public flash::FlashForm {

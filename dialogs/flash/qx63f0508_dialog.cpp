@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0508.h"
+#include "dialogs/flash/qx63f0508_dialog.h"
 
 TFrmCfgQX63F0508* FrmCfgQX63F0508 = nullptr;
 

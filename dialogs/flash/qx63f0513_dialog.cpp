@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0513.h"
+#include "dialogs/flash/qx63f0513_dialog.h"
 
 TfrmCfgQX63F0513* frmCfgQX63F0513 = nullptr;
 

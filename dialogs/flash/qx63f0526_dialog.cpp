@@ -1,9 +1,9 @@
-#include "dialogs/flash/UnitCfgQX63F0526.h"
+#include "dialogs/flash/qx63f0526_dialog.h"
 
 #include <QGroupBox>
 
-#include "dialogs/frame/Target.h"
-#include "files/UnitHexText.h"
+#include "dialogs/frame/programming_target.h"
+#include "core/hex_text.h"
 
 TfrmCfgQX63F0526* frmCfgQX63F0526 = nullptr;
 

@@ -2,7 +2,7 @@
 // QX63F0526 option dialog: the option buffer starts from zeros and every option is
 // a bit field of stated start bit and width; lists whose items begin with the bit
 // pattern they write, and trim edits whose values reach the option bytes.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 #include <QLineEdit>
 

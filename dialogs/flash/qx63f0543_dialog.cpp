@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0543.h"
+#include "dialogs/flash/qx63f0543_dialog.h"
 
 TfrmCfgQX63F0543* frmCfgQX63F0543 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0573.h"
+#include "dialogs/flash/qx63f0573_dialog.h"
 
 TfrmCfgQX63F0573* frmCfgQX63F0573 = nullptr;
 

@@ -2,7 +2,7 @@
 // QX63F0573 option dialog and the form it shares with QX63F0543 (and QX1121): the
 // oscillator mode decides two derived fields of CO5 and the pair CO6/CO7, and the
 // LVR voltage is checked against oscillator, RC frequency and CPU divider.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 namespace optdlg {
 class Form0573 : public flash::FlashForm {

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0573B.h"
+#include "dialogs/flash/qx63f0573b_dialog.h"
 
 TfrmCfgQX63F0573B* frmCfgQX63F0573B = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0578B.h"
+#include "dialogs/flash/qx63f0578b_dialog.h"
 
 TfrmCfgQX63F0578B* frmCfgQX63F0578B = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0673.h"
+#include "dialogs/flash/qx63f0673_dialog.h"
 
 TfrmCfgQX63F0673* frmCfgQX63F0673 = nullptr;
 

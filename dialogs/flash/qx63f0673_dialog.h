@@ -1,7 +1,7 @@
 #pragma once
 // QX63F0673 option dialog and the form it shares with QX63F0673B: options from CO2
 // on, list slots holding the field's bit pattern plus one, op-amp enable in CO5.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 namespace optdlg {
 class Form0673 : public flash::FlashForm {

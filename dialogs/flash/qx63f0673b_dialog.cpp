@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0673B.h"
+#include "dialogs/flash/qx63f0673b_dialog.h"
 
 TfrmCfgQX63F0673B* frmCfgQX63F0673B = nullptr;
 

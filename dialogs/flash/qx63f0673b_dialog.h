@@ -1,6 +1,6 @@
 #pragma once
 // QX63F0673B option dialog, on the QX63F0673 form.
-#include "dialogs/flash/UnitCfgQX63F0673.h"
+#include "dialogs/flash/qx63f0673_dialog.h"
 
 class TfrmCfgQX63F0673B : public optdlg::Form0673 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0678.h"
+#include "dialogs/flash/qx63f0678_dialog.h"
 
 TfrmCfgQX63F0678* frmCfgQX63F0678 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63F0678 option dialog (also QX1141) and the form it shares with QX63F0678B and
 // QX63F7138: options in CO0..CO3, two LVR checks against the CPU divider.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 namespace optdlg {
 class Form0678 : public flash::FlashForm {

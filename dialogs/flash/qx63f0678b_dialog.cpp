@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0678B.h"
+#include "dialogs/flash/qx63f0678b_dialog.h"
 
 TfrmCfgQX63F0678B* frmCfgQX63F0678B = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX63F0678B option dialog, on the QX63F0678 form.
-#include "dialogs/flash/UnitCfgQX63F0678.h"
+#include "dialogs/flash/qx63f0678_dialog.h"
 
 class TfrmCfgQX63F0678B : public optdlg::Form0678 {
 public:

@@ -1,6 +1,6 @@
-#include "dialogs/flash/UnitCfgQX63F0696.h"
+#include "dialogs/flash/qx63f0696_dialog.h"
 
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/programming_target.h"
 
 TFrmCfgQX63F0696* FrmCfgQX63F0696 = nullptr;
 

@@ -2,7 +2,7 @@
 // QX63F0696 option dialog (also QX63F0698 and QX63F0693) and the six-byte form it
 // shares with QX63F0833 and QX63F0508: three option bytes, each followed by its
 // complement, on the lock slots.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 namespace optdlg {
 class Form0696 : public flash::FlashForm {

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0833.h"
+#include "dialogs/flash/qx63f0833_dialog.h"
 
 TFrmCfgQX63F0833* FrmCfgQX63F0833 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F0863.h"
+#include "dialogs/flash/qx63f0863_dialog.h"
 
 TFrmCfgQX63F0863* FrmCfgQX63F0863 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63F0863 option dialog (also QX63F0503): three option bytes with their
 // complements, more fields than the QX63F0696 form, and the HIRC frequency.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 class TFrmCfgQX63F0863 : public optdlg::flash::FlashForm {
 public:

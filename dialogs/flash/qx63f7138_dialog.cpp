@@ -1,4 +1,4 @@
-#include "dialogs/flash/UnitCfgQX63F7138.h"
+#include "dialogs/flash/qx63f7138_dialog.h"
 
 TfrmCfgQX63F7138* frmCfgQX63F7138 = nullptr;
 

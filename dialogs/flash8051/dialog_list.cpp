@@ -1,14 +1,14 @@
 // 8051-type option dialogs of the QX28F4839 group and its relatives: complement
 // pairs, protection bytes and repeated option groups.
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/flash8051/UnitCfgQX28F4839.h"
-#include "dialogs/flash8051/UnitCfgQX28F4869.h"
-#include "dialogs/flash8051/UnitCfgQX28F0559.h"
-#include "dialogs/flash8051/UnitCfgQX28F0519.h"
-#include "dialogs/flash8051/UnitCfgQR28F4356.h"
-#include "dialogs/flash8051/UnitCfgQX28F4889.h"
-#include "dialogs/flash8051/UnitCfgQX28F4899.h"
-#include "dialogs/flash8051/UnitCfgQX28F0542.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/flash8051/qx28f4839_dialog.h"
+#include "dialogs/flash8051/qx28f4869_dialog.h"
+#include "dialogs/flash8051/qx28f0559_dialog.h"
+#include "dialogs/flash8051/qx28f0519_dialog.h"
+#include "dialogs/flash8051/qr28f4356_dialog.h"
+#include "dialogs/flash8051/qx28f4889_dialog.h"
+#include "dialogs/flash8051/qx28f4899_dialog.h"
+#include "dialogs/flash8051/qx28f0542_dialog.h"
 
 
 namespace optdlg {

@@ -1,4 +1,4 @@
-#include "dialogs/flash8051/Form8051.h"
+#include "dialogs/flash8051/form_8051.h"
 
 #include <QGroupBox>
 

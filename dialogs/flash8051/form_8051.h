@@ -2,8 +2,8 @@
 // Shapes shared by the 8051-type option forms: two-way radio groups on one bit and
 // the byte steps (fixed bits, complements, protection, repeated groups) run in the
 // field order.
-#include "dialogs/frame/Bytes8051.h"
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/bytes_8051.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "dialogs/flash8051/UnitCfgQR28F4356.h"
+#include "dialogs/flash8051/qr28f4356_dialog.h"
 
 TFrmCfgQR28F4356* FrmCfgQR28F4356 = nullptr;
 

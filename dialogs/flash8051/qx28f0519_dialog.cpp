@@ -1,4 +1,4 @@
-#include "dialogs/flash8051/UnitCfgQX28F0519.h"
+#include "dialogs/flash8051/qx28f0519_dialog.h"
 
 TFrmCfgQX28F0519* FrmCfgQX28F0519 = nullptr;
 

@@ -1,6 +1,6 @@
-#include "dialogs/flash8051/UnitCfgQX28F0542.h"
+#include "dialogs/flash8051/qx28f0542_dialog.h"
 
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/programming_target.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX28F0542 option dialog: crystal drive, warm-up and filter options, five program
 // block protection bytes and three fixed ones; 34 option bytes go into the image.
-#include "dialogs/flash8051/Form8051.h"
+#include "dialogs/flash8051/form_8051.h"
 
 class TFrmCfgQX28F0542 : public optdlg::Form8051 {
 public:

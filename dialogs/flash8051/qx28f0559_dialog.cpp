@@ -1,4 +1,4 @@
-#include "dialogs/flash8051/UnitCfgQX28F0559.h"
+#include "dialogs/flash8051/qx28f0559_dialog.h"
 
 TFrmCfgQX28F0559* FrmCfgQX28F0559 = nullptr;
 

@@ -1,7 +1,7 @@
-#include "dialogs/flash8051/UnitCfgQX28F4839.h"
+#include "dialogs/flash8051/qx28f4839_dialog.h"
 
-#include "dialogs/frame/Bytes8051.h"
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/bytes_8051.h"
+#include "dialogs/frame/programming_target.h"
 
 TFrmCfgQX28F4839* FrmCfgQX28F4839 = nullptr;
 

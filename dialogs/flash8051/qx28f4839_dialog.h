@@ -1,7 +1,7 @@
 #pragma once
 // QX28F4839 option dialog and the form it shares with QX28F4869, QX28F0559,
 // QX28F0519 and QR28F4356.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

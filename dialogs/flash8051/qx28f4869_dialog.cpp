@@ -1,4 +1,4 @@
-#include "dialogs/flash8051/UnitCfgQX28F4869.h"
+#include "dialogs/flash8051/qx28f4869_dialog.h"
 
 TFrmCfgQX28F4869* FrmCfgQX28F4869 = nullptr;
 

@@ -1,6 +1,6 @@
-#include "dialogs/flash8051/UnitCfgQX28F4889.h"
+#include "dialogs/flash8051/qx28f4889_dialog.h"
 
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/programming_target.h"
 
 #include <QGroupBox>
 

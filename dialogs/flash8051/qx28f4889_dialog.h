@@ -1,7 +1,7 @@
 #pragma once
 // QX28F4889 option dialog: option bytes stored as repeated groups of four, a fixed
 // protection byte and two combination rules that refuse the OK with a warning.
-#include "dialogs/flash8051/Form8051.h"
+#include "dialogs/flash8051/form_8051.h"
 
 class TFrmCfgQX28F4889 : public optdlg::Form8051 {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // QX28F4899 option dialog: the programming target only; every option byte stays 0xFF.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 class QComboBox;
 

@@ -1,11 +1,11 @@
 // Flash option dialogs with LVR rules (QX63F4823 set, QN1118 and QX1102) and J655.
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/flashlvr/UnitCfgQX63F4823.h"
-#include "dialogs/flashlvr/UnitCfgQX63F4828.h"
-#include "dialogs/flashlvr/UnitCfgQX9553.h"
-#include "dialogs/flashlvr/UnitCfgQX1102.h"
-#include "dialogs/flashlvr/UnitCfgQN1118.h"
-#include "dialogs/flashlvr/UnitCfgJ655.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/flashlvr/qx63f4823_dialog.h"
+#include "dialogs/flashlvr/qx63f4828_dialog.h"
+#include "dialogs/flashlvr/qx9553_dialog.h"
+#include "dialogs/flashlvr/qx1102_dialog.h"
+#include "dialogs/flashlvr/qn1118_dialog.h"
+#include "dialogs/flashlvr/j655_dialog.h"
 
 namespace optdlg {
 

@@ -1,4 +1,4 @@
-#include "dialogs/flashlvr/UnitCfgJ655.h"
+#include "dialogs/flashlvr/j655_dialog.h"
 
 #include <QGroupBox>
 

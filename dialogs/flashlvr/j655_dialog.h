@@ -2,7 +2,7 @@
 // J655 option dialog: fifteen 16-bit option words (CO0..CO29) with option checks,
 // memory, port, clock, watchdog, LVR and analog options and twelve hexadecimal
 // calibration trims; no check refuses its OK.
-#include "dialogs/flashlvr/LvrForm.h"
+#include "dialogs/flashlvr/lvr_form.h"
 
 class TfrmCfgJ655 : public optdlg::flashlvr::LvrForm {
 public:

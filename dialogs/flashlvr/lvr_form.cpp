@@ -1,6 +1,6 @@
-#include "dialogs/flashlvr/LvrForm.h"
+#include "dialogs/flashlvr/lvr_form.h"
 
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // QX1102, QN1118 and J655): the radio groups they share, fields whose value runs
 // over two bytes, fixed bytes and closing masks, hexadecimal trims read the lenient
 // way (strtohex of "0x" + text, no message), the programming target and the buttons.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 #include <QLineEdit>
 

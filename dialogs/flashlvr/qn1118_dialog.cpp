@@ -1,4 +1,4 @@
-#include "dialogs/flashlvr/UnitCfgQN1118.h"
+#include "dialogs/flashlvr/qn1118_dialog.h"
 
 TfrmCfgQN1118* frmCfgQN1118 = nullptr;
 

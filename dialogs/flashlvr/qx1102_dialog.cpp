@@ -1,4 +1,4 @@
-#include "dialogs/flashlvr/UnitCfgQX1102.h"
+#include "dialogs/flashlvr/qx1102_dialog.h"
 
 TfrmCfgQX1102* frmCfgQX1102 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX1102 option dialog: options in CO4..CO6 on lock8..lock15, page1 and page2, fixed
 // bytes over CO0..CO21, and a note when the LVR voltage is low for the clock divider.
-#include "dialogs/flashlvr/LvrForm.h"
+#include "dialogs/flashlvr/lvr_form.h"
 
 class TfrmCfgQX1102 : public optdlg::flashlvr::LvrForm {
 public:

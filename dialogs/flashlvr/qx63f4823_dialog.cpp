@@ -1,4 +1,4 @@
-#include "dialogs/flashlvr/UnitCfgQX63F4823.h"
+#include "dialogs/flashlvr/qx63f4823_dialog.h"
 
 TfrmCfgQX63F4823* frmCfgQX63F4823 = nullptr;
 

@@ -2,7 +2,7 @@
 // QX63F4823 option dialog and the form it shares with QX63F4828 and QX9553: options
 // in CO0..CO5 on lock9..lock15 and page0..page5, with the LVR voltages each clock
 // divider allows.
-#include "dialogs/flashlvr/LvrForm.h"
+#include "dialogs/flashlvr/lvr_form.h"
 
 namespace optdlg {
 class Form4823 : public flashlvr::LvrForm {

@@ -1,4 +1,4 @@
-#include "dialogs/flashlvr/UnitCfgQX63F4828.h"
+#include "dialogs/flashlvr/qx63f4828_dialog.h"
 
 TfrmCfgQX63F4828* frmCfgQX63F4828 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX63F4828 option dialog, on the QX63F4823 form.
-#include "dialogs/flashlvr/UnitCfgQX63F4823.h"
+#include "dialogs/flashlvr/qx63f4823_dialog.h"
 
 class TfrmCfgQX63F4828 : public optdlg::Form4823 {
 public:

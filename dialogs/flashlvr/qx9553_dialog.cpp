@@ -1,4 +1,4 @@
-#include "dialogs/flashlvr/UnitCfgQX9553.h"
+#include "dialogs/flashlvr/qx9553_dialog.h"
 
 TfrmCfgQX9553* frmCfgQX9553 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX9553 option dialog, on the QX63F4823 form.
-#include "dialogs/flashlvr/UnitCfgQX63F4823.h"
+#include "dialogs/flashlvr/qx63f4823_dialog.h"
 
 class TfrmCfgQX9553 : public optdlg::Form4823 {
 public:

@@ -1,12 +1,12 @@
 // Flash option dialogs on the W553 form and the QX63F0336 set.
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/flashw553/UnitCfgQX1489.h"
-#include "dialogs/flashw553/UnitCfgQX4526.h"
-#include "dialogs/flashw553/UnitCfgQX63F0336.h"
-#include "dialogs/flashw553/UnitCfgQX63F0356.h"
-#include "dialogs/flashw553/UnitCfgQX65F7135.h"
-#include "dialogs/flashw553/UnitCfgQX65F7185.h"
-#include "dialogs/flashw553/UnitCfgW553.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/flashw553/qx1489_dialog.h"
+#include "dialogs/flashw553/qx4526_dialog.h"
+#include "dialogs/flashw553/qx63f0336_dialog.h"
+#include "dialogs/flashw553/qx63f0356_dialog.h"
+#include "dialogs/flashw553/qx65f7135_dialog.h"
+#include "dialogs/flashw553/qx65f7185_dialog.h"
+#include "dialogs/flashw553/w553_dialog.h"
 
 namespace optdlg {
 

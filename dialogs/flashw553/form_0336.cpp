@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/Form0336.h"
+#include "dialogs/flashw553/form_0336.h"
 
 #include <QGroupBox>
 

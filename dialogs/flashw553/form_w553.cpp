@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/FormW553.h"
+#include "dialogs/flashw553/form_w553.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgQX1489.h"
+#include "dialogs/flashw553/qx1489_dialog.h"
 
 TfrmCfgQX1489* frmCfgQX1489 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgQX4526.h"
+#include "dialogs/flashw553/qx4526_dialog.h"
 
 TfrmCfgQX4526* frmCfgQX4526 = nullptr;
 

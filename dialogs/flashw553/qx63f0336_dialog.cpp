@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgQX63F0336.h"
+#include "dialogs/flashw553/qx63f0336_dialog.h"
 
 TfrmCfgQX63F0336* frmCfgQX63F0336 = nullptr;
 

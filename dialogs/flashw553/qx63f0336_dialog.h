@@ -1,6 +1,6 @@
 #pragma once
 // QX63F0336 option dialog, on the protected-area form.
-#include "dialogs/flashw553/Form0336.h"
+#include "dialogs/flashw553/form_0336.h"
 
 class TfrmCfgQX63F0336 : public optdlg::w553::Form0336 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgQX63F0356.h"
+#include "dialogs/flashw553/qx63f0356_dialog.h"
 
 TfrmCfgQX63F0356* frmCfgQX63F0356 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgQX65F7135.h"
+#include "dialogs/flashw553/qx65f7135_dialog.h"
 
 TfrmCfgQX65F7135* frmCfgQX65F7135 = nullptr;
 

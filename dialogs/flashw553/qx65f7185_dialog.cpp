@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgQX65F7185.h"
+#include "dialogs/flashw553/qx65f7185_dialog.h"
 
 TfrmCfgQX65F7185* frmCfgQX65F7185 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX65F7185 option dialog, on the W553 form with the controls and texts of QX1489.
-#include "dialogs/flashw553/FormW553.h"
+#include "dialogs/flashw553/form_w553.h"
 
 class TfrmCfgQX65F7185 : public optdlg::w553::FormW553 {
 public:

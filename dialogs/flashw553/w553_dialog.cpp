@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/UnitCfgW553.h"
+#include "dialogs/flashw553/w553_dialog.h"
 
 TfrmCfgW553* frmCfgW553 = nullptr;
 

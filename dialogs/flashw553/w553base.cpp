@@ -1,6 +1,6 @@
-#include "dialogs/flashw553/W553Base.h"
+#include "dialogs/flashw553/w553base.h"
 
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>

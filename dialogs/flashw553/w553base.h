@@ -2,7 +2,7 @@
 // Shapes shared by the dialogs of this folder (the W553 form and the QX63F0336
 // set): lists the user may also type into, hexadecimal trim edits and the masks
 // that close a byte after its fields.
-#include "dialogs/flash/FlashForm.h"
+#include "dialogs/flash/flash_form.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
-#include "dialogs/frame/Bindings.h"
+#include "dialogs/frame/bindings.h"
 
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 #include "platform/msg/msg.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // how to show its slot in its controls and how to encode its controls into bits of
 // config_option and back into its slot text; an option dialog is a list of fields
 // run in its table order.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "dialogs/frame/Bytes8051.h"
+#include "dialogs/frame/bytes_8051.h"
 
 namespace optdlg::b8051 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Byte conventions of the 8051-type option words: complement pairs, protection
 // bytes with their level complemented in the high nibble, repeated groups of four.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "dialogs/frame/DialogRegistry.h"
+#include "dialogs/frame/dialog_registry.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The option dialog classes that are built, by class name: how to create one and
 // the instance variable that holds it while it is shown. The list itself is in
-// dialogs/DialogList.cpp.
-#include "dialogs/frame/OptionDialog.h"
+// dialogs/dialog_list.cpp.
+#include "dialogs/frame/option_dialog.h"
 
 #include <functional>
 #include <string_view>

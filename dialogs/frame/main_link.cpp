@@ -1,6 +1,6 @@
-#include "dialogs/frame/MainLink.h"
+#include "dialogs/frame/main_link.h"
 
-#include "app/MainHooks.h"
+#include "core/main_hooks.h"
 
 namespace optdlg {
 

@@ -1,9 +1,9 @@
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
-#include "app/UnitSettings.h"
-#include "dialogs/frame/MainLink.h"
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "core/settings.h"
+#include "dialogs/frame/main_link.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 #include "platform/msg/msg.h"
 
 #include <QAbstractItemView>

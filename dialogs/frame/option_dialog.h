@@ -31,7 +31,7 @@
 //     extern TFrmCfgQX0000* FrmCfgQX0000;
 //
 // and one line in its family's dialogs/<family>/List.cpp (the families are
-// gathered in dialogs/DialogList.cpp). Once listed, the registry tests hold the
+// gathered in dialogs/dialog_list.cpp). Once listed, the registry tests hold the
 // dialog to the screen limit and its OK against its model's encoder.
 //
 // What the frame carries, so that a dialog stays a list of declarations:
@@ -46,7 +46,7 @@
 //   (enables/disables other controls), HexField (Parse hook gets the text and the
 //   checks), IntField (decimal, "$"/"x"/"0x" hex, sign, blanks; IntRule range
 //   box ends the OK at that edit), TableField (bytes keyed by one or two
-//   controls), StepField (any step in OK order), Target* (dialogs/frame/Target.h).
+//   controls), StepField (any step in OK order), Target* (dialogs/frame/programming_target.h).
 //   A field may have no slot (SlotRef{}); a Choice may set further slots.
 // - Show: first_char_pick and other ShowPick rules; "READ ERROR" (nothing
 //   stored) shows the defaults without a message; SwitchSets show or hide
@@ -55,13 +55,13 @@
 //   of Rule run by run_rules; a refused OK shows one message and focuses the
 //   first bad field. Policy.protection is the protection step as data;
 //   put_window writes a calibration window in the order the model keeps it;
-//   dialogs/frame/Bytes8051.h holds the 8051 complement and protection bytes.
+//   dialogs/frame/bytes_8051.h holds the 8051 complement and protection bytes.
 //
 // Hooks for what a field list cannot say: show_first (before the slots),
 // show_extra (after show), encode_extra, checks, protection_step, fixed_bytes.
-#include "app/UnitFunction.h"
-#include "catalogue/UnitCatalogue.h"
-#include "dialogs/frame/Bindings.h"
+#include "core/working_state.h"
+#include "catalogue/catalogue.h"
+#include "dialogs/frame/bindings.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/programming_target.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

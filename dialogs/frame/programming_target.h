@@ -3,7 +3,7 @@
 // choice lives in the dialog's target slot, in flash_flag / eeprom_flag /
 // bootloader_flag, and in the program-target byte (special configuration area +6);
 // show sets the flags from the slot, OK writes all three.
-#include "dialogs/frame/Bindings.h"
+#include "dialogs/frame/bindings.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -1,6 +1,6 @@
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <QGroupBox>
 

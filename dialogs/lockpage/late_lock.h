@@ -3,7 +3,7 @@
 // lists that fall back on their first item, a WDT time field split over two
 // bytes, slots written with fixed texts, hidden trim edits that OK still reads,
 // and the oscillator-dependent drive and filter bits.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 #include <QGroupBox>
 

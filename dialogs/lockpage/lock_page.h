@@ -2,7 +2,7 @@
 // Helpers shared by the lock and page slot dialogs: radio groups and lists whose
 // slot holds the number of the chosen entry ("1", "2", ...), bits cleared on every
 // OK, and engineering controls that are laid out but kept hidden.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>

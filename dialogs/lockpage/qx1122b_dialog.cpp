@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1122B.h"
+#include "dialogs/lockpage/qx1122b_dialog.h"
 
 TfrmCfgQX1122B* frmCfgQX1122B = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1124.h"
+#include "dialogs/lockpage/qx1124_dialog.h"
 
 TfrmCfgQX1124* frmCfgQX1124 = nullptr;
 

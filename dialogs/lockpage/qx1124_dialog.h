@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/lockpage/UnitCfgQX63P4898.h"
+#include "dialogs/lockpage/qx63p4898_dialog.h"
 
 class TfrmCfgQX1124 : public optdlg::Form4898 {
 public:

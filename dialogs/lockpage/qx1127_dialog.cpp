@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1127.h"
+#include "dialogs/lockpage/qx1127_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX1127 option dialog: radios and lists with two warnings.
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 class TfrmCfgQX1127 : public optdlg::lockpage::LateLockDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1144.h"
+#include "dialogs/lockpage/qx1144_dialog.h"
 
 TfrmCfgQX1144* frmCfgQX1144 = nullptr;
 

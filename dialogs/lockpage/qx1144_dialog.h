@@ -1,6 +1,6 @@
 #pragma once
 // QX1144 option dialog: the QX1198 form.
-#include "dialogs/lockpage/UnitCfgQX1198.h"
+#include "dialogs/lockpage/qx1198_dialog.h"
 
 class TfrmCfgQX1144 : public optdlg::Form1198 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1163.h"
+#include "dialogs/lockpage/qx1163_dialog.h"
 
 #include <QGroupBox>
 

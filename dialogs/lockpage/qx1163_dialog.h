@@ -1,7 +1,7 @@
 #pragma once
 // QX1163 option dialog: radios and lists, two warnings, and the UIDB word in two
 // hexadecimal edits.
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 class TfrmCfgQX1163 : public optdlg::lockpage::LateLockDialog {
 public:

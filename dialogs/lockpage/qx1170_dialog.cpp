@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1170.h"
+#include "dialogs/lockpage/qx1170_dialog.h"
 
 TfrmCfgQX1170* frmCfgQX1170 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX1170 option dialog: the QX1198 form without the "LVR关闭" item.
-#include "dialogs/lockpage/UnitCfgQX1198.h"
+#include "dialogs/lockpage/qx1198_dialog.h"
 
 class TfrmCfgQX1170 : public optdlg::Form1198 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1184.h"
+#include "dialogs/lockpage/qx1184_dialog.h"
 
 #include <QGroupBox>
 #include <algorithm>

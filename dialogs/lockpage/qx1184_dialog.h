@@ -1,6 +1,6 @@
 #pragma once
 // QX1184 option dialog; QX1193 runs the same code with its own LVR mode captions.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 namespace optdlg {
 class Form1184 : public lockpage::LockPageDialog {

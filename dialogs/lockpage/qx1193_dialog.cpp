@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX1193.h"
+#include "dialogs/lockpage/qx1193_dialog.h"
 
 TfrmCfgQX1193* frmCfgQX1193 = nullptr;
 

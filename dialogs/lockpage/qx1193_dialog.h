@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/lockpage/UnitCfgQX1184.h"
+#include "dialogs/lockpage/qx1184_dialog.h"
 
 class TfrmCfgQX1193 : public optdlg::Form1184 {
 public:

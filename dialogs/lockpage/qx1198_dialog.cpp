@@ -1,6 +1,6 @@
-#include "dialogs/lockpage/UnitCfgQX1198.h"
+#include "dialogs/lockpage/qx1198_dialog.h"
 
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <QGroupBox>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // QX1198 option dialog; QX1144 runs the same form, QX1170 a reduced one whose LVR
 // list lacks "LVR关闭". Low LVR levels for fast clock dividers are warned about.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 namespace optdlg {
 class Form1198 : public lockpage::LockPageDialog {

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63P0228.h"
+#include "dialogs/lockpage/qx63p0228_dialog.h"
 
 TfrmCfgQX63P0228* frmCfgQX63P0228 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63P0248.h"
+#include "dialogs/lockpage/qx63p0248_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0248 option dialog, and the layout it shares with the QX63P0528 dialog.
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {
 // ROM mode, WDT, reset pin, LVR mode, WDT time and code protection: the first four

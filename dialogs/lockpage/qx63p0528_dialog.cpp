@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63P0528.h"
+#include "dialogs/lockpage/qx63p0528_dialog.h"
 
 TFrmCfgQX63P0528* FrmCfgQX63P0528 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63P0528 option dialog: the QX63P0248 layout with an oscillator choice, a wider
 // LVR list and two port options.
-#include "dialogs/lockpage/UnitCfgQX63P0248.h"
+#include "dialogs/lockpage/qx63p0248_dialog.h"
 
 class TFrmCfgQX63P0528 : public optdlg::Form0248 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63P0628.h"
+#include "dialogs/lockpage/qx63p0628_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0628 option dialog, opened for QX63P0628 and QX63P0628C.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 class TfrmCfgQX63P0628 : public optdlg::lockpage::LockPageDialog {
 public:

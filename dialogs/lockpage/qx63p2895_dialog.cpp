@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63P2895.h"
+#include "dialogs/lockpage/qx63p2895_dialog.h"
 
 #include <QGroupBox>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // QX63P2895 option dialog: OTP ROM mode fixed; LVR levels too low for the chosen
 // clock divider are refused.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 class TfrmCfgQX63P2895 : public optdlg::lockpage::LockPageDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63P4898.h"
+#include "dialogs/lockpage/qx63p4898_dialog.h"
 
 #include <QGroupBox>
 

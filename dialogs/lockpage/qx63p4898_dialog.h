@@ -1,6 +1,6 @@
 #pragma once
 // QX63P4898 option dialog; QX63P0228 and QX1124 run the same code.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 namespace optdlg {
 class Form4898 : public lockpage::LockPageDialog {

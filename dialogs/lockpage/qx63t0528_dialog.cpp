@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX63T0528.h"
+#include "dialogs/lockpage/qx63t0528_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63T0528 option dialog: lists only, each shown from the first character of its
 // slot, every field set in place (cleared, then its value put in).
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 class TfrmCfgQX63T0528 : public optdlg::lockpage::LateLockDialog {
 public:

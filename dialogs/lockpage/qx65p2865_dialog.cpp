@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX65P2865.h"
+#include "dialogs/lockpage/qx65p2865_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX65P4875.h"
+#include "dialogs/lockpage/qx65p4875_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX65P7315.h"
+#include "dialogs/lockpage/qx65p7315_dialog.h"
 
 TfrmCfgQX65P7315* frmCfgQX65P7315 = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7315 option dialog on the QX65P7345 form.
-#include "dialogs/lockpage/UnitCfgQX65P7345.h"
+#include "dialogs/lockpage/qx65p7345_dialog.h"
 
 class TfrmCfgQX65P7315 : public optdlg::Form7345 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX65P7325B.h"
+#include "dialogs/lockpage/qx65p7325b_dialog.h"
 
 #include <QGroupBox>
 

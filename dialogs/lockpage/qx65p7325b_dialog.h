@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7325B option dialog: lists only, with a 32768 Hz crystal oscillator choice.
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 class TfrmCfgQX65P7325B : public optdlg::lockpage::LateLockDialog {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX65P7345.h"
+#include "dialogs/lockpage/qx65p7345_dialog.h"
 
 #include <QGroupBox>
 

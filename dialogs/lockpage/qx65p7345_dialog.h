@@ -1,7 +1,7 @@
 #pragma once
 // QX65P7345 option dialog, and the form QX65P7315 and QX65P4875 share with it:
 // system clock, HIRC post-divider, WDT and port options in CO4 and CO6.
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {
 class Form7345 : public lockpage::LateLockDialog {

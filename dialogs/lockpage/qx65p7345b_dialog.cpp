@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgQX65P7345B.h"
+#include "dialogs/lockpage/qx65p7345b_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7345B option dialog, and the list body that QX1122B and W550 share with it.
-#include "dialogs/lockpage/LateLock.h"
+#include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {
 class Form7345B : public lockpage::LateLockDialog {

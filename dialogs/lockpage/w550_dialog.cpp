@@ -1,4 +1,4 @@
-#include "dialogs/lockpage/UnitCfgW550.h"
+#include "dialogs/lockpage/w550_dialog.h"
 
 TfrmCfgW550* frmCfgW550 = nullptr;
 

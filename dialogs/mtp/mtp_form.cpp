@@ -1,4 +1,4 @@
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 namespace optdlg::mtp {
 

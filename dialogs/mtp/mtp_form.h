@@ -2,7 +2,7 @@
 // Pieces shared by the MTP-family dialogs: radio groups and lists declared with
 // their field in one call, the watchdog radios, the watchdog time spread over two
 // bytes, and the oscillator calibration window of the parameter page.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX1133.h"
+#include "dialogs/mtp/qx1133_dialog.h"
 
 #include <QGroupBox>
 

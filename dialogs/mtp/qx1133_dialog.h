@@ -1,6 +1,6 @@
 #pragma once
 // QX1133 option dialog: warns when the reset voltage is low for the clock divider.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX1192.h"
+#include "dialogs/mtp/qx1192_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX1192 option dialog: the allowed reset voltages depend on divider and LDO voltage.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

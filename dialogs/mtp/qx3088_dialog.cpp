@@ -1,6 +1,6 @@
-#include "dialogs/mtp/UnitCfgQX3088.h"
+#include "dialogs/mtp/qx3088_dialog.h"
 
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 #include <QGroupBox>
 

@@ -2,7 +2,7 @@
 // QX3088 option dialog; QX63P0568 uses the same form with its own clock sources
 // and fixed bits. The clock source decides whether the internal oscillator list
 // can be changed and whether the undivided CPU clock is offered.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 namespace optdlg {
 class Form3088 : public mtp::MtpForm {

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX62P0525.h"
+#include "dialogs/mtp/qx62p0525_dialog.h"
 
 TfrmCfgQX62P0525* frmCfgQX62P0525 = nullptr;
 

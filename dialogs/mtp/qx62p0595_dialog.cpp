@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX62P0595.h"
+#include "dialogs/mtp/qx62p0595_dialog.h"
 
 #include <QGroupBox>
 #include <algorithm>

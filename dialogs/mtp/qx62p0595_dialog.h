@@ -2,7 +2,7 @@
 // QX62P0595 option dialog, also opened for QX1120, and the QX62P0525 dialog of the
 // same build without the clock-source choice. State in the numbered lock slots;
 // LVR levels and dividers the clock source does not support are refused.
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 namespace optdlg {
 class Form0595 : public lockpage::LockPageDialog {

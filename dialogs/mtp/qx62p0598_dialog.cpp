@@ -1,6 +1,6 @@
-#include "dialogs/mtp/UnitCfgQX62P0598.h"
+#include "dialogs/mtp/qx62p0598_dialog.h"
 
-#include "dialogs/lockpage/LockPage.h"
+#include "dialogs/lockpage/lock_page.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

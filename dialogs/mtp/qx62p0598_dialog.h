@@ -2,7 +2,7 @@
 // QX62P0598 option dialog, also opened for QX1152, QX62P7538 and QX3033: the LVR
 // and LVD lists are editable and must name one of their items; combinations of
 // oscillator, divider and LVR level the chips do not support are refused.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TfrmCfgQX62P0598 : public optdlg::mtp::MtpForm {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0268.h"
+#include "dialogs/mtp/qx63p0268_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0268 option dialog: four option groups and the trim fields.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>

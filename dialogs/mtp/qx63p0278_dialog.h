@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/mtp/UnitCfgQX63P0688.h"
+#include "dialogs/mtp/qx63p0688_dialog.h"
 
 // Same form as QX63P0688, at its designed position and with title-bar buttons.
 class TFrmCfgQX63P0278 : public optdlg::Form0688 {

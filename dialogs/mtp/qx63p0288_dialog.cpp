@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0288.h"
+#include "dialogs/mtp/qx63p0288_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63P0288 option dialog: memory mode, reset voltage codes from 0000 and 0110 up,
 // and the oscillator calibration window of the parameter page.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TFrmCfgQX63P0288 : public optdlg::mtp::MtpForm {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0298.h"
+#include "dialogs/mtp/qx63p0298_dialog.h"
 
 #include <QGroupBox>
 

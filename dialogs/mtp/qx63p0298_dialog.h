@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0298 option dialog, shared by QX63E0298, QX1137, QX1130 and QX4536.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

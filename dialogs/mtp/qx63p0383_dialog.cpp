@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0383.h"
+#include "dialogs/mtp/qx63p0383_dialog.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // QX63P0383 option dialog: OTP or MTP memory mode, watchdog time over two bytes and
 // the oscillator calibration window of the parameter page.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TFrmCfgQX63P0383 : public optdlg::mtp::MtpForm {
 public:

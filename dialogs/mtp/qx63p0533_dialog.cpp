@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0533.h"
+#include "dialogs/mtp/qx63p0533_dialog.h"
 
 #include <QGroupBox>
 

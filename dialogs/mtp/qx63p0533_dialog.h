@@ -1,7 +1,7 @@
 #pragma once
 // QX63P0533 option dialog: programming count and pass counter, watchdog time over
 // two bytes, drive strength and the OTP low-power switch.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TFrmCfgQX63P0533 : public optdlg::mtp::MtpForm {
 public:

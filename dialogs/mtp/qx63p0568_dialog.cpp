@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0568.h"
+#include "dialogs/mtp/qx63p0568_dialog.h"
 
 TfrmCfgQX63P0568* frmCfgQX63P0568 = nullptr;
 

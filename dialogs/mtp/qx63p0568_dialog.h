@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0568 option dialog: the QX3088 form with an RTC clock source.
-#include "dialogs/mtp/UnitCfgQX3088.h"
+#include "dialogs/mtp/qx3088_dialog.h"
 
 class TfrmCfgQX63P0568 : public optdlg::Form3088 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0636.h"
+#include "dialogs/mtp/qx63p0636_dialog.h"
 
 #include <QGroupBox>
 

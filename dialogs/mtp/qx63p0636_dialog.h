@@ -1,7 +1,7 @@
 #pragma once
 // QX63P0636 option dialog: memory mode, fixed CO1 bits, and a protection switch
 // whose "ON" masks the code protection.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TfrmCfgQX63P0636 : public optdlg::mtp::MtpForm {
 public:

@@ -1,3 +1,3 @@
-#include "dialogs/mtp/UnitCfgQX63P0638.h"
+#include "dialogs/mtp/qx63p0638_dialog.h"
 
 TFrmCfgQX63P0638* FrmCfgQX63P0638 = nullptr;

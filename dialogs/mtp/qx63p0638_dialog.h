@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/mtp/UnitCfgQX63P0688.h"
+#include "dialogs/mtp/qx63p0688_dialog.h"
 
 class TFrmCfgQX63P0638 : public optdlg::Form0688 {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0668.h"
+#include "dialogs/mtp/qx63p0668_dialog.h"
 
 #include <QGroupBox>
 

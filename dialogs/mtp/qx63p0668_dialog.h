@@ -1,7 +1,7 @@
 #pragma once
 // QX63P0668 option dialog, also opened for QX1180; OK refuses a clock divider too
 // fast for the chosen reset voltage.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

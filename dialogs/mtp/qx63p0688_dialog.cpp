@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P0688.h"
+#include "dialogs/mtp/qx63p0688_dialog.h"
 
 #include <QGroupBox>
 

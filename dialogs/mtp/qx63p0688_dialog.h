@@ -1,6 +1,6 @@
 #pragma once
 // QX63P0688 option dialog; QX63P0638 and QX63P0278 use the same form and handlers.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P2363.h"
+#include "dialogs/mtp/qx63p2363_dialog.h"
 
 #include <QGroupBox>
 

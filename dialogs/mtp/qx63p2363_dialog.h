@@ -1,7 +1,7 @@
 #pragma once
 // QX63P2363 option dialog: the memory switch OTP/MTP hides the option groups in
 // MTP mode; they are encoded either way.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TFrmCfgQX63P2363 : public optdlg::mtp::MtpForm {
 public:

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P2383.h"
+#include "dialogs/mtp/qx63p2383_dialog.h"
 
 #include <QGroupBox>
 

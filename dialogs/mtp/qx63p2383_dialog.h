@@ -2,7 +2,7 @@
 // QX63P2383 option dialog: the memory switch OTP/MTP shows the OTP option groups or
 // the MTP operation mode; every group is encoded whether shown or not, and the
 // oscillator calibration window goes into the parameter page.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63P2683.h"
+#include "dialogs/mtp/qx63p2683_dialog.h"
 
 #include "platform/msg/msg.h"
 

@@ -2,7 +2,7 @@
 // QX63P2683 option dialog: a reset voltage too low for the CPU clock (oscillator
 // frequency over the divider) gets a note, on the user's list changes and at OK,
 // where it also refuses the OK.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 class TfrmCfgQX63P2683 : public optdlg::mtp::MtpForm {
 public:

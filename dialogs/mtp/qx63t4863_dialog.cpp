@@ -1,4 +1,4 @@
-#include "dialogs/mtp/UnitCfgQX63T4863.h"
+#include "dialogs/mtp/qx63t4863_dialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // QX63T4863 option dialog: erase mode, erase type, page selection and lock boxes,
 // with the enabling of the controls that matter to the chosen erase mode.
-#include "dialogs/mtp/MtpForm.h"
+#include "dialogs/mtp/mtp_form.h"
 
 #include <QCheckBox>
 #include <array>

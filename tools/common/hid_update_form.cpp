@@ -1,8 +1,8 @@
-#include "tools/common/HidUpdateForm.h"
+#include "tools/common/hid_update_form.h"
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tools/common/Program.h"
+#include "tools/common/tool_startup.h"
 
 #include <QEvent>
 #include <QLabel>

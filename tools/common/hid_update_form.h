@@ -4,7 +4,7 @@
 // update order erase - write - restart with its reply tests and messages, and
 // the progress display. Each program's main window derives from this form.
 #include "platform/hid/hid.h"
-#include "tools/common/Iap.h"
+#include "tools/common/iap.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tools/common/Iap.h"
+#include "tools/common/iap.h"
 
 namespace tools::iap {
 

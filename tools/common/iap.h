@@ -1,7 +1,7 @@
 #pragma once
 // Frames of the programmer's boot loader (IAP): 0x69, command, count, payload,
 // checksum = 0xFF minus the 8-bit sum of count and payload.
-#include "link/UnitCommands.h"
+#include "link/commands.h"
 
 #include <cstddef>
 #include <cstdint>

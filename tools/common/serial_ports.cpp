@@ -1,4 +1,4 @@
-#include "tools/common/SerialPorts.h"
+#include "tools/common/serial_ports.h"
 
 #include <QSerialPortInfo>
 

@@ -1,4 +1,4 @@
-#include "tools/common/StandIn.h"
+#include "tools/common/stand_in.h"
 
 #include "platform/msg/msg.h"
 

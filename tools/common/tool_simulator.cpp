@@ -1,8 +1,8 @@
-#include "tools/common/Simulator.h"
+#include "tools/common/tool_simulator.h"
 
 #include "sim/bootloader_programmer.h"
 #include "sim/sim.h"
-#include "tools/common/SerialPorts.h"
+#include "tools/common/serial_ports.h"
 
 namespace tools {
 

@@ -1,8 +1,8 @@
-#include "tools/common/Program.h"
+#include "tools/common/tool_startup.h"
 
 #include "platform/i18n/qt_catalogue.h"
 #include "platform/msg/qt_msg.h"
-#include "tools/common/Simulator.h"
+#include "tools/common/tool_simulator.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

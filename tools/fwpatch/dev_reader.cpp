@@ -1,9 +1,9 @@
-#include "tools/fwpatch/DevReader.h"
+#include "tools/fwpatch/dev_reader.h"
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tools/common/StandIn.h"
-#include "tools/fwpatch/SrecFile.h"
+#include "tools/common/stand_in.h"
+#include "tools/fwpatch/srec_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

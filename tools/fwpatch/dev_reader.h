@@ -1,7 +1,7 @@
 #pragma once
 // Main window of Fwpatch: loads a new programmer firmware from an S-record file
 // through the boot loader over HID.
-#include "tools/common/HidUpdateForm.h"
+#include "tools/common/hid_update_form.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 // Program block of Fwpatch.
-#include "tools/common/Program.h"
-#include "tools/fwpatch/DevReader.h"
+#include "tools/common/tool_startup.h"
+#include "tools/fwpatch/dev_reader.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "tools/fwpatch/SrecFile.h"
+#include "tools/fwpatch/srec_file.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 // The firmware file of Fwpatch: S-record text with S3 data records. The whole
 // file is read and checked before anything is sent, and packed into boot-loader
 // write frames of at most 48 data bytes each.
-#include "tools/common/Iap.h"
+#include "tools/common/iap.h"
 
 #include <cstdint>
 #include <string>

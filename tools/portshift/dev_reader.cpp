@@ -1,8 +1,8 @@
-#include "tools/portshift/DevReader.h"
+#include "tools/portshift/dev_reader.h"
 
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
-#include "tools/common/StandIn.h"
+#include "tools/common/stand_in.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

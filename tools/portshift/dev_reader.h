@@ -1,8 +1,8 @@
 #pragma once
 // Main window of Portshift: switches the programmer's boot loader between the
 // HID type and the USB serial type with the firmware images it carries.
-#include "tools/common/HidUpdateForm.h"
-#include "tools/common/SerialPorts.h"
+#include "tools/common/hid_update_form.h"
+#include "tools/common/serial_ports.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 // Program block of Portshift.
-#include "tools/common/Program.h"
-#include "tools/portshift/DevReader.h"
+#include "tools/common/tool_startup.h"
+#include "tools/portshift/dev_reader.h"
 
 #include <QApplication>
 
