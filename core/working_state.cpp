@@ -1,4 +1,5 @@
 #include "core/working_state.h"
+#include "chip/chip.h"
 #include "platform/pages/zero_pages.h"
 
 #include "core/startup_files.h"
@@ -22,24 +23,11 @@ std::unique_ptr<WorkingState> make_state() {
 
 std::unique_ptr<WorkingState> g_state = make_state();
 
-constexpr std::array<Model, 2> kFamily8D00 = {Model::QX66P887, Model::QXA305};
-
-// 7D00 family, option area at 0x4100.
-constexpr std::array<Model, 11> kOptionArea4100 = {Model::VZ33P54, Model::QX35P64, Model::QX85P04, Model::QX35P74, Model::QX35T58, Model::QX85P587, Model::QX66P087, Model::QX66P19, Model::QX66P04, Model::QX66P09, Model::QX63P0636};
-
-// 7D00 family, option area at 0x2100.
-constexpr std::array<Model, 47> kOptionArea2100 = {Model::VK62P83, Model::VZ62P53, Model::VZ33P79, Model::VZ33P89, Model::VZ33P53, Model::VZ62P53R, Model::QX35P39B, Model::QX85P88, Model::QX85P58, Model::QX35P69, Model::QX35P53B, Model::QX35P33, Model::QX35P59, Model::QX65P58, Model::QX63P38, Model::QX63P79, Model::QX68P88, Model::QX63P438, Model::QX65P548, Model::QX69P58, Model::QX63P738, Model::QX63P0383, Model::QX63P2683, Model::QX63P0533, Model::QX65P7575, Model::QX63P0285, Model::QX63E33, Model::QX63T4863, Model::QX3088, Model::QX63P0688, Model::QX63P0288, Model::QX63P2383, Model::QX65P7505, Model::QX63P0568, Model::QX65P7545, Model::QX65P7515, Model::QX63P0638, Model::QX62P0598, Model::QX63P0268, Model::QX1152, Model::QX62P7538, Model::QX3033, Model::QX4589, Model::QX63P2363, Model::QX1153, Model::QX4538, Model::QX63P0278};
-
-constexpr std::array<Model, 57> kEepromPage = {Model::QX63F0696, Model::QX63F0833, Model::QX28F4889, Model::QX63F0698, Model::QX63F0693, Model::QX1151, Model::QX1185, Model::QX28F0559, Model::QX63F0573, Model::QX63F0508, Model::QX65F7185, Model::QX65F7135, Model::QX28F4839, Model::QX63F0678, Model::QX63F0863, Model::QX1176, Model::QX1102, Model::QX28F0542, Model::QX63F0506, Model::QX28F0939, Model::QX63F0673, Model::QX63F0336, Model::QX28F4869, Model::QX63F4823, Model::QX63F0503, Model::QX28F0549, Model::QX28F0519, Model::QX63F0543, Model::QN1118, Model::QX28F4899, Model::QX63F0673B, Model::QX63F7138, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597, Model::QX1121, Model::QX1141, Model::QR28F4356, Model::W553, Model::J655, Model::QX63F0678B, Model::QX4526, Model::QX1489, Model::QX9553, Model::QX63F0513, Model::QX9559, Model::QX1159B, Model::QX63F0573B, Model::QX1121B, Model::QX28F4829, Model::QX63F0356, Model::QX63F0526, Model::RHL54, Model::QX63F4828, Model::QX1171, Model::RHL57, Model::QX63F0578B};
-
-constexpr std::array<Model, 7> kBootloaderPage = {Model::QX28F0939, Model::QX28F0549, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597, Model::QX9559, Model::QX28F4829};
-
-constexpr std::array<Model, 3> kEepromWindowModels = {Model::QN1118, Model::RHL54, Model::RHL57};
-
 constexpr int kEepromWindowCopy = 512;
 
 bool eeprom_window_model() {
-    return chip_is_any(kEepromWindowModels);
+    const auto m = current_model();
+    return m && chip(*m).memory.eeprom_in_image;
 }
 
 uint16_t word_at(int addr) {
@@ -62,20 +50,16 @@ std::optional<Model> current_model() {
 }
 
 
-Family family_of(Model m) {
-    if (model_in(kFamily8D00, m)) return Family::F8D00;
-    if (model_in(kOptionArea4100, m) || model_in(kOptionArea2100, m)) return Family::F7D00;
-    return Family::FF000;
-}
+Family family_of(Model m) { return chip(m).memory.family; }
 
 Family current_family() {
     auto m = current_model();
     return m ? family_of(*m) : Family::F7D00;
 }
 
-bool has_option_area_4100(Model m) { return model_in(kOptionArea4100, m); }
-bool has_eeprom_page(Model m) { return model_in(kEepromPage, m); }
-bool has_bootloader_page(Model m) { return model_in(kBootloaderPage, m); }
+bool has_option_area_4100(Model m) { return chip(m).memory.option_area_4100; }
+bool has_eeprom_page(Model m) { return chip(m).memory.eeprom_page; }
+bool has_bootloader_page(Model m) { return chip(m).memory.bootloader_page; }
 
 void set_pages_of_family() {
     auto& s = ws();
@@ -119,7 +103,8 @@ void calc_addr() {
     }
     set_pages_of_family();
 
-    bool area4100 = chip_is_any(kOptionArea4100);
+    const auto model = current_model();
+    bool area4100 = model && chip(*model).memory.option_area_4100;
     if (area4100) {
         s.config_addr_start = 0x4100; s.config_addr_end = 0x4110;
         s.config_pwaddr_start = 0x4120; s.config_pwaddr_end = 0x4130;
