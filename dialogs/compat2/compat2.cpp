@@ -1,4 +1,4 @@
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX1153 option dialog, shared by QX4538.
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 class TfrmCfgQX1153 : public optdlg::Compat2Dialog {
 public:

@@ -2,7 +2,7 @@
 // QX65P7365 and QX65P7375 option dialogs: one form. Both write the pin-map block of
 // the page and the IRC calibration window straight into the parameter page;
 // QX65P7375 always programs the page of the first MTP pass.
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 namespace optdlg {
 class Named7365Dialog : public Compat2Dialog {

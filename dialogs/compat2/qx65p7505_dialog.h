@@ -1,7 +1,7 @@
 #pragma once
 // QX65P7505 and QX65P7515 option dialogs: one form; the two differ in one cell of the
 // oscillator table (byte 8 of the HIRC-with-RTC mode).
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 namespace optdlg {
 class Osc7505Dialog : public Compat2Dialog {

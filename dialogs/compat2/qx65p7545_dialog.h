@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7545 option dialog, with the lock to the choices of the older QX65P7565.
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 // QX65P7575 option dialog, shared by QX4589 (reached through its password lock).
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 class TfrmCfgQX65P7575 : public optdlg::Compat2Dialog {
 public:

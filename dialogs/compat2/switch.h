@@ -3,7 +3,7 @@
 // QX65P7685): numbered lock and page slots, item lists that write "n" for their n-th
 // entry, and, in the first three, the compatibility boxes that switch the chip into the
 // mode of an older model and show that mode's controls.
-#include "dialogs/compat2/compat_2.h"
+#include "dialogs/compat2/compat2.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The option form shared by W553, QX1489, QX65F7185 and QX65F7135: LVR, clock,
 // watchdog and port options in CO0 and CO2, the programming-entry group and two
 // trim edits of W553, fixed bytes of the three others and their LVR check.
-#include "dialogs/flashw553/w553base.h"
+#include "dialogs/flashw553/w553_base.h"
 
 namespace optdlg::w553 {
 

@@ -1,4 +1,4 @@
-#include "dialogs/flashw553/w553base.h"
+#include "dialogs/flashw553/w553_base.h"
 
 #include "core/hex_text.h"
 
