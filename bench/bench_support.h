@@ -2,8 +2,8 @@
 // Shared set-up of the benchmarks that drive the simulated programmer: no pauses,
 // every box answered Yes, a fresh working state for one chip, and the simulated
 // bus with one programmer plugged in.
-#include "app/UnitFunction.h"
-#include "link/UnitLink.h"
+#include "core/working_state.h"
+#include "link/hid_link.h"
 #include "platform/hid/hid.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"

@@ -1,7 +1,7 @@
 // A whole download of a 32 KiB program image against the simulator with no
 // latency and the fixed pauses set to zero: the program's own cost per frame.
 #include "bench/download_support.h"
-#include "link/UnitDownloadCmd.h"
+#include "link/download_command.h"
 
 namespace {
 

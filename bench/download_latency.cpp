@@ -6,7 +6,7 @@
 // 1 ms, measured as it ran, so that sleeping late on a busy machine is not put
 // on the program) plus a bare link exchange without latency.
 #include "bench/download_support.h"
-#include "link/UnitDownloadCmd.h"
+#include "link/download_command.h"
 
 #include <chrono>
 

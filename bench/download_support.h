@@ -3,7 +3,7 @@
 // image, and a simulated programmer that already runs the firmware the download
 // expects (so no firmware update is sent).
 #include "bench/bench_support.h"
-#include "files/UnitFirmware.h"
+#include "files/firmware_list.h"
 #include "sim/sim_firmware.h"
 
 #include <cstdio>

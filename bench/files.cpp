@@ -1,7 +1,7 @@
 // Reading and writing a full 64 KiB image in each file format, and the check
 // values of the largest ROM of each CRC variant.
-#include "files/UnitImageFile.h"
-#include "link/UnitChecksum.h"
+#include "files/image_files.h"
+#include "core/check_values.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // ROM view refresh: refresh_hexeditor with the main window's view (64 KiB), and
 // painting the visible rows after a scroll.
-#include "app/MainHooks.h"
-#include "app/UnitFunction.h"
-#include "options/UnitOption.h"
+#include "core/main_hooks.h"
+#include "core/working_state.h"
+#include "options/option_dispatch.h"
 #include "platform/hexview/hexview.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Cost of one exchange on the link: building a command frame and spreading a
 // reply into the reply fields, alone and through the programmer simulator.
-#include "link/UnitLink.h"
+#include "link/hid_link.h"
 #include "sim/sim.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Option placement, check values and the information panel for every model.
-#include "app/UnitFunction.h"
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "core/working_state.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 
 #include <benchmark/benchmark.h>
 

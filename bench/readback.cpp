@@ -2,7 +2,7 @@
 // against the simulator with no latency: the program's own cost per request,
 // and the rebuild with check values, option decoding and panel.
 #include "bench/bench_support.h"
-#include "link/UnitReadCmd.h"
+#include "link/read_command.h"
 #include "sim/sim_read.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Start-up with the simulated programmer: the main window created (device list
 // filled) and shown, so that its show handler runs every step.
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
-#include "link/UnitLink.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
+#include "link/hid_link.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 #include "sim/sim.h"

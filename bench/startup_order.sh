@@ -1,5 +1,5 @@
 #!/bin/bash
-# Writes app/main/startup_order.txt: the functions of Quillon's own code that run
+# Writes app/startup_order.txt: the functions of Quillon's own code that run
 # from its start until the main window is up and idle, in the order callgrind
 # first meets them. The program's link lays them out first and side by side.
 #
@@ -11,7 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 program=$build/bin/quillon
-out=$here/app/main/startup_order.txt
+out=$here/app/startup_order.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true' EXIT
 

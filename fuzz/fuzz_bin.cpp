@@ -1,6 +1,6 @@
 // Plain image reader, and the three writers read back by their readers: what is
 // written must read back as the same image.
-#include "files/UnitImageFile.h"
+#include "files/image_files.h"
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

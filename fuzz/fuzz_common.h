@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the fuzz targets: a fresh working state with the model names
 // in the slots, a model chosen by one input byte and a memory map to go with it.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <array>
 #include <cstddef>

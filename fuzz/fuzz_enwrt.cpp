@@ -1,7 +1,7 @@
 // .ENWRT open on arbitrary files: the file's own text, or a clear project text
 // enciphered with the built-in key (so that the deciphered side is reached too).
 // A file that is refused leaves the working state exactly as it was.
-#include "files/UnitEncrypt.h"
+#include "files/enwrt.h"
 #include "fuzz/fuzz_project.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // feed, the fields of a line are its non-empty parts between separators, the fields
 // stored for the selected model are those of its line, and a version text is the
 // file name without its first 13 and last 5 characters.
-#include "files/UnitFirmware.h"
+#include "files/firmware_list.h"
 #include "fuzz/fuzz_project.h"
 #include "platform/gbk/gbk.h"
 

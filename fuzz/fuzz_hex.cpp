@@ -1,5 +1,5 @@
 // Intel HEX readers of the three images on arbitrary text.
-#include "files/UnitImageFile.h"
+#include "files/image_files.h"
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
 // The hex-text converters on arbitrary text, checked against their definition.
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <cstddef>
 #include <cstdint>

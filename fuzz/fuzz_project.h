@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the fuzz targets of the project readers, the INI layer and
 // the firmware catalogue.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 #include "fuzz/fuzz_common.h"
 
 #include <algorithm>

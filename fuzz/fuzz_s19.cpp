@@ -1,6 +1,6 @@
 // S-record reader and the program-end scan on arbitrary text.
-#include "app/UnitProgramEnd.h"
-#include "files/UnitImageFile.h"
+#include "files/program_end.h"
+#include "files/image_files.h"
 #include "fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,8 +2,8 @@
 // it keeps is the file's first 4352 bytes with 0xFF for what a short file lacks;
 // the project it writes opens in the WRT reader for the same chip, or, when the
 // clock setting is refused, no project is written and the program area is blank.
-#include "files/UnitSn8.h"
-#include "files/UnitWrt.h"
+#include "files/sn8_import.h"
+#include "files/wrt_project.h"
 #include "fuzz/fuzz_project.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // line and why; a file it takes holds data from at least one S3 record that stays
 // below 4 GiB, every byte with the line of its record, and the boot-loader write
 // frames carry exactly that data at its addresses.
-#include "tools/fwpatch/SrecFile.h"
+#include "tools/fwpatch/srec_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // WRT project reader on arbitrary text: a file it refuses (false or WrtError)
 // leaves the working state exactly as it was; a file it takes selects a chip of
 // the list with a two-character package.
-#include "files/UnitWrt.h"
+#include "files/wrt_project.h"
 #include "fuzz/fuzz_project.h"
 
 #include <memory>

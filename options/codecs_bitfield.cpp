@@ -1,9 +1,9 @@
 // The bit-field layouts QX28F4829, QX63F0526 and QX63T0528: each option a field of
 // given byte, start bit and width, chosen by the first character of its slot
 // ("12" counts as "1"); a first character not listed takes the field's default.
-#include "app/UnitFunction.h"
-#include "options/FlashFields.h"
-#include "options/OptionCodecs.h"
+#include "core/working_state.h"
+#include "options/flash_fields.h"
+#include "options/option_codecs.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // 8051-type flash models with one box per programming target (info1 flash, info2
 // EEPROM, info3 boot loader): complement pairs, nibble bytes and, on QX28F0939,
 // hexadecimal trim fields stored with their complements. Read from the option area.
-#include "app/UnitFunction.h"
-#include "options/FlashFields.h"
-#include "options/OptionCodecs.h"
+#include "core/working_state.h"
+#include "options/flash_fields.h"
+#include "options/option_codecs.h"
 
 #include <vector>
 

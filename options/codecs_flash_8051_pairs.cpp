@@ -1,9 +1,9 @@
 // 8051-type flash models with the programming target in lock0 (page0 for
 // QX28F4889): option bytes in pairs of a true byte and its complement, code
 // protection in nibble bytes.
-#include "app/UnitFunction.h"
-#include "options/FlashFields.h"
-#include "options/OptionCodecs.h"
+#include "core/working_state.h"
+#include "options/flash_fields.h"
+#include "options/option_codecs.h"
 
 #include <vector>
 

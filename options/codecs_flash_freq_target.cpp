@@ -1,9 +1,9 @@
 // Flash models with a 32-bit core whose programming target sits in freq, and
 // QX1192 without one. No complement bytes; several trim bytes written as
 // constants.
-#include "app/UnitFunction.h"
-#include "options/FlashFields.h"
-#include "options/OptionCodecs.h"
+#include "core/working_state.h"
+#include "options/flash_fields.h"
+#include "options/option_codecs.h"
 
 using namespace codec;
 using namespace codec::flash;

@@ -1,11 +1,11 @@
 // Flash models with large option and trim sets: fields across two bytes,
 // hexadecimal trim and information values (some nine bits wide), the programming
 // target in freq. No complement bytes.
-#include "app/UnitFunction.h"
-#include "files/UnitHexText.h"
-#include "options/FlashFields.h"
-#include "options/HexText.h"
-#include "options/OptionCodecs.h"
+#include "core/working_state.h"
+#include "core/hex_text.h"
+#include "options/flash_fields.h"
+#include "core/hex_digits.h"
+#include "options/option_codecs.h"
 
 using namespace codec;
 using namespace codec::flash;

@@ -1,8 +1,8 @@
 // Flash models with a 32-bit core whose programming target sits in lock7: option
 // bytes 0, 2 and 4 each followed by its complement, decoded from the option copy.
-#include "app/UnitFunction.h"
-#include "options/FlashFields.h"
-#include "options/OptionCodecs.h"
+#include "core/working_state.h"
+#include "options/flash_fields.h"
+#include "options/option_codecs.h"
 
 using namespace codec;
 using namespace codec::flash;

@@ -3,8 +3,8 @@
 // QX65P7345B, QX1122B, W550, QX65P4875, QX65P7315, QX65P7358, QX65P7685, and the
 // models with a compatibility mode in page12_message: QX65P7395, QX65P7325 and
 // QX65P7305 (the same layout as QX65P7325).
-#include "options/IndexedFields.h"
-#include "options/OptionCodecs.h"
+#include "options/indexed_fields.h"
+#include "options/option_codecs.h"
 
 #include <string>
 

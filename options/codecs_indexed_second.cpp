@@ -1,8 +1,8 @@
 // Index-coded lock and page layouts: QX1198, QX1170, QX1144, QX1163, QX1127,
 // QX63P2895 and QX65P2865. The slots hold item numbers ("1", "2", ...) or
 // hexadecimal trim values; most layouts clear fixed bits at the top of the odd bytes.
-#include "options/IndexedFields.h"
-#include "options/OptionCodecs.h"
+#include "options/indexed_fields.h"
+#include "options/option_codecs.h"
 
 using namespace codec;
 using namespace codec::indexed;

@@ -2,10 +2,10 @@
 // compatibility models: besides the option bytes, several encoders write the
 // calibration window, a calibration selector and the ROM end into the parameter
 // page, and some decoders choose a text by a second byte.
-#include "app/UnitFunction.h"
-#include "options/MultiField.h"
-#include "options/OptionCodecs.h"
-#include "options/OptionEngine.h"
+#include "core/working_state.h"
+#include "options/multi_field.h"
+#include "options/option_codecs.h"
+#include "options/option_engine.h"
 
 using namespace codec;
 using namespace codec::mf;

@@ -1,10 +1,10 @@
 // The first multi-field one-time-programmable models: options spread over
 // several option bytes, protection decoded from the option copy, and for three of
 // them the IRC calibration window of the parameter page chosen by cw_message.
-#include "app/UnitFunction.h"
-#include "options/MultiField.h"
-#include "options/OptionCodecs.h"
-#include "options/OptionEngine.h"
+#include "core/working_state.h"
+#include "options/multi_field.h"
+#include "options/option_codecs.h"
+#include "options/option_engine.h"
 
 using namespace codec;
 using namespace codec::mf;

@@ -2,10 +2,10 @@
 // voltage texts, trim values read back as hexadecimal or decimal text, and the
 // calibration window at 0x7D0E chosen by Fsys_message.
 // (QX63P0688, QX63P0278 and QX63P0638 are in codecs_qx63p0688.cpp.)
-#include "app/UnitFunction.h"
-#include "options/MultiField.h"
-#include "options/OptionCodecs.h"
-#include "options/OptionEngine.h"
+#include "core/working_state.h"
+#include "options/multi_field.h"
+#include "options/option_codecs.h"
+#include "options/option_engine.h"
 
 using namespace codec;
 using namespace codec::mf;

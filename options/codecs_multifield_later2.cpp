@@ -2,8 +2,8 @@
 // QX63P2383, QX63P2363, QX63P0636, QX65P7545 and QX62P0598 (also QX1152,
 // QX62P7538, QX3033). Some fields also store a calibration window into the
 // parameter page, or a mode byte beside it.
-#include "options/IndexedFields.h"
-#include "options/OptionCodecs.h"
+#include "options/indexed_fields.h"
+#include "options/option_codecs.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // QX63P0688, QX63P0278 and QX63P0638: one layout in option bytes 0 and 1, shared
 // by the three models' encoders and decoders.
-#include "options/OptionCodecs.h"
-#include "options/OptionEngine.h"
+#include "options/option_codecs.h"
+#include "options/option_engine.h"
 
 using namespace codec;
 

@@ -1,9 +1,9 @@
 // The oldest one-time-programmable models: every option in option byte 0, the
 // code protection in bit 7 (0 = protected), decoded from the option copy.
-#include "app/UnitFunction.h"
-#include "files/UnitHexText.h"
-#include "options/OptionCodecs.h"
-#include "options/OptionEngine.h"
+#include "core/working_state.h"
+#include "core/hex_text.h"
+#include "options/option_codecs.h"
+#include "options/option_engine.h"
 
 using namespace codec;
 

@@ -3,7 +3,7 @@
 // erase, write and restart, independent of the road the frames travel on
 // (HID reports or a serial line). Transports feed whole frames to handle()
 // and pass the reply on; see bootloader_hid.h and bootloader_serial.h.
-#include "link/UnitCommands.h"
+#include "link/commands.h"
 #include "sim/bounded_log.h"
 
 #include <array>

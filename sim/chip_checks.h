@@ -5,7 +5,7 @@
 // chip feeds its program words into the CRC, the byte sum and its width, and
 // the option check value of each model (four option bytes, an option CRC over
 // its option words, or an option check sum).
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 #include "sim/sim.h"
 
 #include <array>

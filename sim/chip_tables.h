@@ -3,8 +3,8 @@
 // its program memory, its configuration words and their copies, its EEPROM and
 // the check values it stores, by device address. These tables belong to the
 // simulated programmer alone; the program's own read tables are never asked.
-#include "app/UnitFunction.h"
-#include "link/UnitCommands.h"
+#include "core/working_state.h"
+#include "link/commands.h"
 
 #include <cstdint>
 #include <vector>

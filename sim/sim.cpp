@@ -2,7 +2,7 @@
 #include "sim/sim_chip.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"
-#include "link/UnitLink.h"
+#include "link/hid_link.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -19,8 +19,8 @@
 // Extending it: set_handler(code, handler) adds or replaces the handling of a
 // command; a Mode (set_mode) takes over every written report, which is how a
 // boot loader with its own frame protocol plugs in.
-#include "app/UnitFunction.h"
-#include "link/UnitCommands.h"
+#include "core/working_state.h"
+#include "link/commands.h"
 #include "platform/hid/hid.h"
 #include "sim/bounded_log.h"
 

@@ -1,5 +1,5 @@
 // One run per program folder.
-#include "app/UnitInstance.h"
+#include "app/instance_lock.h"
 #include "tests/support/test_support.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // are read within bounds: an oversized file is refused unread, an overlong line
 // and a chip name with a control character are refused, each with a message that
 // names the file.
-#include "app/UnitFunction.h"
-#include "app/UnitStartup.h"
+#include "core/working_state.h"
+#include "core/startup_files.h"
 #include "platform/msg/msg.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 // The catalogue tables, the option-dialog dispatch and the password record.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/UnitEncryption.h"
-#include "dialogs/frame/DialogRegistry.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/password_check.h"
+#include "dialogs/frame/dialog_registry.h"
 #include "tests/support/test_support.h"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 // The chip selection dialog, the option command and the password lock, driven as a
 // user drives them; the option dialogs they open run on the real frame.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitEncryption.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/DialogRegistry.h"
+#include "catalogue/catalogue.h"
+#include "gui/chip_selection.h"
+#include "gui/password_dialog.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/dialog_registry.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

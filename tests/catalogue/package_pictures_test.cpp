@@ -1,7 +1,7 @@
 // The package pictures that the chip selection dialog shows: each one draws its
 // package, with one pin per pin of the package, on the sides where the package
 // has them, and pin 1 marked.
-#include "catalogue/UnitCatalogue.h"
+#include "catalogue/catalogue.h"
 #include "tests/support/test_support.h"
 
 #include <QImage>

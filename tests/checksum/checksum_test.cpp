@@ -1,4 +1,4 @@
-#include "link/UnitChecksum.h"
+#include "core/check_values.h"
 #include "tests/support/test_support.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "app/UnitProgramEnd.h"
+#include "files/program_end.h"
 #include "tests/support/test_support.h"
 
 #include <cctype>

@@ -1,10 +1,10 @@
 // The boot-loader 8051-type option dialogs: show from the slots, OK's option bytes
 // (complements, protection bytes, the hidden trims), slots, the three target boxes
 // with the boot-loader size note, and where the option bytes land in the image.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/Target.h"
+#include "catalogue/catalogue.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QPushButton>

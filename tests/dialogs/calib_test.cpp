@@ -1,9 +1,9 @@
 // Calibration-group dialogs: option byte 0 in the option area and copy, and the
 // engineering group's parameter-page bytes.
-#include "app/UnitSettings.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/DialogRegistry.h"
-#include "options/UnitOption.h"
+#include "core/settings.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QListWidget>

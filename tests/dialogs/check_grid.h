@@ -2,7 +2,7 @@
 // Walks every combination of the controls that a dialog's OK checks compare, pressing
 // OK after each, and holds each outcome (boxes shown, OK taken or refused, image kept
 // on a refusal) against a rule written beside the test.
-#include "catalogue/gui/UnitOptionRoads.h"
+#include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
 

@@ -1,9 +1,9 @@
 // Multi-byte combo dialogs: option bytes in the option area and the option copy,
 // slots and calibration window from the user's choices; show from the slots;
 // the brown-out note; Cancel; both roads.
-#include "app/UnitSettings.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/OptionDialog.h"
+#include "core/settings.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/option_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

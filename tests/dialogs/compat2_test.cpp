@@ -1,9 +1,9 @@
 // The oscillator-mode, named-option and compatibility-switch dialogs: option bytes,
 // slot texts and parameter-page bytes from the user's choices, show from the slots,
 // the checks, and the roads that open them.
-#include "catalogue/UnitEncryption.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "options/UnitOption.h"
+#include "catalogue/password_check.h"
+#include "gui/option_roads.h"
+#include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
 

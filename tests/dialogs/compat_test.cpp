@@ -1,10 +1,10 @@
 // The compatibility and calibration dialogs: bytes and calibration window from the
 // user's choices, show from the slots, relabelled compatibility radios, and the
 // agreement with the model's encoder.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/compat/UnitCfgQX65P548.h"
-#include "options/OptionCodecs.h"
-#include "options/UnitOption.h"
+#include "gui/option_roads.h"
+#include "dialogs/compat/qx65p548_dialog.h"
+#include "options/option_codecs.h"
+#include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
 

@@ -1,8 +1,8 @@
 // Each built dialog against its model's encoder: the same slots must give the same
 // option copy, whether the encoder builds it (chip selection) or the dialog's OK does.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/DialogRegistry.h"
-#include "options/UnitOption.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QAbstractButton>

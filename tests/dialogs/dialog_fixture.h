@@ -1,12 +1,12 @@
 #pragma once
 // Fixture for the chip selection and option dialog tests: a fresh working state,
 // a recorded main window, and a script that acts on each modal window as it comes up.
-#include "app/MainHooks.h"
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/MainLink.h"
-#include "dialogs/frame/Target.h"
+#include "core/main_hooks.h"
+#include "catalogue/catalogue.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/main_link.h"
+#include "dialogs/frame/programming_target.h"
 #include "platform/msg/msg.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 // First-generation single-byte dialogs: option byte 0 in the option area and the
 // option copy (protection bit only in the copy), slots, fixed bytes and refresh.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/DialogRegistry.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/dialog_registry.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QPushButton>

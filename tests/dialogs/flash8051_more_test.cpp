@@ -2,8 +2,8 @@
 // (QX28F4899) and a 34-byte option block (QX28F0542): option bytes at the model's
 // own option area and option copy, slots, the program-target byte, the warnings
 // that refuse an OK, and both roads.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/Target.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The 8051-type option dialogs: show from the slots, OK's option bytes (with their
 // complements and protection bytes), slots, and the checks that refuse an OK.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/Bytes8051.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/bytes_8051.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

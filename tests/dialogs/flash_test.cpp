@@ -1,11 +1,11 @@
 // Flash option dialogs on the lock, page and target slots: option bytes, slots and
 // the program-target byte from the user's choices, show from stored slots, and each
 // LVR / oscillator check on both sides of its threshold.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/Target.h"
-#include "options/UnitOption.h"
+#include "catalogue/catalogue.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/programming_target.h"
+#include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

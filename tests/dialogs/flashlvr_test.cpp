@@ -2,10 +2,10 @@
 // option bytes, slots and the program-target byte from the user's choices, show
 // from stored slots, the LVR checks and notes on both sides of their thresholds,
 // and both roads for every model served.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/Target.h"
+#include "catalogue/catalogue.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // texts and the program-target byte from the user's choices, closing masks, the
 // hexadecimal trims (the nine-bit protected-area address among them), lists the
 // user types into, the divider/LVR checks on both sides, show, and both roads.
-#include "catalogue/UnitCatalogue.h"
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/Bindings.h"
-#include "dialogs/frame/Target.h"
+#include "catalogue/catalogue.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/bindings.h"
+#include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // choices that set further slots, the protection step as data, editable lists,
 // integer edits with their range box, mode switches, tables of bytes, the first-use
 // placeholder, one message for a refused OK, user-only handlers, captions, layout.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QCheckBox>

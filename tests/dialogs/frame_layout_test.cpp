@@ -2,7 +2,7 @@
 // its edit however a tall box is split into columns, a dialog too large for one
 // screen goes onto tab pages with nothing to scroll, and a switch that hides groups
 // shrinks the dialog to what is left.
-#include "dialogs/frame/OptionDialog.h"
+#include "dialogs/frame/option_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/in_view.h"
 

@@ -1,7 +1,7 @@
 // The frame's own rules on small dialogs built for the test: refused OK, message
 // kinds, hexadecimal edits, hidden controls, the programming target and the bits.
-#include "dialogs/frame/OptionDialog.h"
-#include "dialogs/frame/Target.h"
+#include "dialogs/frame/option_dialog.h"
+#include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QCheckBox>

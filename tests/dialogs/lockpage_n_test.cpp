@@ -1,7 +1,7 @@
 // Lock and page slot dialogs of the QX1198 set and of QX63P2895: option bytes and
 // slots from the user's choices, show from the slots, the crystal trim edit, and
 // the LVR warnings and refusals.
-#include "catalogue/gui/UnitOptionRoads.h"
+#include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Later lock and page slot dialogs (QX63P0248 to QX65P2865): option bytes and slot
 // texts from the user's choices, show from stored slots, the LVR combination checks,
 // the bad-point words of QX65P2865, and both roads that open the dialogs.
-#include "catalogue/gui/UnitDevSel.h"
-#include "catalogue/gui/UnitOptionRoads.h"
+#include "gui/chip_selection.h"
+#include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Lock and page slot dialogs: option bytes and slots from the user's choices, show
 // from the slots, and the clock/LVR combination checks.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/lockpage/UnitCfgQX1184.h"
-#include "dialogs/lockpage/UnitCfgQX63P0628.h"
+#include "gui/option_roads.h"
+#include "dialogs/lockpage/qx1184_dialog.h"
+#include "dialogs/lockpage/qx63p0628_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Trim-field, CPU-speed and clock/reset-voltage dialogs of the MTP family: the
 // option bytes and slots an OK writes, and the checks that refuse or warn.
-#include "catalogue/gui/UnitOptionRoads.h"
+#include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QLineEdit>

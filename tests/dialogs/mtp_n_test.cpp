@@ -1,8 +1,8 @@
 // MTP dialogs with page counters, memory modes, clock-source dependent lists, erase
 // modes and CPU-clock notes: option bytes, slots and parameter-page words from the
 // user's choices, show from the slots, and the messages.
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/mtp/UnitCfgQX62P0598.h"
+#include "gui/option_roads.h"
+#include "dialogs/mtp/qx62p0598_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The QX63P0688 set on the option dialog frame: show from the slots, OK's bytes,
 // slots, settings and main window, Cancel, and the transactional rules.
-#include "app/UnitSettings.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/DialogRegistry.h"
-#include "dialogs/mtp/UnitCfgQX63P0278.h"
-#include "dialogs/mtp/UnitCfgQX63P0638.h"
-#include "dialogs/mtp/UnitCfgQX63P0688.h"
+#include "core/settings.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/mtp/qx63p0278_dialog.h"
+#include "dialogs/mtp/qx63p0638_dialog.h"
+#include "dialogs/mtp/qx63p0688_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QComboBox>

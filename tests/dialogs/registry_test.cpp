@@ -1,9 +1,9 @@
 // Every registered option dialog, walked through the registry: it fits the screen,
 // and its OK gives the same option bytes as its model's encoder for the same slots.
-#include "catalogue/UnitEncryption.h"
-#include "catalogue/gui/UnitOptionRoads.h"
-#include "dialogs/frame/DialogRegistry.h"
-#include "options/UnitOption.h"
+#include "catalogue/password_check.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/dialog_registry.h"
+#include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/in_view.h"
 

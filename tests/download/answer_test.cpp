@@ -1,4 +1,4 @@
-#include "link/UnitDownloadCmd.h"
+#include "link/download_command.h"
 #include "tests/support/test_support.h"
 
 using namespace testing_support;

@@ -2,11 +2,11 @@
 // Fixture for the firmware update and the download command: a programmer with
 // its firmware side on a private simulated bus, the link started on it, the
 // status panel and the download notice recorded.
-#include "app/MainHooks.h"
-#include "files/UnitFirmware.h"
-#include "files/UnitImageFile.h"
-#include "link/UnitLink.h"
-#include "link/UnitNotice.h"
+#include "core/main_hooks.h"
+#include "files/firmware_list.h"
+#include "files/image_files.h"
+#include "link/hid_link.h"
+#include "link/download_notice.h"
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 #include "tests/support/sim_fixture.h"

@@ -1,6 +1,6 @@
-#include "link/UnitChecksum.h"
-#include "link/UnitDownloadCmd.h"
-#include "options/UnitOption.h"
+#include "core/check_values.h"
+#include "link/download_command.h"
+#include "options/option_dispatch.h"
 #include "tests/download/download_fixture.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "files/UnitFirmware.h"
-#include "link/UnitUpdate.h"
+#include "files/firmware_list.h"
+#include "link/firmware_update.h"
 #include "tests/download/download_fixture.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "files/StandardDES.h"
+#include "files/des.h"
 
 #include <gtest/gtest.h>
 

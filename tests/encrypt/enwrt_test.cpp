@@ -1,10 +1,10 @@
-#include "app/UnitSettings.h"
-#include "files/StandardDES.h"
-#include "files/UnitEncrypt.h"
-#include "files/UnitImageFile.h"
-#include "files/UnitWrt.h"
-#include "files/gui/UnitFrmEncrypt.h"
-#include "link/UnitChecksum.h"
+#include "core/settings.h"
+#include "files/des.h"
+#include "files/enwrt.h"
+#include "files/image_files.h"
+#include "files/wrt_project.h"
+#include "gui/count_limit_dialog.h"
+#include "core/check_values.h"
 #include "tests/support/test_support.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // EEPROM and boot-loader images: open and save through the main window.
-#include "files/UnitFileCmd.h"
+#include "files/file_commands.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"
 

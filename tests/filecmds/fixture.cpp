@@ -1,8 +1,8 @@
 #include "tests/filecmds/fixture.h"
 
-#include "app/UnitFunction.h"
-#include "files/UnitImageFile.h"
-#include "link/UnitChecksum.h"
+#include "core/working_state.h"
+#include "files/image_files.h"
+#include "core/check_values.h"
 
 #include <QAction>
 #include <QTest>

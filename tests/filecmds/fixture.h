@@ -2,8 +2,8 @@
 // Fixture of the file-command tests: the real main window started on a copy of
 // the data files, scripted file dialogs and message boxes, and helpers to select
 // a chip and to write and read the user's files.
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
 #include "platform/filedialog/filedialog.h"
 #include "tests/support/test_support.h"
 

@@ -1,6 +1,6 @@
 // The program-image commands "打开" and "另存为..." through the main window.
-#include "files/UnitFileCmd.h"
-#include "files/UnitImageFile.h"
+#include "files/file_commands.h"
+#include "files/image_files.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"
 
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include "catalogue/gui/UnitEncryption.h"
+#include "gui/password_dialog.h"
 #include <filesystem>
 #include <memory>
 

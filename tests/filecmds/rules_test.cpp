@@ -1,7 +1,7 @@
 // Naming rules, model groups and the filter texts of the file dialogs.
-#include "app/UnitProgramEnd.h"
-#include "files/UnitFileCmd.h"
-#include "files/UnitSn8.h"
+#include "files/program_end.h"
+#include "files/file_commands.h"
+#include "files/sn8_import.h"
 #include "platform/filedialog/filedialog.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
 // "打开" of .SN8 files for the five models that take them.
-#include "files/UnitSn8.h"
+#include "files/sn8_import.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"
 

@@ -1,4 +1,4 @@
-#include "files/UnitSn8.h"
+#include "files/sn8_import.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"
 

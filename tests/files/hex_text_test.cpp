@@ -1,4 +1,4 @@
-#include "files/UnitHexText.h"
+#include "core/hex_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "app/MainHooks.h"
-#include "files/UnitImageFile.h"
+#include "core/main_hooks.h"
+#include "files/image_files.h"
 #include "tests/support/test_support.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 // Every save of an image or project file replaces the old file only once the new
 // one is whole: a full disk or a folder that takes no new file leaves the old file
 // as it was and no temporary file beside it.
-#include "files/UnitEncrypt.h"
-#include "files/UnitImageFile.h"
-#include "files/UnitWrt.h"
+#include "files/enwrt.h"
+#include "files/image_files.h"
+#include "files/wrt_project.h"
 #include "platform/ini/savefile.h"
 #include "tests/support/sim_fixture.h"
 #include "tests/support/test_support.h"

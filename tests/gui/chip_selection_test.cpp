@@ -1,5 +1,5 @@
 // Chip selection and the option command from the real main window.
-#include "catalogue/gui/UnitDevSel.h"
+#include "gui/chip_selection.h"
 #include "tests/gui/main_fixture.h"
 
 #include <QAbstractButton>

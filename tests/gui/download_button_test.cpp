@@ -1,8 +1,8 @@
 // The download road from the main window's button against the programmer simulator.
 #include "tests/gui/main_fixture.h"
 
-#include "files/UnitFirmware.h"
-#include "link/UnitLink.h"
+#include "files/firmware_list.h"
+#include "link/hid_link.h"
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 

@@ -1,7 +1,7 @@
 // The download road seen from the main window: progress window and hand-back.
 #include "tests/gui/main_fixture.h"
 
-#include "link/UnitDownload.h"
+#include "link/transfer.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
 #include "tests/gui/main_fixture.h"
 
-#include "app/MainHooks.h"
-#include "link/UnitLink.h"
-#include "link/gui/UnitFrmProgram.h"
+#include "core/main_hooks.h"
+#include "link/hid_link.h"
+#include "gui/programming_dialog.h"
 
 #include <filesystem>
 

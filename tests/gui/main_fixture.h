@@ -2,8 +2,8 @@
 // Fixture for tests that start the real main window: a program folder of its own
 // (a copy of the data files), scripted message boxes, instant pauses and a shell
 // that only records what it was asked to open.
-#include "app/gui/UnitDialogs.h"
-#include "app/gui/UnitMain.h"
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
 #include "platform/shell/shell.h"
 #include "sim/sim.h"
 #include "tests/support/test_support.h"

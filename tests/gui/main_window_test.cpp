@@ -1,6 +1,6 @@
 #include "tests/gui/main_fixture.h"
 
-#include "app/UnitStartup.h"
+#include "core/startup_files.h"
 
 #include <QDir>
 #include <QGroupBox>

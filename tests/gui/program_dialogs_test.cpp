@@ -2,10 +2,10 @@
 // main window, against the programmer simulator.
 #include "tests/gui/main_fixture.h"
 
-#include "files/gui/UnitFrmEncrypt.h"
-#include "link/UnitLink.h"
-#include "link/gui/UnitDynamicID.h"
-#include "link/gui/UnitFrmProgram.h"
+#include "gui/count_limit_dialog.h"
+#include "link/hid_link.h"
+#include "gui/rolling_code_dialog.h"
+#include "gui/programming_dialog.h"
 #include "sim/sim.h"
 #include "sim/sim_chip.h"
 #include "sim/sim_firmware.h"

@@ -2,10 +2,10 @@
 // against the programmer simulator.
 #include "tests/gui/main_fixture.h"
 
-#include "files/UnitFirmware.h"
-#include "link/UnitLink.h"
-#include "link/UnitReadBack.h"
-#include "link/UnitReadCmd.h"
+#include "files/firmware_list.h"
+#include "link/hid_link.h"
+#include "link/read_back.h"
+#include "link/read_command.h"
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"

@@ -1,7 +1,7 @@
 // The rolling-code button of the main window shows each of its captions whole.
 #include "tests/gui/main_fixture.h"
 
-#include "link/gui/UnitDynamicID.h"
+#include "gui/rolling_code_dialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

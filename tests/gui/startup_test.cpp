@@ -1,9 +1,9 @@
 // Start-up and shutdown of the main window against the simulated programmer.
 #include "tests/gui/main_fixture.h"
 
-#include "app/UnitStartup.h"
-#include "link/UnitDownload.h"
-#include "link/UnitLink.h"
+#include "core/startup_files.h"
+#include "link/transfer.h"
+#include "link/hid_link.h"
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"
 

@@ -1,6 +1,6 @@
 #include "tests/link/link_fixture.h"
 
-#include "link/UnitDownload.h"
+#include "link/transfer.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // Link check and image download against the simulated programmer.
-#include "link/UnitDownload.h"
+#include "link/transfer.h"
 #include "tests/link/link_fixture.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture for link tests: fresh working state, a private simulated bus whose
 // controllers the link uses, and the status panel texts recorded.
-#include "app/MainHooks.h"
-#include "link/UnitLink.h"
+#include "core/main_hooks.h"
+#include "link/hid_link.h"
 #include "sim/sim.h"
 #include "tests/support/sim_fixture.h"
 

@@ -1,6 +1,6 @@
 // The bit-field codecs QX28F4829, QX63F0526 and QX63T0528: fields chosen by the
 // first character of their slot.
-#include "options/OptionCodecs.h"
+#include "options/option_codecs.h"
 #include "tests/options/flash_codec_support.h"
 
 namespace {

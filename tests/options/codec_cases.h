@@ -1,8 +1,8 @@
 #pragma once
 // Table-driven checks for option codecs: slot texts -> option bytes, image bytes ->
 // slot texts, and encode-then-decode giving the texts back.
-#include "options/OptionSlots.h"
-#include "options/UnitOption.h"
+#include "core/option_slots.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <cstdio>

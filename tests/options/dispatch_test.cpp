@@ -1,9 +1,9 @@
 // Codec engine, slot names, encoder and decoder dispatch, ROM view refresh.
-#include "app/MainHooks.h"
-#include "options/OptionCodecs.h"
-#include "options/OptionEngine.h"
-#include "options/OptionSlots.h"
-#include "options/UnitOption.h"
+#include "core/main_hooks.h"
+#include "options/option_codecs.h"
+#include "options/option_engine.h"
+#include "core/option_slots.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <set>

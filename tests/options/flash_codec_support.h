@@ -1,8 +1,8 @@
 #pragma once
 // Table-driven checks shared by the flash and bit-field codec tests: option bytes
 // for chosen slot texts, and slot texts decoded back from the image.
-#include "options/OptionSlots.h"
-#include "options/UnitOption.h"
+#include "core/option_slots.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <map>

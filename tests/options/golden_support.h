@@ -21,8 +21,8 @@
 //   "~1=0"       option byte 1 is the complement of option byte 0 (0xFF - byte 0)
 //   "+7=4"       option byte 7 is a plain copy of option byte 4
 // (complements and copies are taken once every field is in place)
-#include "options/OptionSlots.h"
-#include "options/UnitOption.h"
+#include "core/option_slots.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // Table-driven checks shared by the multi-field codec tests: option bytes and
 // parameter-page bytes for given slot texts, slot texts for given image bytes,
 // and encode-then-decode of the texts that come back unchanged.
-#include "options/OptionSlots.h"
-#include "options/UnitOption.h"
+#include "core/option_slots.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <cctype>

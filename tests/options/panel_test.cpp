@@ -1,7 +1,7 @@
 // The information panel: lines per family, option check sum, CRCs and where they
 // are stored.
-#include "app/MainHooks.h"
-#include "options/UnitOption.h"
+#include "core/main_hooks.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The single-byte codecs: option byte 0 for given slots, and encode-then-decode
 // giving back every slot text that the dialogs write.
-#include "options/OptionSlots.h"
-#include "options/UnitOption.h"
+#include "core/option_slots.h"
+#include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
 
 #include <map>

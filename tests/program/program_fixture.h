@@ -2,11 +2,11 @@
 // Fixture for the programming dialog: a simulated programmer with its chip
 // socket on a private bus, the link started on it, a 7D00-family chip selected
 // and the settings file in a fresh folder.
-#include "app/MainHooks.h"
-#include "files/UnitImageFile.h"
-#include "link/UnitChecksum.h"
-#include "link/UnitLink.h"
-#include "link/gui/UnitFrmProgram.h"
+#include "core/main_hooks.h"
+#include "files/image_files.h"
+#include "core/check_values.h"
+#include "link/hid_link.h"
+#include "gui/programming_dialog.h"
 #include "sim/sim.h"
 #include "sim/sim_chip.h"
 #include "tests/support/sim_fixture.h"

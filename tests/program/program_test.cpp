@@ -1,9 +1,9 @@
 #include "tests/program/program_fixture.h"
 
-#include "app/UnitSettings.h"
-#include "files/UnitImageFile.h"
-#include "link/UnitChecksum.h"
-#include "link/UnitProgram.h"
+#include "core/settings.h"
+#include "files/image_files.h"
+#include "core/check_values.h"
+#include "link/programming.h"
 
 #include <QLabel>
 #include <algorithm>

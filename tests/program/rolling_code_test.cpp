@@ -1,5 +1,5 @@
-#include "link/UnitRollingCode.h"
-#include "link/gui/UnitDynamicID.h"
+#include "link/rolling_code.h"
+#include "gui/rolling_code_dialog.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>

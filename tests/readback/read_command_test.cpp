@@ -2,7 +2,7 @@
 // that leave the user's images as they were.
 #include "tests/readback/readback_fixture.h"
 
-#include "files/UnitFirmware.h"
+#include "files/firmware_list.h"
 
 #include <cstdio>
 

@@ -2,12 +2,12 @@
 // Fixture for the read-back, read command and blank check: a programmer with its
 // read side on a private simulated bus, the link started on it, status panel,
 // information panel lines and view loads recorded.
-#include "app/MainHooks.h"
-#include "files/UnitImageFile.h"
-#include "link/UnitDownload.h"
-#include "link/UnitLink.h"
-#include "link/UnitReadBack.h"
-#include "link/UnitReadCmd.h"
+#include "core/main_hooks.h"
+#include "files/image_files.h"
+#include "link/transfer.h"
+#include "link/hid_link.h"
+#include "link/read_back.h"
+#include "link/read_command.h"
 #include "sim/sim.h"
 #include "sim/sim_read.h"
 #include "tests/support/sim_fixture.h"

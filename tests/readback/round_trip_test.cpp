@@ -3,8 +3,8 @@
 // EEPROM sizes are written out per model, not taken from the read tables.
 #include "tests/readback/readback_fixture.h"
 
-#include "link/UnitChecksum.h"
-#include "options/UnitOption.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "app/UnitSettings.h"
-#include "options/OptionSlots.h"
+#include "core/settings.h"
+#include "core/option_slots.h"
 #include "platform/ini/savefile.h"
 #include "tests/support/test_support.h"
 

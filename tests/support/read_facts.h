@@ -2,7 +2,7 @@
 // What a read of each chip model sends and where it ends, written out by hand
 // as model lists, independent of the program's own tables
 // and of the simulator's. Tests walk all 160 models against these lists.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 
 #include <cstdint>
 #include <optional>

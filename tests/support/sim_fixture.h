@@ -2,9 +2,9 @@
 // Fixture pieces for tests that talk to the simulated programmer: a fresh
 // working state with a private simulated bus whose controllers the link uses,
 // choosing a chip as chip selection does, and reading what the programmer got.
-#include "app/UnitFunction.h"
-#include "files/UnitImageFile.h"
-#include "link/UnitLink.h"
+#include "core/working_state.h"
+#include "files/image_files.h"
+#include "link/hid_link.h"
 #include "sim/sim.h"
 #include "tests/support/test_support.h"
 

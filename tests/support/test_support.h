@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixture pieces for the test suites: a fresh working state per test,
 // scripted message boxes and instant pauses.
-#include "app/UnitFunction.h"
+#include "core/working_state.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 

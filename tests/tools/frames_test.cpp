@@ -2,10 +2,10 @@
 #include "sim/bootloader.h"
 #include "sim/bootloader_hid.h"
 #include "tests/tools/tools_fixture.h"
-#include "tools/common/HidUpdateForm.h"
-#include "tools/common/Iap.h"
-#include "tools/common/StandIn.h"
-#include "tools/common/Simulator.h"
+#include "tools/common/hid_update_form.h"
+#include "tools/common/iap.h"
+#include "tools/common/stand_in.h"
+#include "tools/common/tool_simulator.h"
 #include "sim/bootloader_programmer.h"
 
 using tools_test::bytes;

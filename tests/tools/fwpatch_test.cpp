@@ -2,8 +2,8 @@
 #include "tests/support/test_support.h"
 #include "tests/tools/srec_helpers.h"
 #include "tests/tools/tools_fixture.h"
-#include "tools/common/HidUpdateForm.h"
-#include "tools/fwpatch/DevReader.h"
+#include "tools/common/hid_update_form.h"
+#include "tools/fwpatch/dev_reader.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Portshift's window: both roads against the simulated boot loader, HID and a
 // pseudo-terminal.
 #include "tests/tools/tools_fixture.h"
-#include "tools/portshift/DevReader.h"
+#include "tools/portshift/dev_reader.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // simulated serial port.
 #include "platform/msg/qt_msg.h"
 #include "tests/tools/tools_fixture.h"
-#include "tools/common/Program.h"
-#include "tools/common/Simulator.h"
-#include "tools/fwpatch/DevReader.h"
-#include "tools/portshift/DevReader.h"
+#include "tools/common/tool_startup.h"
+#include "tools/common/tool_simulator.h"
+#include "tools/fwpatch/dev_reader.h"
+#include "tools/portshift/dev_reader.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Reading, checking and packing the firmware file of Fwpatch.
 #include "tests/tools/srec_helpers.h"
-#include "tools/fwpatch/SrecFile.h"
+#include "tools/fwpatch/srec_file.h"
 
 #include <gtest/gtest.h>
 

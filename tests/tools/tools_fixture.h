@@ -5,7 +5,7 @@
 #include "platform/pause/pause.h"
 #include "sim/bootloader_programmer.h"
 #include "sim/sim.h"
-#include "tools/common/SerialPorts.h"
+#include "tools/common/serial_ports.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

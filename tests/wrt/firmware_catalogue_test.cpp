@@ -1,4 +1,4 @@
-#include "files/UnitFirmware.h"
+#include "files/firmware_list.h"
 #include "tests/support/test_support.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "files/UnitWrt.h"
+#include "files/wrt_project.h"
 #include "platform/gbk/gbk.h"
 #include "tests/wrt/wrt_support.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+// What a chip's memory is: its family's memory map, the pages beside the ROM and
+// the kind of program word.
+#include <cstdint>
+
+#include "chip/model.h"
+
+// Blank value of the boot-loader area as the boot-loader models check it.
+enum class BootBlank : uint8_t { None, FF, Zero };
+
+struct MemoryFacts {
+    Family family = Family::FF000;
+    bool option_area_4100 = false;  // 7D00 family: option area at 0x4100 rather than 0x2100
+    bool eeprom_page = false;       // an EEPROM page (the project's special area)
+    bool bootloader_page = false;   // a boot-loader page
+    bool eeprom_in_image = false;   // the EEPROM is a window of the program image
+    bool flash = false;             // flash (rather than one-time-programmable) ROM
+    bool flash_8051 = false;        // 8051-type flash
+    bool word14 = false;            // 14-bit program words (a word 0x3FFF is blank)
+    bool masked_words = false;      // 14-bit words whose high bytes are masked after opening
+    bool no_program_end = false;    // no program end in the image: no capacity check
+    BootBlank boot_blank = BootBlank::None;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// The working state of Quillon: one instance, shared by every part of the
+// program and changed in place. Field names are the program's variable names.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chip/model.h"
+
+constexpr size_t kImageSize = 65536;
+using Image = std::array<uint8_t, kImageSize>;
+
+struct WorkingState {
+    // ---- image buffers
+    Image file_buf{};
+    Image file_eeprom_buf{};
+    Image file_bootloadrom_buf{};
+    std::array<uint8_t, 64> config_option{};
+
+    // ---- memory map (addresses into file_buf)
+    int32_t rom_addr_start = 0, rom_addr_end = 0;
+    int32_t config_addr_start = 0, config_addr_end = 0;
+    int32_t config_pwaddr_start = 0, config_pwaddr_end = 0;
+    int32_t pin_addr_start = 0, pin_addr_end = 0;
+    int32_t chip_addr_start = 0, chip_addr_end = 0;
+    // The special configuration area starts at its only address: QX66P887 keeps its
+    // program end there without its family placing the area, so it must never be 0
+    // (that would put the program end over the first ROM word).
+    int32_t spec_cfg_start = 0xF900, spec_cfg_end = 0xF920;
+    int32_t eeprom_addr_start = 0, eeprom_addr_end = 0;
+    int32_t mtprom_addr_start = 0, mtprom_addr_end = 0;
+
+    // ---- chip identity
+    std::string chip_message;  // display name of the selected model
+    std::string pin_message;   // package code, two characters
+    std::array<std::string, 160> chip_names{};  // the chip-name slots, indexed by Model
+
+    // ---- file names and version text
+    std::string file_path;  // folder of the program, ending in a separator
+    std::string ProgFileName, ProEEOROM_FileName, BootLoader_FileName;
+    std::string sVersion;
+
+    // ---- state flags
+    bool com_opened = false;
+    bool tx_flag = false;
+    bool WriteorRead_ERR_Flag = false;
+    bool frmDevsel_flag = false;
+    bool frmEncry_flag = false;
+    bool flash_flag = false;
+    bool eeprom_flag = false;
+    bool bootloader_flag = false;
+    bool flag_1T = false;
+    bool checksum_show = false;
+    bool haveErrorCode7011 = false;
+
+    // ---- option slots (texts); lockN_message is lock_message[N], and so on
+    std::string xt_message, wdt_message, lvr_message, sec_message, pw_message, p12f_message,
+        RC_message, cw_message, pl_message, Fsys_message, Fs_message, LCD_message, osc_message,
+        lvrs_message, freq_message, ofreq_message, tadj_message, lvd_message, smtsel_message,
+        rotp_message, odsel_message, divsel_message, vdsel_message, rcsmt_message;
+    std::array<std::string, 16> lock_message{};
+    std::array<std::string, 16> page_message{};
+    std::array<std::string, 16> info_message{};
+    std::array<std::string, 8> temp_message{};
+    std::string mode_flag, mode_sx, mode_yl, mode_fl;  // read-only CHIP_MODE values
+    std::string com_message;       // serial port name (settings only)
+    std::string Language_message;  // language name
+
+    // ---- check values (unsigned 16-bit)
+    uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;
+    uint16_t file_check_sum = 0, file_check_sum1 = 0;
+    uint16_t file_check_sum2 = 0, read_option_sum2 = 0, read_eeprom_sum2 = 0, read_crc_value_bootloader = 0;
+
+    // ---- reply fields; data_buf is numbered 1 to 32 (index 0 unused)
+    uint8_t header = 0, data_lth = 0, command = 0, check_s = 0, data_eof = 0;
+    std::array<uint8_t, 33> data_buf{};
+    std::array<uint8_t, 65> rbuf{};
+    uint8_t rbuf_length = 0;
+
+    // ---- device IDs and rolling code
+    int id_len = 0;
+    int64_t id_addr_start = 0, id_start = 0, id_current = 0;
+    std::string id_len_text, id_addr_start_text, id_start_text;
+    int idStep = 0;
+    std::array<uint8_t, 67> dynamic_id_buf{};
+
+    // ---- firmware catalogue line and SN8 import
+    std::vector<std::string> str;
+    std::array<uint8_t, 4352> CodArr{};
+    std::array<uint8_t, 24> OptArr{};
+};
+
+// The single instance.
+WorkingState& ws();
+// Replaces the instance with a fresh one (all zero), as at program load.
+void reset_working_state();
+
+// ---- model identity
+inline const std::string& slot(Model m) { return ws().chip_names[static_cast<size_t>(m)]; }
+// True when chip_message equals the slot of m (exact, case-sensitive).
+bool chip_is(Model m);
+// True when m is one of models.
+template <size_t N>
+bool model_in(const std::array<Model, N>& models, Model m) {
+    return std::find(models.begin(), models.end(), m) != models.end();
+}
+// True when chip_message equals the slot of one of models.
+template <size_t N>
+bool chip_is_any(const std::array<Model, N>& models) {
+    return std::any_of(models.begin(), models.end(), chip_is);
+}
+// The first slot that chip_message equals, if any.
+std::optional<Model> current_model();
+
+// ---- families and model sets
+Family family_of(Model m);
+// Family of chip_message; a name that equals no slot is a 7D00 model.
+Family current_family();
+bool has_option_area_4100(Model m);
+bool has_eeprom_page(Model m);      // 57 models
+bool has_bootloader_page(Model m);  // 7 models
+
+// ---- memory map and copies
+void calc_addr();
+// The part of calc_addr that depends on the family alone: parameter page, chip
+// page and, for the F000 family, the special area and the EEPROM.
+void set_pages_of_family();
+void load_FileEEPROMBuf_from_FileBuf();
+void load_FileBuf_from_FileEEPROMBuf();
+
+// ---- bit helpers
+uint8_t ExtractByteBits(uint8_t ByteValue, int StartBit, int NumBits);
+void SetByteBitValue(uint8_t& ConfigOption, int StartBit, int NumBits, uint8_t Value);
+// Throws std::invalid_argument("Invalid bit range") for a field outside bits 0..15.
+void SetBitValue(uint8_t* Data, int StartBit, int NumBits, int Value);
+uint16_t CombineBytes(uint8_t highByte, uint8_t lowByte);
+int ExtractBits(int value, int startBit, int bitCount);
+
+// ---- device.name
+// Reads the 160 display names (GBK file) into the chip-name slots. On a missing
+// file, or one without 160 distinct non-empty names, returns false and sets error
+// to a message for the user; the slots are then left as they were.
+bool load_device_names(const std::string& path, std::string& error);
+// Checks a list of display names: exactly 160, none empty, all distinct.
+bool validate_device_names(const std::vector<std::string>& names, std::string& error);

@@ -1,0 +1,25 @@
+#pragma once
+// QX28F0549 option dialog and the form it shares with QX9559 (another LVR list) and
+// QX28F4829 (its own slots, written field by field, shown from first characters).
+#include "dialogs/boot8051/boot_form.h"
+
+namespace optdlg {
+
+class Form0549 : public BootForm {
+public:
+    enum class Kind { QX28F0549, QX9559, QX28F4829 };
+    Form0549(const char* class_name, Model model, Kind kind);
+    QComboBox *LVROPT, *OSPEEDS, *LVRDFSEL, *LVRAFEN, *SC[4], *SCBL0;
+    Buttons CLREN, WDTM, LVRSLP, BOOTS, OCDSEL, OCDEN, BLSIZE;
+
+private:
+    void hidden_controls();
+};
+
+} // namespace optdlg
+
+class TFrmCfgQX28F0549 : public optdlg::Form0549 {
+public:
+    TFrmCfgQX28F0549();
+};
+extern TFrmCfgQX28F0549* FrmCfgQX28F0549;

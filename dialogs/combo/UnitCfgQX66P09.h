@@ -1,9 +1,0 @@
-#pragma once
-// QX66P09 option dialog: the QX66P04 dialog with its own watchdog-time list.
-#include "dialogs/combo/UnitCfgQX66P04.h"
-
-class TfrmCfgQX66P09 : public optdlg::combo::Qx66p04Dialog {
-public:
-    TfrmCfgQX66P09();
-};
-extern TfrmCfgQX66P09* frmCfgQX66P09;

@@ -1,0 +1,9 @@
+#pragma once
+// QX66P09 option dialog: the QX66P04 dialog with its own watchdog-time list.
+#include "dialogs/combo/qx66p04_dialog.h"
+
+class TfrmCfgQX66P09 : public optdlg::combo::Qx66p04Dialog {
+public:
+    TfrmCfgQX66P09();
+};
+extern TfrmCfgQX66P09* frmCfgQX66P09;

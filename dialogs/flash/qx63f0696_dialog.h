@@ -1,0 +1,26 @@
+#pragma once
+// QX63F0696 option dialog (also QX63F0698 and QX63F0693) and the six-byte form it
+// shares with QX63F0833 and QX63F0508: three option bytes, each followed by its
+// complement, on the lock slots.
+#include "dialogs/flash/flash_form.h"
+
+namespace optdlg {
+class Form0696 : public flash::FlashForm {
+public:
+    enum class Kind { QX63F0696, QX63F0833, QX63F0508 };
+    Form0696(const char* class_name, std::vector<Model> served, Kind kind);
+    QComboBox *FCPUS, *WDTT, *VLVRS, *MTP_MODE, *PDO = nullptr;
+
+protected:
+    void checks(Checks& c) override;
+
+private:
+    Kind kind_;
+};
+} // namespace optdlg
+
+class TFrmCfgQX63F0696 : public optdlg::Form0696 {
+public:
+    TFrmCfgQX63F0696();
+};
+extern TFrmCfgQX63F0696* FrmCfgQX63F0696;

@@ -1,0 +1,31 @@
+#pragma once
+// QX28F4839 option dialog and the form it shares with QX28F4869, QX28F0559,
+// QX28F0519 and QR28F4356.
+#include "dialogs/frame/option_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace optdlg {
+class Form4839 : public OptionDialog {
+public:
+    enum class Kind { QX28F4839, QX28F4869, QX28F0559, QX28F0519, QR28F4356 };
+    Form4839(const char* class_name, Model model, Kind kind);
+    QComboBox *MTP_MODE, *FHS, *BORS, *IAP_PR[4];
+    QRadioButton *LEXTEN_0, *LEXTEN_1, *FMOD_0, *FMOD_1, *IICPINS_00, *IICPINS_01, *IICPINS_10, *WDTM_00, *WDTM_01,
+        *WDTM_10, *CLREN_0, *CLREN_1, *LVRSLP_0, *LVRSLP_1, *OCDEN_0, *OCDEN_1, *OCDSEL_0, *OCDSEL_1, *OP_0, *OP_1;
+
+protected:
+    void checks(Checks& c) override;
+
+private:
+    Kind kind_;
+};
+} // namespace optdlg
+
+class TFrmCfgQX28F4839 : public optdlg::Form4839 {
+public:
+    TFrmCfgQX28F4839();
+};
+extern TFrmCfgQX28F4839* FrmCfgQX28F4839;

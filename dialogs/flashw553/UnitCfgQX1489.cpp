@@ -1,5 +1,0 @@
-#include "dialogs/flashw553/UnitCfgQX1489.h"
-
-TfrmCfgQX1489* frmCfgQX1489 = nullptr;
-
-TfrmCfgQX1489::TfrmCfgQX1489() : FormW553("TfrmCfgQX1489", Model::QX1489, Variant::QX1489) {}

@@ -1,9 +1,0 @@
-#pragma once
-// QX1489 option dialog, on the W553 form.
-#include "dialogs/flashw553/FormW553.h"
-
-class TfrmCfgQX1489 : public optdlg::w553::FormW553 {
-public:
-    TfrmCfgQX1489();
-};
-extern TfrmCfgQX1489* frmCfgQX1489;

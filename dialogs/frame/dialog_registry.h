@@ -1,0 +1,30 @@
+#pragma once
+// The option dialog classes that are built, by class name: how to create one and
+// the instance variable that holds it while it is shown. The list itself is in
+// dialogs/dialog_list.cpp.
+#include "dialogs/frame/option_dialog.h"
+
+#include <functional>
+#include <string_view>
+
+namespace optdlg {
+
+struct DialogClass {
+    std::string_view name;
+    std::function<OptionDialog*()> create;  // creates it and stores it in its instance variable
+    std::function<void()> clear;            // clears the instance variable
+};
+
+template <class D>
+DialogClass dialog_class(std::string_view name, D** instance) {
+    return DialogClass{name, [instance] { return *instance = new D(); }, [instance] { *instance = nullptr; }};
+}
+
+const std::vector<DialogClass>& dialog_classes();
+const DialogClass* find_dialog_class(std::string_view name);
+
+// Opens a dialog as both roads do: create, store in the instance variable, enable,
+// show modally, free. Returns false when the class is not built.
+bool open_dialog(std::string_view class_name, catalogue::Road road);
+
+} // namespace optdlg

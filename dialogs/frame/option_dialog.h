@@ -1,0 +1,254 @@
+#pragma once
+// Option dialog frame: the base of every option dialog.
+//
+// How to write a dialog
+// ---------------------
+// A dialog is a small class in dialogs/<family>/UnitCfg<model>.{h,cpp}. Its
+// constructor sets the policy, builds the controls (each with its object name),
+// and lists its fields in the order in which OK encodes them; the frame does the
+// rest: caption, placement, show from the slots, the OK sequence (prefill, encode,
+// checks, store, copy into the option area and the option copy, store again, ROM
+// view, acount_checksum, show_config, close) and Cancel. OK and Cancel are
+// transactional: a refused OK, a failed settings write and Cancel put the option
+// slots, config_option, the programming flags and the program image back as they
+// were when the dialog was shown.
+//
+//     class TFrmCfgQX0000 : public optdlg::OptionDialog {
+//     public:
+//         TFrmCfgQX0000() : OptionDialog("TFrmCfgQX0000", {Model::QX0000}) {
+//             auto* box = group("加密设置");
+//             auto* on = radio(box, "RadbPrtOn", "程序加密");
+//             auto* off = radio(box, "RadbPrtOff", "程序不加密");
+//             add<optdlg::RadioField>(optdlg::slot(&WorkingState::pw_message),
+//                 std::vector<QAbstractButton*>{on, off},
+//                 std::vector<optdlg::Choice>{{"ON", {optdlg::bit(1, 7, 0)}}, {"OFF", {optdlg::bit(1, 7, 1)}}},
+//                 1, 1);                         // show default, OK default
+//             buttons("ButtonOk", "ButtonCANCLE");
+//         }
+//     protected:
+//         void checks(optdlg::Checks& c) override { if (...) c.error("..."); }
+//     };
+//     extern TFrmCfgQX0000* FrmCfgQX0000;
+//
+// and one line in its family's dialogs/<family>/List.cpp (the families are
+// gathered in dialogs/dialog_list.cpp). Once listed, the registry tests hold the
+// dialog to the screen limit and its OK against its model's encoder.
+//
+// What the frame carries, so that a dialog stays a list of declarations:
+// - Layout: group(title, name, columns) boxes; at first show the frame reflows
+//   tall dialogs into columns (each label stays with its control, named by
+//   setBuddy; a suffix stays beside it) and, if still too large, puts the columns
+//   on pages of a tab widget inside 1,024 x 700; nothing ever scrolls. refit()
+//   packs the columns again after a switch shows or hides groups.
+//   radios/radioGroup/radioPair/radioBox/bitPair make the common radio shapes.
+// - Fields (Bindings.h), run in table order: RadioField, ListField, TextListField
+//   (editable lists: the choice is found from the text, TextMatch), CheckField
+//   (enables/disables other controls), HexField (Parse hook gets the text and the
+//   checks), IntField (decimal, "$"/"x"/"0x" hex, sign, blanks; IntRule range
+//   box ends the OK at that edit), TableField (bytes keyed by one or two
+//   controls), StepField (any step in OK order), Target* (dialogs/frame/programming_target.h).
+//   A field may have no slot (SlotRef{}); a Choice may set further slots.
+// - Show: first_char_pick and other ShowPick rules; "READ ERROR" (nothing
+//   stored) shows the defaults without a message; SwitchSets show or hide
+//   control sets; on_user connects handlers to user actions only.
+// - OK: Checks (error, warning, note, yes_note, range, bad_field, end) or tables
+//   of Rule run by run_rules; a refused OK shows one message and focuses the
+//   first bad field. Policy.protection is the protection step as data;
+//   put_window writes a calibration window in the order the model keeps it;
+//   dialogs/frame/bytes_8051.h holds the 8051 complement and protection bytes.
+//
+// Hooks for what a field list cannot say: show_first (before the slots),
+// show_extra (after show), encode_extra, checks, protection_step, fixed_bytes.
+#include "core/working_state.h"
+#include "catalogue/catalogue.h"
+#include "dialogs/frame/bindings.h"
+
+#include <QDialog>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLayoutItem;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace optdlg {
+
+enum class Placement { MainWindow, Screen, ScreenOnShow, Designed };
+enum class CaptionName {
+    Own,           // the dialog's own model
+    Selected,      // the selected sharer, else the dialog's own model
+    SharerOrNone,  // the selected sharer, else no name at all
+    ChipMessage,   // chip_message as it stands
+};
+
+// The protection step as data: OK writes `area` after the fields (both places get
+// it), then, between the option area and the option copy, writes `copy` when the
+// slot holds `on`. Both are written whole (clear, then set).
+struct Protection {
+    SlotRef slot;
+    std::string on = "ON";
+    BitsList area;
+    BitsList copy;
+};
+
+// Where the dialog families differ.
+struct Policy {
+    uint8_t prefill = 0xFF;
+    WriteMode write_mode = WriteMode::And;
+    int copy_bytes = 32;           // option bytes placed in each area
+    int row_offset = 0xA0;         // ROM view current row := (config_addr_start + offset) / 16
+    bool set_top_row = false;      // top row := (config_addr_start - 0x20) / 16
+    bool run_checksum = true;      // acount_checksum in the refresh
+    bool cancel_locked_on_selection = false;  // chip selection disables Cancel, show enables it
+    Placement placement = Placement::MainWindow;
+    bool title_buttons = true;
+    bool typed_lists = false;      // every drop-down list may be typed into (typed_text_moves_selection)
+    CaptionName caption_name = CaptionName::Own;
+    const char* caption_prefix = "配置 ";
+    Protection protection;         // no slot: no protection step
+};
+
+// The part of the working state a dialog may change, for putting it back.
+struct Snapshot {
+    static Snapshot take();
+    void restore() const;
+
+    std::vector<std::string> named;
+    std::array<std::string, 16> lock, page, info;
+    std::array<std::string, 8> temp;
+    bool flash = false, eeprom = false, bootloader = false;
+    Image image{};
+    std::array<uint8_t, 64> option{};
+};
+
+class OptionDialog : public QDialog {
+    Q_OBJECT
+public:
+    OptionDialog(const char* class_name, std::vector<Model> served, QWidget* parent = nullptr);
+    ~OptionDialog() override;
+
+    const char* className() const { return class_name_; }
+    const Policy& policy() const { return policy_; }
+    const std::vector<Model>& served() const { return served_; }
+    // Set by the road before the dialog is shown.
+    void setRoad(catalogue::Road road) { road_ = road; }
+    catalogue::Road road() const { return road_; }
+
+    // The handlers. okClick runs the OK sequence; cancelClick the Cancel handler.
+    void okClick();
+    void cancelClick();
+    // Close box, Escape: as Cancel.
+    void reject() override;
+
+    // Packs the columns again for the controls now shown and sizes the dialog to
+    // them (a mode switch that shows or hides groups calls it); nothing before the
+    // first show.
+    void refit();
+
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+protected:
+    // ---- for the dialog classes
+    Policy policy_;
+    template <class F, class... A>
+    F& add(A&&... args) {
+        auto f = std::make_unique<F>(std::forward<A>(args)...);
+        F& ref = *f;
+        fields_.push_back(std::move(f));
+        return ref;
+    }
+    // Show runs the fields in this order when it differs from the OK order.
+    void show_order(std::vector<Field*> order) { show_order_ = std::move(order); }
+    // Controls with object names, placed in the dialog body (or a group).
+    // A group box in the dialog body; columns > 1 lays its controls in a grid of
+    // that many columns, filled row by row.
+    QGroupBox* group(const QString& title, const char* name = nullptr, int columns = 1);
+    QRadioButton* radio(QWidget* parent, const char* name, const QString& text);
+    QCheckBox* check(QWidget* parent, const char* name, const QString& text);
+    QComboBox* list(QWidget* parent, const char* name, const QStringList& items, const QString& label = {});
+    // A list the user may type into (for a TextListField).
+    QComboBox* textList(QWidget* parent, const char* name, const QStringList& items, const QString& label = {});
+    QLineEdit* hexEdit(QWidget* parent, const char* name, const QString& label = {});
+    // A hexadecimal trim read the lenient way (HexField::lenient): it shows
+    // form_text while nothing is stored, and OK places its value with `place`.
+    QLineEdit* trimEdit(QWidget* parent, const char* name, const QString& caption, const QString& form_text,
+                        SlotRef slot, HexField::Place place);
+    QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr);
+    // A unit label behind `control` ("H" behind a hexadecimal edit): the control's
+    // caption, the control and the suffix share one row wherever the box is laid.
+    QLabel* suffix(QWidget* parent, const QString& text, QWidget* control, const char* name = nullptr);
+    void buttons(const char* ok_name, const char* cancel_name);
+    // Radio buttons named and captioned in order, in box.
+    std::vector<QAbstractButton*> radios(QWidget* box, const std::vector<const char*>& names, const QStringList& texts);
+    // A radio group made and bound in one go.
+    RadioField& radioGroup(QWidget* box, SlotRef slot, const std::vector<const char*>& names, const QStringList& texts,
+                           std::vector<Choice> choices, int show_default, int ok_default, ShowPick pick = {});
+    // Two radios of one slot; by default the second is both the show and the OK default.
+    RadioField& radioPair(SlotRef slot, QAbstractButton* first, QAbstractButton* second, Choice a, Choice b,
+                          int show_default = 1, int ok_default = 1);
+    // A group box titled `title` holding two radios, made into r0 and r1.
+    QGroupBox* radioBox(const QString& title, const char* n0, const QString& t0, const char* n1, const QString& t1,
+                        QRadioButton*& r0, QRadioButton*& r1);
+    // Two radios on one bit: the first clears it (slot "1"), the second sets it
+    // (slot "2") and is the show and OK default.
+    RadioField& bitPair(SlotRef slot, QAbstractButton* r0, QAbstractButton* r1, int byte, int bit);
+
+    // ---- hooks
+    virtual void show_first() {}                       // start of show, before the slots
+    virtual void show_extra() {}                       // end of show (S5)
+    virtual void encode_extra(EncodeContext&) {}       // after the fields
+    virtual void checks(Checks&) {}                    // consistency checks
+    virtual bool note_before_prefill() { return true; } // false ends the OK at once
+    virtual void protection_step();                    // between option area and option copy (default: policy_.protection)
+    virtual void fixed_bytes() {}                      // parameter-page bytes after the copy
+
+    void showEvent(QShowEvent* e) override;
+    void setVisible(bool visible) override;
+
+private:
+    void formShow();
+    void reflow();
+    void pack();
+    void paginate();
+    void fit_screen();
+    void place();
+    std::string caption() const;
+    void restore_open_state();
+
+    const char* class_name_;
+    std::vector<Model> served_;
+    catalogue::Road road_ = catalogue::Road::OptionCommand;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Field*> show_order_;
+    std::unique_ptr<Snapshot> opened_;
+    bool shown_ = false;
+    bool placed_ = false;
+    QVBoxLayout* body_ = nullptr;
+    QLayout* button_row_ = nullptr;
+    QLayout* columns_ = nullptr;
+    std::vector<QLayoutItem*> items_;  // the body's items, in their order, packed into columns_
+    QTabWidget* pages_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+// The largest client area a dialog may take, and the column height the layout aims at.
+constexpr int kMaxDialogWidth = 1024;
+constexpr int kMaxDialogHeight = 700;
+constexpr int kColumnHeight = 600;
+
+// Captions of the compatibility radios from the settings (mode_yl, mode_fl) when
+// mode_flag is "YES".
+void relabel_compat(QAbstractButton* yl, QAbstractButton* fl);
+
+} // namespace optdlg

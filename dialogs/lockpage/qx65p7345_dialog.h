@@ -1,0 +1,27 @@
+#pragma once
+// QX65P7345 option dialog, and the form QX65P7315 and QX65P4875 share with it:
+// system clock, HIRC post-divider, WDT and port options in CO4 and CO6.
+#include "dialogs/lockpage/late_lock.h"
+
+namespace optdlg {
+class Form7345 : public lockpage::LateLockDialog {
+public:
+    enum Variant { QX65P7345, QX65P7315, QX65P4875 };
+    QRadioButton *OSCM_0, *OSCM_1;
+    QComboBox *HIRCDS, *WDTT, *VLVRS = nullptr;
+protected:
+    Form7345(const char* class_name, Model model, Variant variant);
+    // The ROM mode list of QX65P7345 and QX65P7315 (lock0_message).
+    void pageList();
+    bool high_clock() const;  // OSCM_1: the HIRC post-divider drives the system
+    QWidget* lists_ = nullptr;
+};
+} // namespace optdlg
+
+class TfrmCfgQX65P7345 : public optdlg::Form7345 {
+public:
+    TfrmCfgQX65P7345();
+protected:
+    void checks(optdlg::Checks& c) override;
+};
+extern TfrmCfgQX65P7345* frmCfgQX65P7345;

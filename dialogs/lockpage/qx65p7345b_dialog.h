@@ -1,0 +1,21 @@
+#pragma once
+// QX65P7345B option dialog, and the list body that QX1122B and W550 share with it.
+#include "dialogs/lockpage/late_lock.h"
+
+namespace optdlg {
+class Form7345B : public lockpage::LateLockDialog {
+public:
+    enum Variant { QX65P7345B, QX1122B, W550 };
+    QComboBox *LVRVS, *OSCM, *HIRCDS;
+protected:
+    Form7345B(const char* class_name, Model model, Variant variant);
+    // The LVR combinations refused with the HIRC post-divider as system clock.
+    void checks(Checks& c) override;
+};
+} // namespace optdlg
+
+class TfrmCfgQX65P7345B : public optdlg::Form7345B {
+public:
+    TfrmCfgQX65P7345B();
+};
+extern TfrmCfgQX65P7345B* frmCfgQX65P7345B;

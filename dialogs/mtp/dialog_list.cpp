@@ -1,0 +1,55 @@
+// MTP option dialogs with page counters, OTP/MTP modes, clock sources, erase
+// modes and CPU-clock notes (QX63P02xx/03xx/05xx/06xx, QX63P23xx, QX63T4863,
+// QX63P2683, QX3088, QX1133, QX1192, QX62P05xx).
+#include "dialogs/frame/dialog_registry.h"
+#include "dialogs/mtp/qx63p0278_dialog.h"
+#include "dialogs/mtp/qx63p0638_dialog.h"
+#include "dialogs/mtp/qx63p0688_dialog.h"
+#include "dialogs/mtp/qx63p0268_dialog.h"
+#include "dialogs/mtp/qx63p0298_dialog.h"
+#include "dialogs/mtp/qx63p0668_dialog.h"
+#include "dialogs/mtp/qx1192_dialog.h"
+#include "dialogs/mtp/qx1133_dialog.h"
+#include "dialogs/mtp/qx3088_dialog.h"
+#include "dialogs/mtp/qx63p0568_dialog.h"
+#include "dialogs/mtp/qx63p0533_dialog.h"
+#include "dialogs/mtp/qx63p0383_dialog.h"
+#include "dialogs/mtp/qx63p0288_dialog.h"
+#include "dialogs/mtp/qx63p0636_dialog.h"
+#include "dialogs/mtp/qx63p2383_dialog.h"
+#include "dialogs/mtp/qx63p2363_dialog.h"
+#include "dialogs/mtp/qx63t4863_dialog.h"
+#include "dialogs/mtp/qx63p2683_dialog.h"
+#include "dialogs/mtp/qx62p0598_dialog.h"
+#include "dialogs/mtp/qx62p0595_dialog.h"
+#include "dialogs/mtp/qx62p0525_dialog.h"
+
+namespace optdlg {
+
+std::vector<DialogClass> mtp_dialogs() {
+    return {
+        dialog_class("TFrmCfgQX63P0688", &FrmCfgQX63P0688),
+        dialog_class("TFrmCfgQX63P0638", &FrmCfgQX63P0638),
+        dialog_class("TFrmCfgQX63P0278", &FrmCfgQX63P0278),
+        dialog_class("TFrmCfgQX63P0268", &FrmCfgQX63P0268),
+        dialog_class("TFrmCfgQX63P0298", &FrmCfgQX63P0298),
+        dialog_class("TFrmCfgQX63P0668", &FrmCfgQX63P0668),
+        dialog_class("TfrmCfgQX1192", &frmCfgQX1192),
+        dialog_class("TfrmCfgQX1133", &frmCfgQX1133),
+        dialog_class("TfrmCfgQX3088", &frmCfgQX3088),
+        dialog_class("TfrmCfgQX63P0568", &frmCfgQX63P0568),
+        dialog_class("TFrmCfgQX63P0533", &FrmCfgQX63P0533),
+        dialog_class("TFrmCfgQX63P0383", &FrmCfgQX63P0383),
+        dialog_class("TFrmCfgQX63P0288", &FrmCfgQX63P0288),
+        dialog_class("TfrmCfgQX63P0636", &frmCfgQX63P0636),
+        dialog_class("TFrmCfgQX63P2383", &FrmCfgQX63P2383),
+        dialog_class("TFrmCfgQX63P2363", &FrmCfgQX63P2363),
+        dialog_class("TFrmCfgQX63T4863", &FrmCfgQX63T4863),
+        dialog_class("TfrmCfgQX63P2683", &frmCfgQX63P2683),
+        dialog_class("TfrmCfgQX62P0598", &frmCfgQX62P0598),
+        dialog_class("TfrmCfgQX62P0595", &frmCfgQX62P0595),
+        dialog_class("TfrmCfgQX62P0525", &frmCfgQX62P0525),
+    };
+}
+
+} // namespace optdlg

@@ -1,0 +1,578 @@
+#include "files/file_commands.h"
+
+#include "files/program_end.h"
+#include "files/image_files.h"
+#include "files/sn8_import.h"
+#include "files/wrt_project.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
+#include "platform/filedialog/filedialog.h"
+#include "platform/msg/msg.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+namespace fs = std::filesystem;
+using M = Model;
+
+namespace filecmd {
+namespace {
+
+constexpr std::array<Model, 58> kFlash = {
+    M::J655,       M::QN1118,     M::QN28FXKW,   M::QN4597,     M::QR28F4356,  M::QX1102,     M::QX1121,
+    M::QX1121B,    M::QX1141,     M::QX1151,     M::QX1159B,    M::QX1171,     M::QX1176,     M::QX1185,
+    M::QX1192,     M::QX1489,     M::QX28F0519,  M::QX28F0542,  M::QX28F0549,  M::QX28F0559,  M::QX28F0939,
+    M::QX28F0939B, M::QX28F4829,  M::QX28F4839,  M::QX28F4869,  M::QX28F4889,  M::QX28F4899,  M::QX4526,
+    M::QX63F0336,  M::QX63F0356,  M::QX63F0503,  M::QX63F0506,  M::QX63F0508,  M::QX63F0513,  M::QX63F0526,
+    M::QX63F0543,  M::QX63F0573,  M::QX63F0573B, M::QX63F0578B, M::QX63F0673,  M::QX63F0673B, M::QX63F0678,
+    M::QX63F0678B, M::QX63F0693,  M::QX63F0696,  M::QX63F0698,  M::QX63F0833,  M::QX63F0863,  M::QX63F4823,
+    M::QX63F4828,  M::QX63F7138,  M::QX65F7135,  M::QX65F7185,  M::QX9553,     M::QX9559,     M::RHL54,
+    M::RHL57,      M::W553};
+
+// Flash models without a program-target byte besides the boot-loader models.
+constexpr std::array<Model, 5> kNoTargetByte = {M::QX1151, M::QX1185, M::QX63F0503, M::QX63F0693, M::QX63F0698};
+
+constexpr std::array<Model, 3> kInImageEeprom = {M::QN1118, M::RHL54, M::RHL57};
+
+constexpr std::array<Model, 21> k14Bit = {
+    M::QX1122B,   M::QX1163,    M::QX1489,     M::QX65F7135,  M::QX65F7185, M::QX65P2865, M::QX65P4875,
+    M::QX65P7305, M::QX65P7315, M::QX65P7325,  M::QX65P7325B, M::QX65P7345, M::QX65P7345B, M::QX65P7358,
+    M::QX65P7365, M::QX65P7375, M::QX65P7395,  M::QX65P7505,  M::QX65P7685, M::W550,      M::W553};
+
+constexpr std::array<Model, 41> kNoProgramEnd = {
+    M::QX35P33,  M::QX35P39B, M::QX35P53B, M::QX35P59,  M::QX35P64,   M::QX35P69,   M::QX35P74,   M::QX35T58,
+    M::QX63E33,  M::QX63P0278, M::QX63P0285, M::QX63P0383, M::QX63P0533, M::QX63P0636, M::QX63P0638, M::QX63P2683,
+    M::QX63P38,  M::QX63P438, M::QX63P738, M::QX63P79,  M::QX63T4863, M::QX65P548,  M::QX65P58,   M::QX66P04,
+    M::QX66P087, M::QX66P09,  M::QX66P19,  M::QX68P88,  M::QX69P58,   M::QX85P04,   M::QX85P58,   M::QX85P587,
+    M::QX85P88,  M::QXA305,   M::VK62P83,  M::VZ33P53,  M::VZ33P54,   M::VZ33P79,   M::VZ33P89,   M::VZ62P53,
+    M::VZ62P53R};
+
+constexpr std::array<Model, 17> kPageEnd = {
+    M::QX1152,    M::QX1153,    M::QX3033,    M::QX3088,    M::QX4538,    M::QX4589,
+    M::QX62P0598, M::QX62P7538, M::QX63P0268, M::QX63P0568, M::QX63P0688, M::QX63P2363,
+    M::QX63P2383, M::QX65P7505, M::QX65P7515, M::QX65P7545, M::QX65P7575};
+
+// EEPROM sizes: open, save and the blank byte of the open; models outside the
+// table use 65,535 for both with 0xFF.
+struct EepromRow {
+    EepromSize size;
+    std::vector<Model> models;
+};
+const std::vector<EepromRow>& eeprom_table() {
+    static const std::vector<EepromRow> rows = {
+        {{64, 64, 0xFF},
+         {M::QX1151, M::QX1185, M::QX1489, M::QX63F0508, M::QX63F0693, M::QX63F0696, M::QX63F0698, M::QX63F0833,
+          M::QX65F7135, M::QX65F7185, M::W553}},
+        {{128, 128, 0xFF},
+         {M::QN28FXKW, M::QN4597, M::QX1121B, M::QX1171, M::QX28F0939, M::QX28F0939B, M::QX63F0513, M::QX63F0573B,
+          M::QX63F0578B}},
+        {{128, 256, 0xFF}, {M::QX63F4823, M::QX63F4828, M::QX9553}},
+        {{256, 256, 0xFF},
+         {M::QX1121, M::QX1141, M::QX1176, M::QX63F0503, M::QX63F0543, M::QX63F0573, M::QX63F0673, M::QX63F0673B,
+          M::QX63F0678, M::QX63F0678B, M::QX63F0863, M::QX63F7138}},
+        {{256, 256, 0x00}, {M::QX28F0549, M::QX28F4829, M::QX9559}},
+        {{512, 512, 0xFF},
+         {M::J655, M::QN1118, M::QX1102, M::QX1159B, M::QX28F4889, M::QX63F0336, M::QX63F0356, M::QX63F0506,
+          M::QX63F0526, M::RHL54, M::RHL57}},
+        {{512, 65535, 0xFF}, {M::QX4526}},
+        {{1024, 1024, 0x00}, {M::QR28F4356, M::QX28F0519, M::QX28F0559, M::QX28F4839, M::QX28F4869}},
+        {{1024, 1024, 0xFF}, {M::QX28F4899}},
+        {{2048, 2048, 0x00}, {M::QX28F0542}},
+    };
+    return rows;
+}
+
+constexpr std::array<Model, 4> kBootBlankFF = {M::QN28FXKW, M::QN4597, M::QX28F0939, M::QX28F0939B};
+constexpr std::array<Model, 3> kBootBlank00 = {M::QX28F0549, M::QX28F4829, M::QX9559};
+
+constexpr int32_t kLast = static_cast<int32_t>(kImageSize) - 1;
+
+bool chip_in_flash() {
+    auto m = current_model();
+    return m && is_flash_model(*m);
+}
+
+std::string upper_extension(const std::string& name) {
+    std::string ext = fs::u8path(name).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+void fill(Image& buf, int64_t from, int64_t to, uint8_t value) {
+    from = std::max<int64_t>(from, 0);
+    to = std::min<int64_t>(to, kLast);
+    for (int64_t a = from; a <= to; ++a) buf[static_cast<size_t>(a)] = value;
+}
+
+void blank_rom() { fill(ws().file_buf, 0, static_cast<int64_t>(ws().rom_addr_end) + 15, 0xFF); }
+
+uint8_t image_byte(int64_t addr) {
+    return addr >= 0 && addr <= kLast ? ws().file_buf[static_cast<size_t>(addr)] : 0;
+}
+void put_word_le(int64_t addr, int32_t value) {
+    auto& b = ws().file_buf;
+    if (addr >= 0 && addr <= kLast) b[static_cast<size_t>(addr)] = static_cast<uint8_t>(value & 0xFF);
+    if (addr + 1 >= 0 && addr + 1 <= kLast) b[static_cast<size_t>(addr + 1)] = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+uint32_t word_le(int64_t addr) { return image_byte(addr) | image_byte(addr + 1) << 8; }
+uint32_t word_be(int64_t addr) { return image_byte(addr) << 8 | image_byte(addr + 1); }
+
+// The working state as it was when a command began; put back when the file is
+// refused. What the command does not own survives the restore: the password
+// verdict, the chip-selection flag, the outcome of an import, and the link's
+// state and replies (a modal dialog of the command lets the event loop run).
+class Snapshot {
+public:
+    Snapshot() : saved_(std::make_unique<WorkingState>(ws())) {}
+    void restore() {
+        auto& s = ws();
+        auto live = std::make_unique<WorkingState>(s);
+        s = *saved_;
+        s.frmEncry_flag = live->frmEncry_flag;
+        s.frmDevsel_flag = live->frmDevsel_flag;
+        s.flag_1T = live->flag_1T;
+        s.com_opened = live->com_opened;
+        s.tx_flag = live->tx_flag;
+        s.WriteorRead_ERR_Flag = live->WriteorRead_ERR_Flag;
+        s.sVersion = live->sVersion;
+        s.header = live->header;
+        s.data_lth = live->data_lth;
+        s.command = live->command;
+        s.check_s = live->check_s;
+        s.data_eof = live->data_eof;
+        s.data_buf = live->data_buf;
+        s.rbuf = live->rbuf;
+        s.rbuf_length = live->rbuf_length;
+    }
+private:
+    std::unique_ptr<WorkingState> saved_;
+};
+
+// A private folder for the outputs of an SN8 import, removed with everything in it.
+class WorkDir {
+public:
+    ~WorkDir() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    // Creates the folder on first use; empty on failure.
+    std::string path() {
+        if (!path_.empty()) return path_.string();
+        std::error_code ec;
+        fs::path base = fs::temp_directory_path(ec);
+        if (ec) return {};
+        std::random_device rd;
+        for (int i = 0; i < 16; ++i) {
+            fs::path p = base / ("quillon-sn8-" + std::to_string(rd()));
+            if (fs::create_directory(p, ec) && !ec) {
+                fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
+                path_ = p;
+                return path_.string();
+            }
+        }
+        return {};
+    }
+private:
+    fs::path path_;
+};
+
+// Visual changes of an accepted open, applied at its very end.
+struct Pending {
+    std::optional<std::string> rolling_caption;
+    bool eeprom_view_512 = false;
+};
+
+// The program end that a HEX or plain image gives, from the byte address of its
+// last byte: the last program word, as an S-record file gives it, for every model
+// that counts its program end in words; the byte address for the 8051-type models.
+// So the capacity check compares like with like whatever the file's format.
+int32_t program_end_of_last_byte(int32_t last_byte) {
+    auto m = current_model();
+    if (last_byte < 0 || (m && programend::keeps_byte_address(*m))) return last_byte;
+    return last_byte >> 1;
+}
+
+bool report(const FileResult& r) {
+    if (!r && !r.message.empty()) msg::error(r.message);
+    return r.ok;
+}
+
+// QX65P7305 discards a program with reserved words; the reader has said so.
+bool reserved_refusal() { return chip_is(M::QX65P7305) && ws().haveErrorCode7011; }
+
+bool read_project(const std::string& name) {
+    try {
+        return read_wrt(name);
+    } catch (const WrtError& e) {
+        msg::error(e.what());
+        return false;
+    }
+}
+
+std::string rolling_caption() {
+    return image_byte(ws().chip_addr_start) == 0xFF ? "滚动码设置 已Off" : "滚动码设置 已On";
+}
+
+// The steps after the second read of a project. False when the file is refused.
+bool project_steps(View& view, Pending& pending) {
+    auto& s = ws();
+    auto m = current_model();
+    if (m && is_page_mode_model(*m)) {
+        int page = image_byte(s.config_addr_start) & 0x07;
+        if (page == 2 || page == 3) {
+            msg::question("PAGE必须选1K字节OTP模式，请重新保存WRT文件！");
+            s.file_buf[static_cast<size_t>(s.config_addr_start)] = 0xF5;
+            if (s.config_pwaddr_start >= 0 && s.config_pwaddr_start <= kLast)
+                s.file_buf[static_cast<size_t>(s.config_pwaddr_start)] = 0xF5;
+        }
+    }
+    pending.rolling_caption = rolling_caption();
+    load_FileEEPROMBuf_from_FileBuf();
+    if (m && is_in_image_eeprom_model(*m)) {
+        pending.eeprom_view_512 = true;
+        s.ProEEOROM_FileName = s.ProgFileName;
+    }
+    const bool boot = m && has_bootloader_page(*m);
+    if (m && (is_target_byte_model(*m) || boot)) {
+        const uint8_t t = image_byte(static_cast<int64_t>(s.spec_cfg_start) + 6);
+        s.flash_flag = (t & 0x01) != 0;
+        s.eeprom_flag = (t & 0x02) != 0;
+        if (s.eeprom_flag)
+            msg::warning("提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！");
+        if (boot) {
+            s.bootloader_flag = (t & 0x04) != 0;
+            if (s.bootloader_flag) msg::warning("WRT文件中检测到需要加载BOOTLOADER文件，请手动加载BOOTLOADER文件!!!");
+        }
+    }
+    if (chip_is(M::QX4589)) {
+        view.password_dialog();
+        if (!ws().frmEncry_flag) {
+            msg::error("导入文件失败！输入密码错误！");
+            return false;
+        }
+    }
+    anal_cfg();
+    return true;
+}
+
+// The open of a chosen file; false when the file is refused (the caller puts the
+// working state back).
+bool open_program_file(View& view, const std::string& name, Pending& pending) {
+    auto& s = ws();
+    const std::string x = upper_extension(name);
+    WorkDir work;
+    std::string scan_name = name;  // the file whose records give the program end
+
+    if (x == ".WRT" && !read_project(name)) return false;
+
+    // Blank the program image by the (possibly new) model.
+    if (auto m = current_model(); m && imagefile::is_zero_blank_model(*m))
+        fill(s.file_buf, 0, static_cast<int64_t>(s.config_addr_start) - 1, 0x00);
+    else
+        blank_rom();
+    s.ProgFileName = name;
+
+    if (x == ".S19") {
+        if (chip_is(M::QX63P2383) || chip_is(M::QX63P2363)) fill(s.file_buf, 0x8000, 0x87FF, 0xFF);
+        if (chip_is(M::QX63P0248)) fill(s.file_buf, 0, 0x0FFF, 0xFF);
+        if (!report(read_s19(s.rom_addr_start, s.rom_addr_end, name, 1))) return false;
+        if (reserved_refusal()) return false;
+    } else if (x == ".HEX" || x == ".BIN") {
+        FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
+                                   : read_bin(s.rom_addr_start, s.rom_addr_end, name);
+        if (!report(r)) return false;
+        put_word_le(s.spec_cfg_start, program_end_of_last_byte(r.value));
+    } else if (x == ".WRT") {
+        if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
+        if (!read_project(name)) return false;
+        if (reserved_refusal()) return false;
+        if (!project_steps(view, pending)) return false;
+    } else if (x == ".SN8") {
+        s.file_buf.fill(0xFF);
+        const std::string dir = work.path();
+        if (dir.empty()) {
+            msg::error("导入文件失败！无法创建临时文件夹！");
+            return false;
+        }
+        if (!report(load_sn8(name, dir, [&view] { view.show_sn8_notice(); }))) return false;
+        if (s.flag_1T) return false;
+        // The project lies in the private folder; the program file is named as
+        // the project would lie beside the .SN8 file.
+        const fs::path src = fs::u8path(name);
+        s.ProgFileName = (src.parent_path() / src.stem()).string() + ".wrt";
+        scan_name = sn8::project_name(name, dir);
+        if (!read_project(scan_name)) return false;
+        std::error_code ec;
+        fs::remove(fs::u8path(sn8::listing_name(name, dir)), ec);
+        pending.rolling_caption = rolling_caption();
+        anal_cfg();
+    }
+
+    // Follow-up: program end, masks, check values, capacity.
+    auto m = current_model();
+    const bool flash_hex_bin = m && is_flash_model(*m) && (x == ".HEX" || x == ".BIN");
+    if (!(m && skips_program_end(*m)) && !flash_hex_bin) {
+        if (!report(calc_s19_addr(scan_name))) return false;
+    }
+    if (chip_is(M::QX63P0288)) {
+        for (int a : {0x2105, 0x2125}) s.file_buf[static_cast<size_t>(a)] |= 0x40;
+    }
+    if (m && is_14bit_model(*m)) {
+        for (int64_t a = std::max<int64_t>(s.rom_addr_start, 0); a < s.pin_addr_start && a <= kLast; ++a)
+            if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
+    }
+    acount_checksum();
+    if (auto c = capacity()) {
+        if (c->last > c->capacity) {
+            msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
+            return false;
+        }
+        if (c->last == 0) {
+            msg::error("导入文件失败！程序空间为空！");
+            return false;
+        }
+    }
+    return true;
+}
+
+void show_tools(View& view) {
+    auto m = current_model();
+    view.set_eeprom_tools_visible(m && has_eeprom_page(*m));
+    view.set_bootloader_tools_visible(m && has_bootloader_page(*m));
+}
+
+// Runs a command body; an unexpected failure is shown like a file error.
+template <class Body>
+bool guarded(Body body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        msg::error(e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- groups
+
+bool is_flash_model(Model m) { return model_in(kFlash, m); }
+bool is_target_byte_model(Model m) { return is_flash_model(m) && !has_bootloader_page(m) && !model_in(kNoTargetByte, m); }
+bool is_in_image_eeprom_model(Model m) { return model_in(kInImageEeprom, m); }
+bool is_page_mode_model(Model m) { return m == M::QX4589 || m == M::QX65P7575; }
+bool is_14bit_model(Model m) { return model_in(k14Bit, m); }
+bool skips_program_end(Model m) { return model_in(kNoProgramEnd, m); }
+bool is_page_end_model(Model m) { return model_in(kPageEnd, m); }
+
+// ---- texts
+
+const char* const kEepromOpenFilter = "EEPROM烧录文件(*.BIN,*.HEX)|*.BIN;*.HEX";
+const char* const kEepromSaveFilter = "hex文件|*.hex|bin文件|*.bin";
+const char* const kBootOpenFilter = "BootLoader烧录文件(*.BIN,*.HEX)|*.BIN;*.HEX";
+const char* const kBootSaveFilter = "hex文件|*.hex|bin文件|*.bin";
+
+std::string open_filter() {
+    auto m = current_model();
+    if (m && is_sn8_model(*m)) return "烧录文件(*.S19;*.WRT;*.SN8)|*.S19;*.WRT;*.SN8";
+    if (m && is_flash_model(*m)) return "烧录文件(*.S19;*.WRT;*.HEX;*.BIN)|*.S19;*.WRT;*.HEX;*.BIN";
+    return "烧录文件(*.S19;*.WRT)|*.S19;*.WRT";
+}
+
+std::string save_filter() {
+    if (chip_in_flash()) return "WRT文件|*.WRT|S19文件|*.S19|hex文件|*.hex|bin文件|*.bin";
+    return "WRT文件|*.WRT|S19文件|*.S19";
+}
+
+std::string default_save_name(const std::string& source) {
+    const size_t sep = source.find_last_of("/\\");
+    const std::string dir = sep == std::string::npos ? std::string() : source.substr(0, sep);
+    const std::string file = sep == std::string::npos ? source : source.substr(sep + 1);
+    const size_t dot = file.rfind('.');
+    if (dot == std::string::npos) return dir;
+    return sep == std::string::npos ? file.substr(0, dot) : source.substr(0, sep + 1) + file.substr(0, dot);
+}
+
+std::string with_suffix(const std::string& name, const std::string& suffix) {
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return name;
+    return name + suffix;
+}
+
+// ---- sizes
+
+EepromSize eeprom_size(std::optional<Model> m) {
+    if (m)
+        for (const auto& row : eeprom_table())
+            if (std::find(row.models.begin(), row.models.end(), *m) != row.models.end()) return row.size;
+    return {65535, 65535, 0xFF};
+}
+
+int32_t bootloader_open_size(std::optional<Model> m) { return m && has_bootloader_page(*m) ? 2048 : 65535; }
+int32_t bootloader_save_size(std::optional<Model> m) { return m && model_in(kBootBlankFF, *m) ? 2048 : 65535; }
+
+std::optional<Capacity> capacity() {
+    const auto& s = ws();
+    auto m = current_model();
+    if (!m || skips_program_end(*m) || *m == M::QX63P0288) return std::nullopt;
+    const int64_t pin = s.pin_addr_start, special = s.spec_cfg_start;
+    Capacity c;
+    if (programend::keeps_byte_address(*m)) {
+        c.last = word_le(special);
+        c.capacity = word_be(pin + 9);
+    } else if (*m == M::QX66P887) {
+        c.last = word_le(special);
+        c.capacity = word_be(pin + 6) >> 1;
+    } else if (is_page_end_model(*m)) {
+        c.last = word_le(pin + 0x80);
+        c.capacity = word_be(pin + 6) >> 1;
+    } else {
+        c.last = word_le(special);
+        c.capacity = word_be(pin + 9) >> 1;
+    }
+    const bool mtp_bit = (image_byte(s.config_addr_start + 8) & 0x01) != 0;
+    if (*m == M::QX63P2383 && !mtp_bit) c.capacity = 0x43FF;
+    if (*m == M::QX63P2363 && !mtp_bit) c.capacity = 0x40FF;
+    return c;
+}
+
+// ---- program image
+
+void open_program(View& view) {
+    auto choice = filedialog::open(open_filter());
+    if (!choice) return;
+    Snapshot before;
+    Pending pending;
+    if (!guarded([&] { return open_program_file(view, choice->file_name, pending); })) {
+        before.restore();
+        return;
+    }
+    const auto& s = ws();
+    if (pending.rolling_caption) view.set_rolling_caption(*pending.rolling_caption);
+    if (pending.eeprom_view_512) view.load_eeprom_view(s.file_eeprom_buf.data(), 512);
+    show_tools(view);
+    refresh_hexeditor();
+    view.set_rom_rows((s.rom_addr_start + 0x60) / 16, s.rom_addr_start / 16);
+    show_config();
+    view.set_active_page(0);
+}
+
+void save_program() {
+    auto choice = filedialog::save(save_filter(), default_save_name(ws().ProgFileName));
+    if (!choice) return;
+    guarded([&] {
+        const auto& s = ws();
+        const std::string& n = choice->file_name;
+        switch (choice->filter_index) {
+        case 1:
+            load_FileBuf_from_FileEEPROMBuf();
+            write_wrt(s.rom_addr_start, s.config_pwaddr_end, with_suffix(n, ".WRT"));
+            return true;
+        case 2: return report(write_s19(s.rom_addr_start, s.rom_addr_end, with_suffix(n, ".S19")));
+        case 3: return report(write_hex(s.rom_addr_start, s.rom_addr_end, with_suffix(n, ".hex")));
+        case 4: return report(write_bin(s.rom_addr_start, s.rom_addr_end, with_suffix(n, ".bin")));
+        }
+        return false;
+    });
+}
+
+// ---- EEPROM and boot-loader images
+
+namespace {
+
+enum class Side { Eeprom, Boot };
+
+// Shared body of the two image opens; false when the file is refused.
+bool open_side_file(Side side, const std::string& name, int32_t size, std::optional<uint8_t> blank, int32_t& last) {
+    auto& s = ws();
+    Image& buf = side == Side::Eeprom ? s.file_eeprom_buf : s.file_bootloadrom_buf;
+    (side == Side::Eeprom ? s.ProEEOROM_FileName : s.BootLoader_FileName) = name;
+    if (blank) fill(buf, 0, size, *blank);
+    const std::string x = upper_extension(name);
+    if (x == ".BIN" || x == ".HEX") {
+        FileResult r = side == Side::Eeprom ? (x == ".BIN" ? read_eeprom_bin(size, name) : read_eeprom_hex(size, name))
+                                            : (x == ".BIN" ? read_bootloadrom_bin(size, name)
+                                                           : read_bootloadrom_hex(size, name));
+        if (!report(r)) return false;
+        last = r.value;
+    } else {
+        last = 65535;
+    }
+    if (last >= size) {
+        msg::error("导入文件失败！程序超空间！");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void open_eeprom(View& view) {
+    const EepromSize size = eeprom_size(current_model());
+    auto choice = filedialog::open(kEepromOpenFilter);
+    if (!choice) return;
+    Snapshot before;
+    int32_t last = -1;
+    if (!guarded([&] { return open_side_file(Side::Eeprom, choice->file_name, size.open, size.blank, last); })) {
+        before.restore();
+        return;
+    }
+    auto& s = ws();
+    view.load_eeprom_view(s.file_eeprom_buf.data(), static_cast<size_t>(last + 1));
+    load_FileBuf_from_FileEEPROMBuf();
+    put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 8, last);
+    view.set_active_page(1);
+    show_config();
+}
+
+void save_eeprom() {
+    const int32_t size = eeprom_size(current_model()).save;
+    auto choice = filedialog::save(kEepromSaveFilter, default_save_name(ws().ProEEOROM_FileName));
+    if (!choice) return;
+    guarded([&] {
+        if (choice->filter_index == 1) return report(write_eeprom_hex(0, size - 1, with_suffix(choice->file_name, ".hex")));
+        if (choice->filter_index == 2) return report(write_eeprom_bin(0, size - 1, with_suffix(choice->file_name, ".bin")));
+        return false;
+    });
+}
+
+void open_bootloader(View& view) {
+    auto m = current_model();
+    const int32_t size = bootloader_open_size(m);
+    std::optional<uint8_t> blank;
+    if (m && model_in(kBootBlankFF, *m)) blank = 0xFF;
+    if (m && model_in(kBootBlank00, *m)) blank = 0x00;
+    auto choice = filedialog::open(kBootOpenFilter);
+    if (!choice) return;
+    Snapshot before;
+    int32_t last = -1;
+    if (!guarded([&] { return open_side_file(Side::Boot, choice->file_name, size, blank, last); })) {
+        before.restore();
+        return;
+    }
+    auto& s = ws();
+    view.load_bootloader_view(s.file_bootloadrom_buf.data(), static_cast<size_t>(last + 1));
+    put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 0x0E, last);
+    view.set_active_page(2);
+    show_config();
+}
+
+void save_bootloader() {
+    const int32_t size = bootloader_save_size(current_model());
+    auto choice = filedialog::save(kBootSaveFilter, default_save_name(ws().BootLoader_FileName));
+    if (!choice) return;
+    guarded([&] {
+        if (choice->filter_index == 1)
+            return report(write_bootloader_hex(0, size - 1, with_suffix(choice->file_name, ".hex")));
+        if (choice->filter_index == 2)
+            return report(write_bootloader_bin(0, size - 1, with_suffix(choice->file_name, ".bin")));
+        return false;
+    });
+}
+
+} // namespace filecmd

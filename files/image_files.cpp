@@ -1,0 +1,609 @@
+#include "files/image_files.h"
+
+#include "core/main_hooks.h"
+#include "platform/ini/savefile.h"
+#include "platform/msg/msg.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
+#include <memory>
+
+namespace imagefile {
+namespace {
+
+constexpr int64_t kLastAddr = static_cast<int64_t>(kImageSize) - 1;
+constexpr char kUpperHex[] = "0123456789ABCDEF";
+
+// ---- text helpers
+
+constexpr std::array<int8_t, 256> make_hex_values() {
+    std::array<int8_t, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] = static_cast<int8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) t[static_cast<size_t>(c)] = static_cast<int8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) t[static_cast<size_t>(c)] = static_cast<int8_t>(c - 'a' + 10);
+    return t;
+}
+constexpr std::array<int8_t, 256> kHexValues = make_hex_values();
+
+inline int hex_digit(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
+
+// Two hexadecimal characters at s[i], s[i+1]; -1 when either is not a digit.
+inline int hex_byte(std::string_view s, size_t i) {
+    int h = hex_digit(s[i]), l = hex_digit(s[i + 1]);
+    return (h < 0 || l < 0) ? -1 : h * 16 + l;
+}
+
+void put_hex2(std::string& out, unsigned v) {
+    out += kUpperHex[(v >> 4) & 0xF];
+    out += kUpperHex[v & 0xF];
+}
+
+// Walks a text line by line: a line ends at LF, with or without CR before it;
+// trailing blanks and CRs are dropped.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    bool next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        line = text_.substr(pos_, end - pos_);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        pos_ = end + 1;
+        ++number_;
+        return true;
+    }
+    int number() const { return number_; }
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    int number_ = 0;
+};
+
+FileResult fail(std::string message) {
+    FileResult r;
+    r.ok = false;
+    r.message = std::move(message);
+    return r;
+}
+
+FileResult bad_line(const std::string& file_name, int line, const std::string& why) {
+    return fail("文件 " + file_name + " 第 " + std::to_string(line) + " 行：" + why);
+}
+
+// ---- model tables
+
+// Zero-blank models, in the order they are tested.
+constexpr std::array<Model, 10> kZeroBlank = {Model::QX28F0559, Model::QR28F4356, Model::QX28F4839, Model::QX28F0542,
+                                             Model::QX28F0549, Model::QX9559,     Model::QX28F4869, Model::QX28F0519,
+                                             Model::QX28F4899, Model::QX28F4829};
+
+struct ByteRange {
+    uint8_t lo, hi;
+};
+
+enum class ReservedGroup { QX3088_QX63P0568, QX65P7305 };
+
+// One row of the reserved-word table: the word is reserved when its high byte lies
+// in one of the ranges and its low byte is one of the values.
+struct ReservedRow {
+    ReservedGroup group;
+    int row;
+    std::array<ByteRange, 5> high;
+    int high_count;
+    std::array<uint8_t, 6> low;
+    int low_count;
+};
+
+constexpr std::array<ReservedRow, 9> kReservedWords = {{
+    {ReservedGroup::QX3088_QX63P0568, 1, {{{0x50, 0x54}, {0x58, 0x5C}, {0x70, 0x74}, {0x78, 0x7C}}}, 4, {0xD0}, 1},
+    {ReservedGroup::QX3088_QX63P0568, 2, {{{0x50, 0x55}, {0x58, 0x5D}, {0x70, 0x75}, {0x78, 0x7D}}}, 4, {0xD4}, 1},
+    {ReservedGroup::QX3088_QX63P0568, 3, {{{0x52, 0x54}, {0x5A, 0x5C}, {0x72, 0x74}, {0x7A, 0x7C}}}, 4, {0xD5}, 1},
+    {ReservedGroup::QX3088_QX63P0568, 4, {{{0x50, 0x5F}, {0x70, 0x7F}}}, 2, {0xDB, 0xDD, 0xED}, 3},
+    {ReservedGroup::QX3088_QX63P0568, 5, {{{0x07, 0x07}, {0x15, 0x16}, {0x25, 0x26}}}, 3, {0xD0, 0xD4, 0xD5, 0xDB, 0xDD, 0xED}, 6},
+    {ReservedGroup::QX65P7305, 1, {{{0x10, 0x10}, {0x12, 0x12}, {0x15, 0x15}, {0x17, 0x17}, {0x1F, 0x1F}}}, 5, {0xC7, 0xC8}, 2},
+    {ReservedGroup::QX65P7305, 2, {{{0x38, 0x38}, {0x3A, 0x3B}}}, 2, {0x50}, 1},
+    {ReservedGroup::QX65P7305, 3, {{{0x38, 0x3A}}}, 1, {0xD0}, 1},
+    {ReservedGroup::QX65P7305, 4, {{{0x39, 0x39}}}, 1, {0x52}, 1},
+}};
+
+std::optional<ReservedGroup> reserved_group(Model m) {
+    if (m == Model::QX3088 || m == Model::QX63P0568) return ReservedGroup::QX3088_QX63P0568;
+    if (m == Model::QX65P7305) return ReservedGroup::QX65P7305;
+    return std::nullopt;
+}
+
+bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start && a <= end_plus; }
+
+// ---- file edge
+
+// Far above any image or project text for a 64 KiB image; a larger file is not one.
+constexpr size_t kMaxTextFile = 16u << 20;
+
+bool read_file(const std::string& file_name, std::string& content, std::string& error) {
+    savefile::ReadResult r = savefile::read(file_name, kMaxTextFile);
+    if (r) {
+        content = std::move(r.data);
+        return true;
+    }
+    error = read_error_text(r.status, file_name);
+    return false;
+}
+
+FileResult write_file(const std::string& file_name, const std::string& content) {
+    std::string error;
+    if (!save_file(file_name, content, error)) return fail(error);
+    return {};
+}
+
+// Reads at most limit bytes of a plain image and its size.
+bool read_bin_file(const std::string& file_name, int64_t limit, std::string& head, int64_t& size, std::string& error) {
+    const size_t n = static_cast<size_t>(std::clamp<int64_t>(limit, 0, static_cast<int64_t>(kImageSize)));
+    savefile::ReadResult r = savefile::read_head(file_name, n);
+    if (!r) {
+        error = read_error_text(r.status, file_name);
+        return false;
+    }
+    head = std::move(r.data);
+    size = static_cast<int64_t>(r.size);
+    return true;
+}
+
+int32_t clamp_i32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// ---- Intel HEX reader on a scratch copy of a buffer
+
+template <class Window>
+FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name) {
+    FileResult result;
+    int64_t highest = 0;
+    int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);  // UTF-8 byte-order mark
+    Lines lines(content);
+    std::string_view line;
+    while (lines.next(line)) {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (line.empty()) continue;  // blank lines between records
+        if (line[0] != ':') return bad_line(file_name, lines.number(), "不是 Intel HEX 记录");
+        if (line.size() < 11) return bad_line(file_name, lines.number(), "记录不完整");
+        int count = hex_byte(line, 1);
+        if (count < 0) return bad_line(file_name, lines.number(), "含有非十六进制字符");
+        if (line.size() != 11 + 2 * static_cast<size_t>(count))
+            return bad_line(file_name, lines.number(), "记录长度与字节数不符");
+        uint8_t bytes[260];
+        unsigned sum = 0;
+        const int total = count + 5;  // count, address (2), type, data, checksum
+        for (int i = 0; i < total; ++i) {
+            int b = hex_byte(line, 1 + 2 * static_cast<size_t>(i));
+            if (b < 0) return bad_line(file_name, lines.number(), "含有非十六进制字符");
+            bytes[i] = static_cast<uint8_t>(b);
+            sum += static_cast<unsigned>(b);
+        }
+        if ((sum & 0xFF) != 0) {
+            unsigned want = (0x100 - ((sum - bytes[total - 1]) & 0xFF)) & 0xFF;
+            std::string text = "记录校验和错误（应为 ";
+            put_hex2(text, want);
+            return bad_line(file_name, lines.number(), text + "）");
+        }
+        const int64_t offset = bytes[1] * 256 + bytes[2];
+        const int type = bytes[3];
+        const uint8_t* data = bytes + 4;
+        if (type == 0x00) {
+            int64_t address = base + offset;
+            if (count > 0 && address + count - 1 > kLastAddr)
+                return bad_line(file_name, lines.number(),
+                                base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
+            if (in_win(address)) {
+                for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
+            }
+            highest = std::max(highest, address + count - 1);
+        } else if (type == 0x01) {
+            break;
+        } else if (type == 0x02 || type == 0x04) {
+            if (count != 2) return bad_line(file_name, lines.number(), "扩展地址记录格式错误");
+            base = type == 0x02 ? (data[0] * 256 + data[1]) * 16 : static_cast<int64_t>(data[0] * 256 + data[1]) << 16;
+        } else if (type == 0x03 || type == 0x05) {
+            // Start-address records say where a processor begins; the image has no use for them.
+            if (count != 4) return bad_line(file_name, lines.number(), "起始地址记录格式错误");
+        } else {
+            std::string text = "未知的记录类型 ";
+            put_hex2(text, static_cast<unsigned>(type));
+            return bad_line(file_name, lines.number(), text);
+        }
+    }
+    result.value = clamp_i32(highest);
+    return result;
+}
+
+template <class Window>
+FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name) {
+    auto scratch = std::make_unique<Image>(target);
+    FileResult r = parse_hex_into(*scratch, in_win, content, file_name);
+    if (r.ok) target = *scratch;
+    return r;
+}
+
+// ---- writers
+
+template <int RecordBytes, class Line>
+void format_records(std::string& out, const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank, Line line) {
+    int64_t addr = std::max<int64_t>(start_addr, 0);
+    while (addr < end_addr && addr <= kLastAddr) {
+        int n = static_cast<int>(std::min<int64_t>(RecordBytes, kLastAddr + 1 - addr));
+        const uint8_t* p = buf.data() + addr;
+        bool all_blank = std::all_of(p, p + n, [blank](uint8_t b) { return b == blank; });
+        if (!all_blank) line(out, static_cast<unsigned>(addr), p, n);
+        addr += RecordBytes;
+    }
+}
+
+// Room for the text of every record of a range.
+size_t reserve_for(int32_t start_addr, int32_t end_addr, int64_t record_bytes, int64_t line_chars) {
+    int64_t span = std::clamp<int64_t>(static_cast<int64_t>(end_addr) - std::max<int32_t>(start_addr, 0), 0,
+                                       static_cast<int64_t>(kImageSize));
+    return static_cast<size_t>((span / record_bytes + 2) * line_chars);
+}
+
+} // namespace
+
+std::string read_error_text(savefile::ReadStatus status, const std::string& file_name) {
+    switch (status) {
+    case savefile::ReadStatus::TooLarge: return "文件 " + file_name + " 过大，不是可读入的文件";
+    case savefile::ReadStatus::Failed: return "读取文件 " + file_name + " 失败";
+    default: return "无法打开文件 " + file_name;  // missing, or a folder or device at the name
+    }
+}
+
+bool save_file(const std::string& file_name, std::string_view content, std::string& error) {
+    try {
+        savefile::write(file_name, content);
+        return true;
+    } catch (const savefile::SaveError& e) {
+        if (e.where() == savefile::SaveError::Where::Folder)
+            error = "无法写入文件夹 " + e.path() + "，文件 " + file_name + " 未保存";
+        else
+            error = "写入文件 " + file_name + " 失败" + (e.reason().empty() ? "" : "：" + e.reason()) + "，原文件保持不变";
+        return false;
+    }
+}
+
+uint8_t program_blank_byte() {
+    for (Model m : kZeroBlank)
+        if (chip_is(m)) return 0x00;
+    return 0xFF;
+}
+
+bool is_zero_blank_model(Model m) { return std::find(kZeroBlank.begin(), kZeroBlank.end(), m) != kZeroBlank.end(); }
+
+bool is_word_model(Model m) { return m == Model::QX3088 || m == Model::QX63P0568 || m == Model::QX65P7305; }
+
+bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
+    auto group = reserved_group(m);
+    if (!group) return false;
+    for (const ReservedRow& row : kReservedWords) {
+        if (row.group != *group) continue;
+        bool low_match = std::find(row.low.begin(), row.low.begin() + row.low_count, lo) != row.low.begin() + row.low_count;
+        if (!low_match) continue;
+        for (int i = 0; i < row.high_count; ++i)
+            if (hi >= row.high[i].lo && hi <= row.high[i].hi) return true;
+    }
+    return false;
+}
+
+void finish_s19_read(Image& buf, bool reserved_found) {
+    if (chip_is(Model::QX3088) || chip_is(Model::QX63P0568)) {
+        for (size_t a : {size_t{0x2109}, size_t{0x2129}}) {
+            if (reserved_found)
+                buf[a] = static_cast<uint8_t>(buf[a] & ~0x10);
+            else
+                buf[a] = static_cast<uint8_t>(buf[a] | 0x10);
+        }
+    } else if (chip_is(Model::QX65P7305) && reserved_found) {
+        msg::error("程序出错！程序中出现保留位非法操作！");
+        int64_t last = std::min<int64_t>(static_cast<int64_t>(ws().rom_addr_end) + 15, kLastAddr);
+        for (int64_t a = 0; a <= last; ++a) buf[static_cast<size_t>(a)] = 0xFF;
+    }
+}
+
+bool decode_s1(std::string_view line, S1Record& rec, std::string& why) {
+    if (line.size() < 4) {
+        why = "记录不完整";
+        return false;
+    }
+    int count = hex_byte(line, 2);
+    if (count < 0) {
+        why = "含有非十六进制字符";
+        return false;
+    }
+    if (count < 3) {
+        why = "记录字节数不足";
+        return false;
+    }
+    if (line.size() != 4 + 2 * static_cast<size_t>(count)) {
+        why = "记录长度与字节数不符";
+        return false;
+    }
+    unsigned sum = static_cast<unsigned>(count);
+    uint8_t bytes[256];
+    for (int i = 0; i < count; ++i) {
+        int b = hex_byte(line, 4 + 2 * static_cast<size_t>(i));
+        if (b < 0) {
+            why = "含有非十六进制字符";
+            return false;
+        }
+        bytes[i] = static_cast<uint8_t>(b);
+        if (i < count - 1) sum += static_cast<unsigned>(b);
+    }
+    unsigned want = 0xFF - (sum & 0xFF);
+    if (bytes[count - 1] != want) {
+        why = "记录校验和错误（应为 ";
+        put_hex2(why, want);
+        why += "）";
+        return false;
+    }
+    rec.count = count;
+    rec.address = bytes[0] * 256 + bytes[1];
+    rec.data_len = count - 3;
+    std::copy(bytes + 2, bytes + 2 + rec.data_len, rec.data);
+    return true;
+}
+
+bool complete_srecord(std::string_view line, uint32_t* address) {
+    if (line.size() < 4 || line[0] != 'S') return false;
+    int address_bytes;
+    switch (line[1]) {
+    case '0': case '1': case '5': case '9': address_bytes = 2; break;
+    case '2': case '6': case '8': address_bytes = 3; break;
+    case '3': case '7': address_bytes = 4; break;
+    default: return false;
+    }
+    const int count = hex_byte(line, 2);
+    if (count < address_bytes + 1 || line.size() != 4 + 2 * static_cast<size_t>(count)) return false;
+    unsigned sum = static_cast<unsigned>(count);
+    uint32_t addr = 0;
+    for (int i = 0; i < count; ++i) {
+        const int b = hex_byte(line, 4 + 2 * static_cast<size_t>(i));
+        if (b < 0) return false;
+        if (i < address_bytes) addr = addr << 8 | static_cast<uint32_t>(b);
+        if (i < count - 1) sum += static_cast<unsigned>(b);
+        else if (static_cast<unsigned>(b) != 0xFF - (sum & 0xFF)) return false;
+    }
+    if (address) *address = addr;
+    return true;
+}
+
+bool SrecTail::whole(std::string& why) const {
+    if (last_.empty() || !complete_srecord(last_)) {
+        why = "在结束记录 S9 之前结束，第 " + std::to_string(last_number_) + " 行的记录不完整";
+        return false;
+    }
+    if (have_count_ && count_ != data_records_) {
+        why = "在结束记录 S9 之前结束，记录数记录写有 " + std::to_string(count_) + " 条数据记录，实际读到 " +
+              std::to_string(data_records_) + " 条";
+        return false;
+    }
+    return true;
+}
+
+FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
+    auto& s = ws();
+    auto scratch = std::make_unique<Image>(s.file_buf);
+    Image& buf = *scratch;
+    const auto model = current_model();
+    const bool words = model && is_word_model(*model);
+    const bool mtp = chip_is(Model::QX63P2383) || chip_is(Model::QX63P2363);
+    const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
+    const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
+    bool reserved = false;
+
+    if (!content.empty() && content[0] == 'S') {
+        Lines lines(content);
+        std::string_view line;
+        bool ended = false;
+        S1Record rec;
+        std::string why;
+        SrecTail tail;
+        while (lines.next(line)) {
+            if (line.empty()) continue;
+            if (line[0] != 'S' || line.size() < 2) return bad_line(file_name, lines.number(), "不是 S-record 记录");
+            if (line[1] == '9') {
+                ended = true;
+                break;
+            }
+            tail.add(line, lines.number());
+            if (line[1] != '1') continue;  // header, count and 24/32-bit records are passed over
+            if (!decode_s1(line, rec, why)) return bad_line(file_name, lines.number(), why);
+            const int64_t a = rec.address;
+            if (a + rec.data_len - 1 > kLastAddr) return bad_line(file_name, lines.number(), "数据超出 64K 映像范围");
+            const bool main_win = in_window(a, start_addr, win_end);
+            if (!main_win && !(mtp && in_window(a, s.mtprom_addr_start, mtp_end))) continue;
+            if (words) {
+                for (int k = 0; k < rec.data_len / 2; ++k) {
+                    int64_t at = a + 2 * k;
+                    if (at + 1 > kLastAddr) break;
+                    uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
+                    buf[static_cast<size_t>(at)] = lo;
+                    buf[static_cast<size_t>(at + 1)] = hi;
+                    if (main_win && is_reserved_word(*model, hi, lo)) reserved = true;
+                }
+            } else {
+                for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) buf[static_cast<size_t>(a + i)] = rec.data[i];
+            }
+        }
+        if (!ended && !tail.whole(why)) return fail("文件 " + file_name + " " + why);
+    }
+    finish_s19_read(buf, reserved);
+    s.haveErrorCode7011 = reserved;
+    s.file_buf = buf;
+    return {};
+}
+
+FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
+    const int64_t lo = start_addr, hi = static_cast<int64_t>(end_addr) + 15;
+    return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name);
+}
+
+FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
+    const int64_t n = EEPROM_length;
+    return hex_to_buffer(ws().file_eeprom_buf, [n](int64_t a) { return a < n; }, content, file_name);
+}
+
+FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
+    const int64_t n = EEPROM_length;
+    return hex_to_buffer(ws().file_bootloadrom_buf, [n](int64_t a) { return a < n; }, content, file_name);
+}
+
+void parse_bin(Image& buf, int64_t limit, std::string_view content) {
+    int64_t n = std::clamp<int64_t>(std::min<int64_t>(limit, static_cast<int64_t>(content.size())), 0,
+                                    static_cast<int64_t>(kImageSize));
+    std::copy(content.begin(), content.begin() + n, buf.begin());
+}
+
+std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
+    std::string out;
+    out.reserve(reserve_for(start_addr, end_addr, 32, 80));
+    format_records<32>(out, buf, start_addr, end_addr, blank, [](std::string& o, unsigned addr, const uint8_t* p, int n) {
+        unsigned count = static_cast<unsigned>(n) + 3;
+        unsigned sum = count + (addr >> 8) + (addr & 0xFF);
+        o += "S1";
+        put_hex2(o, count);
+        put_hex2(o, addr >> 8);
+        put_hex2(o, addr & 0xFF);
+        for (int i = 0; i < n; ++i) {
+            put_hex2(o, p[i]);
+            sum += p[i];
+        }
+        put_hex2(o, 0xFF - (sum & 0xFF));
+        o += "\r\n";
+    });
+    out += "S9030000FC\r\n";
+    return out;
+}
+
+std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
+    std::string out;
+    out.reserve(reserve_for(start_addr, end_addr, 16, 48));
+    format_records<16>(out, buf, start_addr, end_addr, blank, [](std::string& o, unsigned addr, const uint8_t* p, int n) {
+        unsigned sum = static_cast<unsigned>(n) + (addr >> 8) + (addr & 0xFF);
+        o += ':';
+        put_hex2(o, static_cast<unsigned>(n));
+        put_hex2(o, addr >> 8);
+        put_hex2(o, addr & 0xFF);
+        o += "00";
+        for (int i = 0; i < n; ++i) {
+            put_hex2(o, p[i]);
+            sum += p[i];
+        }
+        put_hex2(o, (0x100 - (sum & 0xFF)) & 0xFF);
+        o += "\r\n";
+    });
+    out += ":00000001FF\r\n";
+    return out;
+}
+
+std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
+    int64_t first = std::max<int64_t>(start_addr, 0);
+    int64_t last = std::min<int64_t>(end_addr, kLastAddr);
+    int64_t highest = -1;
+    for (int64_t a = last; a >= first; --a)
+        if (buf[static_cast<size_t>(a)] != blank) {
+            highest = a;
+            break;
+        }
+    return std::string(reinterpret_cast<const char*>(buf.data()), static_cast<size_t>(highest + 1));
+}
+
+} // namespace imagefile
+
+using namespace imagefile;
+
+void initial_file_ram() {
+    auto& s = ws();
+    std::fill_n(s.config_option.begin(), 32, uint8_t{0xFF});
+    s.file_check_sum = 0;
+    s.file_check_sum2 = 0;
+    s.haveErrorCode7011 = false;
+    s.file_buf.fill(0xFF);
+    // 0xFF for every address of the ROM and the 15 bytes after it.
+    int64_t n = static_cast<int64_t>(s.rom_addr_end) + 15 - s.rom_addr_start + 1;
+    if (n > 0) s.file_check_sum = static_cast<uint16_t>((n % 65536) * 0xFF);
+    auto& hooks = main_hooks();
+    if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
+    if (hooks.load_eeprom_view) hooks.load_eeprom_view(s.file_buf.data(), kImageSize - 1);
+    if (hooks.load_bootloader_view) hooks.load_bootloader_view(s.file_buf.data(), kImageSize - 1);
+    if (hooks.show_first_page) hooks.show_first_page();
+}
+
+FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/) {
+    std::string content, error;
+    if (!read_file(file_name, content, error)) return fail(error);
+    return parse_s19(start_addr, end_addr, content, file_name);
+}
+
+FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    std::string content, error;
+    if (!read_file(file_name, content, error)) return fail(error);
+    return parse_hex(start_addr, end_addr, content, file_name);
+}
+
+FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name) {
+    std::string content, error;
+    if (!read_file(file_name, content, error)) return fail(error);
+    return parse_eeprom_hex(EEPROM_length, content, file_name);
+}
+
+FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name) {
+    std::string content, error;
+    if (!read_file(file_name, content, error)) return fail(error);
+    return parse_bootloadrom_hex(EEPROM_length, content, file_name);
+}
+
+namespace {
+FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name) {
+    std::string head, error;
+    int64_t size = 0;
+    if (!read_bin_file(file_name, limit, head, size, error)) return fail(error);
+    parse_bin(buf, limit, head);
+    FileResult r;
+    r.value = clamp_i32(size - 1);
+    return r;
+}
+} // namespace
+
+FileResult read_bin(int32_t /*start_addr*/, int32_t end_addr, const std::string& file_name) {
+    return bin_to_buffer(ws().file_buf, static_cast<int64_t>(end_addr) + 1, file_name);
+}
+FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name) {
+    return bin_to_buffer(ws().file_eeprom_buf, EEPROM_length, file_name);
+}
+FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name) {
+    return bin_to_buffer(ws().file_bootloadrom_buf, EEPROM_length, file_name);
+}
+
+FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_s19(ws().file_buf, start_addr, end_addr, program_blank_byte()));
+}
+FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_hex(ws().file_buf, start_addr, end_addr, program_blank_byte()));
+}
+FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_bin(ws().file_buf, start_addr, end_addr, program_blank_byte()));
+}
+FileResult write_eeprom_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_hex(ws().file_eeprom_buf, start_addr, end_addr, 0xFF));
+}
+FileResult write_bootloader_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_hex(ws().file_bootloadrom_buf, start_addr, end_addr, 0xFF));
+}
+FileResult write_eeprom_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_bin(ws().file_eeprom_buf, start_addr, end_addr, 0xFF));
+}
+FileResult write_bootloader_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return write_file(file_name, format_bin(ws().file_bootloadrom_buf, start_addr, end_addr, 0xFF));
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Readers and writers of the three image buffers: S-record, Intel HEX and plain
+// image files, and the reset of the program image.
+//
+// Every reader works on a copy of its buffer and puts the copy in place only when
+// the whole file has been read, so a file that fails leaves the image as it was.
+// A failure comes back as a FileResult with a message for the user that names the
+// file and, for a bad record, its line; the caller shows it.
+#include "core/working_state.h"
+#include "platform/ini/savefile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct FileResult {
+    bool ok = true;
+    int32_t value = 0;    // the routine's result: highest record end, or file size - 1
+    std::string message;  // why the routine failed (UTF-8), empty when ok
+    explicit operator bool() const { return ok; }
+};
+
+// ---- reset of the program image
+// Option bytes 0-31 and file_buf to 0xFF, check sums and haveErrorCode7011 cleared,
+// file_check_sum := 0xFF per ROM address (rom_addr_start .. rom_addr_end + 15),
+// hex views reloaded and the first page of the main window shown.
+void initial_file_ram();
+
+// ---- readers
+// S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
+// (and, for QX63P2383/QX63P2363, those in the MTP window); ends at the S9 record.
+// A record whose data runs past 0xFFFF refuses the file.
+// read_rom is accepted for the callers' sake and not used.
+FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1);
+// Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
+// file_buf; value = highest record end (address + count - 1) of the file, 0 for none.
+// Blank lines and a UTF-8 byte-order mark are passed over, as are the start-address
+// records 03 and 05; extended addresses (02, 04) count. A line that is no record,
+// a record of another type, a malformed record and data that runs past 0xFFFF
+// refuse the file with a message naming the line.
+FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+// Same for the EEPROM and boot-loader images; a record is stored when its address
+// is below EEPROM_length.
+FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
+FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
+// Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
+// file size - 1 (-1 for an empty file). start_addr is not used.
+FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
+FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
+
+// ---- writers (create or replace the file)
+FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_eeprom_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_bootloader_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_eeprom_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+FileResult write_bootloader_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+
+// ---- the file edge shared by the file formats
+namespace imagefile {
+// The reader's message for a file that could not be read whole.
+std::string read_error_text(savefile::ReadStatus status, const std::string& file_name);
+// Replaces file_name with content the safe way (a temporary file beside it that
+// is renamed over it once whole); false with the message for the user in error,
+// the old file being as it was.
+bool save_file(const std::string& file_name, std::string_view content, std::string& error);
+} // namespace imagefile
+
+// ---- the same work on text already in memory (file_name only names the file in
+// messages). The readers change the working state exactly as the file readers do.
+namespace imagefile {
+
+FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
+FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
+FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
+FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
+// Plain image: the first min(content size, limit) bytes into buf from index 0.
+void parse_bin(Image& buf, int64_t limit, std::string_view content);
+
+// Texts of the writers; blank is the byte whose all-blank records are left out.
+std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+
+// Blank byte of the program image for the selected model: 0x00 for the ten
+// zero-blank models, 0xFF otherwise.
+uint8_t program_blank_byte();
+bool is_zero_blank_model(Model m);
+// QX3088, QX63P0568 and QX65P7305 read their S-records as 16-bit program words.
+bool is_word_model(Model m);
+// True when the word (high byte hi, low byte lo) is reserved for model m.
+bool is_reserved_word(Model m, uint8_t hi, uint8_t lo);
+// The closing work of an S-record read for the selected model, on buf: the
+// reserved-word marks of QX3088/QX63P0568 (bytes 0x2109/0x2129 bit 4), and for
+// QX65P7305 with a reserved word the error box and the blanking of the ROM part.
+// Also used by the project-file reader.
+void finish_s19_read(Image& buf, bool reserved_found);
+
+// One S1 record of a line: its address and data bytes.
+struct S1Record {
+    int32_t address = 0;
+    int count = 0;          // the count field: 2 address bytes + data + 1 checksum
+    uint8_t data[256] = {};
+    int data_len = 0;
+};
+// Decodes and checks an S1 line (without line end). On a fault returns false and
+// sets why (without the file name and line number).
+bool decode_s1(std::string_view line, S1Record& rec, std::string& why);
+
+// True when line (without line end) is one whole S-record of a known type (S0 to
+// S3, S5 to S9): hexadecimal digits, the count matching the characters that follow
+// it, room for the type's address, and a right checksum. address receives the
+// address field (for S5 and S6 the record count).
+bool complete_srecord(std::string_view line, uint32_t* address = nullptr);
+
+// Whether S-record text that ends without its end record (S9) is still whole, as
+// files of the common tools are (an S5 or S6 record count and no S9 unless a start
+// address was given). Fed every non-empty line read before the end of the text,
+// in order. The text is whole when its last record count equals the data records
+// (S1, S2, S3) read and its last line is a complete record; without a count record,
+// when its last line is a complete record. A text cut inside a record is not whole.
+class SrecTail {
+public:
+    void add(std::string_view line, int number) {
+        last_ = line;
+        last_number_ = number;
+        if (line.size() < 2 || line[0] != 'S') return;
+        if (line[1] >= '1' && line[1] <= '3') {
+            ++data_records_;
+        } else if (line[1] == '5' || line[1] == '6') {
+            uint32_t n = 0;
+            if (complete_srecord(line, &n)) {
+                count_ = n;
+                have_count_ = true;
+            }
+        }
+    }
+    // True when the text is whole; otherwise why tells the user what is missing
+    // (to follow the file's name).
+    bool whole(std::string& why) const;
+
+private:
+    std::string_view last_;
+    int last_number_ = 0;
+    uint64_t data_records_ = 0;
+    uint32_t count_ = 0;
+    bool have_count_ = false;
+};
+
+} // namespace imagefile

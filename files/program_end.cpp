@@ -1,0 +1,342 @@
+#include "files/program_end.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace programend {
+namespace {
+
+constexpr std::array<Model, 15> k8051Flash = {Model::QN28FXKW, Model::QN4597,    Model::QR28F4356, Model::QX28F0519,
+                                             Model::QX28F0542, Model::QX28F0549, Model::QX28F0559, Model::QX28F0939,
+                                             Model::QX28F0939B, Model::QX28F4829, Model::QX28F4839, Model::QX28F4869,
+                                             Model::QX28F4889, Model::QX28F4899, Model::QX9559};
+
+uint8_t get(int64_t addr) {
+    return addr >= 0 && addr < static_cast<int64_t>(kImageSize) ? ws().file_buf[static_cast<size_t>(addr)] : 0;
+}
+void put(int64_t addr, uint8_t v) {
+    if (addr >= 0 && addr < static_cast<int64_t>(kImageSize)) ws().file_buf[static_cast<size_t>(addr)] = v;
+}
+
+// Where the program end lives for the selected model.
+int64_t program_end_addr() {
+    const auto& s = ws();
+    if (current_family() == Family::FF000 || chip_is(Model::QX66P887)) return s.spec_cfg_start;
+    return static_cast<int64_t>(s.pin_addr_start) + 0x80;
+}
+
+void store_end(int64_t at, uint32_t end) {
+    put(at, static_cast<uint8_t>(end & 0xFF));
+    put(at + 1, static_cast<uint8_t>((end >> 8) & 0xFF));
+}
+
+// The high address byte above which a record lies beyond the ROM.
+int rom_limit_byte() {
+    const auto& s = ws();
+    const bool mtp_fixed = (get(static_cast<int64_t>(s.config_addr_start) + 8) & 1) == 0;
+    if (mtp_fixed && chip_is(Model::QX63P2383)) return 0x87;
+    if (mtp_fixed && chip_is(Model::QX63P2363)) return 0x81;
+    return current_family() == Family::FF000 ? get(static_cast<int64_t>(s.pin_addr_start) + 9)
+                                             : get(static_cast<int64_t>(s.pin_addr_start) + 6);
+}
+
+int hex_value(std::string_view s) {
+    int v = 0;
+    for (char c : s) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+        if (d < 0) return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+FileResult fail(std::string message) {
+    FileResult r;
+    r.ok = false;
+    r.message = std::move(message);
+    return r;
+}
+
+// Next line from pos; a line ends at LF with or without CR before it.
+bool next_line(std::string_view text, size_t& pos, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    line = text.substr(pos, end - pos);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    pos = end + 1;
+    return true;
+}
+
+} // namespace
+
+bool keeps_byte_address(Model m) { return std::find(k8051Flash.begin(), k8051Flash.end(), m) != k8051Flash.end(); }
+
+FileResult scan_program_end(std::string_view content, bool wrt, const std::string& file_name) {
+    size_t pos = 0;
+    int line_no = 0;
+    std::string_view line;
+    if (wrt) {
+        // Line 1 names the chip, line 2 the package; the records start on line 3.
+        for (int i = 0; i < 2; ++i) {
+            if (content.find('\n', pos) == std::string_view::npos)
+                return fail("文件 " + file_name + " 在第 3 行之前结束");
+            next_line(content, pos, line);
+            ++line_no;
+        }
+    } else {
+        size_t s = content.substr(0, 100).find('S');
+        pos = s == std::string_view::npos ? content.size() : s;
+    }
+
+    const int64_t at = program_end_addr();
+    // A scan that fails puts the program end back as it was.
+    const uint32_t old_end = get(at) | static_cast<uint32_t>(get(at + 1)) << 8;
+    auto failed = [&](std::string message) {
+        store_end(at, old_end);
+        return fail(std::move(message));
+    };
+    store_end(at, 0);
+    if (pos >= content.size() || content[pos] != 'S') return {};
+
+    const auto model = current_model();
+    const bool halve = !(model && keeps_byte_address(*model));
+    const bool mtp_model = chip_is(Model::QX63P2383) || chip_is(Model::QX63P2363);
+    const bool mtp_bit = (get(static_cast<int64_t>(ws().config_addr_start) + 8) & 1) != 0;
+    const int limit = rom_limit_byte();
+    uint32_t previous = 0;
+    imagefile::SrecTail tail;
+    while (next_line(content, pos, line)) {
+        ++line_no;
+        if (line.size() >= 2 && line[0] == 'S' && line[1] == '9') return {};
+        if (!line.empty()) tail.add(line, line_no);
+        if (line.size() < 2 || line[0] != 'S' || line[1] != '1') continue;
+        int count = line.size() >= 4 ? hex_value(line.substr(2, 2)) : -1;
+        int address = line.size() >= 8 ? hex_value(line.substr(4, 4)) : -1;
+        if (count < 0 || address < 0)
+            return failed("文件 " + file_name + " 第 " + std::to_string(line_no) + " 行：记录的字节数或地址无效");
+        const int high = address >> 8;
+        uint32_t end = static_cast<uint32_t>(address + count - 4);
+        if (halve) end >>= 1;
+        if (high <= limit) {
+            previous = end;
+            store_end(at, end);
+            continue;
+        }
+        // The first record beyond the ROM.
+        if (!wrt) {
+            if (mtp_model && mtp_bit && end >= 0x4000) end = previous;
+            store_end(at, end);
+        }
+        return {};
+    }
+    // A project always ends with its S9 record; an S-record file of the common
+    // tools may end after its last record instead.
+    std::string why;
+    if (!wrt && tail.whole(why)) return {};
+    return failed("文件 " + file_name + " " + (wrt ? std::string("在结束记录 S9 之前结束") : why));
+}
+
+} // namespace programend
+
+FileResult calc_s19_addr(const std::string& file_name) {
+    std::string ext = std::filesystem::u8path(file_name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (ext != ".S19" && ext != ".WRT") {
+        return programend::scan_program_end({}, false, file_name);
+    }
+    savefile::ReadResult in = savefile::read(file_name, 16u << 20);
+    if (!in) {
+        FileResult r;
+        r.ok = false;
+        r.message = imagefile::read_error_text(in.status, file_name);
+        return r;
+    }
+    return programend::scan_program_end(in.data, ext == ".WRT", file_name);
+}
+
+// ---- calc_chip_config
+
+namespace {
+
+struct Window {
+    uint16_t upper, lower, target;
+};
+constexpr Window kW04ED{0x04ED, 0x04D7, 0x04E2};
+constexpr Window kW08F8{0x08F8, 0x08CE, 0x08E3};
+constexpr Window kW08F9{0x08F9, 0x08CA, 0x08E3};
+constexpr Window kW09CC{0x09CC, 0x09BC, 0x09C4};
+constexpr Window kW09D8{0x09D8, 0x09B0, 0x09C4};
+constexpr Window kW04EC{0x04EC, 0x04D8, 0x04E2};
+constexpr Window kW08F5{0x08F5, 0x08D1, 0x08E3};
+constexpr Window kW08F7{0x08F7, 0x08CF, 0x08E3};
+constexpr Window kW0450{0x0450, 0x043C, 0x0446};
+constexpr Window kW058B{0x058B, 0x0571, 0x057E};
+constexpr Window kW047C{0x047C, 0x0468, 0x0472};
+
+constexpr int kOpt7D00 = 0x2100, kCopy7D00 = 0x2120, kPage7D00 = 0x7D00;
+constexpr int kOpt8D00 = 0x8100, kPage8D00 = 0x8D00;
+constexpr int kOptF000 = 0xE000, kPageF000 = 0xF000;
+
+uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr & 0xFFFF)]; }
+
+void put_be(int addr, uint16_t w) {
+    at(addr) = static_cast<uint8_t>(w >> 8);
+    at(addr + 1) = static_cast<uint8_t>(w & 0xFF);
+}
+
+void window(int page, const Window& w) {
+    put_be(page + 0x0E, w.upper);
+    put_be(page + 0x10, w.lower);
+    put_be(page + 0x12, w.target);
+}
+
+void set_bit(uint8_t& b, int bit, bool on) { b = on ? static_cast<uint8_t>(b | (1u << bit)) : static_cast<uint8_t>(b & ~(1u << bit)); }
+
+// QX69P58 and QX65P548: the window follows option byte 0 AND 0x70.
+void window_by_option0(int page, uint8_t opt0) {
+    int v = opt0 & 0x70;
+    if (v <= 0x40) window(page, kW04ED);
+    else if (v == 0x50) window(page, kW08F8);
+}
+
+// QX66P887, QXA305: ROM end and page +9 by option byte 0.
+struct RomEndRow {
+    uint8_t option0;
+    uint16_t rom_end;
+    uint8_t page9;
+};
+constexpr std::array<RomEndRow, 7> kRomEnd8D00 = {{{0xB7, 0x7FFF, 2}, {0xD3, 0x3FFF, 5}, {0xD7, 0x3FFF, 2}, {0xE0, 0x1FFF, 11},
+                                                   {0xE1, 0x1FFF, 8},  {0xE3, 0x1FFF, 5},  {0xE7, 0x1FFF, 2}}};
+
+// QX69P58: page +6..+9 by option byte 6.
+struct Page6Row {
+    uint8_t option6;
+    std::array<uint8_t, 4> bytes;
+};
+constexpr std::array<Page6Row, 4> kPage6QX69P58 = {{{0xF0, {0x03, 0xFF, 0x80, 0x01}},
+                                                    {0xF1, {0x03, 0xFF, 0x80, 0x05}},
+                                                    {0xF3, {0x03, 0xFF, 0x80, 0x09}},
+                                                    {0xFF, {0x07, 0xFF, 0x80, 0x0D}}}};
+
+// QX3088 and QX63P0568: option byte 6 (and its copy) and the window by option byte 6 AND 0x0E.
+void clock_bits_3088(bool clear_bit0_at_zero) {
+    uint8_t& o6 = at(kOpt7D00 + 6);
+    uint8_t& c6 = at(kCopy7D00 + 6);
+    auto both = [&](int bit, bool on) {
+        set_bit(o6, bit, on);
+        set_bit(c6, bit, on);
+    };
+    switch (o6 & 0x0E) {
+    case 0x00:
+        if (clear_bit0_at_zero) both(0, false);
+        both(6, true);
+        window(kPage7D00, kW09D8);
+        break;
+    case 0x02:
+    case 0x04:
+        both(0, true);
+        both(6, true);
+        window(kPage7D00, kW04EC);
+        break;
+    case 0x06:
+        both(0, false);
+        both(6, true);
+        window(kPage7D00, kW04EC);
+        break;
+    case 0x08:
+        both(0, false);
+        both(6, false);
+        window(kPage7D00, kW04EC);
+        break;
+    case 0x0A:
+        both(0, false);
+        both(6, false);
+        window(kPage7D00, kW08F5);
+        break;
+    default:
+        break;
+    }
+    both(7, true);
+}
+
+void option_bits_2_3(bool bit2) {
+    for (int base : {kOpt7D00, kCopy7D00}) {
+        set_bit(at(base + 2), 2, bit2);
+        set_bit(at(base + 3), 5, false);
+        set_bit(at(base + 3), 6, true);
+    }
+}
+
+} // namespace
+
+void calc_chip_config() {
+    if (chip_is(Model::QX69P58)) {
+        uint8_t o6 = at(kOpt7D00 + 6);
+        for (const auto& row : kPage6QX69P58)
+            if (row.option6 == o6)
+                for (int i = 0; i < 4; ++i) at(kPage7D00 + 6 + i) = row.bytes[static_cast<size_t>(i)];
+        window_by_option0(kPage7D00, at(kOpt7D00));
+    } else if (chip_is(Model::QX65P548)) {
+        window_by_option0(kPage7D00, at(kOpt7D00));
+    } else if (chip_is(Model::QX66P887) || chip_is(Model::QXA305)) {
+        uint8_t o0 = at(kOpt8D00);
+        for (const auto& row : kRomEnd8D00)
+            if (row.option0 == o0) {
+                put_be(kPage8D00 + 6, row.rom_end);
+                at(kPage8D00 + 9) = row.page9;
+            }
+        window(kPage8D00, (at(kOpt8D00 + 9) & 0x07) == 5 ? kW08F9 : kW09CC);
+    } else if (chip_is(Model::QX3088)) {
+        option_bits_2_3(true);
+        clock_bits_3088(false);
+    } else if (chip_is(Model::QX63P0568)) {
+        option_bits_2_3(false);
+        clock_bits_3088(true);
+    } else if (chip_is(Model::QX63P0288)) {
+        int v = at(kOpt7D00 + 7) & 0x07;
+        if (v == 0) window(kPage7D00, kW09D8);
+        else if (v <= 4) window(kPage7D00, kW04EC);
+        else if (v == 5) window(kPage7D00, kW08F5);
+    } else if (chip_is(Model::QX63P2383)) {
+        int v = at(kOpt7D00 + 5) & 0x07;
+        if (v <= 4) window(kPage7D00, kW04ED);
+        else if (v == 5) window(kPage7D00, kW08F7);
+    } else if (chip_is(Model::QX65P7505) || chip_is(Model::QX65P7515)) {
+        int clock = at(kOpt7D00 + 2) & 0xE0;
+        if (clock == 0x00) {
+            int sub = at(kOpt7D00 + 8) & 0xC0;
+            if (sub == 0x40) window(kPage7D00, kW0450);
+            else if (sub == 0x80) window(kPage7D00, kW058B);
+            else if (sub == 0xC0) window(kPage7D00, kW04ED);
+        } else if (clock <= 0x80) {
+            window(kPage7D00, kW04ED);
+        } else if (clock == 0xA0) {
+            window(kPage7D00, kW047C);
+        }
+        int v = at(kOpt7D00 + 7) & 0x07;
+        if (v == 0 || v == 1 || v == 2 || v == 5) at(kPage7D00 + 0x22) = 0;
+        else if (v == 3 || v == 7) at(kPage7D00 + 0x22) = 1;
+    } else if (chip_is(Model::QX65P7545)) {
+        uint8_t o8 = at(kOpt7D00 + 8);
+        int v = o8 & 0x07;
+        if (v == 3 || v == 7) at(kPage7D00 + 0x22) = 1;
+        else if (v != 6) at(kPage7D00 + 0x22) = 0;
+        int w = o8 & 0x38;
+        if (w <= 0x20) window(kPage7D00, kW04ED);
+        else if (w == 0x28) window(kPage7D00, kW08F7);
+    } else if (chip_is(Model::QX65P7365) || chip_is(Model::QX65P7375)) {
+        bool low = (at(kOptF000 + 2) & 0xE0) == 0x80;
+        put_be(kPageF000 + 1, low ? 0x045B : 0x04C9);
+        put_be(kPageF000 + 3, low ? 0x0471 : 0x04E2);
+        put_be(kPageF000 + 5, low ? 0x0488 : 0x04FB);
+    } else if (chip_is(Model::QX63P0383)) {
+        int v = at(kOpt7D00 + 8) & 0x07;
+        if (v <= 4) window(kPage7D00, kW04ED);
+        else if (v == 5) window(kPage7D00, kW08F7);
+    }
+}

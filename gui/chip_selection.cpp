@@ -1,0 +1,234 @@
+#include "gui/chip_selection.h"
+
+#include "core/working_state.h"
+#include "core/settings.h"
+#include "catalogue/catalogue.h"
+#include "gui/option_roads.h"
+#include "dialogs/frame/main_link.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
+#include "platform/msg/msg.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#if __has_include("files/image_files.h")
+#include "files/image_files.h"
+namespace {
+bool load_parameter_file(const std::string& path, std::string& error) {
+    FileResult r = read_s19(ws().pin_addr_start, ws().chip_addr_end, path, 0);
+    error = r.message;
+    return r.ok;
+}
+} // namespace
+#else
+namespace {
+// Until the image file readers are in: a fresh image only.
+void initial_file_ram() { ws().file_buf.fill(0xFF); }
+bool load_parameter_file(const std::string&, std::string&) { return true; }
+} // namespace
+#endif
+
+TfrmDevSel* frmDevSel = nullptr;
+
+using catalogue::kNodeCount;
+
+TfrmDevSel::TfrmDevSel(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmDevSel");
+    setWindowTitle(QStringLiteral("选择芯片"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+    setStyleSheet(QStringLiteral("QWidget#frmDevSel, QWidget#frmDevSel * { color: purple; }"));
+
+    auto* body = new QVBoxLayout(this);
+    StaticText1 = new QLabel(QStringLiteral("  芯片型号  "), this);
+    StaticText1->setObjectName("StaticText1");
+    body->addWidget(StaticText1);
+    auto* row = new QHBoxLayout;
+    TreeView1 = new QTreeWidget(this);
+    TreeView1->setObjectName("TreeView1");
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ImageSocket = new QLabel(this);
+    ImageSocket->setObjectName("ImageSocket");
+    ImageSocket->setFixedSize(369, 329);
+    row->addWidget(TreeView1);
+    row->addWidget(ImageSocket);
+    body->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    for (QPushButton* b : {BitBtn1, BitBtn2}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    body->addLayout(buttons);
+
+    // The tree: categories at the top level, their chip nodes below.
+    QTreeWidgetItem* category = nullptr;
+    for (int n = 0; n < kNodeCount; ++n) {
+        QTreeWidgetItem* item;
+        if (catalogue::is_category(n)) {
+            item = category = new QTreeWidgetItem(TreeView1);
+        } else {
+            item = new QTreeWidgetItem(category);
+        }
+        item->setData(0, Qt::UserRole, n);
+        nodes_.push_back(item);
+    }
+
+    connect(TreeView1, &QTreeWidget::itemClicked, this, [] { frmDevSel->TreeView1Onchange(); });
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [] { frmDevSel->TreeView1DblClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [] { frmDevSel->BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [] { frmDevSel->BitBtn2Click(); });
+}
+
+QTreeWidgetItem* TfrmDevSel::node(int index) const {
+    return index >= 0 && index < static_cast<int>(nodes_.size()) ? nodes_[static_cast<size_t>(index)] : nullptr;
+}
+
+int TfrmDevSel::selectedNode() const {
+    QTreeWidgetItem* item = TreeView1->currentItem();
+    if (!item || !item->isSelected()) return -1;
+    return item->data(0, Qt::UserRole).toInt();
+}
+
+void TfrmDevSel::selectNode(int index) {
+    QTreeWidgetItem* item = node(index);
+    if (!item) {
+        TreeView1->clearSelection();
+        TreeView1->setCurrentItem(nullptr);
+        return;
+    }
+    if (item->parent()) item->parent()->setExpanded(true);
+    TreeView1->setCurrentItem(item);
+    item->setSelected(true);
+    TreeView1->scrollToItem(item);
+}
+
+void TfrmDevSel::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        frmDevSel->FormShow();
+    }
+}
+
+void TfrmDevSel::FormShow() {
+    TfrmDevSel* self = frmDevSel;
+    for (int n = 0; n < kNodeCount; ++n) {
+        const catalogue::Row& r = catalogue::row(n);
+        QString text = r.model == Model::Count
+                           ? QCoreApplication::translate("TfrmDevSel", std::string(r.caption).c_str())
+                           : QString::fromStdString(catalogue::node_text(n));
+        self->nodes_[static_cast<size_t>(n)]->setText(0, text);
+    }
+    self->selectNode(catalogue::node_of_chip(ws().chip_message));
+    self->Display();
+}
+
+void TfrmDevSel::TreeView1Onchange() { frmDevSel->Display(); }
+
+void TfrmDevSel::Display() {
+    TfrmDevSel* self = frmDevSel;
+    const QString path = QString::fromStdString(catalogue::picture_path(ws().file_path, self->selectedNode()));
+    QImage image;
+    if (!image.load(path, "BMP")) {
+        msg::error("Cannot open file \"" + path.toStdString() + "\".");
+        return;
+    }
+    self->ImageSocket->setPixmap(QPixmap::fromImage(image));
+    self->picture_ = path;
+}
+
+void TfrmDevSel::TreeView1DblClick() {
+    TfrmDevSel* self = frmDevSel;
+    if (self->selectedNode() == 0) self->selectNode(1);
+}
+
+void TfrmDevSel::BitBtn1Click() { frmDevSel->SelOk(); }
+
+void TfrmDevSel::BitBtn2Click() {
+    frmDevSel->hide();
+    optdlg::enable_control("btnDevSel", true);
+    optdlg::enable_main(true);
+    optdlg::focus_main();
+}
+
+void TfrmDevSel::SelOk() {
+    TfrmDevSel* self = frmDevSel;
+    WorkingState& s = ws();
+    const int n = self->selectedNode();
+    const std::string previous_chip = s.chip_message, previous_pin = s.pin_message;
+    if (n >= 0 && !catalogue::is_category(n)) {
+        s.chip_message = slot(catalogue::row(n).model);
+        s.pin_message = "20";
+    }
+    try {
+        read_Update_CM(false);
+    } catch (const ini::ReadError& e) {
+        // The settings file cannot be read: nothing is changed or saved.
+        s.chip_message = previous_chip;
+        s.pin_message = previous_pin;
+        msg::error(e.what());
+        return;
+    }
+    calc_addr();
+    initial_file_ram();
+    std::string error;
+    if (!load_parameter_file(s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19", error)) {
+        msg::error(error);
+        return;
+    }
+    calc_addr();
+    try {
+        write_Update_CM();
+    } catch (const std::exception& e) {
+        msg::error(e.what());
+        return;
+    }
+    self->hide();
+    show_config_byte();
+    acount_checksum();
+    show_config();
+    refresh_hexeditor();
+    optdlg::set_rom_current_row(s.rom_addr_start / 16);
+
+    std::optional<Model> m = current_model();
+    const bool eeprom = m && has_eeprom_page(*m);
+    for (const char* name : {"ToolButton5", "ToolButton6", "Open_EEPROM", "Save_EEPROM", "TabSheet2"})
+        optdlg::show_control(name, eeprom);
+    const bool boot = m && has_bootloader_page(*m);
+    for (const char* name : {"ToolButton7", "ToolButton8", "TabSheet3"}) optdlg::show_control(name, boot);
+
+    roads::open_option_dialog(catalogue::Road::ChipSelection);
+
+    optdlg::enable_main(true);
+    optdlg::set_control_text("btnVerify", std::string(catalogue::kRollingOff));
+}
+
+void open_chip_selection() {
+    WorkingState& s = ws();
+    if (frmDevSel) frmDevSel->deleteLater();
+    frmDevSel = new TfrmDevSel();
+    if (QWidget* main = optdlg::main_window())
+        frmDevSel->move(main->frameGeometry().center() - frmDevSel->rect().center());
+    frmDevSel->show();
+    s.frmDevsel_flag = true;
+    optdlg::enable_main(false);
+    frmDevSel->setEnabled(true);
+    s.ProgFileName = std::string(catalogue::kNotOpened);
+    s.ProEEOROM_FileName = std::string(catalogue::kNotOpened);
+}

@@ -1,0 +1,79 @@
+// The main window's read command and blank check: thin handlers over the core
+// routines of link/UnitReadCmd.
+#include "gui/small_dialogs.h"
+#include "gui/main_window.h"
+#include "link/read_command.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWindow>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QString u(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+constexpr int kExposeWaitMs = 500;
+
+void wait_until_exposed(QWidget* window) {
+    QPointer<QWidget> guard(window);
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (guard && guard->windowHandle() && !guard->windowHandle()->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Points the core's read hooks at this window's controls.
+void install_read_hooks(TfrmMain* w) {
+    static TfrmMain* installed = nullptr;
+    if (installed != w) {
+        installed = w;
+        // The hooks die with the window they point at.
+        QObject::connect(w, &QObject::destroyed, [] {
+            installed = nullptr;
+            read_hooks() = ReadCommandHooks{};
+        });
+    }
+    auto& h = read_hooks();
+    h.open_read_window = [w] {
+        frmRead = new TfrmRead(w);
+        frmRead->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(frmRead, &QObject::destroyed, [] { frmRead = nullptr; });
+        frmRead->show();
+        w->btnRead->setEnabled(false);
+        w->setEnabled(false);
+        // A window just shown is drawn only once the window system has mapped
+        // it: let that happen, so that the box shows its text before the first
+        // frame goes out (the disabled windows take no input meanwhile).
+        wait_until_exposed(frmRead);
+        w->lblStatus->repaint();
+        if (frmRead) frmRead->repaint();
+    };
+    h.close_read_window = [] {
+        if (frmRead) frmRead->close();
+    };
+    h.set_goto_text = [w](const std::string& text) { w->edtGoto->setText(u(text)); };
+    h.clear_status_label = [w] { w->lblStatus->setText(QString()); };
+    h.position_rom_view = [w](int row, int top_row) {
+        w->HexEditor1->setCurrentRow(row);
+        w->HexEditor1->setTopRow(top_row);
+    };
+    h.add_info_line = [w](const std::string& line) { w->Memo1->appendPlainText(u(line)); };
+}
+
+} // namespace
+
+void TfrmMain::btnReadClick() {
+    install_read_hooks(this);
+    read_command();
+}
+
+void TfrmMain::btnBlkChkClick() {
+    install_read_hooks(this);
+    BlkChk();
+}

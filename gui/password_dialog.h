@@ -1,0 +1,32 @@
+#pragma once
+// Password lock TfrmEncryption of the customer-specific chip QX4589.
+#include "catalogue/catalogue.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmEncryption : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEncryption(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* edPassword;  // masked
+    QPushButton* btOK;
+    QPushButton* btCancel;
+
+    // Road that opened the lock; a right password opens the option dialog of
+    // QX65P7575 as that road would.
+    catalogue::Road road = catalogue::Road::ChipSelection;
+
+    void btOKClick();
+    void btCancelClick();
+    void reject() override;  // close box and Escape: as Cancel
+};
+extern TfrmEncryption* frmEncryption;
+
+// Creates the lock, stores it in frmEncryption, shows it modally and frees it.
+void open_password_lock(catalogue::Road road);

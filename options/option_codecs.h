@@ -1,0 +1,38 @@
+#pragma once
+// The option codec routines of every model (calc_cfg_<model> builds config_option
+// from the option slots, anal_cfg_<model> sets the slots from the image) and the
+// tables that choose them for the selected chip.
+#include "core/working_state.h"
+#include "options/codec_list.h"
+
+#define QUILLON_DECLARE_CODEC(m) \
+    void calc_cfg_##m();         \
+    void anal_cfg_##m();
+QUILLON_OPTION_ROUTINES(QUILLON_DECLARE_CODEC)
+#undef QUILLON_DECLARE_CODEC
+
+namespace codec {
+
+struct Routines {
+    Model model;  // the model that names the routines
+    void (*encode)();
+    void (*decode)();
+};
+
+// The routines that serve model m (models that share another model's routines
+// get that model's), or null for none.
+const Routines* routines_of(Model m);
+// The model whose routines serve m (m itself unless it shares).
+Model routine_model(Model m);
+
+// One test of the encoder chain: the models whose slots are compared, and the
+// routines run when chip_message equals any of them.
+struct EncoderTest {
+    std::vector<Model> models;
+    const Routines* routines;
+};
+const std::vector<EncoderTest>& encoder_chain();
+// The models in decoder chain order (161 comparisons; QX1193 stands twice).
+const std::vector<Model>& decoder_chain();
+
+} // namespace codec

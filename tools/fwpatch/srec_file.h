@@ -1,0 +1,37 @@
+#pragma once
+// The firmware file of Fwpatch: S-record text with S3 data records. The whole
+// file is read and checked before anything is sent, and packed into boot-loader
+// write frames of at most 48 data bytes each.
+#include "tools/common/iap.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fwpatch {
+
+struct SrecData {
+    int line_count = 0;   // lines of the file (a last line without line end counts)
+    uint32_t address = 0; // of the first data byte
+    std::vector<uint8_t> data;    // all S3 data, contiguous from address
+    std::vector<int> byte_line;   // line number (1-based) of each data byte's record
+    int records = 0;              // S3 records
+};
+
+// Number of lines of the text (as the progress display counts them).
+int count_lines(const std::string& text);
+
+// Checks every line: record type (S0, S3, S5, S6, S7 only), count, checksum,
+// hexadecimal digits of either case, S3 addresses following each other, the
+// record count of S5/S6, nothing after the S7 record. On failure `error` names
+// the line and the fault.
+bool parse_srec(const std::string& text, SrecData& out, std::string& error);
+
+struct PackedFrame {
+    tools::iap::Frame frame;
+    int line = 0; // line of the frame's last record (the progress step)
+};
+// Consecutive data, 48 bytes a frame (the last one shorter).
+std::vector<PackedFrame> pack_frames(const SrecData& data);
+
+} // namespace fwpatch
