@@ -1,4 +1,5 @@
 #include "core/startup_files.h"
+#include "chip/chip.h"
 
 #include "core/working_state.h"
 #include "platform/gbk/gbk.h"
@@ -88,20 +89,23 @@ bool read_text_lines(const std::string& path, int count, std::vector<std::string
 
 void set_family_pages() {
     auto& s = ws();
-    if (chip_is(Model::QX66P887)) {
+    switch (current_family()) {
+    case Family::F8D00:
         s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
         s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-    } else if (chip_is(Model::QXA305)) {
-        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-    } else if (current_family() == Family::FF000) {
+        break;
+    case Family::FF000:
         s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
         s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-    } else {
+        break;
+    case Family::F7D00:
         s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
         s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
+        break;
+    }
+    const auto model = current_model();
+    if (model && chip(*model).memory.spec_cfg_area) {
+        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
     }
 }
 
