@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -36,18 +36,24 @@ bool read_bounded_lines(const std::string& path, const std::string& label, size_
         error = label + " 过大（超过 1 MiB），不是程序的数据文件：" + path;
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
+    // Read through C stdio: a C++ stream would set up the whole C++ locale (every
+    // facet, for char and wchar_t) just to read a few short files at start-up.
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        error = "无法读取" + label + "：" + path;
+        return false;
+    }
     // A buffer of the measured size (and one byte to see growth), not one of the
     // limit's size for every small file.
     std::string data(static_cast<size_t>(size) + 1, '\0');
-    if (in) in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    size_t got = static_cast<size_t>(in.gcount());
-    if (in && got == data.size()) {  // grew since it was measured: read on up to the limit
+    size_t got = std::fread(data.data(), 1, data.size(), in);
+    if (got == data.size()) {  // grew since it was measured: read on up to the limit
         data.resize(kMaxStartupFile + 1);
-        in.read(data.data() + got, static_cast<std::streamsize>(data.size() - got));
-        got += static_cast<size_t>(in.gcount());
+        got += std::fread(data.data() + got, 1, data.size() - got, in);
     }
-    if (!in && !in.eof()) {
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
         error = "无法读取" + label + "：" + path;
         return false;
     }
