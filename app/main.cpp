@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     // The raster engine hands large fills to the global thread pool, which would
     // start a thread per core for the few big fills of one small fixed window.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Its thread (smooth scaling of the title pictures, large image conversions)
+    // ends as soon as the work is done instead of idling for 30 s with its stack.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
     sim::install_from_env();
     QApplication::setApplicationName(QString::fromUtf8("Torvane-Halden-HID"));
     msg::set_backend(&translated_qt_messages());

@@ -41,3 +41,21 @@ int32_t StrToBin(std::string_view str1) {
     for (size_t i = 1; i < s.size(); ++i) value = value * 2u + static_cast<uint32_t>(chartohex(s[i]));
     return static_cast<int32_t>(value);
 }
+
+namespace hextext {
+
+std::string hex_digits(uint64_t value, int digits) {
+    static const char* kDigits = "0123456789ABCDEF";
+    char buf[16];
+    int n = 0;
+    do {
+        buf[15 - n++] = kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    std::string out;
+    if (digits > n) out.assign(static_cast<size_t>(digits - n), '0');
+    out.append(buf + 16 - n, static_cast<size_t>(n));
+    return out;
+}
+
+} // namespace hextext

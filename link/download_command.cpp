@@ -7,7 +7,7 @@
 #include "link/hid_link.h"
 #include "link/download_notice.h"
 #include "link/firmware_update.h"
-#include "core/hex_digits.h"
+#include "core/hex_text.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 

@@ -7,7 +7,6 @@
 #include "core/check_values.h"
 #include "link/transfer.h"
 #include "link/hid_link.h"
-#include "core/hex_digits.h"
 #include "options/option_dispatch.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"

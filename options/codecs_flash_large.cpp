@@ -4,7 +4,6 @@
 #include "core/working_state.h"
 #include "core/hex_text.h"
 #include "options/flash_fields.h"
-#include "core/hex_digits.h"
 #include "options/option_codecs.h"
 
 using namespace codec;

@@ -4,7 +4,6 @@
 // only one direction handles, and the calibration windows written into the image.
 #include "core/working_state.h"
 #include "core/hex_text.h"
-#include "core/hex_digits.h"
 #include "options/option_engine.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "core/main_hooks.h"
 #include "core/working_state.h"
 #include "core/check_values.h"
-#include "core/hex_digits.h"
+#include "core/hex_text.h"
 #include "options/option_dispatch.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "options/multi_field.h"
 
 #include "core/working_state.h"
-#include "core/hex_digits.h"
+#include "core/hex_text.h"
 
 namespace codec::mf {
 

@@ -2,7 +2,6 @@
 
 #include "core/working_state.h"
 #include "core/hex_text.h"
-#include "core/hex_digits.h"
 
 #include <stdexcept>
 

@@ -31,8 +31,25 @@ HexViewBase::HexViewBase(QWidget* parent) : QAbstractScrollArea(parent) {
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
+namespace {
+// True when every byte of the block holds the same value (an empty block counts).
+bool uniform(const uint8_t* data, size_t length) {
+    return length == 0 || std::all_of(data + 1, data + length, [first = data[0]](uint8_t b) { return b == first; });
+}
+} // namespace
+
 void HexViewBase::setData(const uint8_t* data, size_t length) {
-    data_ = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
+    // Cleared images (every byte 0xFF) are loaded into several views at once; the
+    // views share one copy of such a block, and a view that is edited gets its own
+    // copy at its first change (QByteArray copies on write).
+    static QByteArray lastUniform;
+    if (length > 0 && uniform(data, length)) {
+        if (lastUniform.size() != qsizetype(length) || uint8_t(lastUniform.at(0)) != data[0])
+            lastUniform = QByteArray(qsizetype(length), char(data[0]));
+        data_ = lastUniform;
+    } else {
+        data_ = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
+    }
     cursor_ = std::clamp(cursor_, 0, std::max(0, dataSize() - 1));
     contentReplaced();
     updateScrollBars();

@@ -7,6 +7,7 @@
 
 using hexview::HexEdit;
 using hexview::HexEditor;
+using hexview::HexViewBase;
 
 namespace {
 
@@ -84,6 +85,36 @@ TEST(HexView, LoadingClearsTheModifiedMarkAndTheHistory) {
     view.setData(d.data(), d.size());
     EXPECT_FALSE(view.modified());
     EXPECT_FALSE(view.canUndo());
+}
+
+// Views loaded with the same cleared block, and a view edited, undone and
+// loaded again: each keeps its own bytes.
+TEST(HexView, ViewsLoadedWithTheSameClearedImageKeepTheirOwnContent) {
+    HexEditor rom;
+    HexEdit eeprom, boot;
+    auto cleared = bytes(65535, 0xFF);
+    for (HexViewBase* v : std::initializer_list<HexViewBase*>{&rom, &eeprom, &boot})
+        v->setData(cleared.data(), cleared.size());
+    rom.setByte(0x10, 0x5A);
+    EXPECT_EQ(rom.asHexText().mid(0x20, 4), "5AFF");
+    for (const HexViewBase* v : std::initializer_list<const HexViewBase*>{&eeprom, &boot}) {
+        EXPECT_EQ(v->dataSize(), 65535);
+        EXPECT_EQ(v->asHexText(), QString(2 * 65535, 'F'));
+    }
+    rom.undo();
+    EXPECT_EQ(rom.asHexText(), QString(2 * 65535, 'F'));
+    // The caller's buffer changes after loading: the views do not follow it.
+    cleared[0] = 0x00;
+    EXPECT_EQ(eeprom.asHexText().left(2), "FF");
+    // A block of another fill value or length is its own content.
+    auto zeros = bytes(16, 0x00);
+    boot.setData(zeros.data(), zeros.size());
+    EXPECT_EQ(boot.asHexText(), QString(32, '0'));
+    EXPECT_EQ(eeprom.dataSize(), 65535);
+    rom.setData(cleared.data() + 1, 16);
+    rom.setByte(0, 0x01);
+    EXPECT_EQ(rom.asHexText(), "01" + QString(30, 'F'));
+    EXPECT_EQ(eeprom.asHexText().left(4), "FFFF");
 }
 
 TEST(HexView, ReadOnlyViewIgnoresDigits) {
