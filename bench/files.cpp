@@ -1,5 +1,6 @@
 // Reading and writing a full 64 KiB image in each file format, and the check
 // values of the largest ROM of each CRC variant.
+#include "chip/chip.h"
 #include "files/image_files.h"
 #include "core/check_values.h"
 
@@ -20,6 +21,14 @@ void setup(Model m) {
     calc_addr();
 }
 
+// The first byte model with the usual blank byte and no MTP window: the readers'
+// plain road.
+Model plain_model() {
+    for (const Chip& c : chip_table())
+        if (!c.files.word_records && !c.files.zero_blank && !c.files.mtp_window) return c.model;
+    return Model{};
+}
+
 std::string temp_path(const char* name) {
     return (std::filesystem::temp_directory_path() / (std::string("quillon_bench_") + name)).string();
 }
@@ -38,7 +47,7 @@ std::string text_of(Format f) {
 
 void BM_Parse(benchmark::State& state) {
     const auto f = static_cast<Format>(state.range(0));
-    setup(Model::QX63P0688);
+    setup(plain_model());
     const std::string text = text_of(f);
     for (auto _ : state) {
         FileResult r;
@@ -53,7 +62,7 @@ BENCHMARK(BM_Parse)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond)
 
 void BM_Format(benchmark::State& state) {
     const auto f = static_cast<Format>(state.range(0));
-    setup(Model::QX63P0688);
+    setup(plain_model());
     for (auto _ : state) benchmark::DoNotOptimize(text_of(f));
 }
 BENCHMARK(BM_Format)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond);
@@ -61,7 +70,7 @@ BENCHMARK(BM_Format)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond
 // The whole road through a file: write it, read it back.
 void BM_ReadFile(benchmark::State& state) {
     const auto f = static_cast<Format>(state.range(0));
-    setup(Model::QX63P0688);
+    setup(plain_model());
     const char* names[] = {"r.s19", "r.hex", "r.bin"};
     const std::string path = temp_path(names[f]);
     if (f == S19) write_s19(0, 0xFFFF, path);
@@ -77,7 +86,7 @@ BENCHMARK(BM_ReadFile)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicroseco
 
 void BM_WriteFile(benchmark::State& state) {
     const auto f = static_cast<Format>(state.range(0));
-    setup(Model::QX63P0688);
+    setup(plain_model());
     const char* names[] = {"w.s19", "w.hex", "w.bin"};
     const std::string path = temp_path(names[f]);
     for (auto _ : state) {

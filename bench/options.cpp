@@ -1,4 +1,5 @@
 // Option placement, check values and the information panel for every model.
+#include "chip/chip.h"
 #include "core/working_state.h"
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
@@ -32,10 +33,18 @@ void BM_AllModels(benchmark::State& state) {
 }
 BENCHMARK(BM_AllModels)->Unit(benchmark::kMillisecond);
 
+// The first model with an EEPROM and a boot-loader page: every CRC (option,
+// EEPROM, boot loader).
+Model boot_loader_model() {
+    for (const Chip& c : chip_table())
+        if (c.memory.eeprom_page && c.memory.bootloader_page) return c.model;
+    return Model{};
+}
+
 // show_config alone for a model with every CRC (option, EEPROM, boot loader).
 void BM_ShowConfigBootLoaderModel(benchmark::State& state) {
     reset_working_state();
-    prepare(Model::QX28F0939);
+    prepare(boot_loader_model());
     for (auto _ : state) {
         show_config();
         benchmark::DoNotOptimize(ws().crc_value_bootloader);

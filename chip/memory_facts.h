@@ -20,4 +20,9 @@ struct MemoryFacts {
     bool masked_words = false;      // 14-bit words whose high bytes are masked after opening
     bool no_program_end = false;    // no program end in the image: no capacity check
     BootBlank boot_blank = BootBlank::None;
+    bool spec_cfg_area = false;     // a special configuration area at 0xF900 (holds the program end)
+    bool wide_option_area = false;  // F000 option area 0xE000-0xE030, its copy at 0xE030-0xE040
+    int32_t mtp_start = -1, mtp_end = -1;  // MTP area, first and last byte (-1: none)
+
+    constexpr bool has_mtp_area() const { return mtp_start >= 0; }
 };

@@ -1,11 +1,12 @@
 #include "core/startup_files.h"
+#include "chip/chip.h"
 
 #include "core/working_state.h"
 #include "platform/gbk/gbk.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -36,18 +37,24 @@ bool read_bounded_lines(const std::string& path, const std::string& label, size_
         error = label + " 过大（超过 1 MiB），不是程序的数据文件：" + path;
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
+    // Read through C stdio: a C++ stream would set up the whole C++ locale (every
+    // facet, for char and wchar_t) just to read a few short files at start-up.
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        error = "无法读取" + label + "：" + path;
+        return false;
+    }
     // A buffer of the measured size (and one byte to see growth), not one of the
     // limit's size for every small file.
     std::string data(static_cast<size_t>(size) + 1, '\0');
-    if (in) in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    size_t got = static_cast<size_t>(in.gcount());
-    if (in && got == data.size()) {  // grew since it was measured: read on up to the limit
+    size_t got = std::fread(data.data(), 1, data.size(), in);
+    if (got == data.size()) {  // grew since it was measured: read on up to the limit
         data.resize(kMaxStartupFile + 1);
-        in.read(data.data() + got, static_cast<std::streamsize>(data.size() - got));
-        got += static_cast<size_t>(in.gcount());
+        got += std::fread(data.data() + got, 1, data.size() - got, in);
     }
-    if (!in && !in.eof()) {
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
         error = "无法读取" + label + "：" + path;
         return false;
     }
@@ -82,20 +89,23 @@ bool read_text_lines(const std::string& path, int count, std::vector<std::string
 
 void set_family_pages() {
     auto& s = ws();
-    if (chip_is(Model::QX66P887)) {
+    switch (current_family()) {
+    case Family::F8D00:
         s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
         s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-    } else if (chip_is(Model::QXA305)) {
-        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-    } else if (current_family() == Family::FF000) {
+        break;
+    case Family::FF000:
         s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
         s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-    } else {
+        break;
+    case Family::F7D00:
         s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
         s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
+        break;
+    }
+    const auto model = current_model();
+    if (model && chip(*model).memory.spec_cfg_area) {
+        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
     }
 }
 

@@ -105,13 +105,14 @@ void calc_addr() {
 
     const auto model = current_model();
     bool area4100 = model && chip(*model).memory.option_area_4100;
+    bool wide_area = model && chip(*model).memory.wide_option_area;
     if (area4100) {
         s.config_addr_start = 0x4100; s.config_addr_end = 0x4110;
         s.config_pwaddr_start = 0x4120; s.config_pwaddr_end = 0x4130;
     } else if (current_family() == Family::F8D00) {
         s.config_addr_start = 0x8100; s.config_addr_end = 0x8110;
         s.config_pwaddr_start = 0x8120; s.config_pwaddr_end = 0x8130;
-    } else if (chip_is(Model::QX28F0542)) {
+    } else if (wide_area) {
         s.config_addr_start = 0xE000; s.config_addr_end = 0xE030;
         s.config_pwaddr_start = 0xE030; s.config_pwaddr_end = 0xE040;
     } else if (current_family() == Family::FF000) {

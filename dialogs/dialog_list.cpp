@@ -1,5 +1,5 @@
 // The option dialog classes that are built, gathered from each family's list
-// (dialogs/<family>/List.cpp). A model whose class is not listed gets its road's
+// (dialogs/<family>/dialog_list.cpp). A model whose class is not listed gets its road's
 // message for a model without a dialog.
 #include "dialogs/frame/dialog_registry.h"
 

@@ -1,5 +1,6 @@
 #include "files/enwrt.h"
 
+#include "chip/chip.h"
 #include "core/working_state.h"
 #include "core/settings.h"
 #include "files/program_end.h"
@@ -12,7 +13,6 @@
 #include "platform/msg/msg.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -21,35 +21,6 @@ const char* const kEnwrtKeySection = "ENWRT";
 const char* const kEnwrtKeyName = "DES_KEY";
 
 namespace {
-
-using M = Model;
-
-
-// Models whose program end is taken from the opened project.
-constexpr std::array<Model, 116> kProgramEndModels = {
-    M::QX63P0288,  M::QX63P0268,  M::QX63P0298,  M::QX63E0298,  M::QX1137,     M::QX1130,     M::QX4536,
-    M::QX1193,     M::QX1170,     M::QX1144,     M::QX63P0668,  M::QX1180,     M::QX1133,     M::QX1184,
-    M::QX63P4898,  M::QX1124,     M::QX63P0628,  M::QX1198,     M::QX63P2383,  M::QX63P2363,  M::QX63F0508,
-    M::QX63F0863,  M::QX63F0503,  M::QX63P0228,  M::QX63P0568,  M::QX3088,     M::QX62P0598,  M::QX62P0595,
-    M::QX1120,     M::QX62P0525,  M::QX62P7538,  M::QX3033,     M::QX1152,     M::QX63P2895,  M::QX65P7575,
-    M::QX4589,     M::QX65P7365,  M::QX65P7375,  M::QX65P7345,  M::QX63F0698,  M::QX63F0693,  M::QX1151,
-    M::QX1185,     M::QX65P7315,  M::QX63F0696,  M::QX63F0573,  M::QX63F0543,  M::QX1121,     M::QX28F4889,
-    M::QX28F0559,  M::QR28F4356,  M::QX28F4839,  M::QX28F4869,  M::QX28F0519,  M::QX63F0833,  M::QX65P2865,
-    M::QX65P7305,  M::QX1192,     M::QX65F7185,  M::QX1489,     M::W553,       M::QX65P7395,  M::QX65P7325,
-    M::QX1163,     M::QX1153,     M::QX4538,     M::QX65F7135,  M::QX65P7358,  M::QX63F0678,  M::QX63F0678B,
-    M::QX1141,     M::QX1176,     M::QX1127,     M::QX63F0506,  M::QX1159B,    M::QX63F0673,  M::QX63F7138,
-    M::QX65P7545,  M::QX65P7505,  M::QX1102,     M::QX28F0542,  M::QX28F0549,  M::QX9559,     M::QX28F0939,
-    M::QX28F0939B, M::QX65P4875,  M::QX63F0336,  M::QX63F0356,  M::QX4526,     M::QX63F4823,  M::QX63F0513,
-    M::QX9553,     M::QX65P7685,  M::QX63P0248,  M::QX28F4899,  M::QN1118,     M::J655,       M::QX63F0673B,
-    M::QX63P0528,  M::QN28FXKW,   M::QN4597,     M::QX63F0573B, M::QX1121B,    M::QX65P7325B, M::QX65P7345B,
-    M::QX63T0528,  M::QX63F0526,  M::QX63P0628C, M::RHL54,      M::QX28F4829,  M::QX1122B,    M::QX63F4828,
-    M::QX1171,     M::RHL57,      M::W550,       M::QX63F0578B};
-
-// Models with 14-bit program words whose high bytes are masked after opening.
-constexpr std::array<Model, 20> kMaskedWordModels = {
-    M::QX65P7365, M::QX65P7375, M::QX65P2865, M::QX65P7395,  M::QX65P7345,  M::QX65P7315, M::QX65P7325,
-    M::QX65P7305, M::QX1163,    M::QX65P7358, M::QX65F7185,  M::QX1489,     M::W553,      M::QX65F7135,
-    M::QX65P4875, M::QX65P7685, M::QX65P7325B, M::QX65P7345B, M::QX1122B,   M::W550};
 
 // Far above any project: the hexadecimal text of a 64 KiB image's project is
 // some 300 KiB.
@@ -143,12 +114,13 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         return refuse(e.what());
     }
     anal_cfg();
-    if (chip_is_any(kProgramEndModels)) {
+    const auto model = current_model();
+    if (model && chip(*model).files.enwrt_program_end) {
         FileResult r = programend::scan_program_end(wrt, true, file_name);
         if (!r) return refuse(r.message);
     }
     auto& st = ws();
-    if (chip_is_any(kMaskedWordModels)) {
+    if (model && chip(*model).memory.masked_words) {
         const int32_t end = std::min<int32_t>(st.pin_addr_start, static_cast<int32_t>(kImageSize));
         for (int32_t a = std::max<int32_t>(st.rom_addr_start, 0); a < end; ++a)
             if (a % 2 == 1) st.file_buf[a] &= 0x3F;

@@ -1,5 +1,6 @@
 #include "files/file_commands.h"
 
+#include "chip/chip.h"
 #include "files/program_end.h"
 #include "files/image_files.h"
 #include "files/sn8_import.h"
@@ -18,77 +19,9 @@
 #include <random>
 
 namespace fs = std::filesystem;
-using M = Model;
 
 namespace filecmd {
 namespace {
-
-constexpr std::array<Model, 58> kFlash = {
-    M::J655,       M::QN1118,     M::QN28FXKW,   M::QN4597,     M::QR28F4356,  M::QX1102,     M::QX1121,
-    M::QX1121B,    M::QX1141,     M::QX1151,     M::QX1159B,    M::QX1171,     M::QX1176,     M::QX1185,
-    M::QX1192,     M::QX1489,     M::QX28F0519,  M::QX28F0542,  M::QX28F0549,  M::QX28F0559,  M::QX28F0939,
-    M::QX28F0939B, M::QX28F4829,  M::QX28F4839,  M::QX28F4869,  M::QX28F4889,  M::QX28F4899,  M::QX4526,
-    M::QX63F0336,  M::QX63F0356,  M::QX63F0503,  M::QX63F0506,  M::QX63F0508,  M::QX63F0513,  M::QX63F0526,
-    M::QX63F0543,  M::QX63F0573,  M::QX63F0573B, M::QX63F0578B, M::QX63F0673,  M::QX63F0673B, M::QX63F0678,
-    M::QX63F0678B, M::QX63F0693,  M::QX63F0696,  M::QX63F0698,  M::QX63F0833,  M::QX63F0863,  M::QX63F4823,
-    M::QX63F4828,  M::QX63F7138,  M::QX65F7135,  M::QX65F7185,  M::QX9553,     M::QX9559,     M::RHL54,
-    M::RHL57,      M::W553};
-
-// Flash models without a program-target byte besides the boot-loader models.
-constexpr std::array<Model, 5> kNoTargetByte = {M::QX1151, M::QX1185, M::QX63F0503, M::QX63F0693, M::QX63F0698};
-
-constexpr std::array<Model, 3> kInImageEeprom = {M::QN1118, M::RHL54, M::RHL57};
-
-constexpr std::array<Model, 21> k14Bit = {
-    M::QX1122B,   M::QX1163,    M::QX1489,     M::QX65F7135,  M::QX65F7185, M::QX65P2865, M::QX65P4875,
-    M::QX65P7305, M::QX65P7315, M::QX65P7325,  M::QX65P7325B, M::QX65P7345, M::QX65P7345B, M::QX65P7358,
-    M::QX65P7365, M::QX65P7375, M::QX65P7395,  M::QX65P7505,  M::QX65P7685, M::W550,      M::W553};
-
-constexpr std::array<Model, 41> kNoProgramEnd = {
-    M::QX35P33,  M::QX35P39B, M::QX35P53B, M::QX35P59,  M::QX35P64,   M::QX35P69,   M::QX35P74,   M::QX35T58,
-    M::QX63E33,  M::QX63P0278, M::QX63P0285, M::QX63P0383, M::QX63P0533, M::QX63P0636, M::QX63P0638, M::QX63P2683,
-    M::QX63P38,  M::QX63P438, M::QX63P738, M::QX63P79,  M::QX63T4863, M::QX65P548,  M::QX65P58,   M::QX66P04,
-    M::QX66P087, M::QX66P09,  M::QX66P19,  M::QX68P88,  M::QX69P58,   M::QX85P04,   M::QX85P58,   M::QX85P587,
-    M::QX85P88,  M::QXA305,   M::VK62P83,  M::VZ33P53,  M::VZ33P54,   M::VZ33P79,   M::VZ33P89,   M::VZ62P53,
-    M::VZ62P53R};
-
-constexpr std::array<Model, 17> kPageEnd = {
-    M::QX1152,    M::QX1153,    M::QX3033,    M::QX3088,    M::QX4538,    M::QX4589,
-    M::QX62P0598, M::QX62P7538, M::QX63P0268, M::QX63P0568, M::QX63P0688, M::QX63P2363,
-    M::QX63P2383, M::QX65P7505, M::QX65P7515, M::QX65P7545, M::QX65P7575};
-
-// EEPROM sizes: open, save and the blank byte of the open; models outside the
-// table use 65,535 for both with 0xFF.
-struct EepromRow {
-    EepromSize size;
-    std::vector<Model> models;
-};
-const std::vector<EepromRow>& eeprom_table() {
-    static const std::vector<EepromRow> rows = {
-        {{64, 64, 0xFF},
-         {M::QX1151, M::QX1185, M::QX1489, M::QX63F0508, M::QX63F0693, M::QX63F0696, M::QX63F0698, M::QX63F0833,
-          M::QX65F7135, M::QX65F7185, M::W553}},
-        {{128, 128, 0xFF},
-         {M::QN28FXKW, M::QN4597, M::QX1121B, M::QX1171, M::QX28F0939, M::QX28F0939B, M::QX63F0513, M::QX63F0573B,
-          M::QX63F0578B}},
-        {{128, 256, 0xFF}, {M::QX63F4823, M::QX63F4828, M::QX9553}},
-        {{256, 256, 0xFF},
-         {M::QX1121, M::QX1141, M::QX1176, M::QX63F0503, M::QX63F0543, M::QX63F0573, M::QX63F0673, M::QX63F0673B,
-          M::QX63F0678, M::QX63F0678B, M::QX63F0863, M::QX63F7138}},
-        {{256, 256, 0x00}, {M::QX28F0549, M::QX28F4829, M::QX9559}},
-        {{512, 512, 0xFF},
-         {M::J655, M::QN1118, M::QX1102, M::QX1159B, M::QX28F4889, M::QX63F0336, M::QX63F0356, M::QX63F0506,
-          M::QX63F0526, M::RHL54, M::RHL57}},
-        {{512, 65535, 0xFF}, {M::QX4526}},
-        {{1024, 1024, 0x00}, {M::QR28F4356, M::QX28F0519, M::QX28F0559, M::QX28F4839, M::QX28F4869}},
-        {{1024, 1024, 0xFF}, {M::QX28F4899}},
-        {{2048, 2048, 0x00}, {M::QX28F0542}},
-    };
-    return rows;
-}
-
-constexpr std::array<Model, 4> kBootBlankFF = {M::QN28FXKW, M::QN4597, M::QX28F0939, M::QX28F0939B};
-constexpr std::array<Model, 3> kBootBlank00 = {M::QX28F0549, M::QX28F4829, M::QX9559};
 
 constexpr int32_t kLast = static_cast<int32_t>(kImageSize) - 1;
 
@@ -203,8 +136,11 @@ bool report(const FileResult& r) {
     return r.ok;
 }
 
-// QX65P7305 discards a program with reserved words; the reader has said so.
-bool reserved_refusal() { return chip_is(M::QX65P7305) && ws().haveErrorCode7011; }
+// A model that refuses reserved words discards such a program; the reader has said so.
+bool reserved_refusal() {
+    auto m = current_model();
+    return m && chip(*m).files.reserved_words == ReservedWords::Refused && ws().haveErrorCode7011;
+}
 
 bool read_project(const std::string& name) {
     try {
@@ -250,7 +186,7 @@ bool project_steps(View& view, Pending& pending) {
             if (s.bootloader_flag) msg::warning("WRT文件中检测到需要加载BOOTLOADER文件，请手动加载BOOTLOADER文件!!!");
         }
     }
-    if (chip_is(M::QX4589)) {
+    if (m && chip(*m).files.password) {
         view.password_dialog();
         if (!ws().frmEncry_flag) {
             msg::error("导入文件失败！输入密码错误！");
@@ -279,8 +215,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     s.ProgFileName = name;
 
     if (x == ".S19") {
-        if (chip_is(M::QX63P2383) || chip_is(M::QX63P2363)) fill(s.file_buf, 0x8000, 0x87FF, 0xFF);
-        if (chip_is(M::QX63P0248)) fill(s.file_buf, 0, 0x0FFF, 0xFF);
+        if (auto m = current_model(); m && chip(*m).files.s19_blank.count > 0) {
+            const ByteRun run = chip(*m).files.s19_blank;
+            fill(s.file_buf, run.first, static_cast<int64_t>(run.first) + run.count - 1, 0xFF);
+        }
         if (!report(read_s19(s.rom_addr_start, s.rom_addr_end, name, 1))) return false;
         if (reserved_refusal()) return false;
     } else if (x == ".HEX" || x == ".BIN") {
@@ -320,7 +258,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     if (!(m && skips_program_end(*m)) && !flash_hex_bin) {
         if (!report(calc_s19_addr(scan_name))) return false;
     }
-    if (chip_is(M::QX63P0288)) {
+    if (m && chip(*m).files.option5_bit6) {
         for (int a : {0x2105, 0x2125}) s.file_buf[static_cast<size_t>(a)] |= 0x40;
     }
     if (m && is_14bit_model(*m)) {
@@ -362,13 +300,13 @@ bool guarded(Body body) {
 
 // ---- groups
 
-bool is_flash_model(Model m) { return model_in(kFlash, m); }
-bool is_target_byte_model(Model m) { return is_flash_model(m) && !has_bootloader_page(m) && !model_in(kNoTargetByte, m); }
-bool is_in_image_eeprom_model(Model m) { return model_in(kInImageEeprom, m); }
-bool is_page_mode_model(Model m) { return m == M::QX4589 || m == M::QX65P7575; }
-bool is_14bit_model(Model m) { return model_in(k14Bit, m); }
-bool skips_program_end(Model m) { return model_in(kNoProgramEnd, m); }
-bool is_page_end_model(Model m) { return model_in(kPageEnd, m); }
+bool is_flash_model(Model m) { return chip(m).memory.flash; }
+bool is_target_byte_model(Model m) { return chip(m).files.target_byte; }
+bool is_in_image_eeprom_model(Model m) { return chip(m).memory.eeprom_in_image; }
+bool is_page_mode_model(Model m) { return chip(m).files.page_mode; }
+bool is_14bit_model(Model m) { return chip(m).memory.word14; }
+bool skips_program_end(Model m) { return chip(m).memory.no_program_end; }
+bool is_page_end_model(Model m) { return chip(m).files.capacity == CapacityForm::PageEnd; }
 
 // ---- texts
 
@@ -407,28 +345,28 @@ std::string with_suffix(const std::string& name, const std::string& suffix) {
 // ---- sizes
 
 EepromSize eeprom_size(std::optional<Model> m) {
-    if (m)
-        for (const auto& row : eeprom_table())
-            if (std::find(row.models.begin(), row.models.end(), *m) != row.models.end()) return row.size;
-    return {65535, 65535, 0xFF};
+    const EepromFile e = m ? chip(*m).files.eeprom : EepromFile{};
+    return {e.open, e.save, e.blank};
 }
 
 int32_t bootloader_open_size(std::optional<Model> m) { return m && has_bootloader_page(*m) ? 2048 : 65535; }
-int32_t bootloader_save_size(std::optional<Model> m) { return m && model_in(kBootBlankFF, *m) ? 2048 : 65535; }
+int32_t bootloader_save_size(std::optional<Model> m) { return m ? chip(*m).files.boot_save : 65535; }
 
 std::optional<Capacity> capacity() {
     const auto& s = ws();
     auto m = current_model();
-    if (!m || skips_program_end(*m) || *m == M::QX63P0288) return std::nullopt;
+    if (!m || skips_program_end(*m)) return std::nullopt;
+    const FileFacts& f = chip(*m).files;
+    if (f.capacity == CapacityForm::None) return std::nullopt;
     const int64_t pin = s.pin_addr_start, special = s.spec_cfg_start;
     Capacity c;
     if (programend::keeps_byte_address(*m)) {
         c.last = word_le(special);
         c.capacity = word_be(pin + 9);
-    } else if (*m == M::QX66P887) {
+    } else if (f.capacity == CapacityForm::HalfRomEnd6) {
         c.last = word_le(special);
         c.capacity = word_be(pin + 6) >> 1;
-    } else if (is_page_end_model(*m)) {
+    } else if (f.capacity == CapacityForm::PageEnd) {
         c.last = word_le(pin + 0x80);
         c.capacity = word_be(pin + 6) >> 1;
     } else {
@@ -436,8 +374,7 @@ std::optional<Capacity> capacity() {
         c.capacity = word_be(pin + 9) >> 1;
     }
     const bool mtp_bit = (image_byte(s.config_addr_start + 8) & 0x01) != 0;
-    if (*m == M::QX63P2383 && !mtp_bit) c.capacity = 0x43FF;
-    if (*m == M::QX63P2363 && !mtp_bit) c.capacity = 0x40FF;
+    if (f.mtp_capacity != 0 && !mtp_bit) c.capacity = f.mtp_capacity;
     return c;
 }
 
@@ -545,8 +482,8 @@ void open_bootloader(View& view) {
     auto m = current_model();
     const int32_t size = bootloader_open_size(m);
     std::optional<uint8_t> blank;
-    if (m && model_in(kBootBlankFF, *m)) blank = 0xFF;
-    if (m && model_in(kBootBlank00, *m)) blank = 0x00;
+    if (m && chip(*m).memory.boot_blank == BootBlank::FF) blank = 0xFF;
+    if (m && chip(*m).memory.boot_blank == BootBlank::Zero) blank = 0x00;
     auto choice = filedialog::open(kBootOpenFilter);
     if (!choice) return;
     Snapshot before;

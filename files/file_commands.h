@@ -36,7 +36,7 @@ public:
     virtual void set_rolling_caption(const std::string& text) = 0;
     // Modal notice of the SN8 import.
     virtual void show_sn8_notice() = 0;
-    // Modal password lock of QX4589; leaves its verdict in frmEncry_flag.
+    // Modal password lock of the customer-specific chip; leaves its verdict in frmEncry_flag.
     virtual void password_dialog() = 0;
 };
 
@@ -48,14 +48,14 @@ void save_eeprom();                // "保存EEPROM", ToolButton6
 void open_bootloader(View& view);  // ToolButton7
 void save_bootloader();            // ToolButton8
 
-// ---- model groups
-bool is_flash_model(Model m);         // 58
-bool is_target_byte_model(Model m);   // 46
+// ---- model groups (the chip table's rows)
+bool is_flash_model(Model m);
+bool is_target_byte_model(Model m);
 bool is_in_image_eeprom_model(Model m);
-bool is_page_mode_model(Model m);     // QX4589, QX65P7575
-bool is_14bit_model(Model m);         // 21
-bool skips_program_end(Model m);      // 41 models without program-end step
-bool is_page_end_model(Model m);      // 17 models with the program end in the parameter page
+bool is_page_mode_model(Model m);
+bool is_14bit_model(Model m);
+bool skips_program_end(Model m);  // models without program-end step
+bool is_page_end_model(Model m);  // models with the program end in the parameter page
 
 // ---- dialog texts and names
 std::string open_filter();         // by the selected model

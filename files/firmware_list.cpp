@@ -1,5 +1,6 @@
 #include "files/firmware_list.h"
 
+#include "chip/chip.h"
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"
 
@@ -7,8 +8,8 @@
 #include <stdexcept>
 
 int firmware_line(Model m) {
-    if (m == Model::RHL54 || m == Model::RHL57) return firmware_line(Model::QN1118);
-    return static_cast<int>(m) + 1;
+    const int shared = chip(m).files.firmware_line;
+    return shared != 0 ? shared : static_cast<int>(m) + 1;
 }
 
 std::vector<std::string> SplitString(std::string_view text, std::string_view separator) {

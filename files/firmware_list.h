@@ -11,7 +11,7 @@
 constexpr int kFirmwareLines = 160;
 
 // The line of firmware.name (1 to 160) that belongs to a model: its slot number,
-// except RHL54 and RHL57, which share the line of QN1118.
+// or the line of another model that its row names (two models share a line).
 int firmware_line(Model m);
 
 // The non-empty fields of text between occurrences of separator, in order. An empty

@@ -1,5 +1,6 @@
 #include "files/image_files.h"
 
+#include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
@@ -77,21 +78,14 @@ FileResult bad_line(const std::string& file_name, int line, const std::string& w
 
 // ---- model tables
 
-// Zero-blank models, in the order they are tested.
-constexpr std::array<Model, 10> kZeroBlank = {Model::QX28F0559, Model::QR28F4356, Model::QX28F4839, Model::QX28F0542,
-                                             Model::QX28F0549, Model::QX9559,     Model::QX28F4869, Model::QX28F0519,
-                                             Model::QX28F4899, Model::QX28F4829};
-
 struct ByteRange {
     uint8_t lo, hi;
 };
 
-enum class ReservedGroup { QX3088_QX63P0568, QX65P7305 };
-
-// One row of the reserved-word table: the word is reserved when its high byte lies
+// One row of the reserved-word tables: the word is reserved when its high byte lies
 // in one of the ranges and its low byte is one of the values.
 struct ReservedRow {
-    ReservedGroup group;
+    ReservedWords group;
     int row;
     std::array<ByteRange, 5> high;
     int high_count;
@@ -100,22 +94,16 @@ struct ReservedRow {
 };
 
 constexpr std::array<ReservedRow, 9> kReservedWords = {{
-    {ReservedGroup::QX3088_QX63P0568, 1, {{{0x50, 0x54}, {0x58, 0x5C}, {0x70, 0x74}, {0x78, 0x7C}}}, 4, {0xD0}, 1},
-    {ReservedGroup::QX3088_QX63P0568, 2, {{{0x50, 0x55}, {0x58, 0x5D}, {0x70, 0x75}, {0x78, 0x7D}}}, 4, {0xD4}, 1},
-    {ReservedGroup::QX3088_QX63P0568, 3, {{{0x52, 0x54}, {0x5A, 0x5C}, {0x72, 0x74}, {0x7A, 0x7C}}}, 4, {0xD5}, 1},
-    {ReservedGroup::QX3088_QX63P0568, 4, {{{0x50, 0x5F}, {0x70, 0x7F}}}, 2, {0xDB, 0xDD, 0xED}, 3},
-    {ReservedGroup::QX3088_QX63P0568, 5, {{{0x07, 0x07}, {0x15, 0x16}, {0x25, 0x26}}}, 3, {0xD0, 0xD4, 0xD5, 0xDB, 0xDD, 0xED}, 6},
-    {ReservedGroup::QX65P7305, 1, {{{0x10, 0x10}, {0x12, 0x12}, {0x15, 0x15}, {0x17, 0x17}, {0x1F, 0x1F}}}, 5, {0xC7, 0xC8}, 2},
-    {ReservedGroup::QX65P7305, 2, {{{0x38, 0x38}, {0x3A, 0x3B}}}, 2, {0x50}, 1},
-    {ReservedGroup::QX65P7305, 3, {{{0x38, 0x3A}}}, 1, {0xD0}, 1},
-    {ReservedGroup::QX65P7305, 4, {{{0x39, 0x39}}}, 1, {0x52}, 1},
+    {ReservedWords::Marked, 1, {{{0x50, 0x54}, {0x58, 0x5C}, {0x70, 0x74}, {0x78, 0x7C}}}, 4, {0xD0}, 1},
+    {ReservedWords::Marked, 2, {{{0x50, 0x55}, {0x58, 0x5D}, {0x70, 0x75}, {0x78, 0x7D}}}, 4, {0xD4}, 1},
+    {ReservedWords::Marked, 3, {{{0x52, 0x54}, {0x5A, 0x5C}, {0x72, 0x74}, {0x7A, 0x7C}}}, 4, {0xD5}, 1},
+    {ReservedWords::Marked, 4, {{{0x50, 0x5F}, {0x70, 0x7F}}}, 2, {0xDB, 0xDD, 0xED}, 3},
+    {ReservedWords::Marked, 5, {{{0x07, 0x07}, {0x15, 0x16}, {0x25, 0x26}}}, 3, {0xD0, 0xD4, 0xD5, 0xDB, 0xDD, 0xED}, 6},
+    {ReservedWords::Refused, 1, {{{0x10, 0x10}, {0x12, 0x12}, {0x15, 0x15}, {0x17, 0x17}, {0x1F, 0x1F}}}, 5, {0xC7, 0xC8}, 2},
+    {ReservedWords::Refused, 2, {{{0x38, 0x38}, {0x3A, 0x3B}}}, 2, {0x50}, 1},
+    {ReservedWords::Refused, 3, {{{0x38, 0x3A}}}, 1, {0xD0}, 1},
+    {ReservedWords::Refused, 4, {{{0x39, 0x39}}}, 1, {0x52}, 1},
 }};
-
-std::optional<ReservedGroup> reserved_group(Model m) {
-    if (m == Model::QX3088 || m == Model::QX63P0568) return ReservedGroup::QX3088_QX63P0568;
-    if (m == Model::QX65P7305) return ReservedGroup::QX65P7305;
-    return std::nullopt;
-}
 
 bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start && a <= end_plus; }
 
@@ -274,20 +262,19 @@ bool save_file(const std::string& file_name, std::string_view content, std::stri
 }
 
 uint8_t program_blank_byte() {
-    for (Model m : kZeroBlank)
-        if (chip_is(m)) return 0x00;
-    return 0xFF;
+    auto m = current_model();
+    return m && is_zero_blank_model(*m) ? 0x00 : 0xFF;
 }
 
-bool is_zero_blank_model(Model m) { return std::find(kZeroBlank.begin(), kZeroBlank.end(), m) != kZeroBlank.end(); }
+bool is_zero_blank_model(Model m) { return chip(m).files.zero_blank; }
 
-bool is_word_model(Model m) { return m == Model::QX3088 || m == Model::QX63P0568 || m == Model::QX65P7305; }
+bool is_word_model(Model m) { return chip(m).files.word_records; }
 
 bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
-    auto group = reserved_group(m);
-    if (!group) return false;
+    const ReservedWords group = chip(m).files.reserved_words;
+    if (group == ReservedWords::None) return false;
     for (const ReservedRow& row : kReservedWords) {
-        if (row.group != *group) continue;
+        if (row.group != group) continue;
         bool low_match = std::find(row.low.begin(), row.low.begin() + row.low_count, lo) != row.low.begin() + row.low_count;
         if (!low_match) continue;
         for (int i = 0; i < row.high_count; ++i)
@@ -297,14 +284,16 @@ bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
 }
 
 void finish_s19_read(Image& buf, bool reserved_found) {
-    if (chip_is(Model::QX3088) || chip_is(Model::QX63P0568)) {
+    const auto m = current_model();
+    const ReservedWords rule = m ? chip(*m).files.reserved_words : ReservedWords::None;
+    if (rule == ReservedWords::Marked) {
         for (size_t a : {size_t{0x2109}, size_t{0x2129}}) {
             if (reserved_found)
                 buf[a] = static_cast<uint8_t>(buf[a] & ~0x10);
             else
                 buf[a] = static_cast<uint8_t>(buf[a] | 0x10);
         }
-    } else if (chip_is(Model::QX65P7305) && reserved_found) {
+    } else if (rule == ReservedWords::Refused && reserved_found) {
         msg::error("程序出错！程序中出现保留位非法操作！");
         int64_t last = std::min<int64_t>(static_cast<int64_t>(ws().rom_addr_end) + 15, kLastAddr);
         for (int64_t a = 0; a <= last; ++a) buf[static_cast<size_t>(a)] = 0xFF;
@@ -397,7 +386,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     Image& buf = *scratch;
     const auto model = current_model();
     const bool words = model && is_word_model(*model);
-    const bool mtp = chip_is(Model::QX63P2383) || chip_is(Model::QX63P2363);
+    const bool mtp = model && chip(*model).files.mtp_window;
     const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
     const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
     bool reserved = false;

@@ -28,7 +28,7 @@ void initial_file_ram();
 
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
-// (and, for QX63P2383/QX63P2363, those in the MTP window); ends at the S9 record.
+// (and, for the models with an MTP window, those in that window); ends at the S9 record.
 // A record whose data runs past 0xFFFF refuses the file.
 // read_rom is accepted for the callers' sake and not used.
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1);
@@ -84,18 +84,18 @@ std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, u
 std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
 std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
 
-// Blank byte of the program image for the selected model: 0x00 for the ten
+// Blank byte of the program image for the selected model: 0x00 for the
 // zero-blank models, 0xFF otherwise.
 uint8_t program_blank_byte();
 bool is_zero_blank_model(Model m);
-// QX3088, QX63P0568 and QX65P7305 read their S-records as 16-bit program words.
+// The models with reserved program words read their S-records as 16-bit words.
 bool is_word_model(Model m);
 // True when the word (high byte hi, low byte lo) is reserved for model m.
 bool is_reserved_word(Model m, uint8_t hi, uint8_t lo);
 // The closing work of an S-record read for the selected model, on buf: the
-// reserved-word marks of QX3088/QX63P0568 (bytes 0x2109/0x2129 bit 4), and for
-// QX65P7305 with a reserved word the error box and the blanking of the ROM part.
-// Also used by the project-file reader.
+// reserved-word marks (bytes 0x2109/0x2129 bit 4) of the models that mark them,
+// and for a model that refuses them, when one was found, the error box and the
+// blanking of the ROM part. Also used by the project-file reader.
 void finish_s19_read(Image& buf, bool reserved_found);
 
 // One S1 record of a line: its address and data bytes.

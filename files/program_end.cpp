@@ -1,4 +1,5 @@
 #include "files/program_end.h"
+#include "chip/chip.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,6 @@
 namespace programend {
 namespace {
 
-constexpr std::array<Model, 15> k8051Flash = {Model::QN28FXKW, Model::QN4597,    Model::QR28F4356, Model::QX28F0519,
-                                             Model::QX28F0542, Model::QX28F0549, Model::QX28F0559, Model::QX28F0939,
-                                             Model::QX28F0939B, Model::QX28F4829, Model::QX28F4839, Model::QX28F4869,
-                                             Model::QX28F4889, Model::QX28F4899, Model::QX9559};
-
 uint8_t get(int64_t addr) {
     return addr >= 0 && addr < static_cast<int64_t>(kImageSize) ? ws().file_buf[static_cast<size_t>(addr)] : 0;
 }
@@ -22,10 +18,12 @@ void put(int64_t addr, uint8_t v) {
     if (addr >= 0 && addr < static_cast<int64_t>(kImageSize)) ws().file_buf[static_cast<size_t>(addr)] = v;
 }
 
-// Where the program end lives for the selected model.
+// Where the program end lives for the selected model: the special configuration
+// area, or the parameter page of a model without one.
 int64_t program_end_addr() {
     const auto& s = ws();
-    if (current_family() == Family::FF000 || chip_is(Model::QX66P887)) return s.spec_cfg_start;
+    const auto model = current_model();
+    if (model && chip(*model).memory.spec_cfg_area) return s.spec_cfg_start;
     return static_cast<int64_t>(s.pin_addr_start) + 0x80;
 }
 
@@ -38,8 +36,8 @@ void store_end(int64_t at, uint32_t end) {
 int rom_limit_byte() {
     const auto& s = ws();
     const bool mtp_fixed = (get(static_cast<int64_t>(s.config_addr_start) + 8) & 1) == 0;
-    if (mtp_fixed && chip_is(Model::QX63P2383)) return 0x87;
-    if (mtp_fixed && chip_is(Model::QX63P2363)) return 0x81;
+    const auto model = current_model();
+    if (mtp_fixed && model && chip(*model).checks.fixed_limit_byte) return chip(*model).checks.fixed_limit_byte;
     return current_family() == Family::FF000 ? get(static_cast<int64_t>(s.pin_addr_start) + 9)
                                              : get(static_cast<int64_t>(s.pin_addr_start) + 6);
 }
@@ -74,7 +72,7 @@ bool next_line(std::string_view text, size_t& pos, std::string_view& line) {
 
 } // namespace
 
-bool keeps_byte_address(Model m) { return std::find(k8051Flash.begin(), k8051Flash.end(), m) != k8051Flash.end(); }
+bool keeps_byte_address(Model m) { return chip(m).memory.flash_8051; }
 
 FileResult scan_program_end(std::string_view content, bool wrt, const std::string& file_name) {
     size_t pos = 0;
@@ -105,7 +103,7 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
 
     const auto model = current_model();
     const bool halve = !(model && keeps_byte_address(*model));
-    const bool mtp_model = chip_is(Model::QX63P2383) || chip_is(Model::QX63P2363);
+    const bool mtp_model = model && chip(*model).memory.has_mtp_area();
     const bool mtp_bit = (get(static_cast<int64_t>(ws().config_addr_start) + 8) & 1) != 0;
     const int limit = rom_limit_byte();
     uint32_t previous = 0;
@@ -197,14 +195,14 @@ void window(int page, const Window& w) {
 
 void set_bit(uint8_t& b, int bit, bool on) { b = on ? static_cast<uint8_t>(b | (1u << bit)) : static_cast<uint8_t>(b & ~(1u << bit)); }
 
-// QX69P58 and QX65P548: the window follows option byte 0 AND 0x70.
+// The window that follows option byte 0 AND 0x70.
 void window_by_option0(int page, uint8_t opt0) {
     int v = opt0 & 0x70;
     if (v <= 0x40) window(page, kW04ED);
     else if (v == 0x50) window(page, kW08F8);
 }
 
-// QX66P887, QXA305: ROM end and page +9 by option byte 0.
+// The 8D00 models' ROM end and page +9 by option byte 0.
 struct RomEndRow {
     uint8_t option0;
     uint16_t rom_end;
@@ -213,18 +211,18 @@ struct RomEndRow {
 constexpr std::array<RomEndRow, 7> kRomEnd8D00 = {{{0xB7, 0x7FFF, 2}, {0xD3, 0x3FFF, 5}, {0xD7, 0x3FFF, 2}, {0xE0, 0x1FFF, 11},
                                                    {0xE1, 0x1FFF, 8},  {0xE3, 0x1FFF, 5},  {0xE7, 0x1FFF, 2}}};
 
-// QX69P58: page +6..+9 by option byte 6.
+// Page +6..+9 by option byte 6.
 struct Page6Row {
     uint8_t option6;
     std::array<uint8_t, 4> bytes;
 };
-constexpr std::array<Page6Row, 4> kPage6QX69P58 = {{{0xF0, {0x03, 0xFF, 0x80, 0x01}},
+constexpr std::array<Page6Row, 4> kPage6ByOption6 = {{{0xF0, {0x03, 0xFF, 0x80, 0x01}},
                                                     {0xF1, {0x03, 0xFF, 0x80, 0x05}},
                                                     {0xF3, {0x03, 0xFF, 0x80, 0x09}},
                                                     {0xFF, {0x07, 0xFF, 0x80, 0x0D}}}};
 
-// QX3088 and QX63P0568: option byte 6 (and its copy) and the window by option byte 6 AND 0x0E.
-void clock_bits_3088(bool clear_bit0_at_zero) {
+// The clock bits of option byte 6 (and its copy) and the window by option byte 6 AND 0x0E.
+void clock_bits(bool clear_bit0_at_zero) {
     uint8_t& o6 = at(kOpt7D00 + 6);
     uint8_t& c6 = at(kCopy7D00 + 6);
     auto both = [&](int bit, bool on) {
@@ -275,15 +273,22 @@ void option_bits_2_3(bool bit2) {
 } // namespace
 
 void calc_chip_config() {
-    if (chip_is(Model::QX69P58)) {
+    const auto model = current_model();
+    if (!model) return;
+    switch (chip(*model).checks.derived) {
+    case DerivedPage::Option6PageAndOption0Window: {
         uint8_t o6 = at(kOpt7D00 + 6);
-        for (const auto& row : kPage6QX69P58)
+        for (const auto& row : kPage6ByOption6)
             if (row.option6 == o6)
                 for (int i = 0; i < 4; ++i) at(kPage7D00 + 6 + i) = row.bytes[static_cast<size_t>(i)];
         window_by_option0(kPage7D00, at(kOpt7D00));
-    } else if (chip_is(Model::QX65P548)) {
+        break;
+    }
+    case DerivedPage::Option0Window: {
         window_by_option0(kPage7D00, at(kOpt7D00));
-    } else if (chip_is(Model::QX66P887) || chip_is(Model::QXA305)) {
+        break;
+    }
+    case DerivedPage::Option0RomEndAndOption9Window: {
         uint8_t o0 = at(kOpt8D00);
         for (const auto& row : kRomEnd8D00)
             if (row.option0 == o0) {
@@ -291,22 +296,32 @@ void calc_chip_config() {
                 at(kPage8D00 + 9) = row.page9;
             }
         window(kPage8D00, (at(kOpt8D00 + 9) & 0x07) == 5 ? kW08F9 : kW09CC);
-    } else if (chip_is(Model::QX3088)) {
+        break;
+    }
+    case DerivedPage::ClockBitsSetBit2: {
         option_bits_2_3(true);
-        clock_bits_3088(false);
-    } else if (chip_is(Model::QX63P0568)) {
+        clock_bits(false);
+        break;
+    }
+    case DerivedPage::ClockBitsClearBit2: {
         option_bits_2_3(false);
-        clock_bits_3088(true);
-    } else if (chip_is(Model::QX63P0288)) {
+        clock_bits(true);
+        break;
+    }
+    case DerivedPage::Option7Window: {
         int v = at(kOpt7D00 + 7) & 0x07;
         if (v == 0) window(kPage7D00, kW09D8);
         else if (v <= 4) window(kPage7D00, kW04EC);
         else if (v == 5) window(kPage7D00, kW08F5);
-    } else if (chip_is(Model::QX63P2383)) {
+        break;
+    }
+    case DerivedPage::Option5Window: {
         int v = at(kOpt7D00 + 5) & 0x07;
         if (v <= 4) window(kPage7D00, kW04ED);
         else if (v == 5) window(kPage7D00, kW08F7);
-    } else if (chip_is(Model::QX65P7505) || chip_is(Model::QX65P7515)) {
+        break;
+    }
+    case DerivedPage::ClockWindowAndOption7Switch: {
         int clock = at(kOpt7D00 + 2) & 0xE0;
         if (clock == 0x00) {
             int sub = at(kOpt7D00 + 8) & 0xC0;
@@ -321,7 +336,9 @@ void calc_chip_config() {
         int v = at(kOpt7D00 + 7) & 0x07;
         if (v == 0 || v == 1 || v == 2 || v == 5) at(kPage7D00 + 0x22) = 0;
         else if (v == 3 || v == 7) at(kPage7D00 + 0x22) = 1;
-    } else if (chip_is(Model::QX65P7545)) {
+        break;
+    }
+    case DerivedPage::Option8SwitchAndWindow: {
         uint8_t o8 = at(kOpt7D00 + 8);
         int v = o8 & 0x07;
         if (v == 3 || v == 7) at(kPage7D00 + 0x22) = 1;
@@ -329,14 +346,22 @@ void calc_chip_config() {
         int w = o8 & 0x38;
         if (w <= 0x20) window(kPage7D00, kW04ED);
         else if (w == 0x28) window(kPage7D00, kW08F7);
-    } else if (chip_is(Model::QX65P7365) || chip_is(Model::QX65P7375)) {
+        break;
+    }
+    case DerivedPage::ClockLowWindow: {
         bool low = (at(kOptF000 + 2) & 0xE0) == 0x80;
         put_be(kPageF000 + 1, low ? 0x045B : 0x04C9);
         put_be(kPageF000 + 3, low ? 0x0471 : 0x04E2);
         put_be(kPageF000 + 5, low ? 0x0488 : 0x04FB);
-    } else if (chip_is(Model::QX63P0383)) {
+        break;
+    }
+    case DerivedPage::Option8Window: {
         int v = at(kOpt7D00 + 8) & 0x07;
         if (v <= 4) window(kPage7D00, kW04ED);
         else if (v == 5) window(kPage7D00, kW08F7);
+        break;
+    }
+    case DerivedPage::None:
+        break;
     }
 }

@@ -1,5 +1,6 @@
 #include "files/sn8_import.h"
 
+#include "chip/chip.h"
 #include "platform/gbk/gbk.h"
 #include "platform/msg/msg.h"
 
@@ -24,14 +25,24 @@ struct Layout {
     const char* option_addr[2];
 };
 
-constexpr Layout kLayout1K = {1020, 0xFFFF, 2302, 2298, 10, {"2100", "2120"}};      // QX3088
-constexpr Layout kLayout2K = {2044, 0xFFFF, 4350, 4346, 10, {"2100", "2120"}};      // QX3033
-constexpr Layout kLayoutE000 = {1020, 0x0000, 2302, 2298, 24, {"e000", "e020"}};  // QX62P0595, QX1120, QX62P0525
+constexpr Layout kLayout1K = {1020, 0xFFFF, 2302, 2298, 10, {"2100", "2120"}};
+constexpr Layout kLayout2K = {2044, 0xFFFF, 4350, 4346, 10, {"2100", "2120"}};
+constexpr Layout kLayoutE000 = {1020, 0x0000, 2302, 2298, 24, {"e000", "e020"}};
+
+// The import form of the selected chip.
+Sn8Form form() {
+    const auto m = current_model();
+    return m ? chip(*m).files.sn8 : Sn8Form::None;
+}
 
 const Layout* layout() {
-    if (chip_is(Model::QX3088)) return &kLayout1K;
-    if (chip_is(Model::QX3033)) return &kLayout2K;
-    if (chip_is(Model::QX62P0595) || chip_is(Model::QX1120) || chip_is(Model::QX62P0525)) return &kLayoutE000;
+    switch (form()) {
+    case Sn8Form::Code1K: return &kLayout1K;
+    case Sn8Form::Code2K: return &kLayout2K;
+    case Sn8Form::CodeE000:
+    case Sn8Form::CodeE000Warn: return &kLayoutE000;
+    case Sn8Form::None: break;
+    }
     return nullptr;
 }
 
@@ -129,7 +140,7 @@ void convert_qx3033(uint16_t w, uint16_t w2, std::array<uint8_t, 24>& o) {
 }
 
 void convert_e000(uint16_t w, uint16_t w2, std::array<uint8_t, 24>& o, sn8::OptionFlags& f) {
-    const bool p0525 = chip_is(Model::QX62P0525);
+    const bool p0525 = form() == Sn8Form::CodeE000Warn;
     bool c = false, warn = false;
     switch (field(w, 8, 11)) {
     case 0: o[2] &= 0xFE; break;
@@ -170,10 +181,7 @@ void convert_e000(uint16_t w, uint16_t w2, std::array<uint8_t, 24>& o, sn8::Opti
 
 } // namespace
 
-bool is_sn8_model(Model m) {
-    return m == Model::QX3088 || m == Model::QX3033 || m == Model::QX62P0595 || m == Model::QX1120 ||
-           m == Model::QX62P0525;
-}
+bool is_sn8_model(Model m) { return chip(m).files.sn8 != Sn8Form::None; }
 
 uint16_t get_uint16(int Addr) {
     const auto& c = ws().CodArr;
@@ -198,8 +206,9 @@ OptionFlags convert_options() {
     if (!l) return f;
     std::fill(o.begin(), o.begin() + l->option_bytes, uint8_t{0xFF});
     const uint16_t w = get_uint16(l->option_word), w2 = get_uint16(l->option_word2);
-    if (chip_is(Model::QX3088)) convert_qx3088(w, w2, o, f);
-    else if (chip_is(Model::QX3033)) convert_qx3033(w, w2, o);
+    const Sn8Form kind = form();
+    if (kind == Sn8Form::Code1K) convert_qx3088(w, w2, o, f);
+    else if (kind == Sn8Form::Code2K) convert_qx3033(w, w2, o);
     else convert_e000(w, w2, o, f);
     return f;
 }
@@ -220,7 +229,8 @@ FileResult load_sn8(const std::string& file_name, const std::string& work_dir, c
     std::copy(in.data.begin(), in.data.end(), s.CodArr.begin());
 
     // 2. The import notice.
-    if ((chip_is(Model::QX62P0595) || chip_is(Model::QX62P0525) || chip_is(Model::QX1120)) && show_notice)
+    const Sn8Form kind = form();
+    if ((kind == Sn8Form::CodeE000 || kind == Sn8Form::CodeE000Warn) && show_notice)
         show_notice();
 
     // 3.-4. The listing: the code words, then four filler words.
@@ -246,7 +256,7 @@ FileResult load_sn8(const std::string& file_name, const std::string& work_dir, c
         return {};
     }
     if (f.warn) {
-        if (chip_is(Model::QX62P0525))
+        if (kind == Sn8Form::CodeE000Warn)
             msg::error("当前SN8文件中的配置不兼容QX62P0525，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！");
         else
             msg::error("当前SN8文件中的配置不兼容QX62P0595/QX1120，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！");

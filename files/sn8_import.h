@@ -1,6 +1,6 @@
 #pragma once
 // Import of .SN8 files (code words and two option words of another vendor's
-// assembler) for the five models that run such code: a word listing, the option
+// assembler) for the models that run such code: a word listing, the option
 // bytes of the selected model, and a WRT project built from both.
 #include "core/working_state.h"
 #include "files/image_files.h"
@@ -12,7 +12,7 @@
 // Size of the part of an .SN8 file that the import reads.
 constexpr size_t kSn8Size = 4352;
 
-// True for QX3088, QX3033, QX62P0595, QX1120 and QX62P0525.
+// True for the models that import .SN8 files.
 bool is_sn8_model(Model m);
 
 // Imports file_name for the selected chip. The listing <name>.lst and the project
@@ -20,7 +20,7 @@ bool is_sn8_model(Model m);
 // of the .SN8 file). show_notice, when given, shows the import notice for the
 // models that have one. flag_1T is set when the import refuses the file's clock
 // setting (no project is written then). Fails when the file cannot be read, the
-// outputs cannot be written, or the selected chip is not one of the five.
+// outputs cannot be written, or the selected chip imports no .SN8 files.
 FileResult load_sn8(const std::string& file_name, const std::string& work_dir,
                     const std::function<void()>& show_notice = {});
 
@@ -38,8 +38,8 @@ std::string project_name(const std::string& file_name, const std::string& work_d
 
 // Outcome of the option conversion.
 struct OptionFlags {
-    bool refuse_1T = false;  // QX3088: 1T clock in a setting that forbids it
-    bool warn = false;       // QX62P0595, QX1120, QX62P0525: incompatible clock setting
+    bool refuse_1T = false;  // 1K code form: 1T clock in a setting that forbids it
+    bool warn = false;       // E000 forms: incompatible clock setting
 };
 // OptArr := the option bytes of the selected model for the option words in CodArr.
 OptionFlags convert_options();

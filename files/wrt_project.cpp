@@ -1,5 +1,6 @@
 #include "files/wrt_project.h"
 
+#include "chip/chip.h"
 #include "core/working_state.h"
 #include "files/program_end.h"
 #include "files/image_files.h"
@@ -8,7 +9,6 @@
 #include "platform/msg/msg.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -16,49 +16,6 @@
 #include <utility>
 
 namespace {
-
-using M = Model;
-
-// Models with 14-bit program words: a word 0x3FFF (bytes FF 3F) is blank.
-constexpr std::array<Model, 21> kWord14 = {
-    M::QX65P7365, M::QX65P7375, M::QX65P2865, M::QX65P7395, M::QX65F7185,  M::QX1489,     M::W553,
-    M::QX65F7135, M::QX65P7325, M::QX65P7305, M::QX65P7345, M::QX65P7315,  M::QX1163,     M::QX65P7358,
-    M::QX65P4875, M::QX65P7685, M::QX65P7505, M::QX65P7325B, M::QX65P7345B, M::QX1122B,   M::W550};
-
-// Models whose project carries the special configuration area.
-constexpr std::array<Model, 57> kSpecialArea = {
-    M::QX63F0696, M::QX63F0508,  M::QX63F0573,  M::QX63F0543, M::QX1121,    M::QX28F4889,  M::QX28F0559, M::QR28F4356,
-    M::QX63F0833, M::QX63F0698,  M::QX63F0693,  M::QX1151,    M::QX1185,    M::QX65F7185,  M::QX1489,    M::W553,
-    M::QX65F7135, M::QX28F4839,  M::QX63F0678,  M::QX63F0678B, M::QX1141,   M::QX63F7138,  M::QX63F0863, M::QX63F0503,
-    M::QX1176,    M::QX1102,     M::QX28F0542,  M::QX28F0549, M::QX9559,    M::QX63F0506,  M::QX1159B,   M::QX28F0939,
-    M::QX28F0939B, M::QX63F0673, M::QX63F0336,  M::QX63F0356, M::QX4526,    M::QX28F4869,  M::QX28F0519, M::QX63F4823,
-    M::QX63F0513, M::QX9553,     M::QX28F4899,  M::QN1118,    M::J655,      M::QX63F0673B, M::QN28FXKW,  M::QN4597,
-    M::QX63F0573B, M::QX1121B,   M::QX28F4829,  M::QX63F0526, M::RHL54,     M::RHL57,      M::QX63F4828, M::QX1171,
-    M::QX63F0578B};
-
-// Models whose project carries the EEPROM window of the program image.
-constexpr std::array<Model, 3> kEepromWindow = {M::QN1118, M::RHL54, M::RHL57};
-
-constexpr std::array<Model, 2> kMtpWindow = {M::QX63P2383, M::QX63P2363};
-
-struct NameRow {
-    std::string_view old_name;
-    Model model;
-};
-
-constexpr std::array<NameRow, 2> kTrialNames = {{
-    {"QX63P0688(试用版)", M::QX63P0688},
-    {"QX63P0278(试用版)", M::QX63P0278},
-}};
-
-constexpr std::array<NameRow, 21> kOldNames = {{
-    {"QX35P58", M::VK62P83},   {"QX35P39", M::VZ33P79},   {"QX35P53", M::VZ33P53},   {"QX85P53", M::VZ62P53R},
-    {"QX85P88", M::QX85P88},   {"QX85P58", M::QX85P58},   {"QX35P458", M::QX35P69},  {"QX35P33", M::QX35P33},
-    {"QX85P04", M::QX85P04},   {"QX35P74", M::QX35P74},   {"QX65P588", M::QX65P58},  {"QX63P38", M::QX63P38},
-    {"QX63P79", M::QX63P79},   {"QX68P88", M::QX68P88},   {"QX63P438", M::QX63P438}, {"QX66P04", M::QX66P04},
-    {"QX65P548", M::QX65P548}, {"QX69P58", M::QX69P58},   {"QX66P887", M::QX66P887}, {"QXA305", M::QXA305},
-    {"QX66P09", M::QX66P09},
-}};
 
 constexpr int kRecordBytes = 32;
 constexpr size_t kMaxWrtSize = 16u << 20;  // far above any project (64 KiB image as text)
@@ -143,7 +100,7 @@ private:
 enum class Window { None, Rom, Other };
 
 // The window of the selected model that takes a record at address a.
-Window route(int32_t a, bool word_model) {
+Window route(int32_t a, bool word_model, bool mtp_window) {
     const auto& s = ws();
     auto within = [a](int32_t lo, int32_t hi) { return lo <= a && a <= hi; };
     if (within(s.rom_addr_start, s.rom_addr_end + 15)) return Window::Rom;
@@ -152,7 +109,7 @@ Window route(int32_t a, bool word_model) {
     if (within(s.config_pwaddr_start, s.config_pwaddr_end)) return Window::Other;
     if (within(s.chip_addr_start, s.chip_addr_end)) return Window::Other;
     if (!word_model && within(s.spec_cfg_start, s.spec_cfg_end)) return Window::Other;
-    if (chip_is_any(kMtpWindow) && within(s.mtprom_addr_start, s.mtprom_addr_end + 15)) return Window::Other;
+    if (mtp_window && within(s.mtprom_addr_start, s.mtprom_addr_end + 15)) return Window::Other;
     return Window::None;
 }
 
@@ -174,6 +131,7 @@ bool safe_chip_name(const std::string& name) {
 bool read_records(Reader& in, bool& reserved_found) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
+    const bool mtp_window = model && chip(*model).files.mtp_window;
     int line = 3;
     for (;;) {
         auto pair = in.take(2);
@@ -184,7 +142,7 @@ bool read_records(Reader& in, bool& reserved_found) {
         unsigned address = in.hex(4, line);
         unsigned sum = count + (address >> 8) + (address & 0xFF);
         int32_t a = static_cast<int32_t>(address);
-        Window w = route(a, word_model);
+        Window w = route(a, word_model, mtp_window);
         int data_count = static_cast<int>(count) - 3;
         // Data past the top of the image would wrap the program end.
         if (a + data_count - 1 > static_cast<int32_t>(kImageSize) - 1)
@@ -260,15 +218,16 @@ bool read_into_state(std::string_view content) {
 } // namespace
 
 std::string wrt_map_trial_name(const std::string& name) {
+    // One rule after the other, each on the outcome of the one before.
     std::string result = name;
-    for (const auto& row : kTrialNames)
-        if (result == row.old_name) result = slot(row.model);
+    for (const Chip& c : chip_table())
+        if (!c.files.wrt_trial_name.empty() && result == c.files.wrt_trial_name) result = slot(c.model);
     return result;
 }
 
 std::string wrt_map_old_name(const std::string& name) {
-    for (const auto& row : kOldNames)
-        if (name == row.old_name) return slot(row.model);
+    for (const Chip& c : chip_table())
+        if (!c.files.wrt_old_name.empty() && name == c.files.wrt_old_name) return slot(c.model);
     return name;
 }
 
@@ -282,11 +241,14 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
     out += name + "\r\n";
     out += gbk::from_utf8(s.pin_message) + "\r\n";
 
-    const bool word14 = chip_is_any(kWord14);
-    append_section(out, start_addr, end_addr, word14 ? BlankTest::Word14 : BlankTest::Byte, imagefile::program_blank_byte());
-    if (chip_is_any(kEepromWindow)) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
+    const auto model = current_model();
+    const MemoryFacts memory = model ? chip(*model).memory : MemoryFacts{};
+    append_section(out, start_addr, end_addr, memory.word14 ? BlankTest::Word14 : BlankTest::Byte,
+                   imagefile::program_blank_byte());
+    if (memory.eeprom_in_image) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
     append_section(out, s.chip_addr_start, s.chip_addr_end, BlankTest::Byte, 0xFF);
-    if (chip_is_any(kSpecialArea)) append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);
+    // The special configuration area of a project is the chip's EEPROM page.
+    if (memory.eeprom_page) append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);
     out += "S9030000FC\r\n";
     return out;
 }
@@ -319,13 +281,17 @@ bool read_wrt(const std::string& file_name) {
 bool wrt_compat() {
     const auto& s = ws();
     auto opt = [&s](int i) { return s.file_buf[(s.config_addr_start + i) & 0xFFFF]; };
-    if (chip_is(M::QX62P0598) || chip_is(M::QX62P7538) || chip_is(M::QX3033) || chip_is(M::QX1152)) {
+    const auto model = current_model();
+    switch (model ? chip(*model).files.wrt_compat : WrtCompat::None) {
+    case WrtCompat::Option2And9: {
         int lo2 = opt(2) & 0x0F;
         if (lo2 != 6 && lo2 != 10 && lo2 != 13 && lo2 != 14) return true;
         int lo9 = opt(9) & 0x0F;
         return lo9 != 5 && lo9 != 13;
     }
-    if (chip_is(M::QX63P0568)) return (opt(0) & 0x07) != 5;
-    if (chip_is(M::QX68P88)) return (opt(0) & 0x0C) == 0;
+    case WrtCompat::Option0Low3: return (opt(0) & 0x07) != 5;
+    case WrtCompat::Option0Bits2To3: return (opt(0) & 0x0C) == 0;
+    case WrtCompat::None: break;
+    }
     return false;
 }

@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (a >= lo && a < hi ? got != want : (got != want && got != blank)) __builtin_trap();
         }
     };
-    s.chip_message = slot(blank == 0xFF ? Model::QX63P0688 : Model::QX28F0542);  // byte models
+    // A byte model of the same blank byte.
+    s.chip_message = slot(fuzzing::first_model([blank](const Chip& c) {
+        return !c.files.word_records && c.files.zero_blank == (blank == 0x00);
+    }));
     s.file_buf.fill(blank);
     if (!imagefile::parse_hex(0, 0xFFFF, hex, "fuzz.hex").ok) __builtin_trap();
     check(s.file_buf);

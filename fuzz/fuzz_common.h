@@ -1,19 +1,51 @@
 #pragma once
 // Shared set-up of the fuzz targets: a fresh working state with the model names
 // in the slots, a model chosen by one input byte and a memory map to go with it.
+#include "chip/chip.h"
 #include "core/working_state.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace fuzzing {
 
-// Models whose readers take different roads: byte models, word models with the
-// reserved-word check, the MTP models and a zero-blank flash model.
-inline constexpr std::array<Model, 7> kModels = {Model::QX63P0688, Model::QX3088,    Model::QX63P0568, Model::QX65P7305,
-                                                 Model::QX63P2383, Model::QX63P2363, Model::QX28F0542};
+// The first model, in model order, of each kind that key tells apart: one model
+// for every road that those kinds open through a reader.
+template <class Key>
+std::vector<Model> one_of_each(Key key) {
+    std::vector<Model> picked;
+    std::vector<decltype(key(chip_table()[0]))> seen;
+    for (const Chip& c : chip_table()) {
+        const auto k = key(c);
+        if (std::find(seen.begin(), seen.end(), k) != seen.end()) continue;
+        seen.push_back(k);
+        picked.push_back(c.model);
+    }
+    return picked;
+}
+
+// The first model, in model order, for which holds(row) is true.
+template <class Pred>
+Model first_model(Pred holds) {
+    for (const Chip& c : chip_table())
+        if (holds(c)) return c.model;
+    __builtin_trap();
+}
+
+// Models whose image readers take different roads: the families, byte models and
+// word models with each reserved-word rule, the MTP window and the zero blank.
+inline const std::vector<Model>& reader_models() {
+    static const std::vector<Model> models = one_of_each([](const Chip& c) {
+        return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.files.mtp_window,
+                          c.files.zero_blank);
+    });
+    return models;
+}
 
 // A fresh working state with the model names in the slots, made once per process.
 inline void name_models_once() {
@@ -32,7 +64,8 @@ inline void prepare(uint8_t selector) {
     s.file_eeprom_buf.fill(0xFF);
     s.file_bootloadrom_buf.fill(0xFF);
     s.haveErrorCode7011 = false;
-    s.chip_message = s.chip_names[static_cast<size_t>(kModels[selector % kModels.size()])];
+    const auto& models = reader_models();
+    s.chip_message = s.chip_names[static_cast<size_t>(models[selector % models.size()])];
     calc_addr();
     s.mtprom_addr_start = 0x8000;
     s.mtprom_addr_end = 0x87FF;

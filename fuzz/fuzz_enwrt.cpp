@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const uint8_t mode = data[0];
-    fuzzing::prepare_project(fuzzing::kProjectModels[(mode >> 1) % fuzzing::kProjectModels.size()]);
+    const auto& models = fuzzing::project_models();
+    fuzzing::prepare_project(models[(mode >> 1) % models.size()]);
     ++data;
     --size;
     std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -102,11 +102,16 @@ inline std::vector<std::string> names_in(const std::string& dir) {
 
 namespace fuzzing {
 
-// Models whose projects take different roads through the WRT reader: byte and
-// word models, the MTP window, the special configuration area, the EEPROM window
-// and the three families.
-inline constexpr std::array<Model, 8> kProjectModels = {Model::QX63P0688, Model::QX3088,    Model::QX65P7305,
-                                                        Model::QX63P2383, Model::QX28F0542, Model::QN1118,
-                                                        Model::VK62P83,   Model::QX63F0508};
+// Models whose projects take different roads through the WRT and .ENWRT readers:
+// the three families, byte and word models, the MTP window, the special
+// configuration area, the EEPROM window, the zero blank and the masked words.
+inline const std::vector<Model>& project_models() {
+    static const std::vector<Model> models = one_of_each([](const Chip& c) {
+        return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.files.mtp_window,
+                          c.files.zero_blank, c.memory.eeprom_page, c.memory.eeprom_in_image, c.memory.masked_words,
+                          c.files.enwrt_program_end);
+    });
+    return models;
+}
 
 } // namespace fuzzing

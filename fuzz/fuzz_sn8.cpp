@@ -9,13 +9,22 @@
 #include <filesystem>
 
 namespace {
-constexpr std::array<Model, 5> kSn8Models = {Model::QX3088, Model::QX3033, Model::QX62P0595, Model::QX1120,
-                                             Model::QX62P0525};
+// Every model that imports .SN8 files.
+const std::vector<Model>& sn8_models() {
+    static const std::vector<Model> models = [] {
+        std::vector<Model> list;
+        for (const Chip& c : chip_table())
+            if (c.files.sn8 != Sn8Form::None) list.push_back(c.model);
+        return list;
+    }();
+    return models;
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const Model model = kSn8Models[data[0] % kSn8Models.size()];
+    const auto& models = sn8_models();
+    const Model model = models[data[0] % models.size()];
     fuzzing::prepare_project(model);
     ++data;
     --size;

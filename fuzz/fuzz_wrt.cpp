@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    fuzzing::prepare_project(fuzzing::kProjectModels[data[0] % fuzzing::kProjectModels.size()]);
+    const auto& models = fuzzing::project_models();
+    fuzzing::prepare_project(models[data[0] % models.size()]);
     ++data;
     --size;
     std::string_view text(reinterpret_cast<const char*>(data), size);

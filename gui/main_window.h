@@ -116,8 +116,8 @@ public:
     // Key filter of edtGoto and Edit3: returns the key to pass on, or 0 to drop it.
     static QChar filterGotoKey(QChar key);
 
-    // ---- commands whose bodies live with their own units, each in that unit's
-    // gui folder (catalogue/gui, link/gui, files/gui)
+    // ---- commands: gui/main_window_chip.cpp (chip selection, options),
+    // gui/main_window_device.cpp (programmer commands), gui/main_window_files.cpp
     void btnDevSelClick();      // chip selection
     void btnConfigClick();      // option command
     void btnBlkChkClick();      // blank check (also ToolButton3)

@@ -8,80 +8,16 @@
 #include "link/download_notice.h"
 #include "link/firmware_update.h"
 #include "core/hex_text.h"
+#include "chip/chip.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
-using M = Model;
-
-// ---- tables ---------------------------------------------------------------------
-
-constexpr std::array<Model, 41> kNoCapacityCheck = {
-    M::QX35P33,  M::QX35P39B,  M::QX35P53B,  M::QX35P59,   M::QX35P64,   M::QX35P69,  M::QX35P74,  M::QX35T58,
-    M::QX63E33,  M::QX63P0278, M::QX63P0285, M::QX63P0383, M::QX63P0533, M::QX63P0636, M::QX63P0638, M::QX63P2683,
-    M::QX63P38,  M::QX63P438,  M::QX63P738,  M::QX63P79,   M::QX63T4863, M::QX65P548, M::QX65P58,  M::QX66P04,
-    M::QX66P087, M::QX66P09,   M::QX66P19,   M::QX68P88,   M::QX69P58,   M::QX85P04,  M::QX85P58,  M::QX85P587,
-    M::QX85P88,  M::QXA305,    M::VK62P83,   M::VZ33P53,   M::VZ33P54,   M::VZ33P79,  M::VZ33P89,  M::VZ62P53,
-    M::VZ62P53R};
-
-constexpr std::array<Model, 18> kParameterPageEnd = {
-    M::QX1152,    M::QX1153,    M::QX3033,    M::QX3088,    M::QX4538,    M::QX4589,    M::QX62P0598, M::QX62P7538,
-    M::QX63P0268, M::QX63P0288, M::QX63P0568, M::QX63P0688, M::QX63P2363, M::QX63P2383, M::QX65P7505, M::QX65P7515,
-    M::QX65P7545, M::QX65P7575};
-
-constexpr std::array<Model, 15> k8051Type = {M::QN28FXKW,  M::QN4597,     M::QR28F4356, M::QX28F0519, M::QX28F0542,
-                                             M::QX28F0549, M::QX28F0559,  M::QX28F0939, M::QX28F0939B, M::QX28F4829,
-                                             M::QX28F4839, M::QX28F4869,  M::QX28F4889, M::QX28F4899, M::QX9559};
-
-struct EepromLimit {
-    int32_t limit;
-    std::initializer_list<Model> models;
-};
-
-const std::array<EepromLimit, 6>& eeprom_limits() {
-    static const std::array<EepromLimit, 6> table = {{
-        {64, {M::QX63F0508, M::QX1151, M::QX1185, M::QX1489, M::QX63F0693, M::QX63F0696, M::QX63F0698, M::QX63F0833,
-              M::QX65F7135, M::QX65F7185, M::W553}},
-        {128, {M::QX28F0939, M::QX28F0939B, M::QN28FXKW, M::QN4597}},
-        {256, {M::QX63F0573, M::QX1141, M::QX63F0678, M::QX63F0678B, M::QX63F7138, M::QX63F0503, M::QX63F0863,
-               M::QX1176, M::QX63F0673, M::QX63F0673B, M::QX63F4823, M::QX28F0549, M::QX1121, M::QX63F0543,
-               M::QX9553, M::QX63F0513, M::QX9559, M::QX63F0573B, M::QX1121B, M::QX28F4829, M::QX63F4828, M::QX1171,
-               M::QX63F0578B}},
-        {512, {M::QX28F4889, M::QX1102, M::QX63F0506, M::QX63F0336, M::QX63F0356, M::QN1118, M::RHL54, M::RHL57,
-               M::J655, M::QX4526, M::QX1159B, M::QX63F0526}},
-        {1024, {M::QX28F0519, M::QX28F4869, M::QX28F4839, M::QR28F4356, M::QX28F0559, M::QX28F4899}},
-        {2048, {M::QX28F0542}},
-    }};
-    return table;
-}
-
 constexpr int32_t kBootloaderLimit = 2048;
-constexpr std::array<Model, 4> kBootCheckBit6 = {M::QX28F0939, M::QX28F0939B, M::QN28FXKW, M::QN4597};
-constexpr std::array<Model, 3> kBootCheckBit3 = {M::QX28F0549, M::QX9559, M::QX28F4829};
-
-constexpr std::array<Model, 11> kThreeBlocks = {M::QN28FXKW,  M::QN4597,    M::QR28F4356, M::QX28F0519,
-                                                M::QX28F0542, M::QX28F0559, M::QX28F0939, M::QX28F0939B,
-                                                M::QX28F4839, M::QX28F4869, M::QX28F4899};
-constexpr std::array<Model, 3> kFourBlocks = {M::QX28F0549, M::QX28F4829, M::QX9559};
-
-constexpr std::array<Model, 7> kOptionChecksumForm = {M::QX1151,    M::QX1185,    M::QX63F0508, M::QX63F0693,
-                                                      M::QX63F0696, M::QX63F0698, M::QX63F0833};
-constexpr std::array<Model, 20> kMaskedCrcForm = {
-    M::QX1122B,   M::QX1163,    M::QX1489,    M::QX65F7135,  M::QX65F7185, M::QX65P2865,  M::QX65P4875,
-    M::QX65P7305, M::QX65P7315, M::QX65P7325, M::QX65P7325B, M::QX65P7345, M::QX65P7345B, M::QX65P7358,
-    M::QX65P7365, M::QX65P7375, M::QX65P7395, M::QX65P7685,  M::W550,      M::W553};
-
-// F000 models whose error code 5 reads "Check_sum error!" like the older families.
-constexpr std::array<Model, 19> kChecksumErrorF000 = {
-    M::QX1120,    M::QX1124,    M::QX1127,    M::QX1130,     M::QX1133,    M::QX1137,    M::QX1180,
-    M::QX1184,    M::QX1193,    M::QX4536,    M::QX62P0525,  M::QX62P0595, M::QX63E0298, M::QX63P0228,
-    M::QX63P0298, M::QX63P0628, M::QX63P0628C, M::QX63P0668, M::QX63P4898};
 
 constexpr const char* kAnswerHeadChecksum = "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！";
 constexpr const char* kAnswerHeadCrc = "程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！";
@@ -228,7 +164,7 @@ bool check_capacity(Model m, CommandScope& scope) {
         }
     }
     if (s.bootloader_flag) {
-        bool applies = (model_in(kBootCheckBit6, m) && (option(6) & 0x40)) || (model_in(kBootCheckBit3, m) && (option(6) & 0x08));
+        const bool applies = (option(6) & chip(m).download.boot_check_bit) != 0;
         if (applies && special(14) + 256 * special(15) >= kBootloaderLimit) {
             report_failure("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
             scope.focus_main();
@@ -246,7 +182,7 @@ bool send_blocks(Model m) {
     case Family::F8D00:
         return request(cmd::LenParamPage, 0x8D00, cmd::ParamBlock) && request(cmd::LenChipBlock, 0x8DC0, cmd::ChipBlock);
     case Family::FF000: {
-        int blocks = model_in(kFourBlocks, m) ? 4 : model_in(kThreeBlocks, m) ? 3 : 2;
+        const int blocks = chip(m).download.f000_blocks;
         for (int i = 0; i < blocks; ++i)
             if (!request(cmd::LenParamF000, 0xF000 + cmd::data_bytes(cmd::LenParamF000) * i, cmd::ParamBlock)) return false;
         return request(cmd::LenChipBlock, 0xF800, cmd::ChipBlock);
@@ -268,7 +204,7 @@ void show_error_reply(Model m) {
         break;
     }
     case 5:
-        if (family_of(m) != Family::FF000 || model_in(kChecksumErrorF000, m)) msg::info("Check_sum error!");
+        if (chip(m).download.check_sum_error) msg::info("Check_sum error!");
         else msg::info("通讯错误!");
         break;
     default:
@@ -295,49 +231,25 @@ bool catalogue_firmware_file(std::string& file, std::string& problem) {
     return true;
 }
 
-AnswerForm answer_form(Model m) {
-    if (m == M::QX66P887) return AnswerForm::OptionCrc;
-    if (m == M::QXA305) return AnswerForm::Option4Bytes;
-    if (family_of(m) == Family::F7D00) return m == M::QX63P2363 ? AnswerForm::Crc : AnswerForm::Option4Bytes;
-    if (model_in(kOptionChecksumForm, m)) return AnswerForm::OptionChecksum;
-    if (m == M::QX28F4899) return AnswerForm::CrcOnly;
-    return AnswerForm::Crc;
-}
+AnswerForm answer_form(Model m) { return chip(m).download.answer; }
 
-bool answer_masked(Model m) { return model_in(kMaskedCrcForm, m); }
+bool answer_masked(Model m) { return chip(m).download.answer_masked; }
 
 ProgramCapacity program_capacity(Model m) {
     ProgramCapacity cap;
-    if (model_in(kNoCapacityCheck, m)) return cap;
+    const Chip& c = chip(m);
+    if (c.memory.no_program_end) return cap;
     cap.checked = true;
-    const int32_t short_limit = page(6) * 256 + page(7);
-    const int32_t long_limit = page(9) * 256 + page(10);
-    const int32_t special_end = special(0) + 256 * special(1);
-    if (model_in(kParameterPageEnd, m)) {
-        cap.end = page(0x80) + 256 * page(0x81);
-        cap.limit = short_limit >> 1;
-    } else if (m == M::QX66P887) {
-        cap.end = special_end;
-        cap.limit = short_limit >> 1;
-    } else if (model_in(k8051Type, m)) {
-        cap.end = special_end;
-        cap.limit = long_limit;
-    } else {
-        cap.end = special_end;
-        cap.limit = long_limit >> 1;
-    }
-    if ((option(8) & 0x01) == 0) {
-        if (m == M::QX63P2383) cap.limit = 0x43FF;
-        if (m == M::QX63P2363) cap.limit = 0x40FF;
-    }
+    const DownloadFacts& d = c.download;
+    cap.end = d.end_in_parameter_page ? page(0x80) + 256 * page(0x81) : special(0) + 256 * special(1);
+    cap.limit = d.short_limit ? page(6) * 256 + page(7) : page(9) * 256 + page(10);
+    // The 8051-type flash counts its program in bytes, the others in words.
+    if (!c.memory.flash_8051) cap.limit >>= 1;
+    if ((option(8) & 0x01) == 0 && d.limit_option8_clear) cap.limit = d.limit_option8_clear;
     return cap;
 }
 
-int32_t eeprom_limit(Model m) {
-    for (const auto& row : eeprom_limits())
-        if (std::find(row.models.begin(), row.models.end(), m) != row.models.end()) return row.limit;
-    return 0;
-}
+int32_t eeprom_limit(Model m) { return chip(m).download.eeprom_limit; }
 
 std::string answer_text(Model m, bool& match) {
     const auto& s = ws();

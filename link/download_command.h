@@ -1,6 +1,7 @@
 #pragma once
 // The download command "下载程序": firmware check and update, capacity checks,
 // parameter and chip blocks, the images, the finish command and its answer.
+#include "chip/download_facts.h"
 #include "core/working_state.h"
 
 #include <cstdint>
@@ -15,8 +16,7 @@ void download_program();
 // own head ("下载失败！", "读取失败！").
 bool catalogue_firmware_file(std::string& file, std::string& problem);
 
-// The five forms of the programmer's answer to the finish command.
-enum class AnswerForm { Option4Bytes = 1, OptionCrc = 2, OptionChecksum = 3, Crc = 4, CrcOnly = 5 };
+// The form of the programmer's answer to the finish command (chip/download_facts.h).
 AnswerForm answer_form(Model m);
 bool answer_masked(Model m);  // form 4 with the programmer's CRC masked to 14 bits
 

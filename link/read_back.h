@@ -6,6 +6,7 @@
 // the ROM range), never into the working state directly: the read command
 // hands the scratch over only when every step succeeded, so a failed read
 // leaves the user's images as they were.
+#include "chip/chip.h"
 #include "core/working_state.h"
 #include "link/commands.h"
 
@@ -16,97 +17,21 @@
 #include <vector>
 
 
-// ---- read tables -------------------------------------------------------------------
+// ---- read facts ----------------------------------------------------------------------
+// The chip table's read_back group says, per model, what a read sends and how
+// the option area is rebuilt (chip/read_back_facts.h).
 
-// The option read: `count` requests of `command` from `first` (step 16 for 0x38
-// and for QX63F0508, else 32); reply k lands at landing + 32 * k.
-struct OptionReadRow {
-    std::vector<Model> models;
-    uint8_t command;
-    uint16_t first;
-    int count;
-    int32_t landing;
-};
-const OptionReadRow* option_read_row(Model m);
-int option_read_step(Model m, uint8_t command);
+// The model's option read, or nullptr for a model without one.
+const OptionReadPlan* option_read_row(Model m);
 
-// One of the extra option requests (0x48) that follow the option read.
-struct ExtraOptionRequest {
-    uint16_t address;
-    bool store;        // the reply goes to its slot (false: read and dropped)
-    bool sets_flag;    // a wrong reply counts as a failed block
-    bool clear_first;  // data_buf cleared to zero before the reply is read
-};
-const std::vector<ExtraOptionRequest>& extra_option_requests(Model m);
-
-// The ROM range set before the ROM read.
-enum class RomRangeKind {
-    Fixed,       // end := end_true
-    R0Low3,      // (r[0] AND 7) in `values` (bit set of 0..7): end_true, else end_false
-    A6Bit,       // bit mask `values` of a[6] set: end_true, else end_false
-    A2Bit,       // bit mask `values` of a[2] set: end_true, else end_false
-    ParamWords,  // start, end := big-endian words at parameter page +4 and +6
-};
-struct RomRangeRow {
-    std::vector<Model> models;
-    RomRangeKind kind;
-    uint8_t values;
-    int32_t end_true;
-    int32_t end_false;
-};
-const RomRangeRow* rom_range_row(Model m);
-
-// True for the byte-addressed models (device address = image address).
-bool rom_byte_addressed(Model m);
-
-// Extra areas read after the ROM.
-struct ExtraAreaRow {
-    std::vector<Model> models;
-    bool boot_loader;     // true: boot-loader area into file_bootloadrom_buf when r[6] AND bit
-    uint8_t r6_bit;
-    uint16_t first;       // first device address
-    int count;            // requests
-    int step;             // device address step
-    int32_t base;         // boot loader: ROM range start (image address of device `first`);
-                          // MTP: image address of the first reply
-};
-const ExtraAreaRow* extra_area_row(Model m);
-
-// EEPROM read: last EEPROM address E and addressing.
-struct EepromRow {
-    int32_t last;
-    bool words;
-    std::vector<Model> models;
-};
-const EepromRow* eeprom_row(Model m);
 // E of the model, or nullopt for a model without an EEPROM read.
 std::optional<int32_t> eeprom_last(Model m);
 
-// Option-area rebuild.
-struct OptionCopy {
-    int dst;      // first option-area byte a[dst]
-    int src;      // first read byte r[src]
-    int n;        // bytes
-    bool shifted; // source moved on by the selector s
-};
-enum class SelectorKind {
-    None,
-    MEquals,   // s = value when M = m_value, else 0
-    Tree,      // s from F and M: tree (x, y, z)
-    FTimes4,   // s = 4 * F for F = 0 to 5, else 0 (the source is the option area itself)
-};
-struct RebuildRow {
-    std::vector<Model> models;
-    std::vector<OptionCopy> copies;
-    SelectorKind selector = SelectorKind::None;
-    int m_value = 0, value = 0;      // MEquals
-    int x = 0, y = 0, z = 0;         // Tree
-    bool from_option_area = false;   // copies read the option area (QX65P548)
-    std::vector<uint8_t> mask;       // ORed into a[0], a[1] ...
-};
-const RebuildRow* rebuild_row(Model m);
-// The selector of a row for option byte a0.
-int rebuild_selector(const RebuildRow& row, uint8_t a0);
+// The option-area rebuild of a model (a model without copies and mask leaves the
+// option area as it was).
+const OptionAreaRebuild* rebuild_row(Model m);
+// The selector of a rebuild for option byte a0.
+int rebuild_selector(const OptionAreaRebuild& row, uint8_t a0);
 
 // ---- scratch --------------------------------------------------------------------------
 
@@ -146,5 +71,5 @@ bool read_eeprom_code(ReadBuffers& b);
 std::array<uint8_t, 257> change_array(const Image& file_buf1, const std::array<uint8_t, 257>& file_buf2, int32_t posit,
                                       int32_t option_size);
 
-// The option-area rebuild of the selected model on an image (step 6 of the read).
+// The option-area rebuild of the selected model on an image (the last step of read_code).
 void rebuild_option_area(Image& image, int32_t landing, int32_t config_addr_start);

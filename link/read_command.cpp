@@ -1,5 +1,6 @@
 #include "link/read_command.h"
 
+#include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
 #include "core/check_values.h"
@@ -21,13 +22,9 @@ const char* const kCommandError = "Command error!";
 const char* const kPinError2 = "引脚错误2,检查芯片是否正确!";
 const char* const kChecksumError = "Check_sum error!";
 
-using enum Model;
-
 namespace {
 
 ReadOutcome g_outcome = ReadOutcome::Done;
-
-bool in(std::initializer_list<Model> list, Model m) { return std::find(list.begin(), list.end(), m) != list.end(); }
 
 uint8_t& img(int64_t addr) {
     static uint8_t sink = 0;
@@ -46,26 +43,6 @@ template <class F>
 void call(const F& f) {
     if (f) f();
 }
-
-// ---- parameter blocks --------------------------------------------------------------------
-
-const std::initializer_list<Model> kParam7D00 = {
-    VK62P83,   VZ62P53,   VZ33P79,   VZ33P89,   VZ33P53,   VZ33P54,   VZ62P53R,  QX35P39B,  QX85P88,   QX85P58,
-    QX35P53B,  QX35P69,   QX35P33,   QX35P59,   QX68P88,   QX63E33,   QX63T4863, QX35P64,   QX85P04,   QX35P74,
-    QX35T58,   QX85P587,  QX66P087,  QX66P19,   QX65P58,   QX63P38,   QX63P438,  QX63P79,   QX63P738,  QX63P0285,
-    QX66P04,   QX66P09,   QX65P548,  QX69P58,   QX63P0383, QX63P2683, QX63P0533, QX65P7575, QX4589,    QX3088,
-    QX63P0568, QX63P0688, QX63P0288, QX63P2383, QX63P0278, QX65P7505, QX63P0636, QX63P0268, QX65P7545, QX65P7515,
-    QX63P0638, QX62P0598, QX1152,    QX62P7538, QX3033,    QX63P2363, QX1153,    QX4538};
-const std::initializer_list<Model> kParam3Blocks = {QX28F4869, QX28F4839, QX28F0559, QX28F0519, QR28F4356,
-                                                    QX28F0542, QX28F0939, QN28FXKW,  QN4597,    QX28F0939B,
-                                                    QX28F0549, QX9559,    QX28F4829, QX28F4899};
-
-// ---- EEPROM models ----------------------------------------------------------------------------
-
-// Their EEPROM is read before the address box is set; every other model of the
-// EEPROM table after it.
-const std::initializer_list<Model> kEepromFirst = {QX28F0939, QX28F0939B, QN28FXKW, QN4597,
-                                                   QX28F0549, QX9559,     QX28F4829};
 
 // ---- option copy and calibration words --------------------------------------------------
 
@@ -86,29 +63,13 @@ void put_calibration(const Calibration& c) {
     }
 }
 
-struct CopyRow {
-    std::initializer_list<Model> models;
-    int last;  // copy[0..last]
-};
-const CopyRow kOptionCopies[] = {
-    {{QX65P7575, QX3088, QX63P0288, QX63P0568, QX63P0268, QX62P0598, QX1152, QX62P7538, QX3033, QX4589, QX63P2363}, 9},
-    {{QX62P0595, QX62P0525, QX1120}, 23},
-    {{QX63P0688, QX63P0278, QX63P0638, QX65P2865}, 7},
-    {{QX63P0298, QX63E0298, QX1137, QX1130, QX4536}, 13},
-    {{QXA305, QX65P7395}, 11},
-    {{QX1153, QX4538}, 15},
-    {{QX63F0696, QX63F0508, QX63F0698, QX63F0693, QX1151, QX1185, QX63F0833, QX63F0863, QX63F0503}, 5},
-    {{QX28F4889}, 31},
-};
-
 void copy_options(int last) {
     const WorkingState& s = ws();
     for (int i = 0; i <= last; ++i) img(int64_t(s.config_pwaddr_start) + i) = img(int64_t(s.config_addr_start) + i);
 }
 
-// Calibration by a[2] AND 0xE0 (and a[8]) and image 0x7D22 by a[7], the rule of
-// QX65P7515 and QX65P7505.
-void calibrate_7515(const uint8_t* a) {
+// Calibration by a[2] AND 0xE0 (and a[8]) and image 0x7D22 by a[7].
+void calibrate_by_a2(const uint8_t* a) {
     switch (a[2] & 0xE0) {
     case 0x20: case 0x40: case 0x60: case 0x80: put_calibration(kSetA); break;
     case 0xA0: put_calibration(kSetC); break;
@@ -129,21 +90,29 @@ void calibrate_7515(const uint8_t* a) {
     }
 }
 
+// The option-area bytes that the chip keeps but the read leaves out of the image
+// (option copy, calibration words and nearby bytes), rebuilt after a read.
 void rebuild_option_copy(Model m) {
     WorkingState& s = ws();
+    const ReadCommandFacts& f = chip(m).read_command;
     const int64_t A = s.config_addr_start;
     auto a = [&](int i) -> uint8_t& { return img(A + i); };
-    for (const CopyRow& r : kOptionCopies)
-        if (in(r.models, m)) copy_options(r.last);
+    // Two rebuilds change option bytes or depend on the order: the copy follows them.
+    const bool copy_last =
+        f.option_rebuild == OptionRebuild::CalibrationByF || f.option_rebuild == OptionRebuild::CalibrationByA5;
+    if (f.option_copy_bytes && !copy_last) copy_options(f.option_copy_bytes - 1);
 
-    if (in({QX35P64, QX85P04, QX35P74, QX35T58, QX85P587, QX66P087, QX66P04, QX66P19, QX66P09}, m)) img(0x4120) = img(0x4100);
-    if (m == QX69P58)
+    switch (f.option_rebuild) {
+    case OptionRebuild::None: break;
+    case OptionRebuild::FirstByteTo4120: img(0x4120) = img(0x4100); break;
+    case OptionRebuild::OptionsFrom213A:
         for (int i = 0; i < 6; ++i) a(i) = img(0x213A + i);
-    if (m == QX63P2683) {
+        break;
+    case OptionRebuild::Clear2110And2130:
         for (int i = 0x2110; i <= 0x211F; ++i) img(i) = 0xFF;
         for (int i = 0x2130; i <= 0x213F; ++i) img(i) = 0xFF;
-    }
-    if (m == QX65P548) {
+        break;
+    case OptionRebuild::CalibrationByF: {
         static const uint8_t pairs[5][2] = {{0x01, 0x06}, {0x03, 0x05}, {0x05, 0x04}, {0x07, 0x03}, {0x09, 0x02}};
         const int F = (a(0) >> 4) & 7;
         if (F <= 4) {
@@ -155,36 +124,35 @@ void rebuild_option_copy(Model m) {
             a(6) = 0x0B;
             a(7) = 0x00;
         }
-        copy_options(7);
+        break;
     }
-    if (m == QX63P0383) {
-        copy_options(9);
+    case OptionRebuild::CalibrationByA8: {
         const int k = a(8) & 7;
         if (k <= 4) put_calibration(kSetA);
         else if (k == 5) put_calibration(kSetB);
+        break;
     }
-    if (m == QX63P2383) {
+    case OptionRebuild::CalibrationByA5: {
         const int k = a(5) & 7;
         if (k <= 4) put_calibration(kSetA);
         else if (k == 5) put_calibration(kSetB);
-        copy_options(7);
+        break;
     }
-    if (m == QX65P7505 || m == QX65P7515) {
-        if (m == QX65P7505) copy_options(9);
+    case OptionRebuild::CalibrationByA2: {
         uint8_t bytes[9];
         for (int i = 0; i < 9; ++i) bytes[i] = a(i);
-        calibrate_7515(bytes);
+        calibrate_by_a2(bytes);
+        break;
     }
-    if (m == QX65P7545) {
-        copy_options(9);
+    case OptionRebuild::CalibrationByA8High: {
         const int k = a(8) & 0x38;
         if (k <= 0x20) put_calibration(kSetA);
         else if (k == 0x28) put_calibration(kSetB);
         const int low = a(8) & 7;
         img(0x7D22) = (low == 3 || low == 6 || low == 7) ? 1 : 0;
+        break;
     }
-    if (m == QX65P7365 || m == QX65P7375) {
-        copy_options(7);
+    case OptionRebuild::LimitsAtF001: {
         const bool b = (a(2) & 0xE0) == 0x80;
         const uint16_t w[3] = {static_cast<uint16_t>(b ? 0x045B : 0x04C9), static_cast<uint16_t>(b ? 0x0471 : 0x04E2),
                                static_cast<uint16_t>(b ? 0x0488 : 0x04FB)};
@@ -192,100 +160,39 @@ void rebuild_option_copy(Model m) {
             img(0xF001 + 2 * i) = static_cast<uint8_t>(w[i] >> 8);
             img(0xF002 + 2 * i) = static_cast<uint8_t>(w[i] & 0xFF);
         }
+        break;
     }
+    }
+    if (f.option_copy_bytes && copy_last) copy_options(f.option_copy_bytes - 1);
 }
 
 // ---- program end --------------------------------------------------------------------------
 
-const std::initializer_list<Model> kEndShiftedParam = {
-    QX65P7575, QX3088, QX63P0688, QX63P0288, QX63P2383, QX65P7505, QX63P0568, QX63P0268, QX65P7545,
-    QX62P0598, QX1152, QX62P7538, QX3033,    QX4589,    QX63P2363, QX1153,    QX4538};
-const std::initializer_list<Model> kEndPlainSpec = {QX28F4869, QX28F4839, QX28F4889, QX28F0559, QX28F0542,
-                                                    QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QX28F4899,
-                                                    QN28FXKW,  QN4597,    QR28F4356, QX9559,    QX28F4829};
-const std::initializer_list<Model> kEndShiftedSpec = {
-    QX62P0595,  QX62P0525,  QX63P0298,  QX63E0298, QX1137,     QX1130,    QX4536,     QX65P7315, QX1170,    QX1144,
-    QX63P0668,  QX1180,     QX1133,     QX1198,    QX65P7305,  QX65P7345, QX65F7185,  QX65F7135, QX65P7365, QX65P7375,
-    QX65P7395,  QX65P7325,  QX1163,     QX65P7358, QX65P2865,  QX1193,    QX1184,     QX63P4898, QX63P0628, QX63F0696,
-    QX63F0508,  QX63F0698,  QX63F0693,  QX63F0573, QX1192,     QX1151,    QX1185,     QX63F0833, QX63F0678, QX63F7138,
-    QX63F0863,  QX63F0503,  QX1176,     QX63P0228, QX1102,     QX1127,    QX63F0506,  QX63F0673, QX65P4875, QX63P2895,
-    QX63F0336,  QX63F0356,  QX63F4823,  QX63F0543, QX63P0248,  QX65P7685, QN1118,     QX63F0673B, QX63P0528, QX1120,
-    QX1124,     QX1121,     QX1141,     W553,      J655,       QX63F0678B, QX4526,    QX1489,    QX9553,    QX63F0513,
-    QX1159B,    QX63F0573B, QX1121B,    QX65P7325B, QX65P7345B, QX63T0528, QX63F0526, QX63P0628C, RHL54,    QX1122B,
-    QX63F4828,  QX1171,     RHL57,      W550,      QX63F0578B};
-
+// The program end from the ROM range end that acount_checksum has just stored in
+// the parameter page (high byte first): the F000 family's at page +9/+10 into the
+// special area, the others' at page +6/+7 into page +0x80. It counts bytes for
+// the 8051-type flash models and words for the others.
 void write_program_end(Model m) {
+    const Chip& c = chip(m);
+    if (!c.read_command.program_end) return;
     const WorkingState& s = ws();
     const int64_t p = s.pin_addr_start;
-    const int64_t sp = s.spec_cfg_start;
-    if (in(kEndShiftedParam, m)) put_low_first(p + 0x80, static_cast<uint16_t>(word_hl(p + 6, p + 7) >> 1));
-    else if (in(kEndPlainSpec, m)) put_low_first(sp, word_hl(p + 9, p + 10));
-    else if (in(kEndShiftedSpec, m)) put_low_first(sp, static_cast<uint16_t>(word_hl(p + 9, p + 10) >> 1));
+    const bool special_area = c.memory.family == Family::FF000;
+    const uint16_t end = special_area ? word_hl(p + 9, p + 10) : word_hl(p + 6, p + 7);
+    const uint16_t value = c.memory.flash_8051 ? end : static_cast<uint16_t>(end >> 1);
+    put_low_first(special_area ? int64_t(s.spec_cfg_start) : p + 0x80, value);
 }
 
 // ---- read-back values ----------------------------------------------------------------------
 
-enum class Target { Sum, Option, Eeprom, Boot };
-enum class Base { A, C, Image };
-struct Value {
-    Target target;
-    int hi, lo;
-};
-struct ValueRow {
-    std::initializer_list<Model> models;
-    Base base;
-    int m_value;  // -1: always the first list
-    std::initializer_list<Value> when;
-    std::initializer_list<Value> otherwise;
-};
-constexpr Target S = Target::Sum;
-
-const ValueRow kReadBack[] = {
-    {{QX65P58}, Base::A, -1, {{S, 0x1C, 0x1E}}, {}},
-    {{QX63P38, QX63P438, QX63P79, QX66P04, QX65P548, QX63P738, QX66P09, QX63P0285, QX63P2383}, Base::A, -1,
-     {{S, 0x1F, 0x1E}}, {}},
-    {{QX69P58, QX63P2363}, Base::A, -1, {{S, 0x19, 0x18}}, {}},
-    {{QX63P2683}, Base::C, -1, {{S, 0x0F, 0x0E}}, {}},
-    {{QX65P7575, QX65P7505, QX65P7545, QX65P7515, QX4589, QX65P7365, QX65P7375}, Base::C, 3, {{S, 0x19, 0x18}},
-     {{S, 0x17, 0x16}}},
-    {{QX3088, QX63P0568}, Base::C, 3, {{S, 0x1D, 0x1C}}, {{S, 0x1B, 0x1A}}},
-    {{QX63P0288, QX1127, QX63P0636}, Base::C, 3, {{S, 0x1B, 0x1A}}, {{S, 0x19, 0x18}}},
-    {{QX65P7315, QX65P7305, QX65P7345, QX65P7395, QX65P7325, QX65P7358, QX65P4875, QX65P7685, QX65P7325B, QX65P7345B,
-      QX1122B, W550},
-     Base::C, 3, {{S, 0x23, 0x22}}, {{S, 0x21, 0x20}}},
-    {{QX1170, QX1144, QX1198, QX1193, QX1184, QX63P0248, QX63P0528}, Base::C, 3, {{S, 0x39, 0x38}}, {{S, 0x19, 0x18}}},
-    {{QX1163}, Base::C, 3, {{S, 0x2B, 0x2A}}, {{S, 0x29, 0x28}}},
-    {{QX1153, QX4538}, Base::C, 4, {{S, 0x19, 0x18}}, {{S, 0x17, 0x16}}},
-    {{QX62P0598, QX1152, QX62P7538, QX3033}, Base::Image, 3, {{S, 0x215D, 0x215C}}, {{S, 0x213D, 0x213C}}},
-    {{QX62P0595, QX62P0525, QX63P0268, QX63P0298, QX63E0298, QX1137, QX1130, QX4536, QX1133, QX65F7185,
-      QX65F7135, QX63P4898, QX63P0628, QX63F0573, QX1192, QX63F0678, QX63F7138, QX1176, QX63P0228, QX63P2895,
-      QX63F0543, QX1120, QX1124, QX1121, QX1141, W553, QX63F0678B, QX1489, QX63T0528, QX63P0628C},
-     Base::C, -1, {{S, 0x19, 0x18}}, {}},
-    {{QX63P0688, QX63P0278}, Base::A, -1, {{S, 0x11, 0x10}}, {}},
-    {{QX63P0668, QX1180}, Base::C, -1, {{S, 0x11, 0x10}}, {}},
-    {{QX65P2865}, Base::C, -1, {{S, 0x17, 0x16}}, {}},
-    {{QX63F0863, QX63F0503}, Base::C, -1, {{S, 0x31, 0x30}}, {}},
-    {{QX1102, QX63F0506, QX63F0673, QX63F0336, QX63F0356, QX63F4823, QN1118, QX63F0673B, J655, QX4526, QX9553,
-      QX63F0513, QX1159B, QX63F0573B, QX1121B, RHL54, QX63F4828, QX1171, RHL57, QX63F0578B},
-     Base::C, -1, {{S, 0x39, 0x38}}, {}},
-    {{QX63F0526}, Base::C, -1, {{S, 0x59, 0x58}}, {}},
-    {{QX63F0508}, Base::C, -1, {{Target::Option, 0x18, 0x16}}, {}},
-    {{QX63F0833}, Base::C, -1, {{S, 0x2F, 0x2E}, {Target::Option, 0x2D, 0x2C}}, {}},
-    {{QX28F4889}, Base::C, -1, {{S, 0x40, 0x41}, {Target::Option, 0x42, 0x43}}, {}},
-    {{QX28F4899}, Base::C, -1, {{S, 9, 8}, {Target::Eeprom, 0x0B, 0x0A}}, {}},
-    {{QX28F4869, QX28F4839, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0519, QN28FXKW, QN4597, QR28F4356},
-     Base::C, -1, {{S, 0x71, 0x70}, {Target::Eeprom, 0x73, 0x72}, {Target::Option, 0x75, 0x74}}, {}},
-    {{QX28F0549, QX9559, QX28F4829}, Base::C, -1,
-     {{S, 0x71, 0x70}, {Target::Eeprom, 0x73, 0x72}, {Target::Option, 0x75, 0x74}, {Target::Boot, 0x77, 0x76}}, {}},
-};
-
-void assign(Target t, uint16_t v) {
+void assign(StoredValue v, uint16_t value) {
     WorkingState& s = ws();
-    switch (t) {
-    case Target::Sum: s.file_check_sum2 = v; break;
-    case Target::Option: s.read_option_sum2 = v; break;
-    case Target::Eeprom: s.read_eeprom_sum2 = v; break;
-    case Target::Boot: s.read_crc_value_bootloader = v; break;
+    switch (v) {
+    case StoredValue::None: break;
+    case StoredValue::Sum: s.file_check_sum2 = value; break;
+    case StoredValue::Option: s.read_option_sum2 = value; break;
+    case StoredValue::Eeprom: s.read_eeprom_sum2 = value; break;
+    case StoredValue::Boot: s.read_crc_value_bootloader = value; break;
     }
 }
 
@@ -336,8 +243,11 @@ DeviceResult device_part(ReadBuffers& b, Model m) {
     if (!exchange(cmd::LenBare, 0, cmd::ReadStart)) return DeviceResult::LinkFailed;
 
     bool ok = read_code(b);
-    if (ok && in(kEepromFirst, m)) ok = read_eeprom_code(b);
-    if (ok && !in(kEepromFirst, m) && eeprom_last(m)) ok = read_eeprom_code(b);
+    // The boot-loader models read their EEPROM before the address box is set,
+    // the other EEPROM models after it; each once.
+    const bool eeprom_first = chip(m).memory.bootloader_page;
+    if (ok && eeprom_first) ok = read_eeprom_code(b);
+    if (ok && !eeprom_first && eeprom_last(m)) ok = read_eeprom_code(b);
     if (!ok && b.link_failed) return DeviceResult::LinkFailed;
 
     // End of the read and the closing link command; also after a bad block,
@@ -358,9 +268,14 @@ ReadCommandHooks& read_hooks() {
 ReadOutcome last_read_outcome() { return g_outcome; }
 
 std::vector<ParamBlock> read_param_blocks(Model m) {
-    if (in(kParam7D00, m)) return {{0x7D00, cmd::LenParamPage}};
-    if (m == QX66P887 || m == QXA305) return {{0x8D00, cmd::LenParamPage}};
-    if (in(kParam3Blocks, m)) return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}, {0xF072, cmd::LenParamF000}};
+    const Chip& c = chip(m);
+    switch (c.memory.family) {
+    case Family::F7D00: return {{0x7D00, cmd::LenParamPage}};
+    case Family::F8D00: return {{0x8D00, cmd::LenParamPage}};
+    case Family::FF000: break;
+    }
+    if (c.read_command.third_param_block)
+        return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}, {0xF072, cmd::LenParamF000}};
     return {{0xF000, cmd::LenParamF000}, {0xF039, cmd::LenParamF000}};
 }
 
@@ -375,24 +290,26 @@ void set_read_back_values() {
     const int M = a0 & 7;
     const int F = (a0 >> 4) & 7;
 
-    if (m == QX66P887 || m == QXA305) {
+    const StoredValues& v = chip(m).read_command.stored;
+    switch (v.rule) {
+    case StoredRule::ByFOptionCopy:
         if (F == 5 && M == 7) s.file_check_sum2 = word_hl(Cp + 0x19, Cp + 0x18);
         else if (F == 3 || F == 5) s.file_check_sum2 = word_hl(Cp + 0x1B, Cp + 0x1A);
         else if (F == 6) s.checksum_show = false;
         return;
-    }
-    if (m == QX63P0533) {
+    case StoredRule::ByFImage:
         if (F == 3 || (F == 5 && M == 7)) s.file_check_sum2 = word_hl(0x215B, 0x215A);
         else if (F == 5) s.file_check_sum2 = word_hl(0x215D, 0x215C);
         else if (F == 6) s.checksum_show = false;
         return;
+    case StoredRule::Pairs: break;
     }
-    for (const ValueRow& row : kReadBack) {
-        if (!in(row.models, m)) continue;
-        const int64_t base = row.base == Base::A ? A : row.base == Base::C ? Cp : 0;
-        const auto& list = (row.m_value < 0 || M == row.m_value) ? row.when : row.otherwise;
-        for (const Value& v : list) assign(v.target, word_hl(base + v.hi, base + v.lo));
-        return;
+    if (v.base == StoredBase::None) return;
+    const int64_t base = v.base == StoredBase::OptionArea ? A : v.base == StoredBase::OptionCopy ? Cp : 0;
+    if (v.variant < 0 || M == v.variant) {
+        for (const StoredPair& p : v.when) assign(p.value, word_hl(base + p.hi, base + p.lo));
+    } else {
+        assign(v.otherwise.value, word_hl(base + v.otherwise.hi, base + v.otherwise.lo));
     }
 }
 
@@ -400,7 +317,7 @@ void read_rebuild() {
     WorkingState& s = ws();
     auto model = current_model();
     if (model) rebuild_option_copy(*model);
-    if (model && in({QX65P7325, QX65P7685, QX65P7358, QX65P7315}, *model)) {
+    if (model && chip(*model).read_command.mask_rom_words) {
         const int32_t first = std::max(s.rom_addr_start, 0);
         const int32_t last = std::min<int32_t>(s.pin_addr_start - 1, int32_t(kImageSize) - 1);
         for (int32_t a = first | 1; a <= last; a += 2) s.file_buf[size_t(a)] &= 0x3F;
@@ -422,7 +339,7 @@ void read_rebuild() {
         read_hooks().position_rom_view(row, top);
     }
     if (E && main_hooks().load_eeprom_view) main_hooks().load_eeprom_view(s.file_eeprom_buf.data(), size_t(*E + 1));
-    if (model && in(kEepromFirst, *model) && main_hooks().load_bootloader_view)
+    if (model && chip(*model).memory.bootloader_page && main_hooks().load_bootloader_view)
         main_hooks().load_bootloader_view(s.file_bootloadrom_buf.data(), 2048);
 }
 

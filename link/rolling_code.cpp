@@ -1,5 +1,6 @@
 #include "link/rolling_code.h"
 
+#include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "core/settings.h"
 #include "core/check_values.h"
@@ -16,19 +17,6 @@ const char* const kStepTooLarge = "步进数不能大于255";
 
 namespace {
 
-using M = Model;
-
-// Models on which the rolling code and the count limit are switched together.
-constexpr std::array<Model, 53> kCoupledModels = {
-    M::VK62P83,   M::VZ33P53,   M::VZ33P54,   M::VZ33P89,   M::VZ33P79,   M::VZ62P53,   M::VZ62P53R,
-    M::QX85P58,   M::QX85P587,  M::QX85P88,   M::QX85P04,   M::QX35P53B,  M::QX35P59,   M::QX35P33,
-    M::QX35P39B,  M::QX35P69,   M::QX35P64,   M::QX35P74,   M::QX35T58,   M::QX3088,    M::QX65P58,
-    M::QX65P548,  M::QX65P7575, M::QX65P7505, M::QX65P7545, M::QX65P7515, M::QX68P88,   M::QX63E33,
-    M::QX63P38,   M::QX63P2383, M::QX63P2683, M::QX63P738,  M::QX63P79,   M::QX63P0533, M::QX63P0383,
-    M::QX63P0688, M::QX63P0638, M::QX63P0636, M::QX63P0285, M::QX63P0288, M::QX63P0268, M::QX63P0278,
-    M::QX63P438,  M::QX63T4863, M::QX66P887,  M::QX66P087,  M::QX66P09,   M::QX66P04,   M::QX66P19,
-    M::QX69P58,   M::QX4589,    M::QX1152,    M::QXA305};
-
 void put_be(RollingRecord& r, int at, uint32_t value, int width) {
     for (int i = width - 1; i >= 0; --i) {
         r[static_cast<size_t>(at + i)] = static_cast<uint8_t>(value & 0xFF);
@@ -40,13 +28,12 @@ std::string conversion_error(const std::string& text) { return "'" + text + "' i
 
 } // namespace
 
-bool has_independent_count_limit(Model m) {
-    return !model_in(kCoupledModels, m);
-}
+bool has_independent_count_limit(Model m) { return !chip(m).download.count_limit_coupled; }
 
 bool current_has_independent_count_limit() {
-    // A chip name that is no model has no coupling list entry either.
-    return !chip_is_any(kCoupledModels);
+    // A chip name that is no model is not coupled either.
+    const auto m = current_model();
+    return !m || has_independent_count_limit(*m);
 }
 
 RollingRecord rolling_record_from_image() {

@@ -1,11 +1,11 @@
 #include "link/transfer.h"
 
+#include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "link/hid_link.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -38,29 +38,6 @@ bool link_failed() {
     // Within a command whose link has already said why, once is enough.
     report_failure(kFirmwareNotice, msg::Kind::Info);
     return false;
-}
-
-struct EepromRow {
-    int32_t end;
-    std::vector<Model> models;
-};
-
-const std::array<EepromRow, 6>& eeprom_table() {
-    using M = Model;
-    static const std::array<EepromRow, 6> table = {{
-        {0x3F, {M::QX63F0508, M::QX1151, M::QX1185, M::QX1489, M::QX63F0693, M::QX63F0696, M::QX63F0698,
-                M::QX63F0833, M::QX65F7135, M::QX65F7185, M::W553}},
-        {0x7F, {M::QX28F0939, M::QX28F0939B, M::QN28FXKW, M::QN4597, M::QX63F4823, M::QX9553, M::QX63F0513,
-                M::QX63F0573B, M::QX1121B, M::QX63F4828, M::QX1171, M::QX63F0578B}},
-        {0xFF, {M::QX63F0573, M::QX1141, M::QX63F0678, M::QX63F0678B, M::QX63F7138, M::QX63F0503, M::QX63F0863,
-                M::QX1176, M::QX63F0673, M::QX63F0673B, M::QX28F0549, M::QX1121, M::QX63F0543, M::QX9559,
-                M::QX28F4829}},
-        {0x1FF, {M::QX28F4889, M::QX1102, M::QX63F0506, M::QX63F0336, M::QX63F0356, M::QN1118, M::RHL54, M::RHL57,
-                 M::J655, M::QX4526, M::QX1159B, M::QX63F0526}},
-        {0x3FF, {M::QX28F0519, M::QX28F4869, M::QX28F4839, M::QR28F4356, M::QX28F0559, M::QX28F4899}},
-        {0x7FF, {M::QX28F0542}},
-    }};
-    return table;
 }
 
 // Sends offsets 0..end of one of the two side images; every frame goes out.
@@ -134,7 +111,7 @@ std::vector<std::pair<int32_t, int32_t>> download_ranges() {
     };
     auto m = current_model();
     if (m && family_of(*m) == Family::FF000) r.push_back({s.spec_cfg_start, s.spec_cfg_end});
-    else if (chip_is(Model::QX63P2383) || chip_is(Model::QX63P2363)) r.push_back({s.mtprom_addr_start, s.mtprom_addr_end});
+    else if (m && chip(*m).download.mtp_range) r.push_back({s.mtprom_addr_start, s.mtprom_addr_end});
     return r;
 }
 
@@ -180,12 +157,7 @@ bool down_load() {
     return true;
 }
 
-int32_t eeprom_download_end(Model m) {
-    for (const auto& row : eeprom_table())
-        for (Model x : row.models)
-            if (x == m) return row.end;
-    return -1;
-}
+int32_t eeprom_download_end(Model m) { return chip(m).download.eeprom_sent - 1; }
 
 bool eeprom_down_load() {
     auto m = current_model();

@@ -1,9 +1,9 @@
 #pragma once
 // Every option codec routine, by the model that names it (138 routines serve the
 // 160 models). Each line X(model) stands for calc_cfg_<model> and anal_cfg_<model>.
-// Grouped by family; used with an X macro by OptionCodecs.h and the dispatch.
+// Grouped by family; used with an X macro by option_codecs.h and the dispatch.
 // Each family is written in its own options/codecs_<family>.cpp on the engine of
-// OptionEngine.h.
+// option_engine.h.
 
 #define QUILLON_OPTION_ROUTINES(X) \
     X(VK62P83) \

@@ -313,7 +313,7 @@ const Codec& qx63p0533() {  // byte 0 and the watchdog decoded from the option c
 
 // Byte 8 bit 6 tells QX4589 (0) from QX65P7575 (left at 1).
 void qx65p7575_model_bit() {
-    if (chip_is(Model::QX4589)) ws().config_option[8] &= static_cast<uint8_t>(~0x40);
+    if (selected_served(Model::QX65P7575, true)) ws().config_option[8] &= static_cast<uint8_t>(~0x40);
 }
 
 // osc_message over byte 7 bits 2-0, byte 2 bits 7-5, byte 6 bit 6 and bit 0.

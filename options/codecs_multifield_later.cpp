@@ -155,7 +155,7 @@ const Codec& qx63p0568() {
 // Byte 10 bit 4 tells QX1180 (0) from QX63P0668 (1).
 void qx63p0668_model_bit() {
     auto& b = ws().config_option[10];
-    b = static_cast<uint8_t>(chip_is(Model::QX1180) ? (b & ~0x10) : (b | 0x10));
+    b = static_cast<uint8_t>(selected_served(Model::QX63P0668, true) ? (b & ~0x10) : (b | 0x10));
 }
 
 const Codec& qx63p0668() {  // also QX1180

@@ -276,8 +276,8 @@ const Codec& qx65p7545() {
 
 // QX1152 and QX3033 clear byte 6 bit 5; QX62P0598 and QX62P7538 keep it.
 void qx62p0598_chip_bit() {
-    if (chip_is(Model::QX62P0598) || chip_is(Model::QX62P7538)) return;
-    if (chip_is(Model::QX1152) || chip_is(Model::QX3033)) ws().config_option[6] &= static_cast<uint8_t>(~0x20);
+    if (selected_served(Model::QX62P0598, false)) return;
+    if (selected_served(Model::QX62P0598, true)) ws().config_option[6] &= static_cast<uint8_t>(~0x20);
 }
 
 // Byte 6 bits 2-0 (and 4-3) with byte 8 bits 2-0.

@@ -1,166 +1,82 @@
 // The information panel of the main window: chip, file names, check sums and CRC
 // values; computes the option check sum and the option, EEPROM and boot-loader
 // CRCs and stores the CRCs into the image.
+#include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "core/working_state.h"
 #include "core/check_values.h"
 #include "core/hex_text.h"
 #include "options/option_dispatch.h"
 
-#include <bitset>
+#include <algorithm>
+#include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
 namespace {
 
-using M = Model;
-
-const Model kEepromFile[] = {
-    M::QX63F0696, M::QX63F0508, M::QX63F0573, M::QX63F0543, M::QX1121, M::QX63F0833, M::QX28F4889,
-    M::QX28F0559, M::QR28F4356, M::QX63F0698, M::QX63F0693, M::QX1151, M::QX1185, M::QX65F7185,
-    M::QX1489, M::W553, M::QX65F7135, M::QX28F4839, M::QX63F0678, M::QX63F0678B, M::QX1141,
-    M::QX63F7138, M::QX63F0863, M::QX63F0503, M::QX1176, M::QX1102, M::QX28F0542, M::QX28F0549,
-    M::QX9559, M::QX63F0506, M::QX1159B, M::QX28F0939, M::QX28F0939B, M::QX63F0673, M::QX63F0336,
-    M::QX63F0356, M::QX4526, M::QX28F4869, M::QX28F0519, M::QX63F4823, M::QX63F0513, M::QX9553,
-    M::QN1118, M::J655, M::QX28F4899, M::QX63F0673B, M::QN28FXKW, M::QN4597, M::QX63F0573B,
-    M::QX1121B, M::QX28F4829, M::QX63F0526, M::RHL54, M::RHL57, M::QX63F4828, M::QX1171,
-    M::QX63F0578B,
-};
-
-const Model kBootGroup[] = {
-    M::QX28F0939, M::QX28F0939B, M::QN28FXKW, M::QN4597, M::QX28F0549, M::QX9559, M::QX28F4829,
-};
-
-const Model kMasked[] = {
-    M::QX65P7365, M::QX65P7375, M::QX65P7345, M::QX65P7315, M::QX65P4875, M::QX65P2865,
-    M::QX65P7395, M::QX65P7325, M::QX65P7305, M::QX1163, M::QX65P7358, M::QX65P7685, M::QX65P7325B,
-    M::QX65P7345B, M::QX1122B, M::W550,
-};
-
-const Model kSum[] = {
-    M::QX63F0696, M::QX63F0508, M::QX63F0833, M::QX63F0698, M::QX63F0693, M::QX1151, M::QX1185,
-};
-
-const Model kAreaSum[] = {
-    M::QX63P2683, M::QX66P887, M::QX65P7515, M::QX63P0636, M::QX63P0533,
-};
-
-const Model kOtpCrc[] = {
-    M::QX63P2363, M::QX63P0298, M::QX63E0298, M::QX1137, M::QX1130, M::QX4536, M::QX1127,
-    M::QX62P0595, M::QX1120, M::QX62P0525, M::QX63P0668, M::QX1180, M::QX1198, M::QX1170, M::QX1144,
-    M::QX1133, M::QX1184, M::QX1193, M::QX63P4898, M::QX1124, M::QX63P0628, M::QX63P0228,
-    M::QX63P2895, M::QX63P0248, M::QX63P0528, M::QX63T0528,
-};
-
-const Model kFlashCrc[] = {
-    M::QX28F4889, M::QX28F0559, M::QR28F4356, M::QX63F0573, M::QX63F0543, M::QX1121, M::QX28F4839,
-    M::QX63F0678, M::QX63F0678B, M::QX1141, M::QX63F7138, M::QX63F0863, M::QX63F0503, M::QX1176,
-    M::QX1102, M::QX28F0542, M::QX63F0506, M::QX1159B, M::QX63F0673, M::QX63F0336, M::QX63F0356,
-    M::QX4526, M::QX28F4869, M::QX28F0519, M::QX63F4823, M::QX63F0513, M::QX9553, M::QN1118,
-    M::J655, M::QX63F0673B, M::QX63F0573B, M::QX1121B, M::QX63F0526, M::QX63P0628C, M::RHL54,
-    M::RHL57, M::QX63F4828, M::QX1171, M::QX63F0578B,
-};
-
-const Model kMaskedFlash[] = {
-    M::QX65F7185, M::QX1489, M::W553, M::QX65F7135,
-};
-
-const Model kReadCrc[] = {
-    M::QX65P7325, M::QX65P7305, M::QX1163, M::QX1184, M::QX1193, M::QX1198, M::QX63F0573,
-    M::QX63F0543, M::QX1121, M::QX63F0508, M::QX63F0678, M::QX63F0678B, M::QX1141, M::QX63F7138,
-    M::QX63F0863, M::QX63F0503, M::QX28F4889, M::QX63F0833, M::QX65F7185, M::QX1489, M::W553,
-    M::QX63P0628, M::QX1176, M::QX1192, M::QX1170, M::QX1144, M::QX1102, M::QX1127, M::QX65F7135,
-    M::QX63F0506, M::QX1159B, M::QX63F0673, M::QX63P2895, M::QX63F0336, M::QX63F0356, M::QX4526,
-    M::QX63F4823, M::QX63F0513, M::QX9553, M::QX65P7685, M::QX63P0248, M::QX65P4875, M::QN1118,
-    M::J655, M::QX63F0673B, M::QX63P0528, M::QX63F0573B, M::QX1121B, M::QX63T0528, M::QX63F0526,
-    M::QX63P0628C, M::RHL54, M::RHL57, M::QX63F4828, M::QX1171, M::QX63F0578B,
-};
-
-const Model kReadEeprom[] = {
-    M::QX28F0559, M::QR28F4356, M::QX28F4839, M::QX28F0542, M::QX28F4869, M::QX28F0519,
-};
-
-const Model kReadBootA[] = {
-    M::QX28F0939, M::QX28F0939B, M::QN28FXKW, M::QN4597,
-};
-
-const Model kReadBootB[] = {
-    M::QX28F0549, M::QX9559, M::QX28F4829,
-};
-
-struct OptionCrcRow {
-    int words;
-    bool copy;
-    bool mask;
-    bool special;
-    std::vector<Model> models;
-};
-const OptionCrcRow kOptionCrc[] = {
-    {3, false, false, false, {M::QX1192}},
-    {4, false, true, true, {M::QX65P7345}},
-    {4, false, false, false, {M::QX63F0503, M::QX63F0863}},
-    {4, true, true, true, {M::QX65P2865, M::QX65P7365, M::QX65P7375}},
-    {4, true, false, false, {M::QX63F0508, M::QX63P2363}},
-    {5, false, false, false, {M::QX66P887, M::QX1141, M::QX63F0678, M::QX63F0678B, M::QX63F7138}},
-    {6, false, true, true, {M::QX1122B, M::QX65P4875, M::QX65P7305, M::QX65P7315, M::QX65P7325, M::QX65P7325B, M::QX65P7345B, M::QX65P7358, M::QX65P7685, M::W550}},
-    {6, false, false, false, {M::QX1176}},
-    {6, false, false, true, {M::QR28F4356, M::QX28F0519, M::QX28F0559, M::QX28F4839, M::QX28F4869, M::QX28F4899}},
-    {6, true, true, true, {M::QX65P7395}},
-    {7, false, false, true, {M::QN28FXKW, M::QN4597, M::QX1127, M::QX1133, M::QX28F0939, M::QX28F0939B}},
-    {7, true, false, true, {M::QX1130, M::QX1137, M::QX4536, M::QX63E0298, M::QX63P0298}},
-    {8, false, true, false, {M::QX1489, M::QX65F7135, M::QX65F7185, M::W553}},
-    {8, false, false, true, {M::QX28F0549, M::QX28F4829, M::QX9559}},
-    {9, false, true, true, {M::QX1163}},
-    {9, false, false, true, {M::QX63T0528}},
-    {10, false, false, false, {M::QX1121, M::QX63F0543}},
-    {10, false, false, true, {M::QX1180, M::QX63F0573, M::QX63P0668}},
-    {11, false, false, false, {M::QX1102, M::QX65P7545}},
-    {11, false, false, true, {M::QX1124, M::QX63P0228, M::QX63P4898}},
-    {12, false, false, true, {M::QX1144, M::QX1159B, M::QX1170, M::QX1184, M::QX1193, M::QX1198, M::QX63F0506, M::QX63P0248, M::QX63P0528, M::QX63P0628, M::QX63P0628C, M::QX63P2895}},
-    {12, true, false, true, {M::QX1120, M::QX28F4889, M::QX62P0525, M::QX62P0595}},
-    {13, false, false, false, {M::QX63F0673, M::QX63F0673B}},
-    {13, false, false, true, {M::QX1121B, M::QX1171, M::QX63F0513, M::QX63F0573B, M::QX63F0578B, M::QX63F4823, M::QX63F4828, M::QX9553}},
-    {14, false, false, true, {M::QX63F0526}},
-    {15, false, false, true, {M::J655, M::QN1118, M::QX4526, M::QX63F0336, M::QX63F0356, M::RHL54, M::RHL57}},
-    {17, false, false, true, {M::QX28F0542}},
-};
-
-struct EepromRow {
-    int bytes;
-    std::vector<Model> models;
-};
-const EepromRow kEepromCrc[] = {
-    {64, {M::QX1151, M::QX1185, M::QX1489, M::QX63F0508, M::QX63F0693, M::QX63F0696, M::QX63F0698, M::QX63F0833, M::QX65F7135, M::QX65F7185, M::W553}},
-    {128, {M::QN28FXKW, M::QN4597, M::QX1121B, M::QX1171, M::QX28F0939, M::QX28F0939B, M::QX63F0513, M::QX63F0573B, M::QX63F0578B, M::QX63F4823, M::QX63F4828, M::QX9553}},
-    {256, {M::QX1121, M::QX1141, M::QX1176, M::QX28F0549, M::QX28F4829, M::QX63F0503, M::QX63F0543, M::QX63F0573, M::QX63F0673, M::QX63F0673B, M::QX63F0678, M::QX63F0678B, M::QX63F0863, M::QX63F7138, M::QX9559}},
-    {512, {M::J655, M::QN1118, M::QX1102, M::QX1159B, M::QX28F4889, M::QX4526, M::QX63F0336, M::QX63F0356, M::QX63F0506, M::QX63F0526, M::RHL54, M::RHL57}},
-    {1024, {M::QR28F4356, M::QX28F0519, M::QX28F0559, M::QX28F4839, M::QX28F4869, M::QX28F4899}},
-    {2048, {M::QX28F0542}},
-};
-
 const std::string kNoOption = " (不包含配置项)";
 const std::string kWithOption = " (包含配置项)";
 const std::string kAllOptions = " (包含所有配置项)";
 
-// The models whose chip-name slot chip_message equals (usually one, none for an
-// unknown chip).
+// The rows of the models whose chip-name slot chip_message equals (usually one,
+// none for an unknown chip). Where several are selected, each question takes
+// all of their rows: any of them, the kind that comes first, the AND of masks.
 class Hits {
 public:
     Hits() {
         const WorkingState& w = ws();
-        for (int i = 0; i < kModelCount; ++i) bits_[i] = w.chip_message == w.chip_names[i];
+        for (int i = 0; i < kModelCount; ++i)
+            if (w.chip_message == w.chip_names[i]) rows_.push_back(&chip(static_cast<Model>(i)));
     }
-    bool is(Model m) const { return bits_[static_cast<size_t>(m)]; }
-    template <typename List>
-    bool any(const List& list) const {
-        for (Model m : list)
-            if (is(m)) return true;
-        return false;
+    template <typename Pred>
+    bool any(Pred pred) const {
+        return std::any_of(rows_.begin(), rows_.end(), [&](const Chip* c) { return pred(*c); });
+    }
+    // The least value of field over the rows; fallback when none is selected.
+    template <typename T, typename Field>
+    T least(T fallback, Field field) const {
+        T v = fallback;
+        for (const Chip* c : rows_) v = std::min(v, field(*c));
+        return v;
+    }
+    // The greatest value of field over the rows; fallback when none is selected.
+    template <typename T, typename Field>
+    T greatest(T fallback, Field field) const {
+        T v = fallback;
+        for (const Chip* c : rows_) v = std::max(v, field(*c));
+        return v;
+    }
+    // The row with the least key among the rows that have a key.
+    template <typename Key>
+    const Chip* first(Key key) const {
+        const Chip* best = nullptr;
+        for (const Chip* c : rows_)
+            if (key(*c) && (!best || *key(*c) < *key(*best))) best = c;
+        return best;
+    }
+    uint16_t sum_mask() const {
+        uint16_t v = 0xFFFF;
+        for (const Chip* c : rows_) v &= c->options.sum_mask;
+        return v;
     }
 
 private:
-    std::bitset<kModelCount> bits_;
+    std::vector<const Chip*> rows_;
 };
+
+// Option CRC tables come first by word count, then option area before copy,
+// masked before plain, parameter page before special area.
+std::optional<std::tuple<int, bool, bool, bool>> option_crc_key(const Chip& c) {
+    const OptionCrc& k = c.options.option_crc;
+    if (k.words == 0) return std::nullopt;
+    return std::tuple{k.words, k.copy, !k.mask, k.special};
+}
+std::optional<int> eeprom_crc_key(const Chip& c) {
+    if (c.options.eeprom_crc_bytes == 0) return std::nullopt;
+    return c.options.eeprom_crc_bytes;
+}
 
 std::string h(uint16_t v) { return hextext::hex_digits(v, 4) + "H"; }
 
@@ -185,83 +101,83 @@ void show_config() {
     const Hits hit;
     std::vector<std::string> lines;
 
-    // 1-2. chip and file names
+    // Chip and file names; the EEPROM and boot-loader files for the chips that have those pages.
     lines.push_back("芯片信息：" + w.chip_message);
     lines.push_back("程序信息：" + w.ProgFileName);
-    if (hit.any(kEepromFile)) lines.push_back("EEPROM程序信息：" + w.ProEEOROM_FileName);
-    if (hit.any(kBootGroup)) lines.push_back("BootLoader程序信息：" + w.BootLoader_FileName);
+    if (hit.any([](const Chip& c) { return c.memory.eeprom_page; })) lines.push_back("EEPROM程序信息：" + w.ProEEOROM_FileName);
+    const bool boot = hit.any([](const Chip& c) { return c.memory.bootloader_page; });
+    if (boot) lines.push_back("BootLoader程序信息：" + w.BootLoader_FileName);
 
-    // 3. option check sum and the value of the old software
+    // Option check sum and the value that the old software showed.
     auto c = [&](int k) -> uint16_t { return byte_at(w.file_buf, static_cast<int64_t>(w.config_pwaddr_start) + k); };
     auto a = [&](int k) -> uint16_t { return byte_at(w.file_buf, static_cast<int64_t>(w.config_addr_start) + k); };
     uint16_t sum1, old;
     const uint16_t S = w.file_check_sum;
-    if (hit.any(kMasked)) {
+    const OptionSum sum_kind = hit.least(OptionSum::Copy, [](const Chip& r) { return r.options.sum; });
+    switch (sum_kind) {
+    case OptionSum::MaskedCopy:
         sum1 = static_cast<uint16_t>(S + c(0) + (c(1) & 0x3F) + c(2) + 2 * (c(3) & 0x3F) + 1);
         old = static_cast<uint16_t>(sum1 - 0xFF - 0x3F - 0xFF - 0x3F);
-    } else if (hit.any(kSum)) {
+        break;
+    case OptionSum::CopyBytes:
         sum1 = static_cast<uint16_t>(c(0) + c(2) + c(4));
         old = static_cast<uint16_t>(sum1 - 4 * 0xFF);
-    } else if (hit.any(kAreaSum)) {
+        break;
+    case OptionSum::Area:
         sum1 = static_cast<uint16_t>(S + a(0) + a(1) + a(2) + 2 * a(3) + 1);
         old = static_cast<uint16_t>(sum1 - 4 * 0xFF);
-    } else {
+        break;
+    case OptionSum::Copy:
+    default:
         sum1 = static_cast<uint16_t>(S + c(0) + c(1) + c(2) + 2 * c(3) + 1);
         old = static_cast<uint16_t>(sum1 - 4 * 0xFF);
+        break;
     }
 
-    // 4-6. masks and the all-options value
+    // Masks of the check sums (the ROM sum stays masked in the working state) and
+    // the all-options value.
+    const uint16_t mask = hit.sum_mask();
+    w.file_check_sum &= mask;
+    sum1 &= mask;
+    old &= mask;
     uint16_t all = 0;
-    const Model k3fff[] = {M::QX65P548, M::QX65P7575, M::QX4589, M::QX65P7505, M::QX65P7515};
-    if (hit.any(k3fff)) {
-        w.file_check_sum &= 0x3FFF;
-        sum1 &= 0x3FFF;
-        old &= 0x3FFF;
-    }
-    if (hit.is(M::QX69P58)) {
-        w.file_check_sum &= 0x1FFF;
-        sum1 &= 0x1FFF;
-        old &= 0x1FFF;
-    }
-    if (hit.is(M::QX65P7575) || hit.is(M::QX4589))
+    if (hit.any([](const Chip& r) { return r.options.all_options_sum; }))
         all = static_cast<uint16_t>((w.file_check_sum + c(0) + c(1) + c(2) + c(3) + c(6) + c(7) + c(8) + 2 * c(9) + 1) & 0x3FFF);
     w.file_check_sum1 = sum1;
 
-    // 7. option CRC
-    for (const OptionCrcRow& row : kOptionCrc) {
-        if (!hit.any(row.models)) continue;
-        int64_t base = row.copy ? w.config_pwaddr_start : w.config_addr_start;
+    // Option CRC, stored at the special area or the parameter page.
+    if (const Chip* row = hit.first(option_crc_key)) {
+        const OptionCrc& k = row->options.option_crc;
+        int64_t base = k.copy ? w.config_pwaddr_start : w.config_addr_start;
         uint16_t crc = 0xFFFF;
-        for (int i = 0; i < row.words; ++i) {
+        for (int i = 0; i < k.words; ++i) {
             uint8_t lo = byte_at(w.file_buf, base + 2 * i);
             uint8_t hi = byte_at(w.file_buf, base + 2 * i + 1);
-            if (row.mask) hi &= 0x3F;
+            if (k.mask) hi &= 0x3F;
             crc = count_crc(hi, lo, crc);
         }
         w.crc_value_option = crc;
-        store16(row.special ? static_cast<int64_t>(w.spec_cfg_start) + 4 : static_cast<int64_t>(w.pin_addr_start) + 0x84, crc);
-        break;
+        store16(k.special ? static_cast<int64_t>(w.spec_cfg_start) + 4 : static_cast<int64_t>(w.pin_addr_start) + 0x84, crc);
     }
 
-    // 8. EEPROM CRC
-    for (const EepromRow& row : kEepromCrc) {
-        if (!hit.any(row.models)) continue;
+    // EEPROM CRC.
+    if (const Chip* row = hit.first(eeprom_crc_key)) {
         uint16_t crc = 0xFFFF;
-        for (int k = 0; k < row.bytes / 2; ++k) crc = count_crc(w.file_eeprom_buf[2 * k + 1], w.file_eeprom_buf[2 * k], crc);
+        for (int k = 0; k < row->options.eeprom_crc_bytes / 2; ++k)
+            crc = count_crc(w.file_eeprom_buf[2 * k + 1], w.file_eeprom_buf[2 * k], crc);
         w.crc_value_eeprom = crc;
         store16(static_cast<int64_t>(w.spec_cfg_start) + 0x0A, crc);
-        break;
     }
 
-    // 9. boot-loader CRC
-    if (hit.any(kBootGroup)) {
+    // Boot-loader CRC over the 2,048 bytes of the boot-loader image.
+    if (boot) {
         uint16_t crc = 0xFFFF;
         for (int k = 0; k < 1024; ++k) crc = count_crc(w.file_bootloadrom_buf[2 * k], w.file_bootloadrom_buf[2 * k + 1], crc);
         w.crc_value_bootloader = crc;
         store16(static_cast<int64_t>(w.spec_cfg_start) + 0x0C, crc);
     }
 
-    // 10. check lines
+    // The check line or lines.
     const std::string s = h(w.file_check_sum), s1 = h(sum1), r = h(w.crc_value);
     const std::string o = h(w.crc_value_option), e = h(w.crc_value_eeprom), b = h(w.crc_value_bootloader);
     const std::string old_line = "老版本软件：check sum=" + s + kNoOption + ", " + h(old) + kWithOption;
@@ -269,50 +185,54 @@ void show_config() {
     if (all > 0) {
         lines.push_back("check sum=" + s + kNoOption + ", " + s1 + kWithOption + ", " + h(all) + kAllOptions);
         lines.push_back(old_line);
-    } else if (hit.any(kMasked)) {
-        lines.push_back("CRC Value=" + r3fff + "(ROM), " + o + "(OPTION)");
-    } else if (hit.any(kOtpCrc)) {
-        lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION)");
-    } else if (hit.any(kFlashCrc)) {
-        lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION), " + e + "(EEPROM)");
-    } else if (hit.is(M::QX28F4899)) {
-        lines.push_back("CRC Value=" + r + "(ROM), " + e + "(EEPROM)");
-    } else if (hit.any(kBootGroup)) {
-        lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION), " + e + "(EEPROM), " + b + "(Bootloader)");
-    } else if (hit.any(kMaskedFlash)) {
-        lines.push_back("CRC Value=" + r3fff + "(ROM), " + o + "(OPTION), " + e + "(EEPROM)");
-    } else if (hit.is(M::QX1192)) {
-        lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION)");
-    } else if (hit.any(kSum)) {
-        lines.push_back("check sum=" + s + "(ROM), " + s1 + "(OPTION), " + e + "(EEPROM)");
-    } else if (hit.is(M::QX66P887)) {
-        lines.push_back("check sum=" + s + kNoOption + ", " + s1 + kWithOption + ", " + o + "(OPTION)");
-        lines.push_back(old_line);
     } else {
-        lines.push_back("check sum=" + s + kNoOption + ", " + s1 + kWithOption);
-        lines.push_back(old_line);
-        if (hit.is(M::QX65P7545)) lines.push_back("CRC Value=" + o + "(配置项)");
+        const CheckLine line = hit.least(CheckLine::Sums, [](const Chip& row) { return row.options.check_line; });
+        switch (line) {
+        case CheckLine::MaskedCrc: lines.push_back("CRC Value=" + r3fff + "(ROM), " + o + "(OPTION)"); break;
+        case CheckLine::OtpCrc: lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION)"); break;
+        case CheckLine::FlashCrc: lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION), " + e + "(EEPROM)"); break;
+        case CheckLine::RomEepromCrc: lines.push_back("CRC Value=" + r + "(ROM), " + e + "(EEPROM)"); break;
+        case CheckLine::BootCrc:
+            lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION), " + e + "(EEPROM), " + b + "(Bootloader)");
+            break;
+        case CheckLine::MaskedFlashCrc:
+            lines.push_back("CRC Value=" + r3fff + "(ROM), " + o + "(OPTION), " + e + "(EEPROM)");
+            break;
+        case CheckLine::RomOptionCrc: lines.push_back("CRC Value=" + r + "(ROM), " + o + "(OPTION)"); break;
+        case CheckLine::SumEeprom: lines.push_back("check sum=" + s + "(ROM), " + s1 + "(OPTION), " + e + "(EEPROM)"); break;
+        case CheckLine::SumsOptionCrc:
+            lines.push_back("check sum=" + s + kNoOption + ", " + s1 + kWithOption + ", " + o + "(OPTION)");
+            lines.push_back(old_line);
+            break;
+        case CheckLine::SumsConfigCrc:
+        case CheckLine::Sums:
+            lines.push_back("check sum=" + s + kNoOption + ", " + s1 + kWithOption);
+            lines.push_back(old_line);
+            if (line == CheckLine::SumsConfigCrc) lines.push_back("CRC Value=" + o + "(配置项)");
+            break;
+        }
     }
 
-    // 11. values read back from the chip
+    // Values read back from the chip.
     if (w.file_check_sum2 > 0) {
         const std::string s2 = h(w.file_check_sum2), ro = h(w.read_option_sum2), re = h(w.read_eeprom_sum2);
         if (!w.checksum_show) {
             lines.push_back("read option check sum=no check_sum" + kNoOption);
         } else {
-            if (hit.any(kReadCrc)) {
-                if (hit.is(M::QX63F0508) || hit.is(M::QX63F0833))
-                    lines.push_back("read check sum=" + s2 + "(ROM), " + ro + "(OPTION)");
-                else
-                    lines.push_back("read CRC Value=" + s2 + "(ROM), " + o + "(OPTION)");
-            } else if (!hit.is(M::QX28F0549) && !hit.is(M::QX9559) && !hit.is(M::QX28F4829)) {
-                lines.push_back("read option check sum=" + s2 + kNoOption);
+            switch (hit.greatest(ReadLine::OptionSum, [](const Chip& row) { return row.options.read_line; })) {
+            case ReadLine::CheckSum: lines.push_back("read check sum=" + s2 + "(ROM), " + ro + "(OPTION)"); break;
+            case ReadLine::Crc: lines.push_back("read CRC Value=" + s2 + "(ROM), " + o + "(OPTION)"); break;
+            case ReadLine::None: break;
+            case ReadLine::OptionSum: lines.push_back("read option check sum=" + s2 + kNoOption); break;
             }
-            if (hit.any(kReadEeprom)) lines.push_back("read CRC Value=" + s2 + "(ROM), " + ro + "(OPTION)," + re + "(EEPROM)");
-            if (hit.is(M::QX28F4899)) lines.push_back("read CRC Value=" + s2 + "(ROM), " + re + "(EEPROM)");
-            if (hit.any(kReadBootA))
+            auto extra = [&](ReadExtra kind) {
+                return hit.any([kind](const Chip& row) { return row.options.read_extra == kind; });
+            };
+            if (extra(ReadExtra::OptionEeprom)) lines.push_back("read CRC Value=" + s2 + "(ROM), " + ro + "(OPTION)," + re + "(EEPROM)");
+            if (extra(ReadExtra::Eeprom)) lines.push_back("read CRC Value=" + s2 + "(ROM), " + re + "(EEPROM)");
+            if (extra(ReadExtra::BootFromImage))
                 lines.push_back("read CRC Value=" + s2 + "(ROM), " + ro + "(OPTION)," + re + "(EEPROM)," + b + "(Bootloader)");
-            if (hit.any(kReadBootB))
+            if (extra(ReadExtra::BootFromChip))
                 lines.push_back("read CRC Value=" + s2 + "(ROM), " + ro + "(OPTION)," + re + "(EEPROM)," +
                                 h(w.read_crc_value_bootloader) + "(Bootloader)");
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The option codec routines of every model (calc_cfg_<model> builds config_option
 // from the option slots, anal_cfg_<model> sets the slots from the image) and the
-// tables that choose them for the selected chip.
+// dispatch that chooses them for the selected chip by the rows of the chip table.
 #include "core/working_state.h"
 #include "options/codec_list.h"
 
@@ -24,6 +24,10 @@ struct Routines {
 const Routines* routines_of(Model m);
 // The model whose routines serve m (m itself unless it shares).
 Model routine_model(Model m);
+// True when chip_message names a model served by the routines of owner whose
+// row's model_bit_zero is the given value (shared encoders tell their models
+// apart by it).
+bool selected_served(Model owner, bool model_bit_zero);
 
 // One test of the encoder chain: the models whose slots are compared, and the
 // routines run when chip_message equals any of them.
@@ -32,7 +36,7 @@ struct EncoderTest {
     const Routines* routines;
 };
 const std::vector<EncoderTest>& encoder_chain();
-// The models in decoder chain order (161 comparisons; QX1193 stands twice).
+// The models in decoder chain order, each once.
 const std::vector<Model>& decoder_chain();
 
 } // namespace codec

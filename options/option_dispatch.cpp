@@ -1,10 +1,11 @@
 #include "options/option_dispatch.h"
 
+#include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "options/option_codecs.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 namespace codec {
 namespace {
@@ -13,100 +14,16 @@ namespace {
 const Routines kRoutines[] = {QUILLON_OPTION_ROUTINES(QUILLON_CODEC_ENTRY)};
 #undef QUILLON_CODEC_ENTRY
 
-// Models that use the routines of another model, in both dispatchers.
-const std::pair<Model, Model> kSharing[] = {
-    {Model::QX4589, Model::QX65P7575},
-    {Model::QX63F0698, Model::QX63F0696}, {Model::QX63F0693, Model::QX63F0696},
-    {Model::QX63F0503, Model::QX63F0863},
-    {Model::QX1121, Model::QX63F0543},
-    {Model::QX1141, Model::QX63F0678}, {Model::QX63F7138, Model::QX63F0678},
-    {Model::QX1151, Model::QX63F0833}, {Model::QX1185, Model::QX63F0833},
-    {Model::QX4538, Model::QX1153},
-    {Model::QX63E0298, Model::QX63P0298}, {Model::QX1137, Model::QX63P0298},
-    {Model::QX1130, Model::QX63P0298}, {Model::QX4536, Model::QX63P0298},
-    {Model::QX1180, Model::QX63P0668},
-    {Model::QX1152, Model::QX62P0598}, {Model::QX62P7538, Model::QX62P0598}, {Model::QX3033, Model::QX62P0598},
-    {Model::QX1120, Model::QX62P0595},
-    {Model::QX63P0628C, Model::QX63P0628},
-    {Model::RHL54, Model::QN1118}, {Model::RHL57, Model::QN1118},
-};
-
-const std::array<Model, 160> kEncoderChain = {
-    Model::VK62P83, Model::VZ62P53, Model::VZ33P79, Model::VZ33P89, Model::VZ33P53, Model::VZ33P54,
-    Model::VZ62P53R, Model::QX35P39B, Model::QX35P69, Model::QX35P64, Model::QX85P04,
-    Model::QX35P74, Model::QX35T58, Model::QX65P58, Model::QX63P38, Model::QX63P438,
-    Model::QX63P738, Model::QX63P79, Model::QX68P88, Model::QX66P887, Model::QXA305,
-    Model::QX65P548, Model::QX69P58, Model::QX66P087, Model::QX66P04, Model::QX66P09,
-    Model::QX66P19, Model::QX85P587, Model::QX35P33, Model::QX85P88, Model::QX85P58,
-    Model::QX35P53B, Model::QX35P59, Model::QX63P2683, Model::QX63P0533, Model::QX65P7575,
-    Model::QX4589, Model::QX65P7505, Model::QX65P7545, Model::QX65P7515, Model::QX65P7365,
-    Model::QX65P7345, Model::QX65P7325B, Model::QX65P7345B, Model::W550, Model::QX65P4875,
-    Model::QX65P7315, Model::QX65P7375, Model::QX63F0696, Model::QX63F0698, Model::QX63F0693,
-    Model::QX63F0508, Model::QX63F0863, Model::QX63F0503, Model::QX63F0573, Model::QX63F0543,
-    Model::QX1121, Model::QX63F0678, Model::QX63F0678B, Model::QX1141, Model::QX63F7138,
-    Model::QX63F0673, Model::QX63F0673B, Model::QX63F0506, Model::QX1159B, Model::QX63F0336,
-    Model::QX63F0356, Model::QX4526, Model::QX1176, Model::QX1102, Model::QX63F4823,
-    Model::QX63F4828, Model::QX63F0513, Model::QX63F0573B, Model::QX63F0526, Model::QX1121B,
-    Model::QX1171, Model::QX63F0578B, Model::QX9553, Model::QX65F7185, Model::QX1489, Model::W553,
-    Model::QX65F7135, Model::QX1192, Model::QX28F4889, Model::QX28F0559, Model::QR28F4356,
-    Model::QX28F0542, Model::QX28F0549, Model::QX28F4829, Model::QX9559, Model::QX28F0939,
-    Model::QN4597, Model::QN28FXKW, Model::QX28F0939B, Model::QX28F4839, Model::QX28F4869,
-    Model::QX28F0519, Model::QX63F0833, Model::QX1151, Model::QX1185, Model::QX65P2865,
-    Model::QX65P7395, Model::QX65P7325, Model::QX65P7305, Model::QX1163, Model::QX1127,
-    Model::QX65P7358, Model::QX63P0285, Model::QX63E33, Model::QX63T4863, Model::QX3088,
-    Model::QX63P0568, Model::QX63P0688, Model::QX63P0278, Model::QX63P0638, Model::QX63P0383,
-    Model::QX63P0288, Model::QX63P0248, Model::QX63P0528, Model::QX63T0528, Model::QX1153,
-    Model::QX4538, Model::QX63P0268, Model::QX63P0298, Model::QX63E0298, Model::QX1137,
-    Model::QX1130, Model::QX4536, Model::QX63P0668, Model::QX1180, Model::QX63P2383,
-    Model::QX63P2363, Model::QX1198, Model::QX1170, Model::QX63P2895, Model::QX1144,
-    Model::QX63P0636, Model::QX62P0598, Model::QX1152, Model::QX62P7538, Model::QX3033,
-    Model::QX62P0595, Model::QX1120, Model::QX62P0525, Model::QX1133, Model::QX1184,
-    Model::QX63P4898, Model::QX1124, Model::QX63P0228, Model::QX63P0628, Model::QX63P0628C,
-    Model::QX1193, Model::QX65P7685, Model::QN1118, Model::RHL54, Model::RHL57, Model::J655,
-    Model::QX28F4899, Model::QX1122B,
-};
-
-const std::array<Model, 161> kDecoderChain = {
-    Model::VK62P83, Model::VZ62P53, Model::VZ33P79, Model::VZ33P89, Model::VZ33P53, Model::VZ33P54,
-    Model::VZ62P53R, Model::QX35P39B, Model::QX35P69, Model::QX35P64, Model::QX85P04,
-    Model::QX35P74, Model::QX35T58, Model::QX65P58, Model::QX63P38, Model::QX63P438,
-    Model::QX63P738, Model::QX63P79, Model::QX68P88, Model::QX66P887, Model::QXA305,
-    Model::QX65P548, Model::QX69P58, Model::QX66P087, Model::QX66P04, Model::QX66P09,
-    Model::QX66P19, Model::QX85P587, Model::QX35P33, Model::QX35P53B, Model::QX35P59,
-    Model::QX85P88, Model::QX85P58, Model::QX63P2683, Model::QX63P0533, Model::QX65P7575,
-    Model::QX4589, Model::QX65P7505, Model::QX65P7545, Model::QX65P7515, Model::QX65P7365,
-    Model::QX65P7345, Model::QX65P7325B, Model::QX65P7345B, Model::W550, Model::QX65P4875,
-    Model::QX65P7315, Model::QX65P7375, Model::QX63F0696, Model::QX63F0698, Model::QX63F0693,
-    Model::QX63F0508, Model::QX63F0863, Model::QX63F0503, Model::QX63F0573, Model::QX63F0543,
-    Model::QX1121, Model::QX63F0678, Model::QX1141, Model::QX63F7138, Model::QX63F0678B,
-    Model::QX63F0673, Model::QX63F0673B, Model::QX63F0506, Model::QX1159B, Model::QX63F0336,
-    Model::QX63F0356, Model::QX4526, Model::QN1118, Model::RHL54, Model::RHL57, Model::J655,
-    Model::QX1102, Model::QX63F4823, Model::QX63F4828, Model::QX63F0513, Model::QX63F0573B,
-    Model::QX63F0526, Model::QX1121B, Model::QX1171, Model::QX63F0578B, Model::QX9553,
-    Model::QX1176, Model::QX65F7185, Model::QX1489, Model::W553, Model::QX65F7135, Model::QX65P7685,
-    Model::QX1192, Model::QX63F0833, Model::QX1151, Model::QX1185, Model::QX28F4889,
-    Model::QX28F0559, Model::QR28F4356, Model::QX28F4899, Model::QX28F0542, Model::QX28F0549,
-    Model::QX28F4829, Model::QX9559, Model::QX28F0939, Model::QN4597, Model::QN28FXKW,
-    Model::QX28F0939B, Model::QX28F4839, Model::QX28F4869, Model::QX28F0519, Model::QX65P2865,
-    Model::QX65P7395, Model::QX65P7325, Model::QX65P7305, Model::QX1163, Model::QX1127,
-    Model::QX1153, Model::QX4538, Model::QX65P7358, Model::QX63P0285, Model::QX63E33,
-    Model::QX63T4863, Model::QX3088, Model::QX63P0568, Model::QX63P0688, Model::QX63P0278,
-    Model::QX63P0638, Model::QX63P0383, Model::QX63P0288, Model::QX63P0248, Model::QX63P0528,
-    Model::QX63T0528, Model::QX63P0268, Model::QX63P0298, Model::QX63E0298, Model::QX1137,
-    Model::QX1130, Model::QX4536, Model::QX63P0668, Model::QX1180, Model::QX1133, Model::QX1184,
-    Model::QX1193, Model::QX1193, Model::QX1198, Model::QX1170, Model::QX63P2895, Model::QX1144,
-    Model::QX63P4898, Model::QX1124, Model::QX63P0228, Model::QX63P0628, Model::QX63P0628C,
-    Model::QX63P2383, Model::QX63P2363, Model::QX63P0636, Model::QX62P0595, Model::QX1120,
-    Model::QX62P0525, Model::QX62P0598, Model::QX1152, Model::QX62P7538, Model::QX3033,
-    Model::QX1122B,
-};
-
 } // namespace
 
-Model routine_model(Model m) {
-    for (const auto& [user, owner] : kSharing)
-        if (user == m) return owner;
-    return m;
+Model routine_model(Model m) { return chip(m).options.codec_of.value_or(m); }
+
+bool selected_served(Model owner, bool model_bit_zero) {
+    for (int i = 0; i < kModelCount; ++i) {
+        const Model m = static_cast<Model>(i);
+        if (chip_is(m) && routine_model(m) == owner && chip(m).options.model_bit_zero == model_bit_zero) return true;
+    }
+    return false;
 }
 
 const Routines* routines_of(Model m) {
@@ -116,11 +33,24 @@ const Routines* routines_of(Model m) {
     return nullptr;
 }
 
+namespace {
+
+// All models, ordered by a rank of their rows.
+template <typename Rank>
+std::vector<Model> models_by(Rank rank) {
+    std::vector<Model> models;
+    for (int i = 0; i < kModelCount; ++i) models.push_back(static_cast<Model>(i));
+    std::sort(models.begin(), models.end(), [&](Model a, Model b) { return rank(chip(a)) < rank(chip(b)); });
+    return models;
+}
+
+} // namespace
+
 const std::vector<EncoderTest>& encoder_chain() {
     // Neighbouring models of the chain that share routines form one test.
     static const std::vector<EncoderTest> chain = [] {
         std::vector<EncoderTest> tests;
-        for (Model m : kEncoderChain) {
+        for (Model m : models_by([](const Chip& c) { return c.options.encoder_rank; })) {
             const Routines* r = routines_of(m);
             if (!tests.empty() && tests.back().routines == r)
                 tests.back().models.push_back(m);
@@ -133,7 +63,7 @@ const std::vector<EncoderTest>& encoder_chain() {
 }
 
 const std::vector<Model>& decoder_chain() {
-    static const std::vector<Model> chain(kDecoderChain.begin(), kDecoderChain.end());
+    static const std::vector<Model> chain = models_by([](const Chip& c) { return c.options.decoder_rank; });
     return chain;
 }
 

@@ -30,7 +30,7 @@
 //     };
 //     extern TFrmCfgQX0000* FrmCfgQX0000;
 //
-// and one line in its family's dialogs/<family>/List.cpp (the families are
+// and one line in its family's dialogs/<family>/dialog_list.cpp (the families are
 // gathered in dialogs/dialog_list.cpp). Once listed, the registry tests hold the
 // dialog to the screen limit and its OK against its model's encoder.
 //
@@ -41,7 +41,7 @@
 //   on pages of a tab widget inside 1,024 x 700; nothing ever scrolls. refit()
 //   packs the columns again after a switch shows or hides groups.
 //   radios/radioGroup/radioPair/radioBox/bitPair make the common radio shapes.
-// - Fields (Bindings.h), run in table order: RadioField, ListField, TextListField
+// - Fields (bindings.h), run in table order: RadioField, ListField, TextListField
 //   (editable lists: the choice is found from the text, TextMatch), CheckField
 //   (enables/disables other controls), HexField (Parse hook gets the text and the
 //   checks), IntField (decimal, "$"/"x"/"0x" hex, sign, blanks; IntRule range
@@ -205,7 +205,7 @@ protected:
 
     // ---- hooks
     virtual void show_first() {}                       // start of show, before the slots
-    virtual void show_extra() {}                       // end of show (S5)
+    virtual void show_extra() {}                       // end of show, after the slots
     virtual void encode_extra(EncodeContext&) {}       // after the fields
     virtual void checks(Checks&) {}                    // consistency checks
     virtual bool note_before_prefill() { return true; } // false ends the OK at once

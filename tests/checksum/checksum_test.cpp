@@ -1,8 +1,7 @@
 #include "core/check_values.h"
+#include "chip/chip.h"
 #include "tests/support/test_support.h"
 
-#include <map>
-#include <set>
 
 using testing_support::select_model;
 using namespace checksum;
@@ -51,30 +50,24 @@ TEST(CountCrcTest, MatchesBitwiseDefinition) {
 
 // ---- the tables
 
-TEST(RangeTableTest, EveryModelHasExactlyOneRowAndTheGroupsHaveTheirSizes) {
-    std::map<Model, int> seen;
-    int crc = 0, masked = 0, low_first = 0, stored_sum = 0;
-    for (const auto& row : range_table())
-        for (Model m : row.models) {
-            ++seen[m];
-            crc += is_crc_check(row.check);
-            masked += row.check == Check::CrcHighMasked;
-            low_first += row.check == Check::CrcLowFirst;
-            stored_sum += row.check == Check::ByteSumStored;
-            if (row.check == Check::ByteSumStored || (is_crc_check(row.check) && !row.crc_in_page))
-                EXPECT_EQ(family_of(m), Family::FF000) << model_name(m);
-        }
-    EXPECT_EQ(seen.size(), 160u);
-    for (auto [m, n] : seen) EXPECT_EQ(n, 1) << model_name(m);
+TEST(RangeTableTest, TheGroupsHaveTheirSizes) {
+    int crc = 0, masked = 0, low_first = 0, stored_sum = 0, pins = 0;
+    for (int i = 0; i < kModelCount; ++i) {
+        const Model m = static_cast<Model>(i);
+        const Check check = chip(m).checks.form;
+        crc += is_crc_check(check);
+        masked += check == Check::CrcHighMasked;
+        low_first += check == Check::CrcLowFirst;
+        stored_sum += check == Check::ByteSumStored;
+        if (check == Check::ByteSumStored || (is_crc_check(check) && !chip(m).checks.crc_in_page))
+            EXPECT_EQ(family_of(m), Family::FF000) << model_name(m);
+        pins += pin_entry(m, 2).has_value();
+    }
     EXPECT_EQ(crc, 94);
     EXPECT_EQ(masked, 20);
     EXPECT_EQ(low_first, 6);
     EXPECT_EQ(stored_sum, 7);
-
-    std::set<Model> pins;
-    for (const auto& row : pin_table())
-        for (Model m : row.models) EXPECT_TRUE(pins.insert(m).second) << model_name(m);
-    EXPECT_EQ(pins.size(), 25u);
+    EXPECT_EQ(pins, 25);
 }
 
 // ---- range rows

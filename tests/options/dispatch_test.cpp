@@ -139,7 +139,7 @@ TEST_F(DispatchTest, EveryModelHasRoutinesAndEachSlotIsTestedOnce) {
     }
     EXPECT_EQ(tested.size(), 160u);
     for (int i = 0; i < kModelCount; ++i) EXPECT_EQ(tested.count(static_cast<Model>(i)), 1u) << i;
-    EXPECT_EQ(codec::decoder_chain().size(), 161u);
+    EXPECT_EQ(codec::decoder_chain().size(), 160u);  // QX1193's second comparison can never match first
     std::set<Model> decoded(codec::decoder_chain().begin(), codec::decoder_chain().end());
     EXPECT_EQ(decoded.size(), 160u);
     EXPECT_EQ(codec::routine_model(Model::QX4589), Model::QX65P7575);

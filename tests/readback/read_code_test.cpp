@@ -202,7 +202,7 @@ class SelectorTest : public ::testing::TestWithParam<SelectorCase> {};
 
 TEST_P(SelectorTest, PicksTheSourceOffset) {
     const auto c = GetParam();
-    const RebuildRow* row = rebuild_row(c.model);
+    const OptionAreaRebuild* row = rebuild_row(c.model);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(rebuild_selector(*row, c.a0), c.s);
 }

@@ -1,17 +1,61 @@
-// The main window's read command and blank check: thin handlers over the core
-// routines of link/UnitReadCmd.
-#include "gui/small_dialogs.h"
+// The main window's programmer commands: download, read and blank check, programming,
+// rolling code and count limit. Thin handlers over the core commands in link/.
 #include "gui/main_window.h"
+#include "gui/count_limit_dialog.h"
+#include "gui/programming_dialog.h"
+#include "gui/rolling_code_dialog.h"
+#include "gui/small_dialogs.h"
+#include "link/download_command.h"
+#include "link/download_notice.h"
 #include "link/read_command.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
+
+// ---- download: the button forwards to the core command; the download notice is
+// bound to frmDownload.
+
+namespace {
+
+void bind_download_notice(TfrmMain* main) {
+    auto& n = download_notice();
+    n.on_show = [] {
+        if (!frmDownload) return;
+        frmDownload->show();
+        frmDownload->repaint();
+    };
+    n.on_text = [](const std::string& text) {
+        if (!frmDownload) return;
+        frmDownload->LabDownload->setText(QString::fromStdString(text));
+        frmDownload->repaint();
+    };
+    n.on_bar_visible = [](bool visible) {
+        if (!frmDownload) return;
+        frmDownload->Lab_Updata->setVisible(visible);
+        frmDownload->Lab_sche->setVisible(visible);
+        frmDownload->ProgressBar1->setVisible(visible);
+    };
+    n.on_focus_main = [main] {
+        main->activateWindow();
+        main->setFocus();
+    };
+}
+
+} // namespace
+
+void TfrmMain::btnMakeMCClick() {
+    bind_download_notice(this);
+    download_program();
+}
+
+// ---- read and blank check
 
 namespace {
 
@@ -76,4 +120,16 @@ void TfrmMain::btnReadClick() {
 void TfrmMain::btnBlkChkClick() {
     install_read_hooks(this);
     BlkChk();
+}
+
+// ---- programming and rolling-code dialogs
+
+void TfrmMain::btnProgramClick() { TfrmProgram::open(this); }
+
+void TfrmMain::openDynamicIDDialog() { TFrmDynamicID::open(this); }
+
+// ---- menu item "烧录器次数限制" (count limit)
+
+void TfrmMain::Num_LimitClick() {
+    TFrmencrypt::open(this, [this] { btnMakeMCClick(); });
 }

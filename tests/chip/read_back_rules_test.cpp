@@ -1,0 +1,306 @@
+// Rules that the read-back facts of the chip table keep, checked over every row:
+// the option read's step, what the option rebuild may copy, the areas read
+// beside the ROM, and how they agree with the memory facts. Model lists and
+// values are written out from the description of the read, not taken from the
+// table.
+#include "chip/chip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::vector<Model> models(std::string_view list) {
+    std::vector<Model> out;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find(',', at);
+        if (end == std::string_view::npos) end = list.size();
+        std::string_view name = list.substr(at, end - at);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        auto m = model_by_name(name);
+        if (!m) throw std::invalid_argument("unknown model " + std::string(name));
+        out.push_back(*m);
+        at = end + 1;
+    }
+    return out;
+}
+
+bool named(std::string_view list, Model m) {
+    const auto ms = models(list);
+    return std::find(ms.begin(), ms.end(), m) != ms.end();
+}
+
+std::vector<Model> all_models() {
+    std::vector<Model> out;
+    for (int i = 0; i < kModelCount; ++i) out.push_back(static_cast<Model>(i));
+    return out;
+}
+
+std::string name_of(Model m) { return std::string(model_name(m)); }
+
+// Extra option-byte requests after the option read.
+constexpr std::string_view kExtraThree = "QX28F4869, QX28F4839, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0519, "
+                                         "QX28F4899, QN28FXKW, QN4597, QR28F4356";
+constexpr std::string_view kExtra80E0 = "QX28F4889";
+constexpr std::string_view kExtraCleared = "QX28F0549, QX9559, QX28F4829";
+
+// Program memory read a byte per device address.
+constexpr std::string_view kByteAddressed =
+    "VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, "
+    "QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, QX28F4839, QX28F4889, QX28F0559, "
+    "QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829";
+
+// Rebuild: the models whose option area is left as it was.
+constexpr std::string_view kNoRebuild =
+    "VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, "
+    "QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX65P58, QX85P587, QX63P38, QX63P438, QX63P79, QX68P88, "
+    "QX66P087, QX66P04, QX66P19, QX69P58, QX63P738, QX66P09, QX63P0285, QX63E33, QX63T4863, QX63P0688, QX63P0278, "
+    "QX63P0638, QX28F4899, QX63P2383, QX63P2363";
+
+int extra_slots(ExtraOptionReads e) {
+    switch (e) {
+    case ExtraOptionReads::None: return 0;
+    case ExtraOptionReads::At2000_1000_1001: return 3;
+    case ExtraOptionReads::At80E0: return 1;
+    case ExtraOptionReads::At2000_2040_1040: return 3;
+    }
+    return 0;
+}
+
+// The largest selector value a rebuild can take.
+int largest_shift(const OptionAreaRebuild& r) {
+    switch (r.selector) {
+    case RebuildSelector::None: return 0;
+    case RebuildSelector::MEquals: return r.value;
+    case RebuildSelector::Tree: return std::max({int(r.x), int(r.y), int(r.z)});
+    case RebuildSelector::FTimes4: return 4 * 5;
+    }
+    return 0;
+}
+
+class ReadBackRow : public ::testing::TestWithParam<Model> {};
+
+// With the program-memory request the device address advances by 16 (a word
+// address); with the option-byte request by 32, except for QX63F0508 (16).
+TEST_P(ReadBackRow, OptionReadStepFollowsItsRequest) {
+    const Model m = GetParam();
+    const OptionReadPlan& o = chip(m).read_back.option_read;
+    ASSERT_GE(o.count, 1) << "every model reads its option bytes";
+    const bool options = o.request == OptionReadRequest::OptionBytes;
+    EXPECT_EQ(o.step, !options || m == Model::QX63F0508 ? 16 : 32);
+}
+
+// The landing address is shown as four hexadecimal digits, and every slot of the
+// option read and of the extra requests lies in the program image.
+TEST_P(ReadBackRow, OptionSlotsLieInTheImage) {
+    const ReadBackFacts& f = chip(GetParam()).read_back;
+    const int slots = f.option_read.count + extra_slots(f.extra_options);
+    EXPECT_LE(f.option_read.landing, 0xFFFF);
+    EXPECT_LE(f.option_read.landing + 32 * slots, 0x10000);
+}
+
+TEST_P(ReadBackRow, ExtraOptionRequestsOfTheNamedModels) {
+    const Model m = GetParam();
+    ExtraOptionReads want = ExtraOptionReads::None;
+    if (named(kExtraThree, m)) want = ExtraOptionReads::At2000_1000_1001;
+    if (named(kExtra80E0, m)) want = ExtraOptionReads::At80E0;
+    if (named(kExtraCleared, m)) want = ExtraOptionReads::At2000_2040_1040;
+    EXPECT_EQ(chip(m).read_back.extra_options, want);
+    // The extra requests continue the option-byte reads of these chips.
+    if (want != ExtraOptionReads::None) EXPECT_EQ(chip(m).read_back.option_read.request, OptionReadRequest::OptionBytes);
+}
+
+TEST_P(ReadBackRow, ByteAddressedModelsAreTheNamedOnes) {
+    const Model m = GetParam();
+    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteAddressed, m));
+}
+
+// Copies fill option-area bytes (a[0] .. a[31]) from bytes that the read
+// brought in (the option slots), the selector at its largest included.
+TEST_P(ReadBackRow, RebuildCopiesStayInTheBytesRead) {
+    const ReadBackFacts& f = chip(GetParam()).read_back;
+    const OptionAreaRebuild& r = f.rebuild;
+    const int read_bytes = r.from_option_area ? 32 : 32 * (f.option_read.count + extra_slots(f.extra_options));
+    bool ended = false;
+    for (const OptionCopy& c : r.copies) {
+        if (c.n == 0) {
+            ended = true;
+            continue;
+        }
+        EXPECT_FALSE(ended) << "a copy after the end of the list";
+        EXPECT_LE(c.dst + c.n, 32);
+        EXPECT_LE(c.src + (c.shifted ? largest_shift(r) : 0) + c.n, read_bytes);
+    }
+    EXPECT_LE(r.mask_size, 32);
+}
+
+// The selector looks at a[0] after it was copied: a shifted copy follows a copy
+// into a[0] (or reads the option area itself), and only a row with a selector
+// has shifted copies.
+TEST_P(ReadBackRow, ShiftedCopiesFollowTheCopyOfByteZero) {
+    const OptionAreaRebuild& r = chip(GetParam()).read_back.rebuild;
+    bool a0_copied = r.from_option_area;
+    bool any_shifted = false;
+    for (const OptionCopy& c : r.copies) {
+        if (c.n == 0) break;
+        if (c.shifted) {
+            any_shifted = true;
+            EXPECT_TRUE(a0_copied);
+        } else if (c.dst == 0) {
+            a0_copied = true;
+        }
+    }
+    EXPECT_EQ(any_shifted, r.selector != RebuildSelector::None);
+}
+
+TEST_P(ReadBackRow, OnlyTheNamedModelsKeepTheirOptionArea) {
+    const Model m = GetParam();
+    const OptionAreaRebuild& r = chip(m).read_back.rebuild;
+    const bool nothing = r.copies[0].n == 0 && r.mask_size == 0;
+    EXPECT_EQ(nothing, named(kNoRebuild, m));
+}
+
+// The EEPROM is read for the models with an EEPROM page, and the read fits the
+// EEPROM image.
+TEST_P(ReadBackRow, EepromReadForTheModelsWithAnEepromPage) {
+    const Model m = GetParam();
+    const EepromReadPlan& e = chip(m).read_back.eeprom;
+    EXPECT_EQ(e.last >= 0, chip(m).memory.eeprom_page);
+    if (e.last < 0) return;
+    const int requests = e.last / (e.words ? 16 : 32) + 1;
+    EXPECT_LE(32 * requests, 0x10000);
+}
+
+// The boot-loader area is read for the models with a boot-loader page: 64
+// requests of 32 bytes, each reply at (address - first) of the boot-loader
+// image; the ROM range before it tests the same bit of a[6] as the area of r[6].
+TEST_P(ReadBackRow, BootLoaderAreaForTheModelsWithABootLoaderPage) {
+    const Model m = GetParam();
+    const ReadBackFacts& f = chip(m).read_back;
+    const bool boot = f.extra_area.kind == ReadExtraAreaKind::BootLoader;
+    EXPECT_EQ(boot, chip(m).memory.bootloader_page);
+    if (!boot) return;
+    EXPECT_TRUE(f.byte_addressed);
+    EXPECT_EQ(f.extra_area.count, 64);
+    EXPECT_EQ(f.extra_area.step, 0x20);
+    EXPECT_EQ(f.extra_area.base, f.extra_area.first);
+    EXPECT_EQ(f.rom_range.kind, ReadRomRangeKind::A6Bit);
+    EXPECT_EQ(f.rom_range.values, f.extra_area.r6_bit);
+}
+
+// The MTP area is read by the two models whose ROM range comes from the
+// parameter page.
+TEST_P(ReadBackRow, MtpAreaForTheParameterPageRangeModels) {
+    const ReadBackFacts& f = chip(GetParam()).read_back;
+    EXPECT_EQ(f.extra_area.kind == ReadExtraAreaKind::Mtp, f.rom_range.kind == ReadRomRangeKind::ParamWords);
+}
+
+// No ROM range reaches past 0x7FFF; QX28F0542 alone reads up to there.
+TEST_P(ReadBackRow, RomRangeEndsAtOrBelow7FFF) {
+    const Model m = GetParam();
+    const ReadRomRange& r = chip(m).read_back.rom_range;
+    EXPECT_LE(r.end_true, 0x7FFF);
+    EXPECT_LE(r.end_false, 0x7FFF);
+    EXPECT_EQ(std::max(r.end_true, r.end_false) == 0x7FFF, m == Model::QX28F0542);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, ReadBackRow, ::testing::ValuesIn(all_models()),
+                         [](const auto& info) { return name_of(info.param); });
+
+// Values that the description gives for named models.
+TEST(ReadBackValues, BootLoaderAreas) {
+    struct Case {
+        std::string_view list;
+        uint8_t bit;
+        uint16_t first;
+    };
+    for (const Case& c : {Case{"QX28F0939, QX28F0939B, QN28FXKW, QN4597", 0x40, 0x4000},
+                          Case{"QX28F0549, QX9559, QX28F4829", 0x08, 0x8000}})
+        for (Model m : models(c.list)) {
+            const ReadExtraArea& x = chip(m).read_back.extra_area;
+            EXPECT_EQ(x.kind, ReadExtraAreaKind::BootLoader) << name_of(m);
+            EXPECT_EQ(x.r6_bit, c.bit) << name_of(m);
+            EXPECT_EQ(x.first, c.first) << name_of(m);
+        }
+}
+
+TEST(ReadBackValues, MtpAreas) {
+    struct Case {
+        Model model;
+        int requests;
+    };
+    for (const Case& c : {Case{Model::QX63P2383, 64}, Case{Model::QX63P2363, 16}}) {
+        const ReadExtraArea& x = chip(c.model).read_back.extra_area;
+        EXPECT_EQ(x.kind, ReadExtraAreaKind::Mtp);
+        EXPECT_EQ(x.first, 0xC000);
+        EXPECT_EQ(x.step, 0x10);
+        EXPECT_EQ(x.count, c.requests);
+        EXPECT_EQ(x.base, 0x8000);
+        EXPECT_FALSE(chip(c.model).read_back.byte_addressed);
+    }
+}
+
+// A word-addressed EEPROM with E = 0x1FF: 32 requests; with E = 0xFF, 16.
+TEST(ReadBackValues, WordAddressedEeproms) {
+    for (Model m : models("QX1102, QX63F0506, QX63F0336, QX63F0356, QN1118, J655, QX4526, QX1159B, QX63F0526, RHL54, RHL57")) {
+        EXPECT_EQ(chip(m).read_back.eeprom.last, 0x1FF) << name_of(m);
+        EXPECT_TRUE(chip(m).read_back.eeprom.words) << name_of(m);
+    }
+    for (Model m : models("QX63F0678, QX63F7138, QX63F0863, QX63F0503, QX1176, QX63F0673, QX63F0673B, QX1141, QX63F0678B")) {
+        EXPECT_EQ(chip(m).read_back.eeprom.last, 0xFF) << name_of(m);
+        EXPECT_TRUE(chip(m).read_back.eeprom.words) << name_of(m);
+    }
+}
+
+// QXA305 takes the copy rule and selector of its sister model QX66P887; its mask
+// is ten zero bytes, which leave the bytes as read.
+TEST(ReadBackValues, Qxa305RebuildsAsQx66p887WithAZeroMask) {
+    const OptionAreaRebuild& a = chip(Model::QXA305).read_back.rebuild;
+    const OptionAreaRebuild& b = chip(Model::QX66P887).read_back.rebuild;
+    for (size_t i = 0; i < a.copies.size(); ++i) {
+        EXPECT_EQ(a.copies[i].dst, b.copies[i].dst);
+        EXPECT_EQ(a.copies[i].src, b.copies[i].src);
+        EXPECT_EQ(a.copies[i].n, b.copies[i].n);
+        EXPECT_EQ(a.copies[i].shifted, b.copies[i].shifted);
+    }
+    EXPECT_EQ(a.selector, RebuildSelector::Tree);
+    EXPECT_EQ(b.selector, RebuildSelector::Tree);
+    EXPECT_EQ(std::vector<int>({a.x, a.y, a.z}), std::vector<int>({12, 18, 6}));
+    EXPECT_EQ(std::vector<int>({b.x, b.y, b.z}), std::vector<int>({12, 18, 6}));
+    EXPECT_EQ(a.mask_size, 10);
+    EXPECT_TRUE(std::all_of(a.mask.begin(), a.mask.end(), [](uint8_t v) { return v == 0; }));
+}
+
+// The conditional ROM ranges that the description names with their own values.
+TEST(ReadBackValues, ConditionalRomRanges) {
+    struct Case {
+        std::string_view list;
+        ReadRomRangeKind kind;
+        uint8_t values;
+        int32_t end_true, end_false;
+    };
+    for (const Case& c : {Case{"QX63T0528", ReadRomRangeKind::R0Low3, 1 << 2, 0x7FF, 0xFFF},
+                          Case{"QX1153, QX4538", ReadRomRangeKind::R0Low3, 1 << 4 | 1 << 5, 0x7EB, 0xFD7},
+                          Case{"QX28F0939, QX28F0939B, QN28FXKW, QN4597", ReadRomRangeKind::A6Bit, 0x40, 0x3FFF, 0x47FF},
+                          Case{"QX28F0549, QX9559, QX28F4829", ReadRomRangeKind::A6Bit, 0x08, 0x37FF, 0x3FFF},
+                          Case{"QX63F0336, QX63F0356, QN1118, J655, QX4526, RHL54, RHL57, QX63F0526", ReadRomRangeKind::A2Bit,
+                               0x01, 0x1FFF, 0x3FFF}})
+        for (Model m : models(c.list)) {
+            const ReadRomRange& r = chip(m).read_back.rom_range;
+            EXPECT_EQ(r.kind, c.kind) << name_of(m);
+            EXPECT_EQ(r.values, c.values) << name_of(m);
+            EXPECT_EQ(r.end_true, c.end_true) << name_of(m);
+            EXPECT_EQ(r.end_false, c.end_false) << name_of(m);
+        }
+}
+
+} // namespace
