@@ -1,0 +1,365 @@
+// The check-value facts of every row against the rules of the ROM range, the check
+// values, the pin entries, the program end and the option-dependent page values.
+#include "chip/chip.h"
+#include "core/check_values.h"
+#include "files/program_end.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Models named in a space-separated list.
+std::vector<Model> models(const std::string& names) {
+    std::vector<Model> out;
+    std::istringstream in(names);
+    for (std::string name; in >> name;) {
+        auto m = model_by_name(name);
+        EXPECT_TRUE(m) << name;
+        if (m) out.push_back(*m);
+    }
+    return out;
+}
+
+std::set<Model> model_set(const std::string& names) {
+    auto v = models(names);
+    return {v.begin(), v.end()};
+}
+
+std::vector<Model> all_models() {
+    std::vector<Model> out;
+    for (int i = 0; i < kModelCount; ++i) out.push_back(static_cast<Model>(i));
+    return out;
+}
+
+// One row of the range table: its models, the rule with its ends, option byte and
+// bit, the variant codes of the first end, where the range is written, the check
+// form and whether the CRC goes to page +0x82.
+struct RangeSpec {
+    const char* models;
+    RangeRule rule;
+    std::vector<int32_t> ends;
+    int option_byte, option_bit;
+    std::vector<int> codes;
+    PageWrite write;
+    CheckForm form;
+    bool crc_in_page;
+};
+
+const std::vector<RangeSpec> kRangeTable = {
+    {"J655 QX63F0356 QX63F0336 QX4526 QN1118 RHL57 RHL54",
+     RangeRule::OptionBit, {0x1FFF, 0x3FFF}, 2, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"VK62P83 VZ33P53 VZ33P54 VZ33P89 VZ33P79 VZ62P53 VZ62P53R QX85P58 QX85P587 QX85P88 QX85P04 QX35P53B QX35P59 QX35P33 QX35P39B QX35P69 QX35P64 QX35P74 QX35T58 QX65P58 QX65P548 QX68P88 QX63E33 QX63P38 QX63P2683 QX63P738 QX63P79 QX63P0688 QX63P0638 QX63P0285 QX63P0278 QX63P438 QX63T4863 QX66P087 QX66P09 QX66P04 QX66P19 QX69P58",
+     RangeRule::FromPage, {}, 0, 0, {}, PageWrite::None, CheckForm::ByteSum, false},
+    {"QR28F4356 QX63F0506 QX28F0559 QX28F0519 QX28F4889 QX28F4839 QX28F4869 QX28F4899 QX1159B QX1192 QX1102",
+     RangeRule::Fixed, {0x3FFF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX3088 QX3033 QX63P0568 QX63P0288 QX62P7538 QX62P0598 QX1152",
+     RangeRule::Variant, {0x07FF, 0x0FFF}, 0, 0, {2, 3}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX65F7185 QX65F7135 QX65P2865 QX1489 W553 W550",
+     RangeRule::Fixed, {0x07FF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighMasked, false},
+    {"QX65P7575 QX65P7505 QX65P7545 QX65P7515 QX4589",
+     RangeRule::Variant, {0x03FF, 0x07FF}, 0, 0, {2, 3}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX65P7358",
+     RangeRule::Variant, {0x07FF, 0x0FFF}, 0, 0, {2, 3}, PageWrite::At7, CheckForm::CrcHighMasked, false},
+    {"QX65P7365 QX65P7395 QX65P7325 QX65P7325B QX65P7375 QX65P7305 QX65P7345 QX65P7345B QX65P7315 QX65P7685 QX65P4875 QX1163 QX1122B",
+     RangeRule::Variant, {0x03FF, 0x07FF}, 0, 0, {2, 3}, PageWrite::At7, CheckForm::CrcHighMasked, false},
+    {"QX63E0298 QX63P0298 QX4536 QX1137 QX1130",
+     RangeRule::Fixed, {0x0BFF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX63F7138 QX63F0678 QX63F0678B QX63F4828 QX63P0668 QX63P0628 QX63P0628C QX63P0228 QX63P4898 QX1180 QX1133 QX1124 QX1141",
+     RangeRule::Fixed, {0x0FFF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX63F0526",
+     RangeRule::OptionBit, {0x1FFF, 0x3FFF}, 2, 0, {}, PageWrite::None, CheckForm::CrcHighFirst, false},
+    {"QX63F0578B QX1171",
+     RangeRule::Fixed, {0x17FF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX63F0573 QX63F0573B QX63F0503 QX63F0543 QX63F0513 QX63F0863 QX63F0673 QX63F0673B QX63F4823 QX9553 QX1121 QX1121B QX1176",
+     RangeRule::Fixed, {0x1FFF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX63F0508 QX63F0698",
+     RangeRule::Fixed, {0x0FFF}, 0, 0, {}, PageWrite::At7, CheckForm::ByteSumStored, false},
+    {"QX63F0833 QX63F0693 QX1151 QX1185",
+     RangeRule::Fixed, {0x1FFF}, 0, 0, {}, PageWrite::At7, CheckForm::ByteSumStored, false},
+    {"QX63F0696",
+     RangeRule::Fixed, {0x3FFF}, 0, 0, {}, PageWrite::At7, CheckForm::ByteSumStored, false},
+    {"QX63P2895",
+     RangeRule::Variant, {0x03FF, 0x07FF}, 0, 0, {2, 3}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX63P2383",
+     RangeRule::FromPage, {}, 0, 0, {}, PageWrite::None, CheckForm::ByteSum, false},
+    {"QX63P2363",
+     RangeRule::FromPage, {}, 0, 0, {}, PageWrite::None, CheckForm::CrcHighFirst, true},
+    {"QX63P0533",
+     RangeRule::CopyBits, {0x0FBF, 0x07BF, 0x1FBF}, 0, 0, {}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX63P0528 QX63P0248 QX1184 QX1193",
+     RangeRule::Variant, {0x07FF, 0x0FFF}, 0, 0, {2, 3}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX63P0383",
+     RangeRule::Variant, {0x0FF7, 0x1FEF}, 0, 0, {4, 5}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX63P0636",
+     RangeRule::Variant, {0x1FFF, 0x3FFF}, 0, 0, {2, 3}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX63P0268",
+     RangeRule::Fixed, {0x0BFF}, 0, 0, {}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX63T0528",
+     RangeRule::Variant, {0x07FF, 0x0FFF}, 0, 0, {2}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX66P887 QXA305",
+     RangeRule::CopyBits, {0x3FFF, 0x1FFF, 0x7FFF}, 0, 0, {}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX62P0595 QX62P0525 QX1120",
+     RangeRule::Fixed, {0x07FF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX9559",
+     RangeRule::OptionBit, {0x37FF, 0x3FFF}, 6, 3, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX28F0549 QX28F4829",
+     RangeRule::OptionBit, {0x37FF, 0x3FFF}, 6, 3, {}, PageWrite::At7, CheckForm::CrcLowFirst, false},
+    {"QX28F0542",
+     RangeRule::Fixed, {0x7FFF}, 0, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+    {"QX28F0939 QX28F0939B QN28FXKW QN4597",
+     RangeRule::OptionBit, {0x3FFF, 0x47FF}, 6, 6, {}, PageWrite::At7, CheckForm::CrcLowFirst, false},
+    {"QX4538 QX1153",
+     RangeRule::Variant, {0x07EB, 0x0FD7}, 0, 0, {4, 5}, PageWrite::At4, CheckForm::ByteSum, false},
+    {"QX1198 QX1127 QX1170 QX1144",
+     RangeRule::Variant, {0x0FFF, 0x1FFF}, 0, 0, {2, 3}, PageWrite::At7, CheckForm::CrcHighFirst, false},
+};
+
+// The ROM end a row gives for variant code v and an option bit that is set or clear.
+int32_t end_of(const CheckFacts& f, int v, bool bit) {
+    switch (f.range) {
+    case RangeRule::Fixed: return f.ends[0];
+    case RangeRule::OptionBit: return bit ? f.ends[0] : f.ends[1];
+    case RangeRule::Variant: return (f.variants >> v) & 1 ? f.ends[0] : f.ends[1];
+    default: return -1;
+    }
+}
+
+TEST(CheckRules, EveryModelTakesExactlyOneRowOfTheRangeTable) {
+    std::map<Model, int> seen;
+    for (const RangeSpec& row : kRangeTable)
+        for (Model m : models(row.models)) {
+            ++seen[m];
+            const CheckFacts& f = chip(m).checks;
+            SCOPED_TRACE(std::string(model_name(m)));
+            EXPECT_EQ(f.range, row.rule);
+            EXPECT_EQ(f.write, row.write);
+            EXPECT_EQ(f.form, row.form);
+            EXPECT_EQ(f.crc_in_page, row.crc_in_page);
+            switch (row.rule) {
+            case RangeRule::Fixed:
+                for (int v = 0; v < 8; ++v) EXPECT_EQ(end_of(f, v, false), row.ends[0]);
+                break;
+            case RangeRule::OptionBit:
+                EXPECT_EQ(f.option_byte, row.option_byte);
+                EXPECT_EQ(f.option_bit, row.option_bit);
+                EXPECT_EQ(end_of(f, 0, true), row.ends[0]);
+                EXPECT_EQ(end_of(f, 0, false), row.ends[1]);
+                break;
+            case RangeRule::Variant:
+                for (int v = 0; v < 8; ++v) {
+                    const bool first = std::find(row.codes.begin(), row.codes.end(), v) != row.codes.end();
+                    EXPECT_EQ(end_of(f, v, false), first ? row.ends[0] : row.ends[1]) << "v = " << v;
+                }
+                break;
+            case RangeRule::CopyBits:
+                EXPECT_EQ(std::vector<int32_t>(f.ends.begin(), f.ends.end()), row.ends);
+                break;
+            case RangeRule::FromPage:
+                break;
+            }
+        }
+    EXPECT_EQ(seen.size(), 160u);
+    for (auto [m, n] : seen) EXPECT_EQ(n, 1) << model_name(m);
+}
+
+TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) {
+    const auto byte_sum = model_set("QX63F0508 QX63F0698 QX63F0833 QX63F0693 QX1151 QX1185 QX63F0696");
+    const auto masked = model_set(
+        "QX65F7185 QX65F7135 QX65P2865 QX1489 W553 W550 QX65P7358 QX65P7365 QX65P7395 QX65P7325 QX65P7325B "
+        "QX65P7375 QX65P7305 QX65P7345 QX65P7345B QX65P7315 QX65P7685 QX65P4875 QX1163 QX1122B");
+    const auto low_first = model_set("QX28F0549 QX28F4829 QX28F0939 QX28F0939B QN28FXKW QN4597");
+    const auto mtp_crc = model_set("QX63P2363");
+    int crc = 0;
+    for (Model m : all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        const CheckFacts& f = chip(m).checks;
+        const bool f000 = chip(m).memory.family == Family::FF000;
+        const bool want_crc = (f000 && !byte_sum.count(m)) || mtp_crc.count(m);
+        EXPECT_EQ(checksum::is_crc_check(f.form), want_crc);
+        crc += want_crc;
+        EXPECT_EQ(f.form == CheckForm::CrcHighMasked, masked.count(m) == 1);
+        EXPECT_EQ(f.form == CheckForm::CrcLowFirst, low_first.count(m) == 1);
+        EXPECT_EQ(f.form == CheckForm::ByteSumStored, byte_sum.count(m) == 1);
+        // The ROM check value is stored in the special area for the F000 family and
+        // in the page for the one MTP model that has a CRC.
+        EXPECT_EQ(f.crc_in_page, mtp_crc.count(m) == 1);
+        // A 14-bit model whose words are masked has the masked CRC form.
+        if (chip(m).memory.masked_words) EXPECT_EQ(f.form, CheckForm::CrcHighMasked);
+    }
+    EXPECT_EQ(crc, 94);
+}
+
+TEST(CheckRules, WhereTheRangeComesFromAndWhereItIsWritten) {
+    int from_page = 0, at4 = 0, at7 = 0;
+    for (Model m : all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        const CheckFacts& f = chip(m).checks;
+        const Family family = chip(m).memory.family;
+        // The range from page +4..+7 is read at 0x7D04: 7D00-family models only.
+        if (f.range == RangeRule::FromPage) {
+            EXPECT_EQ(family, Family::F7D00);
+            EXPECT_EQ(f.write, PageWrite::None);
+            ++from_page;
+        }
+        // Page +4..+7 holds the range in the 7D00 and 8D00 families, +7..+0x0A in the F000 family.
+        if (f.write == PageWrite::At4) {
+            EXPECT_NE(family, Family::FF000);
+            ++at4;
+        }
+        if (f.write == PageWrite::At7) {
+            EXPECT_EQ(family, Family::FF000);
+            ++at7;
+        }
+        if (family == Family::FF000)
+            EXPECT_EQ(f.write == PageWrite::At7, m != Model::QX63F0526);
+    }
+    // The 40 models that take the range from the page, and every other 7D00 or
+    // 8D00 model writes it at page +4..+7 (20 by the rows of the range table).
+    EXPECT_EQ(from_page, 40);
+    EXPECT_EQ(at4, 20);
+    EXPECT_EQ(from_page + at4, 60);
+    EXPECT_EQ(at7, 99);
+}
+
+// One line of the pin table: models, variant code (-1: every code), A, B, whether
+// C and D are written, C, D and the run.
+struct PinSpec {
+    const char* models;
+    int v;
+    uint8_t a, b;
+    bool cd;
+    uint8_t c, d;
+    std::vector<uint8_t> run;
+};
+
+const std::vector<PinSpec> kPinTable = {
+    {"QX65P7358", 2, 16, 18, true, 4, 0, {0, 1, 2, 3, 4, 5}},
+    {"QX65P7358", 3, 17, 19, true, 0, 0, {0, 1, 6, 7, 8, 9}},
+    {"QX65P7358", 5, 16, 18, true, 0, 0, {0, 1, 2, 3, 4, 5}},
+    {"QX65P7365 QX65P7375", 2, 11, 27, true, 2, 0, {0, 1, 2, 3}},
+    {"QX65P7365 QX65P7375", 3, 12, 28, true, 0, 0, {0, 4, 5, 6}},
+    {"QX65P7365 QX65P7375", 5, 11, 27, true, 0, 0, {0, 1, 2, 3}},
+    {"QX65P7395 QX65P7325 QX65P7305 QX65P7685", 2, 16, 18, true, 0, 0, {0, 1, 2, 3, 4, 5}},
+    {"QX65P7395 QX65P7325 QX65P7305 QX65P7685", 3, 17, 19, true, 0, 4, {0, 1, 6, 7, 8, 9}},
+    {"QX65P7395 QX65P7325 QX65P7305 QX65P7685", 5, 16, 18, true, 0, 0, {0, 1, 2, 3, 4, 5}},
+    {"QX65P7325B QX65P7345B QX1122B", 2, 16, 18, true, 2, 0, {0, 1, 2, 3, 4, 5}},
+    {"QX65P7325B QX65P7345B QX1122B", 3, 17, 19, true, 0, 0, {0, 1, 2, 6, 7, 8}},
+    {"QX65P7325B QX65P7345B QX1122B", 5, 16, 18, true, 0, 0, {0, 1, 2, 3, 4, 5}},
+    {"QX65P7345", 2, 16, 18, true, 0, 3, {0, 1, 2, 3}},
+    {"QX65P7345", 3, 17, 19, true, 0, 0, {0, 1, 4, 5}},
+    {"QX65P7345", 5, 16, 18, true, 0, 0, {0, 1, 2, 3}},
+    {"QX65P7315 QX65P4875", 2, 16, 18, true, 0, 3, {0, 1, 2, 3, 6, 7}},
+    {"QX65P7315 QX65P4875", 3, 17, 19, true, 0, 0, {0, 1, 4, 5, 6, 7}},
+    {"QX65P7315 QX65P4875", 5, 16, 18, true, 0, 0, {0, 1, 2, 3, 6, 7}},
+    {"QX63P2895 QX1198 QX1170 QX1144", 2, 12, 13, true, 8, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX63P2895 QX1198 QX1170 QX1144", 3, 28, 29, true, 0, 0, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX63P2895 QX1198 QX1170 QX1144", 5, 12, 13, true, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX63P0528 QX63P0248", 2, 12, 13, true, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX63P0528 QX63P0248", 3, 28, 29, true, 0, 0, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX63P0528 QX63P0248", 5, 12, 13, true, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX63T0528", -1, 12, 13, false, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX1184 QX1193", 2, 12, 13, true, 4, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX1184 QX1193", 3, 28, 29, true, 0, 0, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX1184 QX1193", 5, 12, 13, true, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"QX1163", 2, 20, 22, true, 2, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {"QX1163", 3, 21, 23, true, 0, 0, {0, 1, 9, 10, 11, 12, 13, 14, 15}},
+    {"QX1163", 5, 20, 22, true, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {"QX1127", 2, 12, 12, true, 0, 0, {0, 1, 2, 3, 4, 5, 8}},
+    {"QX1127", 3, 13, 13, true, 0, 0, {0, 1, 2, 3, 6, 7, 8}},
+    {"QX1127", 5, 12, 12, true, 0, 0, {0, 1, 2, 3, 4, 5, 8}},
+    {"W550", -1, 16, 18, true, 0, 0, {0, 1, 2, 3, 4, 5}},
+};
+
+TEST(CheckRules, PinEntriesOfEveryModelAndVariantCode) {
+    std::map<std::pair<Model, int>, const PinSpec*> want;
+    std::set<Model> pin_models;
+    for (const PinSpec& row : kPinTable)
+        for (Model m : models(row.models)) {
+            pin_models.insert(m);
+            for (int v = 0; v < 8; ++v)
+                if (row.v < 0 || row.v == v) want[{m, v}] = &row;
+        }
+    EXPECT_EQ(pin_models.size(), 25u);
+    for (Model m : all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        if (pin_models.count(m)) EXPECT_EQ(chip(m).memory.family, Family::FF000);
+        for (int v = 0; v < 8; ++v) {
+            auto got = checksum::pin_entry(m, v);
+            auto it = want.find({m, v});
+            if (it == want.end()) {
+                EXPECT_FALSE(got) << "v = " << v;
+                continue;
+            }
+            ASSERT_TRUE(got) << "v = " << v;
+            const PinSpec& w = *it->second;
+            EXPECT_EQ(got->a, w.a) << "v = " << v;
+            EXPECT_EQ(got->b, w.b) << "v = " << v;
+            EXPECT_EQ(got->write_cd, w.cd) << "v = " << v;
+            if (w.cd) {
+                EXPECT_EQ(got->c, w.c) << "v = " << v;
+                EXPECT_EQ(got->d, w.d) << "v = " << v;
+            }
+            EXPECT_EQ(got->run, w.run) << "v = " << v;
+        }
+    }
+}
+
+TEST(CheckRules, ProgramEndScanOfTheMtpModelsAndTheByteAddressModels) {
+    const std::map<Model, uint8_t> fixed_limit = {{Model::QX63P2383, 0x87}, {Model::QX63P2363, 0x81}};
+    const auto byte_address = model_set(
+        "QN28FXKW QN4597 QR28F4356 QX28F0519 QX28F0542 QX28F0549 QX28F0559 QX28F0939 QX28F0939B QX28F4829 "
+        "QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559");
+    EXPECT_EQ(byte_address.size(), 15u);
+    for (Model m : all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        auto it = fixed_limit.find(m);
+        EXPECT_EQ(chip(m).checks.fixed_limit_byte, it == fixed_limit.end() ? 0 : it->second);
+        // The fixed limit belongs to the models whose records may reach their MTP area.
+        EXPECT_EQ(chip(m).memory.has_mtp_area(), it != fixed_limit.end());
+        EXPECT_EQ(programend::keeps_byte_address(m), byte_address.count(m) == 1);
+    }
+}
+
+TEST(CheckRules, OptionDependentPageValuesByRecipe) {
+    // Groups of models that share a row of the table, in its order.
+    const std::vector<std::string> groups = {"QX69P58",   "QX65P548",  "QX66P887 QXA305",      "QX3088",
+                                             "QX63P0568", "QX63P0288", "QX63P2383",            "QX65P7505 QX65P7515",
+                                             "QX65P7545", "QX65P7365 QX65P7375", "QX63P0383"};
+    std::map<Model, DerivedPage> recipe;
+    std::set<DerivedPage> kinds;
+    for (const std::string& g : groups) {
+        const auto ms = models(g);
+        const DerivedPage kind = chip(ms.front()).checks.derived;
+        EXPECT_NE(kind, DerivedPage::None) << g;
+        EXPECT_TRUE(kinds.insert(kind).second) << g << ": a recipe of its own";
+        for (Model m : ms) {
+            recipe[m] = kind;
+            EXPECT_EQ(chip(m).checks.derived, kind) << model_name(m);
+        }
+    }
+    for (Model m : all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        if (!recipe.count(m)) {
+            EXPECT_EQ(chip(m).checks.derived, DerivedPage::None);
+            continue;
+        }
+        // Their pages lie at the fixed addresses of their family: option area
+        // 0x2100 and page 0x7D00, option area 0x8100 and page 0x8D00, or option
+        // area 0xE000 and page 0xF000.
+        const MemoryFacts& mem = chip(m).memory;
+        EXPECT_FALSE(mem.option_area_4100);
+        EXPECT_FALSE(mem.wide_option_area);
+        const bool f8d00 = m == Model::QX66P887 || m == Model::QXA305;
+        const bool ff000 = m == Model::QX65P7365 || m == Model::QX65P7375;
+        EXPECT_EQ(mem.family, f8d00 ? Family::F8D00 : ff000 ? Family::FF000 : Family::F7D00);
+    }
+}
+
+} // namespace
