@@ -27,9 +27,9 @@ struct WorkingState {
     int32_t config_pwaddr_start = 0, config_pwaddr_end = 0;
     int32_t pin_addr_start = 0, pin_addr_end = 0;
     int32_t chip_addr_start = 0, chip_addr_end = 0;
-    // The special configuration area starts at its only address: QX66P887 keeps its
-    // program end there without its family placing the area, so it must never be 0
-    // (that would put the program end over the first ROM word).
+    // The special configuration area starts at its only address: an 8D00 model with a
+    // special area keeps its program end there without its family placing the area,
+    // so it must never be 0 (that would put the program end over the first ROM word).
     int32_t spec_cfg_start = 0xF900, spec_cfg_end = 0xF920;
     int32_t eeprom_addr_start = 0, eeprom_addr_end = 0;
     int32_t mtprom_addr_start = 0, mtprom_addr_end = 0;

@@ -620,7 +620,7 @@ void TfrmMain::FormShow() {
 // The steps of start-up; false when start-up ended early.
 bool TfrmMain::startupBody() {
     auto& s = ws();
-    // 1. flags
+    // Flags of a fresh run.
     Label1->resize(57, Label1->height());
     s.com_opened = false;
     s.frmDevsel_flag = false;
@@ -628,7 +628,7 @@ bool TfrmMain::startupBody() {
     s.bootloader_flag = false;
     s.flash_flag = true;
 
-    // 2. program folder and its length
+    // The program folder; a path too long for the file names built on it is warned of.
     QFileInfo program(programFile());
     QString folder = QDir::toNativeSeparators(program.absolutePath());
     if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
@@ -643,7 +643,7 @@ bool TfrmMain::startupBody() {
         }
     }
 
-    // 3. version line of About.txt
+    // The version line of About.txt in the status bar.
     std::vector<std::string> about;
     std::string about_error;
     if (read_text_lines(s.file_path + "About.txt", 3, about, about_error)) {
@@ -652,7 +652,7 @@ bool TfrmMain::startupBody() {
         msg::error(about_error);
     }
 
-    // 4. the programmer
+    // The programmer: link check, and the question when there is none.
     {
         DeviceCommand probing;  // one message for a programmer that does not answer
         s.com_opened = com_link();
@@ -668,7 +668,7 @@ bool TfrmMain::startupBody() {
         }
     }
 
-    // 5. title pictures
+    // Title pictures.
     const QString base = QFileInfo(programFile()).absolutePath();
     auto picture = [&](QLabel* label, const char* file, bool keepAspect) {
         QPixmap white(label->size());
@@ -686,7 +686,7 @@ bool TfrmMain::startupBody() {
     picture(Imagevanq1, "torvane1.bmp", true);
     picture(Imagevanq2, "torvane2.bmp", false);
 
-    // 6. chip names
+    // Chip names from device.name.
     std::string error;
     if (!load_device_names(s.file_path + "device.name", error)) {
         msg::error(error);
@@ -694,11 +694,11 @@ bool TfrmMain::startupBody() {
         return false;
     }
 
-    // 7.
+    // Button captions that depend on no chip.
     btnRead->setText(tr_("读取"));
     btnVerify->setText(tr_("滚动码设置 已Off"));
 
-    // 8. last chip and its settings. A settings file that exists but cannot be
+    // The last chip and its settings. A settings file that exists but cannot be
     // read is reported and left alone: the run goes on as without one, and its
     // close does not save over the file.
     try {
@@ -709,7 +709,7 @@ bool TfrmMain::startupBody() {
         restore_missing_settings();
     }
 
-    // 9.-11. pages of the family, images, parameter file
+    // Pages of the family, cleared images, the chip's parameter file.
     set_family_pages();
     initial_file_ram();
     s.ProgFileName = kNoProgramFile;
@@ -722,20 +722,20 @@ bool TfrmMain::startupBody() {
         if (!r.ok && !r.message.empty()) msg::error(r.message);
     }
 
-    // 12. memory map, options, check values, panel, ROM view
+    // Memory map, options, check values, information panel, ROM view.
     calc_addr();
     show_config_byte();
     acount_checksum();
     show_config();
     refresh_hexeditor();
 
-    // 13.
+    // The ROM view's cursor on the option area, the ROM's start in view.
     positionRomView();
 
-    // 14.-15. EEPROM and boot-loader tools
+    // EEPROM and boot-loader views and tools of the model.
     showModelPages();
 
-    // 16. locale identifiers of the language items
+    // Locale identifiers of the language items.
     LanguageEnglish->setData(1033);
     LanguageChinese->setData(2052);
     return true;
@@ -987,7 +987,7 @@ void TfrmMain::SwitchLanguageEnglish() { switchLanguage(LanguageEnglish); }
 void TfrmMain::SwitchLanguageChinese() { switchLanguage(LanguageChinese); }
 
 void TfrmMain::switchLanguage(QAction* item) {
-    // 1. the language module beside the program: <name>.ENU / .CHS, else .EN / .CH
+    // The language module beside the program: <name>.ENU / .CHS, else .EN / .CH
     const int locale = item->data().toInt();
     const QString abbr = locale == 1033 ? QStringLiteral("ENU") : locale == 2052 ? QStringLiteral("CHS") : QString();
     if (!abbr.isEmpty()) {
@@ -1008,7 +1008,7 @@ void TfrmMain::switchLanguage(QAction* item) {
     }
     // Qt's own texts (standard buttons, file dialogs) follow the language.
     if (locale == 1033 || locale == 2052) use_qt_translations(locale, QFileInfo(programFile()).absolutePath());
-    // 2. re-read the texts of the open forms
+    // Re-read the texts of the open forms
     retranslate();
     if (frmDownload) frmDownload->retranslate();
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -1016,11 +1016,11 @@ void TfrmMain::switchLanguage(QAction* item) {
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(w, &change);
     }
-    // 3. the checked item and the stored language
+    // The checked item and the stored language
     LanguageEnglish->setChecked(item == LanguageEnglish);
     LanguageChinese->setChecked(item == LanguageChinese);
     ws().Language_message = item == LanguageEnglish ? "&English" : "&Chinese";
-    // 4. ROM view as at start-up
+    // ROM view as at start-up
     refresh_hexeditor();
     positionRomView();
 }

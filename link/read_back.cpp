@@ -178,7 +178,7 @@ bool read_code(ReadBuffers& b) {
     const WorkingState& s = ws();
     Image& fb = b.file_buf;
 
-    // 1. Option read.
+    // The option read: the option bytes into the landing slots.
     const OptionReadPlan& opt = facts.option_read;
     int32_t landing = s.config_pwaddr_start;
     int slot = 0;
@@ -195,14 +195,14 @@ bool read_code(ReadBuffers& b) {
     std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(landing & 0xFFFF));
     b.optionaddr_temp = text;
 
-    // 2. Extra option requests.
+    // The extra option requests, in the slots after the option read.
     for (const ExtraOptionRequest& e : extra_option_requests(facts.extra_options)) {
         if (!fetch(b, cmd::ReadOption, cmd::OptionData, e.address, fb, landing + 32 * slot, e.sets_flag, e.store, e.clear_first))
             return false;
         ++slot;
     }
 
-    // 3. ROM range.
+    // The ROM range of the model.
     const uint8_t r0 = at(fb, landing);
     const uint8_t r6 = at(fb, int64_t(landing) + 6);
     const uint8_t a2 = at(fb, int64_t(s.config_addr_start) + 2);  // the option area as it stood
@@ -234,7 +234,7 @@ bool read_code(ReadBuffers& b) {
         }
     }
 
-    // 4. ROM read; the image range is cut to the image.
+    // The ROM, block by block; the image range is cut to the image.
     const bool bytes = facts.byte_addressed;
     const int32_t first = std::clamp<int32_t>(b.rom_addr_start, 0, int32_t(kImageSize) - 1);
     const int32_t last = std::clamp<int32_t>(b.rom_addr_end, -1, int32_t(kImageSize) - 1);
@@ -245,7 +245,7 @@ bool read_code(ReadBuffers& b) {
         if (!fetch(b, cmd::ReadCode, cmd::CodeData, device, fb, addr, true)) return false;
     }
 
-    // 5. Extra areas.
+    // The boot-loader or MTP area after the ROM.
     if (const ReadExtraArea& x = facts.extra_area; x.kind != ReadExtraAreaKind::None) {
         if (x.kind == ReadExtraAreaKind::BootLoader) {
             if (r6 & x.r6_bit) {
@@ -266,7 +266,7 @@ bool read_code(ReadBuffers& b) {
         }
     }
 
-    // 6. Option-area rebuild.
+    // The option area rebuilt from the option bytes read.
     rebuild_option_area(fb, landing, s.config_addr_start);
     return true;
 }

@@ -71,5 +71,5 @@ bool read_eeprom_code(ReadBuffers& b);
 std::array<uint8_t, 257> change_array(const Image& file_buf1, const std::array<uint8_t, 257>& file_buf2, int32_t posit,
                                       int32_t option_size);
 
-// The option-area rebuild of the selected model on an image (step 6 of the read).
+// The option-area rebuild of the selected model on an image (the last step of read_code).
 void rebuild_option_area(Image& image, int32_t landing, int32_t config_addr_start);

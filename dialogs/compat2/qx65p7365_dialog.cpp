@@ -45,7 +45,7 @@ Named7365Dialog::Named7365Dialog(const char* class_name, Model model, bool fixed
     auto lvr = pair(QStringLiteral("LVR休眠模式选择位"), "LVR_On", QStringLiteral("0：休眠模式LVR按LVRS位选择"), "LVR_Off",
                     QStringLiteral("1：休眠模式LVR关闭"));
 
-    // 1. the page, with its pin-map block in the parameter page
+    // Option byte 0: the page, with its pin-map block in the parameter page.
     add<StepField>(
         [this] {
             const std::string& t = ws().cw_message;
@@ -59,7 +59,8 @@ Named7365Dialog::Named7365Dialog(const char* class_name, Model model, bool fixed
             ws().cw_message = std::to_string(i + 1);
             for (int k = 0; k < 14; ++k) ws().file_buf[(ws().pin_addr_start + kPinOffsets[k]) & 0xFFFF] = kPinMap[i][k];
         });
-    // 2.
+    // Option bytes 1 and 2: byte 1 fixed, then LVR level, watchdog, system clock,
+    // frequency trim with its calibration window.
     add<StepField>(nullptr, [](EncodeContext& ctx) { ctx.option[1] = 0x25; });
     add<ListField>(slot(&WorkingState::lvrs_message), VLVRS,
                    std::vector<Choice>{{"2.0v", {bits(2, 2, 0, 2)}},
@@ -82,7 +83,7 @@ Named7365Dialog::Named7365Dialog(const char* class_name, Model model, bool fixed
         else
             put_calibration_window(at, 0x045B, 0x0471, 0x0488);
     });
-    // 3.
+    // Option bytes 3, 5 and 6: watchdog time, protection, port read, Schmitt trigger, LVR in sleep.
     add<ListField>(slot(&WorkingState::Fs_message), WDTSelect, indexed(numbers(4), 3, 1, 0, [](int i) { return 3 - i; }),
                    0, 0);
     pair_field(slot(&WorkingState::pw_message), prt, "ON", 0, "OFF", 1, 3, 3, 1);

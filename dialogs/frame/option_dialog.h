@@ -205,7 +205,7 @@ protected:
 
     // ---- hooks
     virtual void show_first() {}                       // start of show, before the slots
-    virtual void show_extra() {}                       // end of show (S5)
+    virtual void show_extra() {}                       // end of show, after the slots
     virtual void encode_extra(EncodeContext&) {}       // after the fields
     virtual void checks(Checks&) {}                    // consistency checks
     virtual bool note_before_prefill() { return true; } // false ends the OK at once

@@ -3,6 +3,7 @@
 // slot texts, and encode-then-decode giving the texts back.
 #include "core/option_slots.h"
 #include "options/option_dispatch.h"
+#include "tests/options/option_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <cstdio>
@@ -62,14 +63,8 @@ struct TripCase {
     std::vector<Field> fields;
 };
 
-class CodecTest : public testing_support::StateTest {
+class CodecTest : public OptionFixture {
 protected:
-    void choose(Model m) {
-        testing_support::select_model(m);
-        ws().file_buf.fill(0xFF);
-        calc_addr();
-        for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)).clear();
-    }
     void put(int32_t base, const char* text) {
         std::vector<int> b = parse_bytes(text);
         for (size_t k = 0; k < b.size(); ++k)

@@ -3,6 +3,7 @@
 // for chosen slot texts, and slot texts decoded back from the image.
 #include "core/option_slots.h"
 #include "options/option_dispatch.h"
+#include "tests/options/option_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <map>
@@ -40,14 +41,8 @@ struct TripCase {
 };
 inline std::ostream& operator<<(std::ostream& os, const TripCase& c) { return os << model_name(c.model); }
 
-class FlashTest : public testing_support::StateTest {
+class FlashTest : public OptionFixture {
 protected:
-    void choose(Model m) {
-        testing_support::select_model(m);
-        ws().file_buf.fill(0xFF);
-        calc_addr();
-        for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)).clear();
-    }
     uint8_t area(int k) const { return ws().file_buf[static_cast<size_t>(ws().config_addr_start + k)]; }
     uint8_t copy(int k) const { return ws().file_buf[static_cast<size_t>(ws().config_pwaddr_start + k)]; }
     uint8_t& area_ref(int k) { return ws().file_buf[static_cast<size_t>(ws().config_addr_start + k)]; }

@@ -23,6 +23,7 @@
 // (complements and copies are taken once every field is in place)
 #include "core/option_slots.h"
 #include "options/option_dispatch.h"
+#include "tests/options/option_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <array>
@@ -140,15 +141,8 @@ inline std::string show_bytes(const std::array<uint8_t, 64>& b, int n) {
     return s;
 }
 
-class GoldenTest : public testing_support::StateTest {
+class GoldenTest : public OptionFixture {
 protected:
-    void choose(Model m) {
-        testing_support::select_model(m);
-        ws().file_buf.fill(0xFF);
-        calc_addr();
-        for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)).clear();
-    }
-
     // The texts chosen: field f at vals[v], the others at vals[0].
     void check(const Row& r, size_t f, size_t v) {
         std::string what = std::string(r.name) + " [" + std::string(model_name(r.model)) + "] ";

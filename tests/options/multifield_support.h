@@ -4,6 +4,7 @@
 // and encode-then-decode of the texts that come back unchanged.
 #include "core/option_slots.h"
 #include "options/option_dispatch.h"
+#include "tests/options/option_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <cctype>
@@ -61,15 +62,8 @@ struct TripCase {
     std::vector<Field> fields;
 };
 
-class Fixture : public testing_support::StateTest {
+class Fixture : public OptionFixture {
 protected:
-    void choose(Model m) {
-        testing_support::select_model(m);
-        ws().file_buf.fill(0xFF);
-        calc_addr();
-        for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)).clear();
-    }
-
     void run_encode(const EncodeCase& c) {
         choose(c.model);
         for (auto [s, t] : c.slots) slot_text(s) = t;
