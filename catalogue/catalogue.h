@@ -2,7 +2,7 @@
 // The chip catalogue: the fixed tree of chip models shown by the chip selection
 // dialog, the package picture of each node, and the option-dialog table that chip
 // selection and the option command use to find the dialog of the selected model
-// (the dialog class and the picture of a chip are in its row of the chip table).
+// (a chip's node, dialog class and picture are in its row of the chip table).
 #include "core/working_state.h"
 
 #include <optional>
