@@ -55,7 +55,7 @@ struct DialogChoice {
 };
 
 // Finds the row whose model's chip-name slot equals chip_message (exact). The option
-// command leaves out VZ62P53, VZ33P89 and VZ33P54.
+// command leaves out the chips whose dialog only chip selection opens.
 DialogChoice dialog_for_chip(Road road, const std::string& chip_message);
 // The road's message for a model without a dialog.
 std::string_view no_dialog_message(Road road);
