@@ -675,13 +675,15 @@ bool TfrmMain::startupBody() {
         white.fill(Qt::white);
         label->setPixmap(white);
         QString path = base + "/image/" + QLatin1String(file);
-        QPixmap pm(path);
-        if (pm.isNull()) {
+        // Read as an image: a pixmap read from a file is also kept in the pixmap
+        // cache, which would hold the unscaled picture for the whole run.
+        QImage im(path);
+        if (im.isNull()) {
             msg::error("找不到文件或无法读取：" + path.toStdString());
             return;
         }
-        if (keepAspect) pm = pm.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        label->setPixmap(pm);
+        if (keepAspect) im = im.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        label->setPixmap(QPixmap::fromImage(std::move(im)));
     };
     picture(Imagevanq1, "torvane1.bmp", true);
     picture(Imagevanq2, "torvane2.bmp", false);

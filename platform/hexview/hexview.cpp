@@ -40,16 +40,31 @@ bool uniform(const uint8_t* data, size_t length) {
 
 void HexViewBase::setData(const uint8_t* data, size_t length) {
     // Cleared images (every byte 0xFF) are loaded into several views at once,
-    // mostly views on pages that are not shown. Such content is kept as its byte
-    // value and length; its bytes are made when first handed out or edited.
-    if (length > 0 && uniform(data, length)) {
-        data_ = QByteArray();
-        fillLength_ = int(length);
-        fillByte_ = data[0];
-    } else {
-        data_ = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
-        fillLength_ = 0;
+    // mostly views on pages that are not shown, and a small chip's image is
+    // cleared but for a few blocks. Blocks of one byte value keep that value only;
+    // the content is made whole when first handed out or edited.
+    data_ = QByteArray();
+    blocks_.clear();
+    pendingLength_ = 0;
+    bool anyUniform = false;
+    for (size_t at = 0; at < length; at += kBlockSize) {
+        const size_t n = std::min(length - at, size_t(kBlockSize));
+        Block b;
+        if (uniform(data + at, n)) {
+            b.fill = data[at];
+            anyUniform = true;
+        } else {
+            b.bytes = QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(n));
+        }
+        blocks_.push_back(std::move(b));
     }
+    if (anyUniform) {
+        pendingLength_ = int(length);
+    } else {
+        blocks_.clear();
+        data_ = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
+    }
+    blocks_.shrink_to_fit();
     cursor_ = std::clamp(cursor_, 0, std::max(0, dataSize() - 1));
     contentReplaced();
     updateScrollBars();
@@ -57,14 +72,32 @@ void HexViewBase::setData(const uint8_t* data, size_t length) {
 }
 
 void HexViewBase::materialize() const {
-    if (fillLength_ == 0) return;
-    // Views made to hold the same cleared block share one copy of it; a view that
-    // is edited gets its own copy at its first change (QByteArray copies on write).
-    static QByteArray lastUniform;
-    if (lastUniform.size() != qsizetype(fillLength_) || uint8_t(lastUniform.at(0)) != fillByte_)
-        lastUniform = QByteArray(qsizetype(fillLength_), char(fillByte_));
-    data_ = lastUniform;
-    fillLength_ = 0;
+    if (pendingLength_ == 0) return;
+    const bool oneValue = std::all_of(blocks_.begin(), blocks_.end(), [this](const Block& b) {
+        return b.bytes.isEmpty() && b.fill == blocks_.front().fill;
+    });
+    if (oneValue) {
+        // Views made to hold the same cleared block share one copy of it; a view
+        // that is edited gets its own copy at its first change (QByteArray copies
+        // on write).
+        static QByteArray lastUniform;
+        const uint8_t fill = blocks_.front().fill;
+        if (lastUniform.size() != qsizetype(pendingLength_) || uint8_t(lastUniform.at(0)) != fill)
+            lastUniform = QByteArray(qsizetype(pendingLength_), char(fill));
+        data_ = lastUniform;
+    } else {
+        data_ = QByteArray(qsizetype(pendingLength_), Qt::Uninitialized);
+        char* out = data_.data();
+        for (size_t i = 0; i < blocks_.size(); ++i) {
+            const int at = int(i) * kBlockSize;
+            const int n = std::min(kBlockSize, pendingLength_ - at);
+            if (blocks_[i].bytes.isEmpty()) std::fill_n(out + at, n, char(blocks_[i].fill));
+            else std::copy_n(blocks_[i].bytes.constData(), n, out + at);
+        }
+    }
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    pendingLength_ = 0;
 }
 
 void HexViewBase::setData(const QByteArray& data) {

@@ -31,7 +31,7 @@ public:
         materialize();
         return data_;
     }
-    int dataSize() const { return fillLength_ > 0 ? fillLength_ : int(data_.size()); }
+    int dataSize() const { return pendingLength_ > 0 ? pendingLength_ : int(data_.size()); }
     int rowCount() const;
 
     // Whole content as hexadecimal text, two upper-case digits a byte.
@@ -69,19 +69,27 @@ protected:
     void updateScrollBars();
     void ensureCursorVisible();
 
-    // Byte at offset (0 <= offset < dataSize()), without making the content's copy.
+    // Byte at offset (0 <= offset < dataSize()), without making the content whole.
     uint8_t byteAt(int offset) const {
-        return fillLength_ > 0 ? fillByte_ : static_cast<uint8_t>(data_.at(offset));
+        if (pendingLength_ == 0) return static_cast<uint8_t>(data_.at(offset));
+        const Block& b = blocks_[size_t(offset / kBlockSize)];
+        return b.bytes.isEmpty() ? b.fill : static_cast<uint8_t>(b.bytes.at(offset % kBlockSize));
     }
-    // Makes data_ hold the content (before it is handed out or written).
+    // Makes data_ hold the whole content (before it is handed out or written).
     void materialize() const;
 
-    // The content: data_, or, for content that is one byte value throughout,
-    // fillLength_ bytes of fillByte_ with data_ left empty until it is needed, so
-    // a cleared view that is never shown or edited holds no copy.
+    // The content is data_, or, until it is first handed out or edited, blocks of
+    // kBlockSize bytes (pendingLength_ in all) where a block of one byte value
+    // throughout keeps only that value: a cleared image, or the mostly cleared
+    // image of a small chip, holds no copy of its cleared parts.
+    static constexpr int kBlockSize = 4096;
+    struct Block {
+        QByteArray bytes;  // empty: kBlockSize (or the rest of the content) bytes of fill
+        uint8_t fill = 0;
+    };
     mutable QByteArray data_;
-    mutable int fillLength_ = 0;
-    uint8_t fillByte_ = 0;
+    mutable std::vector<Block> blocks_;
+    mutable int pendingLength_ = 0;
     int cursor_ = 0;        // byte offset
     bool lowNibble_ = false; // cursor on the second digit of its byte
 

@@ -123,8 +123,9 @@ TEST(HexView, ClearedContentShowsAndEditsLikeTheSameBytes) {
     for (uint8_t fill : {uint8_t(0xFF), uint8_t(0x00), uint8_t(0x41)}) {
         SCOPED_TRACE(int(fill));
         auto cleared = bytes(4096, fill);
+        // The same on the rows shown; every 4 KiB block differs in its last byte.
         auto same_top = cleared;
-        same_top.back() = uint8_t(fill ^ 0x5A);  // differs on the last row only
+        for (size_t i = 4095; i < same_top.size(); i += 4096) same_top[i] = uint8_t(fill ^ 0x5A);
         HexEditor lazy, plain;
         lazy.setData(cleared.data(), cleared.size());
         plain.setData(same_top.data(), same_top.size());
@@ -146,6 +147,37 @@ TEST(HexView, ClearedContentShowsAndEditsLikeTheSameBytes) {
         lazy.undo();
         EXPECT_FALSE(lazy.modified());
         EXPECT_EQ(lazy.data(), QByteArray(4096, char(fill)));
+    }
+}
+
+// A mostly cleared image (a small chip's code in a 64 KiB image, an odd length)
+// reads back byte for byte, before and after an edit.
+TEST(HexView, MostlyClearedImageReadsBackByteForByte) {
+    struct Case {
+        size_t length;
+        size_t from, to;  // the bytes that count up from 0
+    };
+    for (Case c : {Case{65536, 0x0FF0, 0x1234}, Case{65535, 0, 16}, Case{5000, 4090, 5000}, Case{100, 3, 4}}) {
+        SCOPED_TRACE(c.length);
+        auto image = bytes(c.length, 0xFF);
+        for (size_t i = c.from; i < c.to; ++i) image[i] = uint8_t(i - c.from);
+        const QByteArray expect(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+        HexEditor view;
+        view.setData(image.data(), image.size());
+        EXPECT_EQ(view.dataSize(), int(c.length));
+        QString hex;
+        for (uint8_t b : image) hex += QString::asprintf("%02X", b);
+        EXPECT_EQ(view.asHexText(), hex);
+        EXPECT_EQ(view.data(), expect);
+
+        HexEditor edited;
+        edited.setData(image.data(), image.size());
+        edited.setByte(int(c.to) - 1, 0xA5);
+        QByteArray changed = expect;
+        changed[qsizetype(c.to) - 1] = char(0xA5);
+        EXPECT_EQ(edited.data(), changed);
+        edited.undo();
+        EXPECT_EQ(edited.data(), expect);
     }
 }
 
