@@ -2,7 +2,7 @@
 // The chip catalogue: the fixed tree of chip models shown by the chip selection
 // dialog, the package picture of each node, and the option-dialog table that chip
 // selection and the option command use to find the dialog of the selected model
-// (the dialog class and the picture of a chip are in its row of the chip table).
+// (a chip's node, dialog class and picture are in its row of the chip table).
 #include "core/working_state.h"
 
 #include <optional>
@@ -55,7 +55,7 @@ struct DialogChoice {
 };
 
 // Finds the row whose model's chip-name slot equals chip_message (exact). The option
-// command leaves out VZ62P53, VZ33P89 and VZ33P54.
+// command leaves out the chips whose dialog only chip selection opens.
 DialogChoice dialog_for_chip(Road road, const std::string& chip_message);
 // The road's message for a model without a dialog.
 std::string_view no_dialog_message(Road road);

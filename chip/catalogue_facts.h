@@ -1,6 +1,7 @@
 #pragma once
-// Where a chip meets the catalogue: the option dialog that opens for it and the
+// Where a chip sits in the catalogue, the option dialog that opens for it and the
 // package picture that the chip selection dialog shows for its node.
+#include <cstdint>
 #include <string_view>
 
 #include "chip/model.h"
@@ -9,6 +10,9 @@
 inline constexpr std::string_view kDefaultPackagePicture = "\\image\\pp.bmp";
 
 struct CatalogueFacts {
+    // Absolute index of the chip's node in the catalogue tree (display order, the
+    // category nodes counted); -1 for a chip without a node.
+    int16_t node = -1;
     // Option dialog class opened for the chip, "TfrmEncryption" for the password lock,
     // empty for none.
     std::string_view dialog;

@@ -1,6 +1,6 @@
 #pragma once
-// QXA305 option dialog: the QX66P887 rows, the trim and reference settings and the
-// eight bad-point words.
+// QXA305 option dialog: the shared rows of Page8100Dialog, the trim and reference
+// settings and the eight bad-point words.
 #include "dialogs/compat/page_8100.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-// QX65P7325 option dialog: compatibility boxes for QX65P7575, QX65P7505 and QX65P7545.
+// QX65P7325 option dialog: the switch form with all three compatibility boxes.
 #include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7325 : public optdlg::SwitchDialog {

@@ -1,5 +1,5 @@
 #pragma once
-// QX65P7395 option dialog: compatibility boxes for QX65P7575 and QX65P7545.
+// QX65P7395 option dialog: the switch form with the first and third compatibility boxes.
 #include "dialogs/compat2/switch.h"
 
 class TfrmCfgQX65P7395 : public optdlg::SwitchDialog {

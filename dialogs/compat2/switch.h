@@ -1,7 +1,7 @@
 #pragma once
-// The compatibility-switch dialogs (QX65P7395, QX65P7325 with QX65P7305, QX65P7358,
-// QX65P7685): numbered lock and page slots, item lists that write "n" for their n-th
-// entry, and, in the first three, the compatibility boxes that switch the chip into the
+// The compatibility-switch dialogs (four layouts, SwitchModel, for five dialogs of
+// this folder): numbered lock and page slots, item lists that write "n" for their n-th
+// entry, and, in the first three layouts, the compatibility boxes that switch the chip into the
 // mode of an older model and show that mode's controls.
 #include "dialogs/compat2/compat2.h"
 
@@ -32,7 +32,8 @@ class SwitchDialog : public Compat2Dialog {
 public:
     SwitchDialog(const char* class_name, Model model, SwitchModel kind);
 
-    // The mode the boxes choose: 0 own, 1 QX65P7575, 2 QX65P7505, 3 QX65P7545.
+    // The mode the boxes choose: 0 own, 1 to 3 that of Checkbox_7575, Checkbox_7505,
+    // Checkbox_7545 (each box names its older model).
     int mode() const;
 
     QComboBox *VLVRS = nullptr, *WDTT = nullptr, *HIRCFS = nullptr, *HIRCDS = nullptr, *OSCM = nullptr,

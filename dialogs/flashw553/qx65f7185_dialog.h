@@ -1,5 +1,5 @@
 #pragma once
-// QX65F7185 option dialog, on the W553 form with the controls and texts of QX1489.
+// QX65F7185 option dialog, on the shared form FormW553 with four LVR items.
 #include "dialogs/flashw553/form_w553.h"
 
 class TfrmCfgQX65F7185 : public optdlg::w553::FormW553 {

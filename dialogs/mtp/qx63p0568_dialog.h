@@ -1,5 +1,5 @@
 #pragma once
-// QX63P0568 option dialog: the QX3088 form with an RTC clock source.
+// QX63P0568 option dialog: Form3088 with an RTC clock source.
 #include "dialogs/mtp/qx3088_dialog.h"
 
 class TfrmCfgQX63P0568 : public optdlg::Form3088 {
