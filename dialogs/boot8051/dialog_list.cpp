@@ -37,7 +37,7 @@ public:
 };
 TFrmCfgQX28F4829* FrmCfgQX28F4829 = nullptr;
 
-TFrmCfgQX28F4829::TFrmCfgQX28F4829() : Form0549("TFrmCfgQX28F4829", Model::QX28F4829, Kind::QX28F4829) {}
+TFrmCfgQX28F4829::TFrmCfgQX28F4829() : Form0549("TFrmCfgQX28F4829", Model::QX28F4829, Kind::FieldCaptions) {}
 
 // QX9559 option dialog on the QX28F0549 form.
 class TFrmCfgQX9559 : public optdlg::Form0549 {
@@ -46,7 +46,7 @@ public:
 };
 TFrmCfgQX9559* FrmCfgQX9559 = nullptr;
 
-TFrmCfgQX9559::TFrmCfgQX9559() : Form0549("TFrmCfgQX9559", Model::QX9559, Kind::QX9559) {}
+TFrmCfgQX9559::TFrmCfgQX9559() : Form0549("TFrmCfgQX9559", Model::QX9559, Kind::OtherLvrList) {}
 
 namespace optdlg {
 

@@ -7,7 +7,9 @@ namespace optdlg {
 
 class Form0549 : public BootForm {
 public:
-    enum class Kind { QX28F0549, QX9559, QX28F4829 };
+    // FieldCaptions: own slots, written field by field, captions led by the field name,
+    // shown from first characters.
+    enum class Kind { Standard, OtherLvrList, FieldCaptions };
     Form0549(const char* class_name, Model model, Kind kind);
     QComboBox *LVROPT, *OSPEEDS, *LVRDFSEL, *LVRAFEN, *SC[4], *SCBL0;
     Buttons CLREN, WDTM, LVRSLP, BOOTS, OCDSEL, OCDEN, BLSIZE;

@@ -45,7 +45,7 @@ public:
 };
 TFrmCfgQX63F0508* FrmCfgQX63F0508 = nullptr;
 
-TFrmCfgQX63F0508::TFrmCfgQX63F0508() : Form0696("TFrmCfgQX63F0508", {Model::QX63F0508}, Kind::QX63F0508) {}
+TFrmCfgQX63F0508::TFrmCfgQX63F0508() : Form0696("TFrmCfgQX63F0508", {Model::QX63F0508}, Kind::CodedLvr) {}
 
 // QX63F0573B option dialog, on the QX63F0513 form.
 class TfrmCfgQX63F0573B : public optdlg::Form0513 {
@@ -112,7 +112,7 @@ public:
 TFrmCfgQX63F0833* FrmCfgQX63F0833 = nullptr;
 
 TFrmCfgQX63F0833::TFrmCfgQX63F0833()
-    : Form0696("TFrmCfgQX63F0833", {Model::QX63F0833, Model::QX1151, Model::QX1185}, Kind::QX63F0833) {}
+    : Form0696("TFrmCfgQX63F0833", {Model::QX63F0833, Model::QX1151, Model::QX1185}, Kind::Lvr2V3) {}
 
 namespace optdlg {
 

@@ -14,7 +14,7 @@ public:
 };
 TFrmCfgQR28F4356* FrmCfgQR28F4356 = nullptr;
 
-TFrmCfgQR28F4356::TFrmCfgQR28F4356() : Form4839("TFrmCfgQR28F4356", Model::QR28F4356, Kind::QR28F4356) {}
+TFrmCfgQR28F4356::TFrmCfgQR28F4356() : Form4839("TFrmCfgQR28F4356", Model::QR28F4356, Kind::OcdNarrow) {}
 
 // QX28F0519 option dialog on the QX28F4839 form.
 class TFrmCfgQX28F0519 : public optdlg::Form4839 {
@@ -23,7 +23,7 @@ public:
 };
 TFrmCfgQX28F0519* FrmCfgQX28F0519 = nullptr;
 
-TFrmCfgQX28F0519::TFrmCfgQX28F0519() : Form4839("TFrmCfgQX28F0519", Model::QX28F0519, Kind::QX28F0519) {}
+TFrmCfgQX28F0519::TFrmCfgQX28F0519() : Form4839("TFrmCfgQX28F0519", Model::QX28F0519, Kind::IicOcd) {}
 
 // QX28F0559 option dialog on the QX28F4839 form.
 class TFrmCfgQX28F0559 : public optdlg::Form4839 {
@@ -32,7 +32,7 @@ public:
 };
 TFrmCfgQX28F0559* FrmCfgQX28F0559 = nullptr;
 
-TFrmCfgQX28F0559::TFrmCfgQX28F0559() : Form4839("TFrmCfgQX28F0559", Model::QX28F0559, Kind::QX28F0559) {}
+TFrmCfgQX28F0559::TFrmCfgQX28F0559() : Form4839("TFrmCfgQX28F0559", Model::QX28F0559, Kind::Ocd) {}
 
 // QX28F4869 option dialog on the QX28F4839 form.
 class TFrmCfgQX28F4869 : public optdlg::Form4839 {
@@ -41,7 +41,7 @@ public:
 };
 TFrmCfgQX28F4869* FrmCfgQX28F4869 = nullptr;
 
-TFrmCfgQX28F4869::TFrmCfgQX28F4869() : Form4839("TFrmCfgQX28F4869", Model::QX28F4869, Kind::QX28F4869) {}
+TFrmCfgQX28F4869::TFrmCfgQX28F4869() : Form4839("TFrmCfgQX28F4869", Model::QX28F4869, Kind::Iic) {}
 
 namespace optdlg {
 

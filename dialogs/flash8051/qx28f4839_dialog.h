@@ -10,7 +10,9 @@
 namespace optdlg {
 class Form4839 : public OptionDialog {
 public:
-    enum class Kind { QX28F4839, QX28F4869, QX28F0559, QX28F0519, QR28F4356 };
+    // The layouts: IIC pin group kept but hidden, or shown; OCD groups instead of the IIC
+    // group, beside it, or with the shorter clock and LVR lists and no checks.
+    enum class Kind { HiddenIic, Iic, Ocd, IicOcd, OcdNarrow };
     Form4839(const char* class_name, Model model, Kind kind);
     QComboBox *MTP_MODE, *FHS, *BORS, *IAP_PR[4];
     QRadioButton *LEXTEN_0, *LEXTEN_1, *FMOD_0, *FMOD_1, *IICPINS_00, *IICPINS_01, *IICPINS_10, *WDTM_00, *WDTM_01,

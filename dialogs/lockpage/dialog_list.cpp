@@ -27,7 +27,7 @@ public:
 };
 TfrmCfgQX1122B* frmCfgQX1122B = nullptr;
 
-TfrmCfgQX1122B::TfrmCfgQX1122B() : Form7345B("TfrmCfgQX1122B", Model::QX1122B, QX1122B) {}
+TfrmCfgQX1122B::TfrmCfgQX1122B() : Form7345B("TfrmCfgQX1122B", Model::QX1122B, Lirc40K) {}
 
 class TfrmCfgQX1124 : public optdlg::Form4898 {
 public:
@@ -73,7 +73,7 @@ protected:
 };
 TfrmCfgW550* frmCfgW550 = nullptr;
 
-TfrmCfgW550::TfrmCfgW550() : Form7345B("TfrmCfgW550", Model::W550, W550) {}
+TfrmCfgW550::TfrmCfgW550() : Form7345B("TfrmCfgW550", Model::W550, Trims) {}
 
 class TfrmCfgQX1193 : public optdlg::Form1184 {
 public:

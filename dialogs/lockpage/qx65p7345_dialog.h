@@ -6,7 +6,9 @@
 namespace optdlg {
 class Form7345 : public lockpage::LateLockDialog {
 public:
-    enum Variant { QX65P7345, QX65P7315, QX65P4875 };
+    // List items led by their bits; items without them (and the designed position); the
+    // SPDS drive bits.
+    enum Variant { BitPrefixed, PlainItems, SpdsDrive };
     QRadioButton *OSCM_0, *OSCM_1;
     QComboBox *HIRCDS, *WDTT, *VLVRS = nullptr;
 protected:

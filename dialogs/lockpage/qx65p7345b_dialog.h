@@ -5,7 +5,9 @@
 namespace optdlg {
 class Form7345B : public lockpage::LateLockDialog {
 public:
-    enum Variant { QX65P7345B, QX1122B, W550 };
+    // Standard (CO4 held fixed); the 40K/80K LIRC and its WDT times; the trims and
+    // bad-point words shown and written.
+    enum Variant { Standard, Lirc40K, Trims };
     QComboBox *LVRVS, *OSCM, *HIRCDS;
 protected:
     Form7345B(const char* class_name, Model model, Variant variant);
