@@ -5,7 +5,6 @@
 #include "dialogs/combo/qx63p0285_dialog.h"
 #include "dialogs/combo/qx63p38_dialog.h"
 #include "dialogs/combo/qx63p438_dialog.h"
-#include "dialogs/combo/qx63p738_dialog.h"
 #include "dialogs/combo/qx63p79_dialog.h"
 #include "dialogs/combo/qx65p58_dialog.h"
 #include "dialogs/combo/qx66p04_dialog.h"
@@ -14,6 +13,15 @@
 #include "dialogs/combo/qx66p19_dialog.h"
 #include "dialogs/combo/qx68p88_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
+
+// QX63P738 option dialog: the QX63P438 dialog with an empty last clock item.
+class TFrmCfgQX63P738 : public optdlg::combo::Qx63p438Dialog {
+public:
+    TFrmCfgQX63P738();
+};
+TFrmCfgQX63P738* FrmCfgQX63P738 = nullptr;
+
+TFrmCfgQX63P738::TFrmCfgQX63P738() : Qx63p438Dialog("TFrmCfgQX63P738", Model::QX63P738, true) {}
 
 namespace optdlg {
 

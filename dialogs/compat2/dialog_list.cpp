@@ -3,15 +3,46 @@
 #include "dialogs/compat2/qx1153_dialog.h"
 #include "dialogs/compat2/qx65p7365_dialog.h"
 #include "dialogs/compat2/qx65p7505_dialog.h"
-#include "dialogs/compat2/qx65p7305_dialog.h"
-#include "dialogs/compat2/qx65p7325_dialog.h"
-#include "dialogs/compat2/qx65p7358_dialog.h"
-#include "dialogs/compat2/qx65p7395_dialog.h"
-#include "dialogs/compat2/qx65p7685_dialog.h"
 #include "dialogs/compat2/qx65p7545_dialog.h"
 #include "dialogs/compat2/qx65p7575_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
+#include "dialogs/compat2/switch.h"
 
+
+// QX65P7305 option dialog: the QX65P7325 dialog under its own name.
+class TfrmCfgQX65P7305 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7305() : SwitchDialog("TfrmCfgQX65P7305", Model::QX65P7305, optdlg::SwitchModel::QX65P7325) {}
+};
+TfrmCfgQX65P7305* frmCfgQX65P7305 = nullptr;
+
+// QX65P7325 option dialog: the switch form with all three compatibility boxes.
+class TfrmCfgQX65P7325 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7325() : SwitchDialog("TfrmCfgQX65P7325", Model::QX65P7325, optdlg::SwitchModel::QX65P7325) {}
+};
+TfrmCfgQX65P7325* frmCfgQX65P7325 = nullptr;
+
+// QX65P7358 option dialog: page, oscillator and CPU clock settings without compatibility modes.
+class TfrmCfgQX65P7358 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7358() : SwitchDialog("TfrmCfgQX65P7358", Model::QX65P7358, optdlg::SwitchModel::QX65P7358) {}
+};
+TfrmCfgQX65P7358* frmCfgQX65P7358 = nullptr;
+
+// QX65P7395 option dialog: the switch form with the first and third compatibility boxes.
+class TfrmCfgQX65P7395 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7395() : SwitchDialog("TfrmCfgQX65P7395", Model::QX65P7395, optdlg::SwitchModel::QX65P7395) {}
+};
+TfrmCfgQX65P7395* frmCfgQX65P7395 = nullptr;
+
+// QX65P7685 option dialog: drive strengths and internal clock modes; its compatibility boxes stay hidden.
+class TfrmCfgQX65P7685 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7685() : SwitchDialog("TfrmCfgQX65P7685", Model::QX65P7685, optdlg::SwitchModel::QX65P7685) {}
+};
+TfrmCfgQX65P7685* frmCfgQX65P7685 = nullptr;
 
 namespace optdlg {
 

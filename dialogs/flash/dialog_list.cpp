@@ -1,26 +1,118 @@
 // Flash option dialogs with a programming-target block (QX63F05xx/06xx/08xx
 // sets, QX1121B, QX1159B, QX1171, QX1176, QX63F7138).
 #include "dialogs/frame/dialog_registry.h"
-#include "dialogs/flash/qx63f0508_dialog.h"
-#include "dialogs/flash/qx63f0543_dialog.h"
 #include "dialogs/flash/qx63f0573_dialog.h"
 #include "dialogs/flash/qx63f0696_dialog.h"
-#include "dialogs/flash/qx63f0833_dialog.h"
 #include "dialogs/flash/qx63f0863_dialog.h"
-#include "dialogs/flash/qx1121b_dialog.h"
-#include "dialogs/flash/qx1159b_dialog.h"
-#include "dialogs/flash/qx1171_dialog.h"
 #include "dialogs/flash/qx1176_dialog.h"
 #include "dialogs/flash/qx63f0506_dialog.h"
 #include "dialogs/flash/qx63f0513_dialog.h"
 #include "dialogs/flash/qx63f0526_dialog.h"
-#include "dialogs/flash/qx63f0573b_dialog.h"
-#include "dialogs/flash/qx63f0578b_dialog.h"
 #include "dialogs/flash/qx63f0673_dialog.h"
-#include "dialogs/flash/qx63f0673b_dialog.h"
 #include "dialogs/flash/qx63f0678_dialog.h"
-#include "dialogs/flash/qx63f0678b_dialog.h"
-#include "dialogs/flash/qx63f7138_dialog.h"
+
+// QX1121B option dialog, on the QX63F0513 form.
+class TfrmCfgQX1121B : public optdlg::Form0513 {
+public:
+    TfrmCfgQX1121B();
+};
+TfrmCfgQX1121B* frmCfgQX1121B = nullptr;
+
+TfrmCfgQX1121B::TfrmCfgQX1121B() : Form0513("TfrmCfgQX1121B", Model::QX1121B) {}
+
+// QX1159B option dialog, on the QX63F0506 form.
+class TfrmCfgQX1159B : public optdlg::Form0506 {
+public:
+    TfrmCfgQX1159B();
+};
+TfrmCfgQX1159B* frmCfgQX1159B = nullptr;
+
+TfrmCfgQX1159B::TfrmCfgQX1159B() : Form0506("TfrmCfgQX1159B", Model::QX1159B) {}
+
+// QX1171 option dialog, on the QX63F0513 form.
+class TfrmCfgQX1171 : public optdlg::Form0513 {
+public:
+    TfrmCfgQX1171();
+};
+TfrmCfgQX1171* frmCfgQX1171 = nullptr;
+
+TfrmCfgQX1171::TfrmCfgQX1171() : Form0513("TfrmCfgQX1171", Model::QX1171) {}
+
+// QX63F0508 option dialog, on the QX63F0696 form.
+class TFrmCfgQX63F0508 : public optdlg::Form0696 {
+public:
+    TFrmCfgQX63F0508();
+};
+TFrmCfgQX63F0508* FrmCfgQX63F0508 = nullptr;
+
+TFrmCfgQX63F0508::TFrmCfgQX63F0508() : Form0696("TFrmCfgQX63F0508", {Model::QX63F0508}, Kind::QX63F0508) {}
+
+// QX63F0573B option dialog, on the QX63F0513 form.
+class TfrmCfgQX63F0573B : public optdlg::Form0513 {
+public:
+    TfrmCfgQX63F0573B();
+};
+TfrmCfgQX63F0573B* frmCfgQX63F0573B = nullptr;
+
+TfrmCfgQX63F0573B::TfrmCfgQX63F0573B() : Form0513("TfrmCfgQX63F0573B", Model::QX63F0573B) {}
+
+// QX63F0578B option dialog, on the QX63F0513 form.
+class TfrmCfgQX63F0578B : public optdlg::Form0513 {
+public:
+    TfrmCfgQX63F0578B();
+};
+TfrmCfgQX63F0578B* frmCfgQX63F0578B = nullptr;
+
+TfrmCfgQX63F0578B::TfrmCfgQX63F0578B() : Form0513("TfrmCfgQX63F0578B", Model::QX63F0578B) {}
+
+// QX63F0673B option dialog, on the QX63F0673 form.
+class TfrmCfgQX63F0673B : public optdlg::Form0673 {
+public:
+    TfrmCfgQX63F0673B();
+};
+TfrmCfgQX63F0673B* frmCfgQX63F0673B = nullptr;
+
+TfrmCfgQX63F0673B::TfrmCfgQX63F0673B() : Form0673("TfrmCfgQX63F0673B", Model::QX63F0673B) {}
+
+// QX63F0678B option dialog, on the QX63F0678 form.
+class TfrmCfgQX63F0678B : public optdlg::Form0678 {
+public:
+    TfrmCfgQX63F0678B();
+};
+TfrmCfgQX63F0678B* frmCfgQX63F0678B = nullptr;
+
+TfrmCfgQX63F0678B::TfrmCfgQX63F0678B() : Form0678("TfrmCfgQX63F0678B", {Model::QX63F0678B}) {}
+
+// QX63F7138 option dialog, on the QX63F0678 form.
+class TfrmCfgQX63F7138 : public optdlg::Form0678 {
+public:
+    TfrmCfgQX63F7138();
+};
+TfrmCfgQX63F7138* frmCfgQX63F7138 = nullptr;
+
+TfrmCfgQX63F7138::TfrmCfgQX63F7138() : Form0678("TfrmCfgQX63F7138", {Model::QX63F7138}) {}
+
+// QX63F0543 option dialog (also QX1121), on the QX63F0573 form; its oscillator list
+// starts on the first item.
+class TfrmCfgQX63F0543 : public optdlg::Form0573 {
+public:
+    TfrmCfgQX63F0543();
+};
+TfrmCfgQX63F0543* frmCfgQX63F0543 = nullptr;
+
+TfrmCfgQX63F0543::TfrmCfgQX63F0543() : Form0573("TfrmCfgQX63F0543", {Model::QX63F0543, Model::QX1121}, 0) {
+    policy_.caption_name = optdlg::CaptionName::Selected;
+}
+
+// QX63F0833 option dialog (also QX1151 and QX1185), on the QX63F0696 form.
+class TFrmCfgQX63F0833 : public optdlg::Form0696 {
+public:
+    TFrmCfgQX63F0833();
+};
+TFrmCfgQX63F0833* FrmCfgQX63F0833 = nullptr;
+
+TFrmCfgQX63F0833::TFrmCfgQX63F0833()
+    : Form0696("TFrmCfgQX63F0833", {Model::QX63F0833, Model::QX1151, Model::QX1185}, Kind::QX63F0833) {}
 
 namespace optdlg {
 
