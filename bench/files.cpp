@@ -25,7 +25,7 @@ void setup(Model m) {
 // plain road.
 Model plain_model() {
     for (const Chip& c : chip_table())
-        if (!c.files.word_records && !c.files.zero_blank && !c.files.mtp_window) return c.model;
+        if (!c.files.word_records && !c.files.zero_blank && !c.memory.has_mtp_area()) return c.model;
     return Model{};
 }
 
@@ -97,15 +97,38 @@ void BM_WriteFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFile)->Arg(S19)->Arg(HEX)->Arg(BIN)->Unit(benchmark::kMicrosecond);
 
-// Largest ROM of each check kind: CRC high byte first (QX28F0542, 0x7FFF), CRC
-// high byte masked (QX65P7358, 0x0FFF), CRC low byte first (QX28F0939, 0x47FF),
-// and the byte sums (QX66P887, 0x7FFF; QX63F0696, 0x3FFF).
-void BM_AcountChecksum(benchmark::State& state) {
-    const Model models[] = {Model::QX28F0542, Model::QX65P7358, Model::QX28F0939, Model::QX66P887, Model::QX63F0696};
-    const Model m = models[state.range(0)];
+// The image of model m with the option bytes of variant 0: the large ROM.
+void setup_large_rom(Model m) {
     setup(m);
-    ws().file_buf[ws().config_pwaddr_start] = 0x00;  // variant 0: the large ROM
+    ws().file_buf[ws().config_pwaddr_start] = 0x00;
     ws().file_buf[ws().config_addr_start + 6] = 0x00;
+}
+
+// The model of a check form with the largest ROM of variant 0, among the models
+// whose ROM range the table gives (not the parameter page); the first in model
+// order of equals.
+Model largest_rom(CheckForm form) {
+    Model best{};
+    int64_t best_end = -1;
+    for (const Chip& c : chip_table()) {
+        if (c.checks.form != form || c.checks.range == RangeRule::FromPage) continue;
+        setup_large_rom(c.model);
+        acount_checksum();
+        if (ws().rom_addr_end > best_end) {
+            best_end = ws().rom_addr_end;
+            best = c.model;
+        }
+    }
+    return best;
+}
+
+// Largest ROM of each check kind: CRC high byte first, CRC high byte masked, CRC
+// low byte first, and the byte sums (not stored and stored).
+void BM_AcountChecksum(benchmark::State& state) {
+    const CheckForm forms[] = {CheckForm::CrcHighFirst, CheckForm::CrcHighMasked, CheckForm::CrcLowFirst,
+                               CheckForm::ByteSum, CheckForm::ByteSumStored};
+    const Model m = largest_rom(forms[state.range(0)]);
+    setup_large_rom(m);
     for (auto _ : state) {
         acount_checksum();
         benchmark::DoNotOptimize(ws().crc_value);

@@ -2,14 +2,22 @@
 // against the simulator with no latency: the program's own cost per request,
 // and the rebuild with check values, option decoding and panel.
 #include "bench/bench_support.h"
+#include "chip/chip.h"
 #include "link/read_command.h"
 #include "sim/sim_read.h"
 
 namespace {
 
+// The first 8051-type flash model with a fixed ROM of 32 KiB (0..0x7FFF, byte-addressed).
+Model flash_32k_model() {
+    for (const Chip& c : chip_table())
+        if (c.memory.flash_8051 && c.checks.range == RangeRule::Fixed && c.checks.ends[0] == 0x7FFF) return c.model;
+    return Model{};
+}
+
 void BM_ReadBack32K(benchmark::State& state) {
     bench_support::Quiet quiet;
-    bench_support::prepare_state(Model::QX28F0542);  // ROM 0..0x7FFF byte-addressed, EEPROM 0x7FF
+    bench_support::prepare_state(flash_32k_model());
 
     bench_support::SimLink sim;
     auto& programmer = sim.programmer;

@@ -1,7 +1,8 @@
 #pragma once
 // The chip catalogue: the fixed tree of chip models shown by the chip selection
 // dialog, the package picture of each node, and the option-dialog table that chip
-// selection and the option command use to find the dialog of the selected model.
+// selection and the option command use to find the dialog of the selected model
+// (the dialog class and the picture of a chip are in its row of the chip table).
 #include "core/working_state.h"
 
 #include <optional>
@@ -17,11 +18,12 @@ constexpr int kCategoryCount = 10;
 
 // One row of the option-dialog table. Rows 0..165 are the tree nodes in display
 // order (category rows have no model); four rows for models without a node follow.
+// The dialog that a row opens is its model's (dialog_of).
 struct Row {
     std::string_view caption;     // category caption (UTF-8); empty for a chip row
     int caption_id;               // string-table id of the caption
     Model model;                  // Model::Count for a category row
-    std::string_view dialog;      // option dialog class, "TfrmEncryption" for the lock, empty for none
+    std::string_view picture{};   // a category node's own picture; empty: the default
 };
 constexpr int kRowCount = 170;
 const Row& row(int index);  // 0 <= index < kRowCount
@@ -58,7 +60,8 @@ DialogChoice dialog_for_chip(Road road, const std::string& chip_message);
 // The road's message for a model without a dialog.
 std::string_view no_dialog_message(Road road);
 
-// Option dialog class of a model on the chip-selection road (empty for none).
+// Option dialog class of a model on the chip-selection road (empty for none and for
+// Model::Count).
 std::string_view dialog_of(Model m);
 
 inline constexpr std::string_view kNotOpened = "尚未打开程序";

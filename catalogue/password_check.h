@@ -1,5 +1,5 @@
 #pragma once
-// Password test of the customer-specific chip QX4589. The password is never kept
+// Password test of the customer-specific chip's lock. The password is never kept
 // in clear: the settings file may hold a salted SHA-256 record under
 // [ENCRYPTION] PASSWORD_HASH ("<salt hex>:<hash hex>"); without one, the record of
 // the built-in password applies.

@@ -59,7 +59,6 @@ struct FileFacts {
     ByteRun s19_blank;          // bytes set to 0xFF before an S-record file is read
     bool word_records = false;  // S-record data read as 16-bit program words
     ReservedWords reserved_words = ReservedWords::None;
-    bool mtp_window = false;    // records in the MTP window are read
     bool page_mode = false;     // option byte 0 bits 0-2 hold the page mode; a project's 2 or 3 is set back
     bool password = false;      // a project opens only after the password dialog
     bool option5_bit6 = false;  // bit 6 of option byte 5 and its copy set after every program open

@@ -386,7 +386,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     Image& buf = *scratch;
     const auto model = current_model();
     const bool words = model && is_word_model(*model);
-    const bool mtp = model && chip(*model).files.mtp_window;
+    const bool mtp = model && chip(*model).memory.has_mtp_area();
     const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
     const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
     bool reserved = false;

@@ -131,7 +131,7 @@ bool safe_chip_name(const std::string& name) {
 bool read_records(Reader& in, bool& reserved_found) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
-    const bool mtp_window = model && chip(*model).files.mtp_window;
+    const bool mtp_window = model && chip(*model).memory.has_mtp_area();
     int line = 3;
     for (;;) {
         auto pair = in.take(2);

@@ -41,7 +41,7 @@ Model first_model(Pred holds) {
 // word models with each reserved-word rule, the MTP window and the zero blank.
 inline const std::vector<Model>& reader_models() {
     static const std::vector<Model> models = one_of_each([](const Chip& c) {
-        return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.files.mtp_window,
+        return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.memory.has_mtp_area(),
                           c.files.zero_blank);
     });
     return models;

@@ -107,7 +107,7 @@ namespace fuzzing {
 // configuration area, the EEPROM window, the zero blank and the masked words.
 inline const std::vector<Model>& project_models() {
     static const std::vector<Model> models = one_of_each([](const Chip& c) {
-        return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.files.mtp_window,
+        return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.memory.has_mtp_area(),
                           c.files.zero_blank, c.memory.eeprom_page, c.memory.eeprom_in_image, c.memory.masked_words,
                           c.files.enwrt_program_end);
     });

@@ -304,33 +304,33 @@ std::string answer_text(Model m, bool& match) {
 void download_program() {
     auto& s = ws();
     DeviceCommand running;
-    // 1-2.
+    // The user confirms power and cable; a programmer must be attached.
     if (!msg::question("请确认电源，USB线已经连接好!")) return;
     if (!hid_link().CurrentDevice) {
         report_failure(kCommError2);
         return;
     }
-    // 3.
+    // The main window is disabled and the download notice shown.
     notice::set_main_enabled(false);
     notice::show();
     CommandScope scope;
 
-    // 4.
+    // Options that the WRT project cannot hold are refused.
     if (wrt_compat()) {
         report_failure("WRT不兼容，请重新配置OPTION！");
         scope.focus_main();
         return;
     }
-    // 5.
+    // The programmer's firmware must fit the chip (or is updated).
     if (!check_firmware(scope)) return;
-    // 6.
+    // Link check.
     delay::process_events();
     if (!request(cmd::LenBare, 0, cmd::Link)) return;
     if (s.command != cmd::LinkAck) {
         report_failure(kCommError2);
         return;
     }
-    // 7-8.
+    // Version query; with version data the capacity checks run.
     if (!request(cmd::LenBare, 0, cmd::Version)) return;
     auto model = current_model();
     if (!model) return;
@@ -338,20 +338,20 @@ void download_program() {
         set_panel0(firmware_version_text(' '));
         if (!check_capacity(*model, scope)) return;
     }
-    // 9-10.
+    // Parameter and chip blocks, then the start of the download.
     if (!send_blocks(*model)) return;
     if (!request(cmd::LenBare, 0, cmd::StartDownload)) return;
-    // 11-13.
+    // The program image, then the EEPROM and boot-loader images when chosen.
     if (!down_load()) return;
     if (has_eeprom_page(*model) && s.eeprom_flag && !eeprom_down_load()) return;
     if (has_bootloader_page(*model) && s.bootloader_flag && !bootloader_down_load()) return;
-    // 14-15.
+    // Link check, then the finish with its longer wait for the answer.
     if (!request(cmd::LenBare, 0, cmd::Link)) return;
     {
         ScopedReceiveTimeout longer(kFinishTimeoutMs);
         if (!request(cmd::LenBare, 0, cmd::Finish)) return;
     }
-    // 16.
+    // The answer: an error reply, or the check values compared with the image.
     notice::close();
     if (s.command == cmd::Error) {
         show_error_reply(*model);

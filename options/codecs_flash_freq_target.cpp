@@ -16,7 +16,7 @@ void freq_target_write() { target_item_write(ws().freq_message); }
 // The target item for the models whose decoder leaves freq as it is.
 Step target_write_only() { return hook(&freq_target_write, nullptr); }
 
-const Codec& qx63f0573() {  // also QX63F0543 (and QX1121)
+const Codec& qx63f0573() {  // also QX63F0543 (and the model that shares its routines)
     static const Codec c{
         byte_value(2, 0xFF),
         pick(Slot::lock6, "2:1-0", "1=00 2=01 *=11", "11=3", C),
@@ -39,7 +39,7 @@ const Codec& qx63f0573() {  // also QX63F0543 (and QX1121)
     return c;
 }
 
-const Codec& qx63f0678() {  // also QX1141, QX63F7138 and QX63F0678B
+const Codec& qx63f0678() {  // also QX63F0678B (and the models that share the routines)
     static const Codec c{
         byte_value(0, 0x67),
         pick(Slot::lock10, "0:1-0", "1=00 2=01 *=11", "11=3"),

@@ -81,7 +81,7 @@ const Codec& qx1102() {
     return c;
 }
 
-const Codec& qn1118() {  // also RHL54, RHL57
+const Codec& qn1118() {  // also the models that share it
     static const Codec c{
         byte_value(0, 0x00),
         byte_value(1, 0x00),

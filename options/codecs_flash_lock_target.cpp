@@ -23,7 +23,7 @@ void boot_loader_read() {
     if (t) ws().lock_message[8] = (*t & 0x04) ? "1" : "2";
 }
 
-const Codec& qx63f0696() {  // also QX63F0698, QX63F0693
+const Codec& qx63f0696() {  // also the models that share it
     static const Codec c{
         byte_value(0, 0x70),
         pick(Slot::lock0, "0:6-4", kLock0, "", C),
@@ -64,7 +64,7 @@ const Codec& qx63f0508() {
     return c;
 }
 
-const Codec& qx63f0863() {  // also QX63F0503
+const Codec& qx63f0863() {  // also its sharer
     static const Codec c{
         byte_value(0, 0x70),
         pick(Slot::lock0, "0:6-4", kLock0, "", C),
@@ -89,7 +89,7 @@ const Codec& qx63f0863() {  // also QX63F0503
     return c;
 }
 
-const Codec& qx63f0833() {  // also QX1151, QX1185
+const Codec& qx63f0833() {  // also the models that share it
     static const Codec c{
         byte_value(0, 0x70),
         pick(Slot::lock0, "0:6-4", kLock0, "", C),

@@ -1,6 +1,6 @@
 // Further index-coded lock and page layouts: QX63P0248, QX63P0528, QX1133,
-// QX1184/QX1193, QX63P4898/QX1124/QX63P0228, QX63P0628 (also QX63P0628C),
-// QX62P0595 (also QX1120) and QX62P0525.
+// QX1184/QX1193, QX63P4898/QX1124/QX63P0228, QX63P0628, QX62P0595
+// and QX62P0525, with the models that share their routines.
 #include "options/indexed_fields.h"
 #include "options/option_codecs.h"
 

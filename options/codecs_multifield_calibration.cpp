@@ -309,9 +309,9 @@ const Codec& qx63p0533() {  // byte 0 and the watchdog decoded from the option c
     return c;
 }
 
-// ---- QX65P7575 (also QX4589), QX65P7505 and QX65P7515 ------------------------------
+// ---- QX65P7575 (and its sharer), QX65P7505 and QX65P7515 ----------------------------
 
-// Byte 8 bit 6 tells QX4589 (0) from QX65P7575 (left at 1).
+// Byte 8 bit 6 tells the sharer whose row says model_bit_zero (0) from QX65P7575 (left at 1).
 void qx65p7575_model_bit() {
     if (selected_served(Model::QX65P7575, true)) ws().config_option[8] &= static_cast<uint8_t>(~0x40);
 }
@@ -334,7 +334,7 @@ std::string osc7575_dec() {
     return out;
 }
 
-const Codec& qx65p7575() {  // also QX4589
+const Codec& qx65p7575() {  // also its sharer
     static const Codec c{
         items(Slot::lvrs, "2:3-0",
               "3.8v=0000 3.6v=0001 3.2v=0010 3.0v=0011 2.8v=0100 2.7v=0101 2.6v=0110 2.5v=0111 "

@@ -152,13 +152,13 @@ const Codec& qx63p0568() {
     return c;
 }
 
-// Byte 10 bit 4 tells QX1180 (0) from QX63P0668 (1).
+// Byte 10 bit 4 tells the sharer whose row says model_bit_zero (0) from QX63P0668 (1).
 void qx63p0668_model_bit() {
     auto& b = ws().config_option[10];
     b = static_cast<uint8_t>(selected_served(Model::QX63P0668, true) ? (b & ~0x10) : (b | 0x10));
 }
 
-const Codec& qx63p0668() {  // also QX1180
+const Codec& qx63p0668() {  // also its sharer
     static const Codec c{
         items(Slot::wdt, "0:1-0", "OFF=00 Stop_Off=01 *=11", "00=OFF 01=Stop_Off 11=ON"),
         items(Slot::Fs, "0:4-2", "6=111 5=110 4=101 3=011 2=010 *=001", "001=1 010=2 011=3 101=4 110=5 111=6"),
@@ -232,7 +232,7 @@ const Codec& qx63p0268() {
     return c;
 }
 
-const Codec& qx63p0298() {  // also QX63E0298, QX1137, QX1130, QX4536
+const Codec& qx63p0298() {  // also the models that share it
     static const Codec c{
         items(Slot::wdt, "0:0", "OFF=0 *=1", "0=OFF 1=ON"),
         items(Slot::xt, "0:2-1", "2T=00 4T=01 8T=10 *=11", "00=2T 01=4T 10=8T 11=16T"),

@@ -1,6 +1,6 @@
-// Later multi-field layouts: QX65P7365, QX65P7375, QX1153 (also QX4538),
-// QX63P2383, QX63P2363, QX63P0636, QX65P7545 and QX62P0598 (also QX1152,
-// QX62P7538, QX3033). Some fields also store a calibration window into the
+// Later multi-field layouts: QX65P7365, QX65P7375, QX1153,
+// QX63P2383, QX63P2363, QX63P0636, QX65P7545 and QX62P0598, with the models that
+// share their routines. Some fields also store a calibration window into the
 // parameter page, or a mode byte beside it.
 #include "options/indexed_fields.h"
 #include "options/option_codecs.h"
@@ -272,9 +272,9 @@ const Codec& qx65p7545() {
     return c;
 }
 
-// ---- QX62P0598, QX1152, QX62P7538, QX3033 ---------------------------------------
+// ---- QX62P0598 and the models that share it ------------------------------------
 
-// QX1152 and QX3033 clear byte 6 bit 5; QX62P0598 and QX62P7538 keep it.
+// Models whose row says model_bit_zero clear byte 6 bit 5; the others keep it.
 void qx62p0598_chip_bit() {
     if (selected_served(Model::QX62P0598, false)) return;
     if (selected_served(Model::QX62P0598, true)) ws().config_option[6] &= static_cast<uint8_t>(~0x20);

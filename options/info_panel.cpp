@@ -66,8 +66,9 @@ private:
     std::vector<const Chip*> rows_;
 };
 
-// Option CRC tables come first by word count, then option area before copy,
-// masked before plain, parameter page before special area.
+// Where several selected models have an option CRC, the kind that comes first
+// counts: fewer words, then option area before copy, masked before plain,
+// parameter page before special area. Likewise the shortest EEPROM CRC.
 std::optional<std::tuple<int, bool, bool, bool>> option_crc_key(const Chip& c) {
     const OptionCrc& k = c.options.option_crc;
     if (k.words == 0) return std::nullopt;

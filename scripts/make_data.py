@@ -3,49 +3,54 @@
 
 device.name, one parameter file info/<chip>_20.S19 per model, About.txt, the
 two title pictures and the package pictures (drawn by pictures.py). Run from the repository root; the output is committed.
+The models, their order and their memory facts are read from the chip table
+(chip/model.h and chip/chip_table.cpp).
 Later parts of the program add their own generated files here.
 """
 import os
+import re
 
 import pictures
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
 
-MODELS = """
-VK62P83 VZ62P53 VZ33P79 VZ33P89 VZ33P53 VZ33P54 VZ62P53R QX35P39B QX85P88 QX85P58
-QX35P69 QX35P53B QX35P64 QX35P33 QX35P59 QX85P04 QX35P74 QX35T58 QX65P58 QX85P587
-QX63P38 QX66P087 QX66P19 QX63P79 QX68P88 QX63P438 QX66P04 QX65P548 QX69P58 QX66P887
-QX63P738 QX66P09 QX63P0383 QX63P2683 QX63P0533 QX65P7575 QX63P0285 QX63E33 QX63T4863 QX3088
-QX63P0688 QX63P0288 QX63P2383 QX65P7505 QX63P0636 QX63P0568 QX65P7545 QX65P7515 QX63P0638 QX62P0598
-QXA305 QX63P0268 QX1152 QX62P7538 QX3033 QX4589 QX65P7365 QX63P2363 QX63P0298 QX63P0668
-QX65P7395 QX62P0595 QX65P7358 QX63E0298 QX1137 QX1130 QX4536 QX1133 QX65P7325 QX1153
-QX65P2865 QX1184 QX63F0696 QX63F0833 QX4538 QX1180 QX28F4889 QX63F0698 QX63F0693 QX1151
-QX1185 QX28F0559 QX63P4898 QX63F0573 QX65P7375 QX62P0525 QX1163 QX63F0508 QX1198 QX63P0628
-QX65P7305 QX1193 QX65P7345 QX1192 QX65F7185 QX65F7135 QX28F4839 QX63F0678 QX63F0863 QX1176
-QX63P0228 QX63P0278 QX65P7315 QX1170 QX1102 QX1127 QX28F0542 QX63F0506 QX28F0939 QX63F0673
-QX65P4875 QX63P2895 QX63F0336 QX28F4869 QX63F4823 QX63F0503 QX28F0549 QX28F0519 QX63F0543 QX63P0248
-QX65P7685 QN1118 QX28F4899 QX63F0673B QX1144 QX63F7138 QX28F0939B QX63P0528 QN28FXKW QN4597
-QX1120 QX1124 QX1121 QX1141 QR28F4356 W553 J655 QX63F0678B QX4526 QX1489
-QX9553 QX63F0513 QX9559 QX1159B QX63F0573B QX1121B QX65P7325B QX65P7345B QX28F4829 QX63T0528
-QX63F0356 QX63F0526 QX63P0628C RHL54 QX1122B QX63F4828 QX1171 RHL57 W550 QX63F0578B
-""".split()
-assert len(MODELS) == 160 and len(set(MODELS)) == 160
+def read_models():
+    """The model names in model order, from the Model enumeration of chip/model.h."""
+    with open(os.path.join(ROOT, "chip", "model.h"), encoding="utf-8") as f:
+        text = f.read()
+    body = re.search(r"enum class Model\b[^{]*\{(.*?)\};", text, re.S).group(1)
+    body = re.sub(r"//[^\n]*", "", body)
+    names = [n.split("=")[0].strip() for n in body.split(",")]
+    return [n for n in names if n and n != "Count"]
 
-FAMILY_8D00 = {"QX66P887", "QXA305"}
-AREA_4100 = set("VZ33P54 QX35P64 QX85P04 QX35P74 QX35T58 QX85P587 QX66P087 QX66P19 QX66P04 QX66P09 QX63P0636".split())
-AREA_2100 = set("""VK62P83 VZ62P53 VZ33P79 VZ33P89 VZ33P53 VZ62P53R QX35P39B QX85P88 QX85P58 QX35P69 QX35P53B
-QX35P33 QX35P59 QX65P58 QX63P38 QX63P79 QX68P88 QX63P438 QX65P548 QX69P58 QX63P738 QX63P0383 QX63P2683 QX63P0533
-QX65P7575 QX63P0285 QX63E33 QX63T4863 QX3088 QX63P0688 QX63P0288 QX63P2383 QX65P7505 QX63P0568 QX65P7545 QX65P7515
-QX63P0638 QX62P0598 QX63P0268 QX1152 QX62P7538 QX3033 QX4589 QX63P2363 QX1153 QX4538 QX63P0278""".split())
+
+def read_memory_facts():
+    """The memory group of every row of chip/chip_table.cpp: model name -> {field: value}."""
+    with open(os.path.join(ROOT, "chip", "chip_table.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    facts = {}
+    for model, memory in re.findall(r"\{\.model = Model::(\w+),\s*\.memory = \{([^}]*)\}", text):
+        fields = {}
+        for item in filter(None, (i.strip() for i in memory.split(","))):
+            key, value = (x.strip() for x in item.split("="))
+            fields[key.lstrip(".")] = value
+        facts[model] = fields
+    return facts
+
+
+MODELS = read_models()
+assert len(MODELS) == 160 and len(set(MODELS)) == 160
+MEMORY = read_memory_facts()
+assert list(MEMORY) == MODELS
 
 
 def family(model):
-    if model in FAMILY_8D00:
-        return "8D00"
-    if model in AREA_4100 or model in AREA_2100:
-        return "7D00"
-    return "F000"
+    return {"Family::F7D00": "7D00", "Family::F8D00": "8D00"}.get(MEMORY[model].get("family"), "F000")
+
+
+def fact(model, name):
+    return MEMORY[model].get(name) == "true"
 
 
 def s1_record(addr, data):
@@ -66,7 +71,7 @@ def parameter_file(model):
     fam = family(model)
     if fam == "7D00":
         page, page_end, chip, chip_end = 0x7D00, 0x7DB0, 0x7DC0, 0x7FF0
-        rom_end = 0x3FFF if model in AREA_4100 else 0x1FFF
+        rom_end = 0x3FFF if fact(model, "option_area_4100") else 0x1FFF
         rom_words = 0x7D04
     elif fam == "8D00":
         page, page_end, chip, chip_end = 0x8D00, 0x8DB0, 0x8DC0, 0x8FF0
@@ -115,22 +120,17 @@ FIRMWARES = {
     "FLS": ("HaldenFW_FLS_", (4, 1, 26, 6, 30), "闪存芯片"),
     "51F": ("HaldenFW_51F_", (1, 9, 26, 2, 11), "8051 闪存芯片"),
 }
-WORD14_MODELS = set("""QX65P7365 QX65P7375 QX65P2865 QX65P7395 QX65F7185 QX1489 W553 QX65F7135 QX65P7325
-QX65P7305 QX65P7345 QX65P7315 QX1163 QX65P7358 QX65P4875 QX65P7685 QX65P7505 QX65P7325B QX65P7345B QX1122B
-W550""".split())
-TYPE_8051 = set("""QN28FXKW QN4597 QR28F4356 QX28F0519 QX28F0542 QX28F0549 QX28F0559 QX28F0939 QX28F0939B
-QX28F4829 QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559""".split())
 # Lines of firmware.name that belong to no model (the two models of those
-# device.name lines take the line of QN1118).
+# device.name lines share the line of another model).
 UNUSED_FIRMWARE_LINES = {154, 158}
 
 
 def firmware_kind(model):
     if family(model) != "F000":
         return "OTP"
-    if model in TYPE_8051:
+    if fact(model, "flash_8051"):
         return "51F"
-    if model in WORD14_MODELS:
+    if fact(model, "word14"):
         return "MTP"
     return "FLS"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shared part of the QX66P887 and QXA305 dialogs: the page controls, watchdog,
+// Shared part of the two dialogs whose options lie at 0x8100: the page controls, watchdog,
 // clock, reset, low-frequency clock, reset voltage and protection rows, and the
 // page and clock tables that write the 0x8D00 parameter page.
 #include "dialogs/compat/compat.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Building blocks of the flash option dialogs of this folder (the QX63F4823 set,
-// QX1102, QN1118 and J655): the radio groups they share, fields whose value runs
-// over two bytes, fixed bytes and closing masks, hexadecimal trims read the lenient
-// way (strtohex of "0x" + text, no message), the programming target and the buttons.
+// Building blocks of the flash option dialogs of this folder: the radio groups they
+// share, fields whose value runs over two bytes, fixed bytes and closing masks,
+// hexadecimal trims read the lenient way (strtohex of "0x" + text, no message), the
+// programming target and the buttons.
 #include "dialogs/flash/flash_form.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-// The option form of QX63F0336, QX63F0356 and QX4526: port, clock, watchdog and LVR
+// The option form of three flash dialogs of this folder: port, clock, watchdog and LVR
 // options in CO6 to CO9, the protected-area address (nine bits over CO10 and CO11
 // bit 0) and the IAP switches per region; an LVR check for 8 MHz at FHOSC/2.
 #include "dialogs/flashw553/w553_base.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The option form shared by W553, QX1489, QX65F7185 and QX65F7135: LVR, clock,
-// watchdog and port options in CO0 and CO2, the programming-entry group and two
-// trim edits of W553, fixed bytes of the three others and their LVR check.
+// The option form shared by four flash dialogs of this folder: LVR, clock, watchdog
+// and port options in CO0 and CO2; the programming-entry group and two trim edits
+// in the eight-LVR variant, fixed bytes and an LVR check in the two others.
 #include "dialogs/flashw553/w553_base.h"
 
 namespace optdlg::w553 {
@@ -9,9 +9,9 @@ namespace optdlg::w553 {
 class FormW553 : public W553Base {
 public:
     enum class Variant {
-        W553,       // eight LVR items, programming-entry group, PTIME / ETIME
-        QX1489,     // four LVR items (also QX65F7185)
-        QX65F7135,  // four short LVR items, PWM1 pin group, centred on show
+        EightLvr,      // eight LVR items, programming-entry group, PTIME / ETIME
+        FourLvr,       // four LVR items
+        FourShortLvr,  // four short LVR items, PWM1 pin group, centred on show
     };
     FormW553(const char* class_name, Model model, Variant variant);
 

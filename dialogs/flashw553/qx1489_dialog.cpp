@@ -2,4 +2,4 @@
 
 TfrmCfgQX1489* frmCfgQX1489 = nullptr;
 
-TfrmCfgQX1489::TfrmCfgQX1489() : FormW553("TfrmCfgQX1489", Model::QX1489, Variant::QX1489) {}
+TfrmCfgQX1489::TfrmCfgQX1489() : FormW553("TfrmCfgQX1489", Model::QX1489, Variant::FourLvr) {}

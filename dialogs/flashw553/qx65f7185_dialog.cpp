@@ -2,4 +2,4 @@
 
 TfrmCfgQX65F7185* frmCfgQX65F7185 = nullptr;
 
-TfrmCfgQX65F7185::TfrmCfgQX65F7185() : FormW553("TfrmCfgQX65F7185", Model::QX65F7185, Variant::QX1489) {}
+TfrmCfgQX65F7185::TfrmCfgQX65F7185() : FormW553("TfrmCfgQX65F7185", Model::QX65F7185, Variant::FourLvr) {}

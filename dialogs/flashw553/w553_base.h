@@ -1,7 +1,7 @@
 #pragma once
-// Shapes shared by the dialogs of this folder (the W553 form and the QX63F0336
-// set): lists the user may also type into, hexadecimal trim edits and the masks
-// that close a byte after its fields.
+// Shapes shared by the dialogs of this folder (FormW553 and Form0336): lists the
+// user may also type into, hexadecimal trim edits and the masks that close a byte
+// after its fields.
 #include "dialogs/flash/flash_form.h"
 
 class QLineEdit;

@@ -2,4 +2,4 @@
 
 TfrmCfgW553* frmCfgW553 = nullptr;
 
-TfrmCfgW553::TfrmCfgW553() : FormW553("TfrmCfgW553", Model::W553, Variant::W553) {}
+TfrmCfgW553::TfrmCfgW553() : FormW553("TfrmCfgW553", Model::W553, Variant::EightLvr) {}

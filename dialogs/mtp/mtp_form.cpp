@@ -14,7 +14,7 @@ std::vector<Choice> named(const std::vector<std::string>& values, const std::fun
     return out;
 }
 
-// The internal oscillator list of the QX63P0533/QX63P0383 pair: item index in bits
+// The internal oscillator list of two MTP dialogs: item index in bits
 // 2..0 of `byte`, and two further bits cleared for the slower items.
 std::vector<Choice> fas_choices(int byte, Bits slow, Bits slowest) {
     return counted(6, [=](int i) {

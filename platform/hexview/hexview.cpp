@@ -39,21 +39,32 @@ bool uniform(const uint8_t* data, size_t length) {
 } // namespace
 
 void HexViewBase::setData(const uint8_t* data, size_t length) {
-    // Cleared images (every byte 0xFF) are loaded into several views at once; the
-    // views share one copy of such a block, and a view that is edited gets its own
-    // copy at its first change (QByteArray copies on write).
-    static QByteArray lastUniform;
+    // Cleared images (every byte 0xFF) are loaded into several views at once,
+    // mostly views on pages that are not shown. Such content is kept as its byte
+    // value and length; its bytes are made when first handed out or edited.
     if (length > 0 && uniform(data, length)) {
-        if (lastUniform.size() != qsizetype(length) || uint8_t(lastUniform.at(0)) != data[0])
-            lastUniform = QByteArray(qsizetype(length), char(data[0]));
-        data_ = lastUniform;
+        data_ = QByteArray();
+        fillLength_ = int(length);
+        fillByte_ = data[0];
     } else {
         data_ = QByteArray(reinterpret_cast<const char*>(data), qsizetype(length));
+        fillLength_ = 0;
     }
     cursor_ = std::clamp(cursor_, 0, std::max(0, dataSize() - 1));
     contentReplaced();
     updateScrollBars();
     viewport()->update();
+}
+
+void HexViewBase::materialize() const {
+    if (fillLength_ == 0) return;
+    // Views made to hold the same cleared block share one copy of it; a view that
+    // is edited gets its own copy at its first change (QByteArray copies on write).
+    static QByteArray lastUniform;
+    if (lastUniform.size() != qsizetype(fillLength_) || uint8_t(lastUniform.at(0)) != fillByte_)
+        lastUniform = QByteArray(qsizetype(fillLength_), char(fillByte_));
+    data_ = lastUniform;
+    fillLength_ = 0;
 }
 
 void HexViewBase::setData(const QByteArray& data) {
@@ -65,7 +76,7 @@ int HexViewBase::rowCount() const { return (dataSize() + kBytesPerRow - 1) / kBy
 QString HexViewBase::asHexText() const {
     QString out(dataSize() * 2, Qt::Uninitialized);
     QChar* p = out.data();
-    for (char c : data_) {
+    for (char c : data()) {
         auto b = static_cast<uint8_t>(c);
         *p++ = QLatin1Char(kHex[b >> 4]);
         *p++ = QLatin1Char(kHex[b & 15]);
@@ -149,7 +160,6 @@ void HexViewBase::paintEvent(QPaintEvent*) {
     const int digits = offsetDigits(dataSize());
     const int ascent = QFontMetrics(viewport()->font()).ascent();
     const bool focused = hasFocus();
-    const auto* bytes = reinterpret_cast<const uint8_t*>(data_.constData());
 
     p.fillRect(QRect(0, 0, hexX() - charWidth_ + dx, viewport()->height()), pal.color(QPalette::AlternateBase));
     QString line;
@@ -181,7 +191,7 @@ void HexViewBase::paintEvent(QPaintEvent*) {
         QString hex(kBytesPerRow * 3, QLatin1Char(' '));
         QString text(kBytesPerRow, QLatin1Char(' '));
         for (int b = 0; b < n; ++b) {
-            uint8_t v = bytes[base + b];
+            uint8_t v = byteAt(base + b);
             hex[b * 3] = QLatin1Char(kHex[v >> 4]);
             hex[b * 3 + 1] = QLatin1Char(kHex[v & 15]);
             text[b] = (v >= 0x20 && v < 0x7F) ? QLatin1Char(char(v)) : QLatin1Char('.');
@@ -262,6 +272,7 @@ void HexViewBase::mousePressEvent(QMouseEvent* e) {
 
 void HexEditor::setByte(int offset, uint8_t value) {
     if (offset < 0 || offset >= dataSize()) return;
+    materialize();
     undo_.push_back({offset, uint8_t(data_[offset])});
     data_[offset] = char(value);
     modified_ = true;
@@ -271,7 +282,7 @@ void HexEditor::setByte(int offset, uint8_t value) {
 
 bool HexEditor::typeDigit(int digit) {
     if (dataSize() == 0) return false;
-    auto old = uint8_t(data_[cursor_]);
+    auto old = byteAt(cursor_);
     uint8_t v = lowNibble_ ? uint8_t((old & 0xF0) | digit) : uint8_t((old & 0x0F) | (digit << 4));
     setByte(cursor_, v);
     if (lowNibble_) moveCursorTo(cursor_ + 1, false);
@@ -283,6 +294,7 @@ void HexEditor::undo() {
     if (undo_.empty()) return;
     Edit e = undo_.back();
     undo_.pop_back();
+    materialize();
     data_[e.offset] = char(e.before);
     modified_ = !undo_.empty();
     moveCursorTo(e.offset);

@@ -27,8 +27,11 @@ public:
     // keeps the current row, column and top row (clamped to the new size).
     void setData(const uint8_t* data, size_t length);
     void setData(const QByteArray& data);
-    const QByteArray& data() const { return data_; }
-    int dataSize() const { return int(data_.size()); }
+    const QByteArray& data() const {
+        materialize();
+        return data_;
+    }
+    int dataSize() const { return fillLength_ > 0 ? fillLength_ : int(data_.size()); }
     int rowCount() const;
 
     // Whole content as hexadecimal text, two upper-case digits a byte.
@@ -66,7 +69,19 @@ protected:
     void updateScrollBars();
     void ensureCursorVisible();
 
-    QByteArray data_;
+    // Byte at offset (0 <= offset < dataSize()), without making the content's copy.
+    uint8_t byteAt(int offset) const {
+        return fillLength_ > 0 ? fillByte_ : static_cast<uint8_t>(data_.at(offset));
+    }
+    // Makes data_ hold the content (before it is handed out or written).
+    void materialize() const;
+
+    // The content: data_, or, for content that is one byte value throughout,
+    // fillLength_ bytes of fillByte_ with data_ left empty until it is needed, so
+    // a cleared view that is never shown or edited holds no copy.
+    mutable QByteArray data_;
+    mutable int fillLength_ = 0;
+    uint8_t fillByte_ = 0;
     int cursor_ = 0;        // byte offset
     bool lowNibble_ = false; // cursor on the second digit of its byte
 

@@ -99,7 +99,7 @@ TEST_F(Catalogue, DialogDispatchPerRoad) {
 TEST_F(Catalogue, EveryBuiltDialogClassIsInTheTable) {
     for (const optdlg::DialogClass& c : optdlg::dialog_classes()) {
         bool found = false;
-        for (int i = 0; i < kRowCount; ++i) found = found || row(i).dialog == c.name;
+        for (int i = 0; i < kRowCount; ++i) found = found || dialog_of(row(i).model) == c.name;
         EXPECT_TRUE(found) << c.name;
     }
     EXPECT_NE(optdlg::find_dialog_class("TFrmCfgQX63P0688"), nullptr);

@@ -193,9 +193,9 @@ TEST_F(DevSel, ModelsWithoutABuiltDialogGetTheRoadsMessage) {
     // A chip node whose dialog class is not built (yet); none left: nothing to test.
     int node = -1;
     for (int n = 0; n < catalogue::kNodeCount && node < 0; ++n) {
-        const catalogue::Row& r = catalogue::row(n);
-        if (!catalogue::is_category(n) && !r.dialog.empty() && r.dialog != "TfrmEncryption" &&
-            !optdlg::find_dialog_class(r.dialog))
+        const std::string_view dialog = catalogue::dialog_of(catalogue::row(n).model);
+        if (!catalogue::is_category(n) && !dialog.empty() && dialog != "TfrmEncryption" &&
+            !optdlg::find_dialog_class(dialog))
             node = n;
     }
     if (node < 0) GTEST_SKIP() << "every dialog is built";

@@ -236,7 +236,7 @@ TEST(FileRules, WordModelsAndReservedWords) {
 
 TEST(FileRules, MtpWindowAndBlankingBeforeAnSRecordFile) {
     const Models mtp = models("QX63P2383, QX63P2363");
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.mtp_window; }), mtp);
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.has_mtp_area(); }), mtp);
     for (const Chip& c : chip_table()) {
         const ByteRun run = c.files.s19_blank;
         if (mtp.count(c.model)) {

@@ -197,4 +197,47 @@ TEST_F(PanelTest, UnknownChipTakesTheDefaults) {
     EXPECT_EQ(ws().crc_value_option, 0x1357);
 }
 
+TEST_F(PanelTest, ModelsUnderOneDisplayNameTakeTheFirstCaseThatAnyOfThemHas) {
+    auto share_name = [](Model first, Model second) {
+        ws().chip_names[static_cast<size_t>(second)] = slot(first);
+    };
+    // QX65P7545 with VK62P83: the default lines, and the option CRC line of QX65P7545.
+    choose(Model::QX65P7545);
+    share_name(Model::QX65P7545, Model::VK62P83);
+    show_config();
+    ASSERT_EQ(lines().size(), 5u);
+    EXPECT_EQ(lines()[4].substr(0, 10), "CRC Value=");
+
+    // QX1192 with QX63F0696: the sum group's option check sum (c0 + c2 + c4), QX1192's
+    // check line (its case comes before the sum group's), and both CRCs stored.
+    choose(Model::QX1192);
+    share_name(Model::QX1192, Model::QX63F0696);
+    set_option(ws().config_pwaddr_start, {0x01, 0xFF, 0x02, 0xFF, 0x03});
+    ws().crc_value = 0x4321;
+    ws().crc_value_eeprom = 0;
+    show_config();
+    EXPECT_EQ(ws().file_check_sum1, 0x0006);
+    const uint16_t o = option_crc(ws().config_addr_start, 3, false);
+    EXPECT_EQ(stored(ws().pin_addr_start + 0x84), o);
+    EXPECT_EQ(ws().crc_value_eeprom, crc16(std::vector<uint8_t>(64, 0xFF)));
+    EXPECT_EQ(stored(ws().spec_cfg_start + 0x0A), ws().crc_value_eeprom);
+    char want[64];
+    std::snprintf(want, sizeof want, "CRC Value=4321H(ROM), %04XH(OPTION)", o);
+    EXPECT_EQ(lines().back(), want);
+
+    // QX28F0549 with QX63F0833: the read check sum line of QX63F0833, then the
+    // boot-loader read line of QX28F0549.
+    choose(Model::QX28F0549);
+    share_name(Model::QX28F0549, Model::QX63F0833);
+    ws().file_check_sum2 = 0x00A5;
+    ws().read_option_sum2 = 0x0102;
+    ws().read_eeprom_sum2 = 0x0304;
+    ws().read_crc_value_bootloader = 0x0506;
+    ws().checksum_show = true;
+    show_config();
+    ASSERT_GE(lines().size(), 2u);
+    EXPECT_EQ(lines()[lines().size() - 2], "read check sum=00A5H(ROM), 0102H(OPTION)");
+    EXPECT_EQ(lines().back(), "read CRC Value=00A5H(ROM), 0102H(OPTION),0304H(EEPROM),0506H(Bootloader)");
+}
+
 } // namespace

@@ -117,6 +117,38 @@ TEST(HexView, ViewsLoadedWithTheSameClearedImageKeepTheirOwnContent) {
     EXPECT_EQ(eeprom.asHexText().left(4), "FFFF");
 }
 
+// A cleared view that has not handed out or changed its bytes yet shows what a
+// view holding the same bytes shows, and takes typed digits the same way.
+TEST(HexView, ClearedContentShowsAndEditsLikeTheSameBytes) {
+    for (uint8_t fill : {uint8_t(0xFF), uint8_t(0x00), uint8_t(0x41)}) {
+        SCOPED_TRACE(int(fill));
+        auto cleared = bytes(4096, fill);
+        auto same_top = cleared;
+        same_top.back() = uint8_t(fill ^ 0x5A);  // differs on the last row only
+        HexEditor lazy, plain;
+        lazy.setData(cleared.data(), cleared.size());
+        plain.setData(same_top.data(), same_top.size());
+        for (HexEditor* v : {&lazy, &plain}) {
+            v->resize(600, 200);
+            v->setCurrentRow(2);
+        }
+        EXPECT_EQ(lazy.dataSize(), 4096);
+        EXPECT_EQ(lazy.rowCount(), 256);
+        EXPECT_EQ(lazy.grab().toImage(), plain.grab().toImage());
+
+        QTest::keyClicks(&lazy, "7");
+        EXPECT_TRUE(lazy.modified());
+        QString expect(2 * 4096, QLatin1Char(fill == 0xFF ? 'F' : fill == 0 ? '0' : '4'));
+        if (fill == 0x41) for (int i = 1; i < expect.size(); i += 2) expect[i] = QLatin1Char('1');
+        expect[2 * 32] = QLatin1Char('7');
+        EXPECT_EQ(lazy.asHexText(), expect);
+        EXPECT_EQ(uint8_t(lazy.data().at(32)) & 0x0F, fill & 0x0F);
+        lazy.undo();
+        EXPECT_FALSE(lazy.modified());
+        EXPECT_EQ(lazy.data(), QByteArray(4096, char(fill)));
+    }
+}
+
 TEST(HexView, ReadOnlyViewIgnoresDigits) {
     HexEdit view;
     auto d = bytes(32, 0x11);
