@@ -26,7 +26,7 @@ public:
 };
 TFrmCfgQX28F0939B* FrmCfgQX28F0939B = nullptr;
 
-TFrmCfgQX28F0939B::TFrmCfgQX28F0939B() : Form0939("TFrmCfgQX28F0939B", Model::QX28F0939B, Kind::B) {}
+TFrmCfgQX28F0939B::TFrmCfgQX28F0939B() : Form0939("TFrmCfgQX28F0939B", Model::QX28F0939B, Kind::EightClocks) {}
 
 class TFrmCfgQX28F4829 : public optdlg::Form0549 {
 public:

@@ -6,7 +6,7 @@ namespace optdlg {
 using namespace b8051;
 
 Form0939::Form0939(const char* class_name, Model model, Kind kind) : BootForm(class_name, model) {
-    const bool b = kind == Kind::B;
+    const bool b = kind == Kind::EightClocks;
     target_row();
     // Never read: the target list of the other 8051 forms and the crystal drives.
     QGroupBox* unused = hidden_box();

@@ -8,7 +8,8 @@ namespace optdlg {
 
 class Form0939 : public BootForm {
 public:
-    enum class Kind { Clone, B };
+    // EightClocks: the clock list of eight modes with the warm-up and clock filter lists.
+    enum class Kind { Clone, EightClocks };
     Form0939(const char* class_name, Model model, Kind kind);
     QComboBox *MTP_MODE, *HXT_GAINS, *LXT_GAINS, *HXT_FILS = nullptr, *FSYS_FILS = nullptr, *FMOD, *HXT_WPT, *LVROPT,
         *SC[5];
