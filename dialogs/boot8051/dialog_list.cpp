@@ -1,9 +1,9 @@
-// Boot-loader 8051-type option dialogs (QX28F0939 and QX28F0549 sets).
+// Boot-loader 8051-type option dialogs: the forms Form0939 and Form0549 and the classes
+// that name a model on them.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/boot8051/qx28f0939_dialog.h"
 #include "dialogs/boot8051/qx28f0549_dialog.h"
 
-// QN28FXKW option dialog on the QX28F0939 form.
 class TFrmCfgQN28FXKW : public optdlg::Form0939 {
 public:
     TFrmCfgQN28FXKW();
@@ -12,7 +12,6 @@ TFrmCfgQN28FXKW* FrmCfgQN28FXKW = nullptr;
 
 TFrmCfgQN28FXKW::TFrmCfgQN28FXKW() : Form0939("TFrmCfgQN28FXKW", Model::QN28FXKW, Kind::Clone) {}
 
-// QN4597 option dialog on the QX28F0939 form.
 class TFrmCfgQN4597 : public optdlg::Form0939 {
 public:
     TFrmCfgQN4597();
@@ -21,7 +20,6 @@ TFrmCfgQN4597* FrmCfgQN4597 = nullptr;
 
 TFrmCfgQN4597::TFrmCfgQN4597() : Form0939("TFrmCfgQN4597", Model::QN4597, Kind::Clone) {}
 
-// QX28F0939B option dialog on the QX28F0939 form.
 class TFrmCfgQX28F0939B : public optdlg::Form0939 {
 public:
     TFrmCfgQX28F0939B();
@@ -30,7 +28,6 @@ TFrmCfgQX28F0939B* FrmCfgQX28F0939B = nullptr;
 
 TFrmCfgQX28F0939B::TFrmCfgQX28F0939B() : Form0939("TFrmCfgQX28F0939B", Model::QX28F0939B, Kind::B) {}
 
-// QX28F4829 option dialog on the QX28F0549 form.
 class TFrmCfgQX28F4829 : public optdlg::Form0549 {
 public:
     TFrmCfgQX28F4829();
@@ -39,7 +36,6 @@ TFrmCfgQX28F4829* FrmCfgQX28F4829 = nullptr;
 
 TFrmCfgQX28F4829::TFrmCfgQX28F4829() : Form0549("TFrmCfgQX28F4829", Model::QX28F4829, Kind::FieldCaptions) {}
 
-// QX9559 option dialog on the QX28F0549 form.
 class TFrmCfgQX9559 : public optdlg::Form0549 {
 public:
     TFrmCfgQX9559();

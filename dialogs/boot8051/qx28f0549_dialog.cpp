@@ -8,7 +8,7 @@ using namespace b8051;
 Form0549::Form0549(const char* class_name, Model model, Kind kind) : BootForm(class_name, model) {
     const bool field_caps = kind == Kind::FieldCaptions;
     const bool other_lvr = kind == Kind::OtherLvrList;
-    // QX28F4829 puts the field name in front of each caption.
+    // FieldCaptions puts the field name in front of each caption.
     auto cap = [field_caps](const char* field, const QString& text) {
         return field_caps ? QString::fromLatin1(field) + QStringLiteral("-") + text : text;
     };
@@ -87,12 +87,12 @@ Form0549::Form0549(const char* class_name, Model model, Kind kind) : BootForm(cl
     for (int n = 0; n < 4; ++n) SC[n] = prot[static_cast<size_t>(n)];
     SCBL0 = prot[4];
 
-    // Slots: the clones keep LVRSLP in lock4 and BLSIZE in page14; QX28F4829 numbers
+    // Slots: the clones keep LVRSLP in lock4 and BLSIZE in page14; FieldCaptions numbers
     // its slots in table order.
     const SlotRef s_lvrslp = lock_slot(field_caps ? 3 : 4), s_lvropt = lock_slot(field_caps ? 4 : 5),
                   s_boots = lock_slot(field_caps ? 5 : 6), s_ocdsel = lock_slot(field_caps ? 6 : 7),
                   s_ocden = lock_slot(field_caps ? 7 : 8), s_blsize = field_caps ? lock_slot(8) : page_slot(14);
-    // QX28F4829 shows the lists and multi-way groups from the first character of the
+    // FieldCaptions shows the lists and multi-way groups from the first character of the
     // slot and takes the first entry for a group or list without a choice.
     auto first = [field_caps](int count) { return field_caps ? first_char_pick(count, 0) : ShowPick{}; };
 
@@ -131,7 +131,7 @@ Form0549::Form0549(const char* class_name, Model model, Kind kind) : BootForm(cl
     add<ListField>(lock_slot(11), LVRAFEN, choices(8, 0, 0, {0, 1}), field_caps ? 0 : -1, -1, first(2));
     add<StepField>(nullptr, clear_of(8, 0xB8));
     add<StepField>(nullptr, complement_of(8));
-    // Protection bytes; QX28F4829 codes level two as 10 (0xD2).
+    // Protection bytes; FieldCaptions codes level two as 10 (0xD2).
     const int level_two = field_caps ? 2 : 3;
     const int prot_default = field_caps ? 0 : 2;
     for (int n = 0; n < 4; ++n) {

@@ -1,6 +1,7 @@
 #pragma once
-// QX28F0549 option dialog and the form it shares with QX9559 (another LVR list) and
-// QX28F4829 (its own slots, written field by field, shown from first characters).
+// QX28F0549 option dialog and its form Form0549, also used by TFrmCfgQX9559 (another LVR
+// list) and TFrmCfgQX28F4829 (its own slots, written field by field, shown from first
+// characters).
 #include "dialogs/boot8051/boot_form.h"
 
 namespace optdlg {

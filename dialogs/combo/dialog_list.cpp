@@ -1,6 +1,5 @@
-// Multi-byte combo option dialogs: lists and radios over several option bytes,
-// one family base (QX63P38, QX63P438/QX63P738, QX63P79, QX65P58, QX63P0285,
-// QX63E33, QX66P19, QX66P04/QX66P09, QX66P087, QX68P88).
+// Multi-byte combo option dialogs: lists and radios over several option bytes on one
+// family base, ComboDialog.
 #include "dialogs/combo/qx63e33_dialog.h"
 #include "dialogs/combo/qx63p0285_dialog.h"
 #include "dialogs/combo/qx63p38_dialog.h"
@@ -14,7 +13,7 @@
 #include "dialogs/combo/qx68p88_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
 
-// QX63P738 option dialog: the QX63P438 dialog with an empty last clock item.
+// The dialog of Qx63p438Dialog with an empty last clock item.
 class TFrmCfgQX63P738 : public optdlg::combo::Qx63p438Dialog {
 public:
     TFrmCfgQX63P738();

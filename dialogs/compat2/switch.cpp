@@ -226,7 +226,7 @@ void SwitchDialog::build_switch(Model) {
     add<WhenField>(in({0}), std::make_unique<RadioField>(page_slot(2), std::vector<QAbstractButton*>{MCUSEL_0, MCUSEL_1},
                                                          std::vector<Choice>{{"2", {bit(9, 1, 0)}}, {"3", {}}}, 1, 1));
     numbered(page_slot(4), OSCM, rows_of(10, 3, 0, {0x8, 0x9, 0x1, 0x2, 0x3, 0xC, 0x5, 0xE, 0xF}), in({0}));
-    // QX65P7575 mode
+    // the mode of the Checkbox_7575 model
     std::vector<BitsList> osc7575;
     const int b10[] = {0x3, 0x1, 0xE, 0x5, 0x2, 0xF, 0xF, 0xF, 0xF, 0xF, 0xF, 0x9, 0x8};
     const int b8[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 5, 6, 0, 0};
@@ -294,7 +294,7 @@ void SwitchDialog::show_extra() {
     }
 }
 
-// ---- QX65P7358
+// ---- NoBoxes layout
 
 void SwitchDialog::build_7358() {
     auto* top = group(QString());
@@ -361,7 +361,7 @@ void SwitchDialog::build_7358() {
     });
 }
 
-// ---- QX65P7685
+// ---- DriveModes layout
 
 void SwitchDialog::build_7685() {
     // The compatibility boxes sit in a group that is never shown; OK does not read them.

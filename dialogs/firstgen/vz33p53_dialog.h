@@ -1,5 +1,5 @@
 #pragma once
-// VZ33P53 and VZ33P54: the dialog sets the option slots, and the model's encoder
+// VZ33P53 and TfrmCfgVZ33P54: the dialog sets the option slots, and the model's encoder
 // builds option byte 0 from them.
 #include "dialogs/firstgen/single_byte.h"
 

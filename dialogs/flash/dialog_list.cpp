@@ -1,5 +1,4 @@
-// Flash option dialogs with a programming-target block (QX63F05xx/06xx/08xx
-// sets, QX1121B, QX1159B, QX1171, QX1176, QX63F7138).
+// Flash option dialogs with a programming-target block.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/flash/qx63f0573_dialog.h"
 #include "dialogs/flash/qx63f0696_dialog.h"
@@ -11,7 +10,6 @@
 #include "dialogs/flash/qx63f0673_dialog.h"
 #include "dialogs/flash/qx63f0678_dialog.h"
 
-// QX1121B option dialog, on the QX63F0513 form.
 class TfrmCfgQX1121B : public optdlg::Form0513 {
 public:
     TfrmCfgQX1121B();
@@ -20,7 +18,6 @@ TfrmCfgQX1121B* frmCfgQX1121B = nullptr;
 
 TfrmCfgQX1121B::TfrmCfgQX1121B() : Form0513("TfrmCfgQX1121B", Model::QX1121B) {}
 
-// QX1159B option dialog, on the QX63F0506 form.
 class TfrmCfgQX1159B : public optdlg::Form0506 {
 public:
     TfrmCfgQX1159B();
@@ -29,7 +26,6 @@ TfrmCfgQX1159B* frmCfgQX1159B = nullptr;
 
 TfrmCfgQX1159B::TfrmCfgQX1159B() : Form0506("TfrmCfgQX1159B", Model::QX1159B) {}
 
-// QX1171 option dialog, on the QX63F0513 form.
 class TfrmCfgQX1171 : public optdlg::Form0513 {
 public:
     TfrmCfgQX1171();
@@ -38,7 +34,6 @@ TfrmCfgQX1171* frmCfgQX1171 = nullptr;
 
 TfrmCfgQX1171::TfrmCfgQX1171() : Form0513("TfrmCfgQX1171", Model::QX1171) {}
 
-// QX63F0508 option dialog, on the QX63F0696 form.
 class TFrmCfgQX63F0508 : public optdlg::Form0696 {
 public:
     TFrmCfgQX63F0508();
@@ -47,7 +42,6 @@ TFrmCfgQX63F0508* FrmCfgQX63F0508 = nullptr;
 
 TFrmCfgQX63F0508::TFrmCfgQX63F0508() : Form0696("TFrmCfgQX63F0508", {Model::QX63F0508}, Kind::CodedLvr) {}
 
-// QX63F0573B option dialog, on the QX63F0513 form.
 class TfrmCfgQX63F0573B : public optdlg::Form0513 {
 public:
     TfrmCfgQX63F0573B();
@@ -56,7 +50,6 @@ TfrmCfgQX63F0573B* frmCfgQX63F0573B = nullptr;
 
 TfrmCfgQX63F0573B::TfrmCfgQX63F0573B() : Form0513("TfrmCfgQX63F0573B", Model::QX63F0573B) {}
 
-// QX63F0578B option dialog, on the QX63F0513 form.
 class TfrmCfgQX63F0578B : public optdlg::Form0513 {
 public:
     TfrmCfgQX63F0578B();
@@ -65,7 +58,6 @@ TfrmCfgQX63F0578B* frmCfgQX63F0578B = nullptr;
 
 TfrmCfgQX63F0578B::TfrmCfgQX63F0578B() : Form0513("TfrmCfgQX63F0578B", Model::QX63F0578B) {}
 
-// QX63F0673B option dialog, on the QX63F0673 form.
 class TfrmCfgQX63F0673B : public optdlg::Form0673 {
 public:
     TfrmCfgQX63F0673B();
@@ -74,7 +66,6 @@ TfrmCfgQX63F0673B* frmCfgQX63F0673B = nullptr;
 
 TfrmCfgQX63F0673B::TfrmCfgQX63F0673B() : Form0673("TfrmCfgQX63F0673B", Model::QX63F0673B) {}
 
-// QX63F0678B option dialog, on the QX63F0678 form.
 class TfrmCfgQX63F0678B : public optdlg::Form0678 {
 public:
     TfrmCfgQX63F0678B();
@@ -83,7 +74,6 @@ TfrmCfgQX63F0678B* frmCfgQX63F0678B = nullptr;
 
 TfrmCfgQX63F0678B::TfrmCfgQX63F0678B() : Form0678("TfrmCfgQX63F0678B", {Model::QX63F0678B}) {}
 
-// QX63F7138 option dialog, on the QX63F0678 form.
 class TfrmCfgQX63F7138 : public optdlg::Form0678 {
 public:
     TfrmCfgQX63F7138();
@@ -92,8 +82,7 @@ TfrmCfgQX63F7138* frmCfgQX63F7138 = nullptr;
 
 TfrmCfgQX63F7138::TfrmCfgQX63F7138() : Form0678("TfrmCfgQX63F7138", {Model::QX63F7138}) {}
 
-// QX63F0543 option dialog (also QX1121), on the QX63F0573 form; its oscillator list
-// starts on the first item.
+// Its oscillator list starts on the first item.
 class TfrmCfgQX63F0543 : public optdlg::Form0573 {
 public:
     TfrmCfgQX63F0543();
@@ -104,7 +93,6 @@ TfrmCfgQX63F0543::TfrmCfgQX63F0543() : Form0573("TfrmCfgQX63F0543", {Model::QX63
     policy_.caption_name = optdlg::CaptionName::Selected;
 }
 
-// QX63F0833 option dialog (also QX1151 and QX1185), on the QX63F0696 form.
 class TFrmCfgQX63F0833 : public optdlg::Form0696 {
 public:
     TFrmCfgQX63F0833();

@@ -1,6 +1,6 @@
 #pragma once
-// QX63F0696 option dialog (also QX63F0698 and QX63F0693) and the six-byte form it
-// shares with QX63F0833 and QX63F0508: three option bytes, each followed by its
+// QX63F0696 option dialog (also QX63F0698 and QX63F0693) and its six-byte form Form0696,
+// also used by TFrmCfgQX63F0833 and TFrmCfgQX63F0508: three option bytes, each followed by its
 // complement, on the lock slots.
 #include "dialogs/flash/flash_form.h"
 

@@ -1,4 +1,4 @@
-// 8051-type option dialogs of the QX28F4839 group and its relatives: complement
+// 8051-type option dialogs on Form4839 and its relatives: complement
 // pairs, protection bytes and repeated option groups.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/flash8051/qx28f4839_dialog.h"
@@ -7,7 +7,6 @@
 #include "dialogs/flash8051/qx28f0542_dialog.h"
 
 
-// QR28F4356 option dialog on the QX28F4839 form.
 class TFrmCfgQR28F4356 : public optdlg::Form4839 {
 public:
     TFrmCfgQR28F4356();
@@ -16,7 +15,6 @@ TFrmCfgQR28F4356* FrmCfgQR28F4356 = nullptr;
 
 TFrmCfgQR28F4356::TFrmCfgQR28F4356() : Form4839("TFrmCfgQR28F4356", Model::QR28F4356, Kind::OcdNarrow) {}
 
-// QX28F0519 option dialog on the QX28F4839 form.
 class TFrmCfgQX28F0519 : public optdlg::Form4839 {
 public:
     TFrmCfgQX28F0519();
@@ -25,7 +23,6 @@ TFrmCfgQX28F0519* FrmCfgQX28F0519 = nullptr;
 
 TFrmCfgQX28F0519::TFrmCfgQX28F0519() : Form4839("TFrmCfgQX28F0519", Model::QX28F0519, Kind::IicOcd) {}
 
-// QX28F0559 option dialog on the QX28F4839 form.
 class TFrmCfgQX28F0559 : public optdlg::Form4839 {
 public:
     TFrmCfgQX28F0559();
@@ -34,7 +31,6 @@ TFrmCfgQX28F0559* FrmCfgQX28F0559 = nullptr;
 
 TFrmCfgQX28F0559::TFrmCfgQX28F0559() : Form4839("TFrmCfgQX28F0559", Model::QX28F0559, Kind::Ocd) {}
 
-// QX28F4869 option dialog on the QX28F4839 form.
 class TFrmCfgQX28F4869 : public optdlg::Form4839 {
 public:
     TFrmCfgQX28F4869();

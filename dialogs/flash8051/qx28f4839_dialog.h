@@ -1,6 +1,6 @@
 #pragma once
-// QX28F4839 option dialog and the form it shares with QX28F4869, QX28F0559,
-// QX28F0519 and QR28F4356.
+// QX28F4839 option dialog and its form Form4839, which the classes declared in this
+// folder's dialog list use too.
 #include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>

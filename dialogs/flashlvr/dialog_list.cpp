@@ -1,11 +1,10 @@
-// Flash option dialogs with LVR rules (QX63F4823 set, QN1118 and QX1102) and J655.
+// Flash option dialogs with LVR rules (LvrForm and Form4823).
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/flashlvr/qx63f4823_dialog.h"
 #include "dialogs/flashlvr/qx1102_dialog.h"
 #include "dialogs/flashlvr/qn1118_dialog.h"
 #include "dialogs/flashlvr/j655_dialog.h"
 
-// QX63F4828 option dialog, on the QX63F4823 form.
 class TfrmCfgQX63F4828 : public optdlg::Form4823 {
 public:
     TfrmCfgQX63F4828();
@@ -14,7 +13,6 @@ TfrmCfgQX63F4828* frmCfgQX63F4828 = nullptr;
 
 TfrmCfgQX63F4828::TfrmCfgQX63F4828() : Form4823("TfrmCfgQX63F4828", Model::QX63F4828) {}
 
-// QX9553 option dialog, on the QX63F4823 form.
 class TfrmCfgQX9553 : public optdlg::Form4823 {
 public:
     TfrmCfgQX9553();

@@ -1,9 +1,9 @@
-// Flash option dialogs on the W553 form and the QX63F0336 set.
+// Flash option dialogs on the forms FormW553 and Form0336.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/flashw553/form_w553.h"
 #include "dialogs/flashw553/form_0336.h"
 
-// QX1489 option dialog, on the shared form FormW553 with four LVR items.
+// With four LVR items.
 class TfrmCfgQX1489 : public optdlg::w553::FormW553 {
 public:
     TfrmCfgQX1489();
@@ -12,7 +12,6 @@ TfrmCfgQX1489* frmCfgQX1489 = nullptr;
 
 TfrmCfgQX1489::TfrmCfgQX1489() : FormW553("TfrmCfgQX1489", Model::QX1489, Variant::FourLvr) {}
 
-// QX4526 option dialog, on the protected-area form.
 class TfrmCfgQX4526 : public optdlg::w553::Form0336 {
 public:
     TfrmCfgQX4526();
@@ -21,7 +20,6 @@ TfrmCfgQX4526* frmCfgQX4526 = nullptr;
 
 TfrmCfgQX4526::TfrmCfgQX4526() : Form0336("TfrmCfgQX4526", Model::QX4526) {}
 
-// QX63F0336 option dialog, on the protected-area form.
 class TfrmCfgQX63F0336 : public optdlg::w553::Form0336 {
 public:
     TfrmCfgQX63F0336();
@@ -30,7 +28,6 @@ TfrmCfgQX63F0336* frmCfgQX63F0336 = nullptr;
 
 TfrmCfgQX63F0336::TfrmCfgQX63F0336() : Form0336("TfrmCfgQX63F0336", Model::QX63F0336) {}
 
-// QX63F0356 option dialog, on the protected-area form.
 class TfrmCfgQX63F0356 : public optdlg::w553::Form0336 {
 public:
     TfrmCfgQX63F0356();
@@ -39,7 +36,7 @@ TfrmCfgQX63F0356* frmCfgQX63F0356 = nullptr;
 
 TfrmCfgQX63F0356::TfrmCfgQX63F0356() : Form0336("TfrmCfgQX63F0356", Model::QX63F0356) {}
 
-// QX65F7135 option dialog, on the shared form FormW553 with its PWM1 pin group.
+// With its PWM1 pin group.
 class TfrmCfgQX65F7135 : public optdlg::w553::FormW553 {
 public:
     TfrmCfgQX65F7135();
@@ -48,7 +45,7 @@ TfrmCfgQX65F7135* frmCfgQX65F7135 = nullptr;
 
 TfrmCfgQX65F7135::TfrmCfgQX65F7135() : FormW553("TfrmCfgQX65F7135", Model::QX65F7135, Variant::FourShortLvr) {}
 
-// QX65F7185 option dialog, on the shared form FormW553 with four LVR items.
+// With four LVR items.
 class TfrmCfgQX65F7185 : public optdlg::w553::FormW553 {
 public:
     TfrmCfgQX65F7185();
@@ -57,7 +54,7 @@ TfrmCfgQX65F7185* frmCfgQX65F7185 = nullptr;
 
 TfrmCfgQX65F7185::TfrmCfgQX65F7185() : FormW553("TfrmCfgQX65F7185", Model::QX65F7185, Variant::FourLvr) {}
 
-// W553 option dialog, on the W553 form with its trim edits.
+// With its trim edits.
 class TfrmCfgW553 : public optdlg::w553::FormW553 {
 public:
     TfrmCfgW553();

@@ -1,6 +1,4 @@
-// MTP option dialogs kept in lock and page slots (QX1124, QX1184/QX1193, QX1198
-// set, QX63P0228/0628/4898, QX63P0248/0528, QX1163/QX1127/QX63T0528,
-// QX65P7345/7315/4875, QX65P7325B/7345B, QX1122B, W550, QX65P2865).
+// MTP option dialogs kept in lock and page slots.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/lockpage/qx1184_dialog.h"
 #include "dialogs/lockpage/qx63p0628_dialog.h"
@@ -19,8 +17,7 @@
 #include "dialogs/lockpage/qx1198_dialog.h"
 #include "dialogs/lockpage/qx63p2895_dialog.h"
 
-// QX1122B option dialog: the QX65P7345B body with its own WDT and LIRC items; CO4
-// bit 6 stays 1.
+// The body of Form7345B with its own WDT and LIRC items; CO4 bit 6 stays 1.
 class TfrmCfgQX1122B : public optdlg::Form7345B {
 public:
     TfrmCfgQX1122B();
@@ -37,7 +34,6 @@ TfrmCfgQX1124* frmCfgQX1124 = nullptr;
 
 TfrmCfgQX1124::TfrmCfgQX1124() : Form4898("TfrmCfgQX1124", Model::QX1124) {}
 
-// QX1144 option dialog: the QX1198 form.
 class TfrmCfgQX1144 : public optdlg::Form1198 {
 public:
     TfrmCfgQX1144();
@@ -46,7 +42,7 @@ TfrmCfgQX1144* frmCfgQX1144 = nullptr;
 
 TfrmCfgQX1144::TfrmCfgQX1144() : Form1198("TfrmCfgQX1144", Model::QX1144, true) {}
 
-// QX1170 option dialog: the QX1198 form without the "LVR关闭" item.
+// Form1198 without the "LVR关闭" item.
 class TfrmCfgQX1170 : public optdlg::Form1198 {
 public:
     TfrmCfgQX1170();
@@ -63,8 +59,8 @@ TfrmCfgQX63P0228* frmCfgQX63P0228 = nullptr;
 
 TfrmCfgQX63P0228::TfrmCfgQX63P0228() : Form4898("TfrmCfgQX63P0228", Model::QX63P0228) {}
 
-// W550 option dialog: the QX65P7345B body with its trims and bad-point words shown
-// and written, and no checks.
+// The body of Form7345B with its trims and bad-point words shown and written, and no
+// checks.
 class TfrmCfgW550 : public optdlg::Form7345B {
 public:
     TfrmCfgW550();

@@ -1,5 +1,6 @@
 #pragma once
-// QX65P7345 option dialog, and the form QX65P7315 and QX65P4875 share with it:
+// QX65P7345 option dialog and its form Form7345, also used by TfrmCfgQX65P7315 and
+// TfrmCfgQX65P4875:
 // system clock, HIRC post-divider, WDT and port options in CO4 and CO6.
 #include "dialogs/lockpage/late_lock.h"
 
@@ -13,7 +14,7 @@ public:
     QComboBox *HIRCDS, *WDTT, *VLVRS = nullptr;
 protected:
     Form7345(const char* class_name, Model model, Variant variant);
-    // The ROM mode list of QX65P7345 and QX65P7315 (lock0_message).
+    // The ROM mode list of the BitPrefixed and PlainItems layouts (lock0_message).
     void pageList();
     bool high_clock() const;  // OSCM_1: the HIRC post-divider drives the system
     QWidget* lists_ = nullptr;

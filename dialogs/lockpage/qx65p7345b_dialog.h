@@ -1,5 +1,6 @@
 #pragma once
-// QX65P7345B option dialog, and the list body that QX1122B and W550 share with it.
+// QX65P7345B option dialog and its list body Form7345B, also used by TfrmCfgQX1122B and
+// TfrmCfgW550.
 #include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {

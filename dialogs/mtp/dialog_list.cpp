@@ -1,6 +1,5 @@
 // MTP option dialogs with page counters, OTP/MTP modes, clock sources, erase
-// modes and CPU-clock notes (QX63P02xx/03xx/05xx/06xx, QX63P23xx, QX63T4863,
-// QX63P2683, QX3088, QX1133, QX1192, QX62P05xx).
+// modes and CPU-clock notes.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/mtp/qx63p0688_dialog.h"
 #include "dialogs/mtp/qx63p0268_dialog.h"
@@ -21,7 +20,7 @@
 #include "dialogs/mtp/qx62p0598_dialog.h"
 #include "dialogs/mtp/qx62p0595_dialog.h"
 
-// QX62P0525 option dialog: the QX62P0595 form with the internal oscillator fixed and
+// Form0595 with the internal oscillator fixed and
 // a port mapping switch.
 class TfrmCfgQX62P0525 : public optdlg::Form0595 {
 public:
@@ -31,7 +30,7 @@ TfrmCfgQX62P0525* frmCfgQX62P0525 = nullptr;
 
 TfrmCfgQX62P0525::TfrmCfgQX62P0525() : Form0595("TfrmCfgQX62P0525", {Model::QX62P0525}, false) {}
 
-// Same form as QX63P0688, at its designed position and with title-bar buttons.
+// Form0688 at its designed position and with title-bar buttons.
 class TFrmCfgQX63P0278 : public optdlg::Form0688 {
 public:
     TFrmCfgQX63P0278() : Form0688("TFrmCfgQX63P0278", Model::QX63P0278) {
