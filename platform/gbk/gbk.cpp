@@ -2,10 +2,48 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 #include <vector>
 
 namespace gbk {
 namespace {
+
+// Reading goes through a table of our own (made from iconv's GBK by
+// scripts/gbk_table.py), so reading the start-up files does not load the
+// C library's converter modules. Writing, which is rarer, still uses iconv.
+#include "platform/gbk/gbk_table.inc"
+
+constexpr unsigned kTrailFirst = 0x40;
+constexpr unsigned kTrailCount = 0xFF - kTrailFirst;
+
+void append_utf8(std::string& out, char16_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The character starting at s[i] and its length in bytes; length 0 when the
+// bytes there are not GBK (a lead byte at the end counts as not GBK).
+std::pair<char16_t, size_t> decode_one(std::string_view s, size_t i) {
+    const unsigned b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return {static_cast<char16_t>(b), 1};
+    if (b == 0x80 || b == 0xFF) {
+        const char16_t c = kSingles[b - 0x80];
+        return {c, c ? 1 : 0};
+    }
+    if (i + 1 >= s.size()) return {0, 0};
+    const unsigned t = static_cast<unsigned char>(s[i + 1]);
+    if (t < kTrailFirst || t == 0xFF) return {0, 0};
+    const char16_t c = kPairs[(b - 0x81) * kTrailCount + (t - kTrailFirst)];
+    return {c, c ? 2 : 0};
+}
 
 bool is_ascii(std::string_view s) {
     for (unsigned char c : s)
@@ -42,7 +80,20 @@ std::string convert(std::string_view in, const char* to, const char* from, const
 
 std::string to_utf8(std::string_view s) {
     if (is_ascii(s)) return std::string(s);
-    return convert(s, "UTF-8", "GBK", "\xEF\xBF\xBD");
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (size_t i = 0; i < s.size();) {
+        const auto [c, len] = decode_one(s, i);
+        if (len == 0) {
+            // Not GBK: replace one byte and go on with the next.
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            append_utf8(out, c);
+            i += len;
+        }
+    }
+    return out;
 }
 
 std::string from_utf8(std::string_view s) {
