@@ -12,7 +12,17 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Nearly all work runs on the GUI thread; the few helper threads (X events,
+    // D-Bus, the pool's short image jobs) allocate little. One malloc arena for
+    // all of them instead of an arena (and its resident pages) per thread.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication app(argc, argv);
     // The raster engine hands large fills to the global thread pool, which would
     // start a thread per core for the few big fills of one small fixed window.

@@ -103,16 +103,6 @@ void reset_working_state();
 inline const std::string& slot(Model m) { return ws().chip_names[static_cast<size_t>(m)]; }
 // True when chip_message equals the slot of m (exact, case-sensitive).
 bool chip_is(Model m);
-// True when m is one of models.
-template <size_t N>
-bool model_in(const std::array<Model, N>& models, Model m) {
-    return std::find(models.begin(), models.end(), m) != models.end();
-}
-// True when chip_message equals the slot of one of models.
-template <size_t N>
-bool chip_is_any(const std::array<Model, N>& models) {
-    return std::any_of(models.begin(), models.end(), chip_is);
-}
 // The first slot that chip_message equals, if any.
 std::optional<Model> current_model();
 

@@ -29,6 +29,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWindow>
@@ -78,6 +81,34 @@ bool load_module(QTranslator& t, QByteArray& storage, const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     storage = f.readAll();
     return t.load(reinterpret_cast<const uchar*>(storage.constData()), int(storage.size()));
+}
+
+// A picture of at most 256 colours (the title pictures have a few dozen to a few
+// hundred) as a pixmap of 8-bit indices into its exact colour table: a quarter of
+// the memory of 32-bit pixels, drawn the same. Other pictures stay as they are.
+QPixmap compact_pixmap(const QImage& im) {
+    if (im.format() == QImage::Format_RGB32) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < im.height() && colours.size() <= 256; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+            for (int x = 0; x < im.width() && colours.size() <= 256; ++x) colours.insert(line[x]);
+        }
+        if (colours.size() <= 256) {
+            QImage indexed(im.size(), QImage::Format_Indexed8);
+            QList<QRgb> table(colours.cbegin(), colours.cend());
+            QHash<QRgb, uchar> index;
+            for (qsizetype i = 0; i < table.size(); ++i) index.insert(table[i], uchar(i));
+            indexed.setColorTable(table);
+            indexed.setDevicePixelRatio(im.devicePixelRatio());
+            for (int y = 0; y < im.height(); ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+                uchar* to = indexed.scanLine(y);
+                for (int x = 0; x < im.width(); ++x) to[x] = index.value(from[x]);
+            }
+            return QPixmap::fromImage(std::move(indexed), Qt::NoFormatConversion);
+        }
+    }
+    return QPixmap::fromImage(im);
 }
 
 } // namespace
@@ -682,8 +713,18 @@ bool TfrmMain::startupBody() {
             msg::error("找不到文件或无法读取：" + path.toStdString());
             return;
         }
-        if (keepAspect) im = im.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        label->setPixmap(QPixmap::fromImage(std::move(im)));
+        if (keepAspect) {
+            im = im.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        } else if (label->hasScaledContents()) {
+            // Stretched to the label here, once: a label that stretches its picture
+            // itself keeps a 32-bit copy of the stretched picture besides its own.
+            const qreal dpr = label->devicePixelRatio();
+            const QSize size = label->size() * dpr;
+            if (im.size() != size) im = im.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            im.setDevicePixelRatio(dpr);
+            label->setScaledContents(false);
+        }
+        label->setPixmap(compact_pixmap(im));
     };
     picture(Imagevanq1, "torvane1.bmp", true);
     picture(Imagevanq2, "torvane2.bmp", false);

@@ -1,13 +1,16 @@
 #pragma once
-// QX28F0549 option dialog and the form it shares with QX9559 (another LVR list) and
-// QX28F4829 (its own slots, written field by field, shown from first characters).
+// QX28F0549 option dialog and its form Form0549, also used by TFrmCfgQX9559 (another LVR
+// list) and TFrmCfgQX28F4829 (its own slots, written field by field, shown from first
+// characters).
 #include "dialogs/boot8051/boot_form.h"
 
 namespace optdlg {
 
 class Form0549 : public BootForm {
 public:
-    enum class Kind { QX28F0549, QX9559, QX28F4829 };
+    // FieldCaptions: own slots, written field by field, captions led by the field name,
+    // shown from first characters.
+    enum class Kind { Standard, OtherLvrList, FieldCaptions };
     Form0549(const char* class_name, Model model, Kind kind);
     QComboBox *LVROPT, *OSPEEDS, *LVRDFSEL, *LVRAFEN, *SC[4], *SCBL0;
     Buttons CLREN, WDTM, LVRSLP, BOOTS, OCDSEL, OCDEN, BLSIZE;

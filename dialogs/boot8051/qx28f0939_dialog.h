@@ -1,6 +1,7 @@
 #pragma once
-// QX28F0939 option dialog and the form it shares with QN28FXKW, QN4597 and, with a
-// clock list of eight modes, warm-up and clock filter lists, QX28F0939B.
+// QX28F0939 option dialog and its form Form0939, also used by TFrmCfgQN28FXKW,
+// TFrmCfgQN4597 and, with a clock list of eight modes, warm-up and clock filter lists,
+// TFrmCfgQX28F0939B.
 #include "dialogs/boot8051/boot_form.h"
 
 namespace optdlg {

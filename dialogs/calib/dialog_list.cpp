@@ -1,5 +1,4 @@
-// Option dialogs with the IRC calibration group and its engineering boxes
-// (QX35P53B, QX35P59, QX85P04, QX85P88, QX85P58).
+// Option dialogs with the IRC calibration group and its engineering boxes.
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/calib/qx35p53b_dialog.h"
 #include "dialogs/calib/qx85p58_dialog.h"

@@ -1,11 +1,9 @@
-// Multi-byte combo option dialogs: lists and radios over several option bytes,
-// one family base (QX63P38, QX63P438/QX63P738, QX63P79, QX65P58, QX63P0285,
-// QX63E33, QX66P19, QX66P04/QX66P09, QX66P087, QX68P88).
+// Multi-byte combo option dialogs: lists and radios over several option bytes on one
+// family base, ComboDialog.
 #include "dialogs/combo/qx63e33_dialog.h"
 #include "dialogs/combo/qx63p0285_dialog.h"
 #include "dialogs/combo/qx63p38_dialog.h"
 #include "dialogs/combo/qx63p438_dialog.h"
-#include "dialogs/combo/qx63p738_dialog.h"
 #include "dialogs/combo/qx63p79_dialog.h"
 #include "dialogs/combo/qx65p58_dialog.h"
 #include "dialogs/combo/qx66p04_dialog.h"
@@ -14,6 +12,15 @@
 #include "dialogs/combo/qx66p19_dialog.h"
 #include "dialogs/combo/qx68p88_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
+
+// The dialog of Qx63p438Dialog with an empty last clock item.
+class TFrmCfgQX63P738 : public optdlg::combo::Qx63p438Dialog {
+public:
+    TFrmCfgQX63P738();
+};
+TFrmCfgQX63P738* FrmCfgQX63P738 = nullptr;
+
+TFrmCfgQX63P738::TFrmCfgQX63P738() : Qx63p438Dialog("TFrmCfgQX63P738", Model::QX63P738, true) {}
 
 namespace optdlg {
 

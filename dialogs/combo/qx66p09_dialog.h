@@ -1,5 +1,5 @@
 #pragma once
-// QX66P09 option dialog: the QX66P04 dialog with its own watchdog-time list.
+// QX66P09 option dialog: the dialog of Qx66p04Dialog with its own watchdog-time list.
 #include "dialogs/combo/qx66p04_dialog.h"
 
 class TfrmCfgQX66P09 : public optdlg::combo::Qx66p04Dialog {

@@ -1,5 +1,4 @@
-// Compatibility option dialogs with calibration windows and page x clock tables
-// (QX65P548, QX66P887, QX69P58, QXA305).
+// Compatibility option dialogs with calibration windows and page x clock tables.
 #include "dialogs/compat/qx65p548_dialog.h"
 #include "dialogs/compat/qx66p887_dialog.h"
 #include "dialogs/compat/qx69p58_dialog.h"

@@ -1,5 +1,5 @@
 #pragma once
-// QX69P58 option dialog: the QX65P548 layout with moved bits and the fixed 1k page.
+// QX69P58 option dialog: the layout of TfrmCfgQX65P548 with moved bits and the fixed 1k page.
 #include "dialogs/compat/compat.h"
 #include "dialogs/frame/option_dialog.h"
 

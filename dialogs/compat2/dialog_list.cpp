@@ -1,17 +1,43 @@
-// Named-option, mode-switch and oscillator-mode compatibility dialogs (QX1153,
-// QX65P7305/7325/7358/7395/7685, QX65P7365/7375, QX65P7505/7515/7545/7575).
+// Named-option, mode-switch and oscillator-mode compatibility dialogs.
 #include "dialogs/compat2/qx1153_dialog.h"
 #include "dialogs/compat2/qx65p7365_dialog.h"
 #include "dialogs/compat2/qx65p7505_dialog.h"
-#include "dialogs/compat2/qx65p7305_dialog.h"
-#include "dialogs/compat2/qx65p7325_dialog.h"
-#include "dialogs/compat2/qx65p7358_dialog.h"
-#include "dialogs/compat2/qx65p7395_dialog.h"
-#include "dialogs/compat2/qx65p7685_dialog.h"
 #include "dialogs/compat2/qx65p7545_dialog.h"
 #include "dialogs/compat2/qx65p7575_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
+#include "dialogs/compat2/switch.h"
 
+
+// The dialog of TfrmCfgQX65P7325 under its own name.
+class TfrmCfgQX65P7305 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7305() : SwitchDialog("TfrmCfgQX65P7305", Model::QX65P7305, optdlg::SwitchLayout::ThreeBoxes) {}
+};
+TfrmCfgQX65P7305* frmCfgQX65P7305 = nullptr;
+
+class TfrmCfgQX65P7325 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7325() : SwitchDialog("TfrmCfgQX65P7325", Model::QX65P7325, optdlg::SwitchLayout::ThreeBoxes) {}
+};
+TfrmCfgQX65P7325* frmCfgQX65P7325 = nullptr;
+
+class TfrmCfgQX65P7358 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7358() : SwitchDialog("TfrmCfgQX65P7358", Model::QX65P7358, optdlg::SwitchLayout::NoBoxes) {}
+};
+TfrmCfgQX65P7358* frmCfgQX65P7358 = nullptr;
+
+class TfrmCfgQX65P7395 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7395() : SwitchDialog("TfrmCfgQX65P7395", Model::QX65P7395, optdlg::SwitchLayout::TwoBoxes) {}
+};
+TfrmCfgQX65P7395* frmCfgQX65P7395 = nullptr;
+
+class TfrmCfgQX65P7685 : public optdlg::SwitchDialog {
+public:
+    TfrmCfgQX65P7685() : SwitchDialog("TfrmCfgQX65P7685", Model::QX65P7685, optdlg::SwitchLayout::DriveModes) {}
+};
+TfrmCfgQX65P7685* frmCfgQX65P7685 = nullptr;
 
 namespace optdlg {
 

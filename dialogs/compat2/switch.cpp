@@ -48,15 +48,15 @@ Field& SwitchDialog::pair12(SlotRef slot, std::pair<QRadioButton*, QRadioButton*
     return add<WhenField>(std::move(when), std::make_unique<RadioField>(std::move(slot), radios, choices, 1, 1));
 }
 
-SwitchDialog::SwitchDialog(const char* class_name, Model model, SwitchModel kind)
+SwitchDialog::SwitchDialog(const char* class_name, Model model, SwitchLayout kind)
     : Compat2Dialog(class_name, {model}), kind_(kind) {
     switch (kind) {
-    case SwitchModel::QX65P7395:
-    case SwitchModel::QX65P7325: build_switch(model); break;
-    case SwitchModel::QX65P7358: build_7358(); break;
-    case SwitchModel::QX65P7685: build_7685(); break;
+    case SwitchLayout::TwoBoxes:
+    case SwitchLayout::ThreeBoxes: build_switch(model); break;
+    case SwitchLayout::NoBoxes: build_7358(); break;
+    case SwitchLayout::DriveModes: build_7685(); break;
     }
-    if (kind == SwitchModel::QX65P7358)
+    if (kind == SwitchLayout::NoBoxes)
         buttons("OK", "CANCLE");
     else
         buttons("OK", "btncancle");
@@ -71,10 +71,10 @@ int SwitchDialog::mode() const {
 }
 
 void SwitchDialog::build_switch(Model) {
-    const bool b7325 = kind_ == SwitchModel::QX65P7325;
+    const bool three = kind_ == SwitchLayout::ThreeBoxes;
     auto* cmp = group(QStringLiteral("芯片兼容设置"), "GroupBox1");
     Checkbox_7575 = check(cmp, "Checkbox_7575", QString());
-    if (b7325) Checkbox_7505 = check(cmp, "Checkbox_7505", QString());
+    if (three) Checkbox_7505 = check(cmp, "Checkbox_7505", QString());
     Checkbox_7545 = check(cmp, "Checkbox_7545", QString());
     for (QCheckBox* b : {Checkbox_7575, Checkbox_7505, Checkbox_7545})
         if (b) {
@@ -84,19 +84,19 @@ void SwitchDialog::build_switch(Model) {
 
     auto* top = group(QString());
     VLVRS = list(top, "VLVRS",
-                 b7325 ? QStringList{"001：1.8V", "010：2.0V", "011：2.3V", "101：2.7V", "110：3.0V"}
+                 three ? QStringList{"001：1.8V", "010：2.0V", "011：2.3V", "101：2.7V", "110：3.0V"}
                        : QStringList{"1.8V", "2.0V", "2.3V", "2.7V", "3.0V"},
                  QStringLiteral("LVR电压选择："));
     auto rpu = pair(QString(), "RPUSEL_0", QStringLiteral("80K"), "RPUSEL_1", QStringLiteral("20K"));
     auto wdtm = pair(QString(), "WDTM_0", QStringLiteral("WDT始终关闭"), "WDTM_1", QStringLiteral("WDT始终开启"));
     auto rst = pair(QString(), "RSTEN_0", QStringLiteral("P13用作I/O脚"), "RSTEN_1", QStringLiteral("P13用作复位脚"));
     auto smten = pair(QString(), "SMTEN_0", QStringLiteral("SMT功能关闭"), "SMTEN_1", QStringLiteral("SMT功能开启"));
-    auto smtsel = b7325 ? pair(QString(), "SMTSEL_0", QStringLiteral("2.0V/0.8V"), "SMTSEL_1", QStringLiteral("0.8VDD/0.2VDD"))
+    auto smtsel = three ? pair(QString(), "SMTSEL_0", QStringLiteral("2.0V/0.8V"), "SMTSEL_1", QStringLiteral("0.8VDD/0.2VDD"))
                         : pair(QString(), "SMTSEL_0", QStringLiteral("1.77V/1.10V"), "SMTSEL_1",
                                QStringLiteral("0.7VDD/0.3VDD"));
     QStringList wdtt = {"上电延时=36ms， WDT溢出时间=72ms", "上电延时=144ms，WDT溢出时间=288ms",
                         "上电延时=2.2ms，WDT溢出时间=4.5ms", "上电延时=9ms，WDT溢出时间=18ms"};
-    if (b7325) {
+    if (three) {
         static const char* prefix[] = {"100：", "101：", "110：", "111："};
         for (int i = 0; i < 4; ++i) wdtt[i] = QString::fromUtf8(prefix[i]) + wdtt[i];
     }
@@ -145,7 +145,7 @@ void SwitchDialog::build_switch(Model) {
     auto odsel = pair(QStringLiteral("ODSEL"), "ODSEL_0", QStringLiteral("P13为输入/开漏输出口"), "ODSEL_1",
                       QStringLiteral("P13为输入口"), "GroupBox14");
     std::pair<QRadioButton*, QRadioButton*> p0res{}, p0mod{};
-    if (!b7325) {
+    if (!three) {
         p0res = pair(QStringLiteral("P0端口电阻选择"), "P0RES_0", QStringLiteral("上拉且键盘中断有效"), "P0RES_1",
                      QStringLiteral("下拉"), "GroupBox15");
         p0mod = pair(QStringLiteral("P0端口模式选择"), "P0MOD_0", QStringLiteral("禁止"), "P0MOD_1",
@@ -156,7 +156,7 @@ void SwitchDialog::build_switch(Model) {
     auto* gb2 = fixed_setting(this, group(QStringLiteral("T1自动重载功能设置："), "GB_For7545_02"), "固定：溢出后重载");
     auto* gb3 = fixed_setting(this, group(QStringLiteral("LVR模式设置："), "GB_For7545_03"), "固定：低功耗模式下关闭");
     QGroupBox* gb4 = nullptr;
-    if (b7325)
+    if (three)
         gb4 = fixed_setting(this, group(QStringLiteral("端口输入功能设置："), "GB_For7545_04"),
                             "固定：P0和P16/P17输入功能关闭");
     QWidget* g2 = MCUSEL_0->parentWidget();
@@ -169,7 +169,7 @@ void SwitchDialog::build_switch(Model) {
         {lblPage, Page, g3, g4, label11, label16, OSCM_7545, g14, gb2, gb3},
         {lblPage, Page, label8, HIRCDS, g3, g4, label11, label16, OSCM_7545, g14, gb1, gb2, gb3},
     };
-    if (b7325)
+    if (three)
         sets_[3].push_back(gb4);
     else {
         sets_[3].push_back(p0res.first->parentWidget());
@@ -188,7 +188,7 @@ void SwitchDialog::build_switch(Model) {
     numbered(lock_slot(15), HIRCFS, rows_of(8, 5, 3, {0, 1, 2, 3, 4, 5}));
     pair12(page_slot(1), fcpus, 8, 7);
     // fixed bits, then the mode with the bits it sets in other bytes
-    add<StepField>(nullptr, [this, b7325](EncodeContext& ctx) {
+    add<StepField>(nullptr, [this, three](EncodeContext& ctx) {
         auto& o = ctx.option;
         o[1] = 0x25;
         o[3] = 0x1A;
@@ -196,23 +196,23 @@ void SwitchDialog::build_switch(Model) {
         o[7] = 0x1F;
         o[9] &= static_cast<uint8_t>(~0xD0);
         o[11] &= static_cast<uint8_t>(~0xE0);
-        if (b7325) o[10] &= static_cast<uint8_t>(~0x40);
+        if (three) o[10] &= static_cast<uint8_t>(~0x40);
         const int m = mode();
         // texts and byte 11 bits 2..0 by mode
         static const char* text7395[] = {"1", "2", "2", "3"};
         static const char* text7325[] = {"1", "2", "3", "4"};
         static const int code7395[] = {4, 2, 2, 1};
         static const int code7325[] = {4, 2, 3, 1};
-        page_slot(12)() = b7325 ? text7325[m] : text7395[m];
-        write_bits(o, bits(11, 2, 0, b7325 ? code7325[m] : code7395[m]), ctx.mode);
+        page_slot(12)() = three ? text7325[m] : text7395[m];
+        write_bits(o, bits(11, 2, 0, three ? code7325[m] : code7395[m]), ctx.mode);
         if (m == 0) {
             write_bits(o, bits(0, 2, 0, 5), ctx.mode);
             write_bits(o, bits(8, 2, 0, 0), ctx.mode);
             write_bits(o, bit(8, 6, 0), ctx.mode);
-            write_bits(o, b7325 ? bit(10, 4, 0) : bits(10, 5, 4, 0), ctx.mode);
+            write_bits(o, three ? bit(10, 4, 0) : bits(10, 5, 4, 0), ctx.mode);
         } else if (m == 1) {
             write_bits(o, bits(0, 2, 0, 5), ctx.mode);
-        } else if (m == 2 && b7325) {
+        } else if (m == 2 && three) {
             write_bits(o, bits(8, 2, 0, 0), ctx.mode);
         }
     });
@@ -226,7 +226,7 @@ void SwitchDialog::build_switch(Model) {
     add<WhenField>(in({0}), std::make_unique<RadioField>(page_slot(2), std::vector<QAbstractButton*>{MCUSEL_0, MCUSEL_1},
                                                          std::vector<Choice>{{"2", {bit(9, 1, 0)}}, {"3", {}}}, 1, 1));
     numbered(page_slot(4), OSCM, rows_of(10, 3, 0, {0x8, 0x9, 0x1, 0x2, 0x3, 0xC, 0x5, 0xE, 0xF}), in({0}));
-    // QX65P7575 mode
+    // the mode of the Checkbox_7575 model
     std::vector<BitsList> osc7575;
     const int b10[] = {0x3, 0x1, 0xE, 0x5, 0x2, 0xF, 0xF, 0xF, 0xF, 0xF, 0xF, 0x9, 0x8};
     const int b8[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 5, 6, 0, 0};
@@ -242,20 +242,20 @@ void SwitchDialog::build_switch(Model) {
                                                 -1, 1));
     numbered(page_slot(11), OSCM_7545, rows_of(10, 3, 0, {0x3, 0x2, 0x1, 0x9, 0x8, 0xE, 0x5, 0xF}), in({2, 3}));
     pair12(page_slot(6), odsel, 10, 4, in({1, 2, 3}));
-    if (!b7325) {
+    if (!three) {
         pair12(page_slot(7), p0res, 10, 5, in({3}));
         pair12(page_slot(8), p0mod, 10, 6, in({3}));
     }
     // the boxes last: ticking one shows its mode
     add<StepField>(
-        [this, b7325] {
+        [this, three] {
             const std::string& t = page_slot(12)();
             QCheckBox* tick = nullptr;
             if (t == "2")
                 tick = Checkbox_7575;
             else if (t == "3")
-                tick = b7325 ? Checkbox_7505 : Checkbox_7545;
-            else if (t == "4" && b7325)
+                tick = three ? Checkbox_7505 : Checkbox_7545;
+            else if (t == "4" && three)
                 tick = Checkbox_7545;
             for (QCheckBox* b : boxes_) b->setChecked(b == tick);
             apply_mode();
@@ -294,7 +294,7 @@ void SwitchDialog::show_extra() {
     }
 }
 
-// ---- QX65P7358
+// ---- NoBoxes layout
 
 void SwitchDialog::build_7358() {
     auto* top = group(QString());
@@ -361,7 +361,7 @@ void SwitchDialog::build_7358() {
     });
 }
 
-// ---- QX65P7685
+// ---- DriveModes layout
 
 void SwitchDialog::build_7685() {
     // The compatibility boxes sit in a group that is never shown; OK does not read them.
@@ -437,10 +437,10 @@ void SwitchDialog::build_7685() {
 
 void SwitchDialog::checks(Checks& c) {
     switch (kind_) {
-    case SwitchModel::QX65P7395:
-    case SwitchModel::QX65P7325: check_switch(c); break;
-    case SwitchModel::QX65P7358: check_7358(c); break;
-    case SwitchModel::QX65P7685: check_7685(c); break;
+    case SwitchLayout::TwoBoxes:
+    case SwitchLayout::ThreeBoxes: check_switch(c); break;
+    case SwitchLayout::NoBoxes: check_7358(c); break;
+    case SwitchLayout::DriveModes: check_7685(c); break;
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The compatibility-switch dialogs (four layouts, SwitchModel, for five dialogs of
+// The compatibility-switch dialogs (four layouts, SwitchLayout, for five dialogs of
 // this folder): numbered lock and page slots, item lists that write "n" for their n-th
 // entry, and, in the first three layouts, the compatibility boxes that switch the chip into the
 // mode of an older model and show that mode's controls.
@@ -26,11 +26,14 @@ private:
     std::unique_ptr<Field> field_;
 };
 
-enum class SwitchModel { QX65P7395, QX65P7325, QX65P7358, QX65P7685 };
+// The switch form with the first and third compatibility boxes, with all three, without
+// compatibility modes (page, oscillator, CPU clock), or with drive strengths and internal
+// clock modes (its boxes hidden).
+enum class SwitchLayout { TwoBoxes, ThreeBoxes, NoBoxes, DriveModes };
 
 class SwitchDialog : public Compat2Dialog {
 public:
-    SwitchDialog(const char* class_name, Model model, SwitchModel kind);
+    SwitchDialog(const char* class_name, Model model, SwitchLayout kind);
 
     // The mode the boxes choose: 0 own, 1 to 3 that of Checkbox_7575, Checkbox_7505,
     // Checkbox_7545 (each box names its older model).
@@ -64,7 +67,7 @@ private:
     void check_7358(Checks& c);
     void check_7685(Checks& c);
 
-    SwitchModel kind_;
+    SwitchLayout kind_;
     std::vector<QCheckBox*> boxes_;
     std::vector<std::vector<QWidget*>> sets_;  // per mode
 };

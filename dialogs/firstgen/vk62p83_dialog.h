@@ -1,9 +1,9 @@
 #pragma once
-// VK62P83 option dialog; QX35P69 and QX35T58 use the same form and mapping.
+// VK62P83 option dialog; TFrmCfgQX35P69 and TFrmCfgQX35T58 use the same form and mapping.
 #include "dialogs/firstgen/single_byte.h"
 
 namespace optdlg {
-// The form shared by VK62P83, QX35P69 and QX35T58.
+// The form shared by TfrmCfgVK62P83, TFrmCfgQX35P69 and TFrmCfgQX35T58.
 class Form358 : public SingleByteDialog {
 public:
     struct Texts {

@@ -1,5 +1,5 @@
 #pragma once
-// VZ33P53 and VZ33P54: the dialog sets the option slots, and the model's encoder
+// VZ33P53 and TfrmCfgVZ33P54: the dialog sets the option slots, and the model's encoder
 // builds option byte 0 from them.
 #include "dialogs/firstgen/single_byte.h"
 
@@ -20,9 +20,3 @@ public:
     TfrmCfgVZ33P53() : EncoderForm("TfrmCfgVZ33P53", Model::VZ33P53, false) {}
 };
 extern TfrmCfgVZ33P53* frmCfgVZ33P53;
-
-class TfrmCfgVZ33P54 : public optdlg::EncoderForm {
-public:
-    TfrmCfgVZ33P54() : EncoderForm("TfrmCfgVZ33P54", Model::VZ33P54, true) { policy_.run_checksum = false; }
-};
-extern TfrmCfgVZ33P54* frmCfgVZ33P54;

@@ -1,5 +1,5 @@
 #pragma once
-// QX63F0506 option dialog and the form it shares with QX1159B: options from CO2 on,
+// QX63F0506 option dialog and its form Form0506, also used by TfrmCfgQX1159B: options from CO2 on,
 // list slots holding the field's bit pattern plus one, checks on divider, HIRC
 // frequency and LVR.
 #include "dialogs/flash/flash_form.h"

@@ -1,6 +1,6 @@
 #pragma once
-// QX63F0513 option dialog and the four-byte form it shares with QX63F0573B, QX1121B,
-// QX1171 and QX63F0578B: options in CO0..CO3 on lock14, lock15 and page0..page7,
+// QX63F0513 option dialog and its four-byte form Form0513, also used by the classes
+// declared in this folder's dialog list: options in CO0..CO3 on lock14, lock15 and page0..page7,
 // with two LVR checks against the CPU divider.
 #include "dialogs/flash/flash_form.h"
 

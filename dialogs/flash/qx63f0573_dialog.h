@@ -1,5 +1,5 @@
 #pragma once
-// QX63F0573 option dialog and the form it shares with QX63F0543 (and QX1121): the
+// QX63F0573 option dialog and its form Form0573, also used by TfrmCfgQX63F0543: the
 // oscillator mode decides two derived fields of CO5 and the pair CO6/CO7, and the
 // LVR voltage is checked against oscillator, RC frequency and CPU divider.
 #include "dialogs/flash/flash_form.h"

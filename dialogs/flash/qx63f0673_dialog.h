@@ -1,5 +1,5 @@
 #pragma once
-// QX63F0673 option dialog and the form it shares with QX63F0673B: options from CO2
+// QX63F0673 option dialog and its form Form0673, also used by TfrmCfgQX63F0673B: options from CO2
 // on, list slots holding the field's bit pattern plus one, op-amp enable in CO5.
 #include "dialogs/flash/flash_form.h"
 

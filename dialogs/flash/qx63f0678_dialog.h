@@ -1,6 +1,6 @@
 #pragma once
-// QX63F0678 option dialog (also QX1141) and the form it shares with QX63F0678B and
-// QX63F7138: options in CO0..CO3, two LVR checks against the CPU divider.
+// QX63F0678 option dialog (also QX1141) and its form Form0678, also used by
+// TfrmCfgQX63F0678B and TfrmCfgQX63F7138: options in CO0..CO3, two LVR checks against the CPU divider.
 #include "dialogs/flash/flash_form.h"
 
 namespace optdlg {

@@ -1,6 +1,6 @@
 #pragma once
 // QX63F0863 option dialog (also QX63F0503): three option bytes with their
-// complements, more fields than the QX63F0696 form, and the HIRC frequency.
+// complements, more fields than Form0696, and the HIRC frequency.
 #include "dialogs/flash/flash_form.h"
 
 class TFrmCfgQX63F0863 : public optdlg::flash::FlashForm {

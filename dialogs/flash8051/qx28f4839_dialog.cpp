@@ -10,10 +10,10 @@ namespace optdlg {
 using namespace b8051;
 
 Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialog(class_name, {model}), kind_(kind) {
-    const bool r4356 = kind == Kind::QR28F4356;
-    const bool ocd = kind == Kind::QX28F0559 || kind == Kind::QX28F0519 || r4356;
-    const bool iic = !(kind == Kind::QX28F0559 || r4356);
-    const bool mode2 = kind == Kind::QX28F0559 || r4356;
+    const bool narrow = kind == Kind::OcdNarrow;
+    const bool ocd = kind == Kind::Ocd || kind == Kind::IicOcd || narrow;
+    const bool iic = !(kind == Kind::Ocd || narrow);
+    const bool mode2 = kind == Kind::Ocd || narrow;
 
     auto* top = group(QString());
     MTP_MODE = list(top, "MTP_MODE", {"FLASH", "EEPROM", "FLASH+EEPROM"}, QStringLiteral("烧写模式选择："));
@@ -24,7 +24,7 @@ Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialo
     FMOD_0 = radio(g, "FMOD_0", mode2 ? QStringLiteral("（双时钟）任意工作模式") : QStringLiteral("（双时钟）运行模式"));
     FMOD_1 = radio(g, "FMOD_1", mode2 ? QStringLiteral("（单时钟）低速工作模式") : QStringLiteral("（单时钟）低速运行模式"));
     QStringList clocks = {"16MHz", "8MHz", "2MHz", "1MHz"};
-    if (r4356) clocks.removeFirst();
+    if (narrow) clocks.removeFirst();
     FHS = list(top, "FHS", clocks, QStringLiteral("内部高频振荡器HIRC频率选择位："));
     QGroupBox* iicBox = nullptr;
     if (iic) {
@@ -41,7 +41,7 @@ Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialo
     CLREN_0 = radio(g, "CLREN_0", QStringLiteral("外部复位功能无效"));
     CLREN_1 = radio(g, "CLREN_1", QStringLiteral("外部复位功能有效"));
     QStringList volts = {"2.1V", "2.5V", "3.5V", "4.1V"};
-    if (r4356) volts.removeFirst();
+    if (narrow) volts.removeFirst();
     BORS = list(top, "BORS", volts, QStringLiteral("LVR电压选择位："));
     BORS->setPlaceholderText(QStringLiteral("VLVRS"));
     g = group(QStringLiteral("休眠模式下LVR功能的选择位"));
@@ -72,13 +72,13 @@ Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialo
     using Rs = std::vector<QAbstractButton*>;
     add<RadioField>(lock_slot(1), Rs{LEXTEN_0, LEXTEN_1}, choices(0, 0, 0, {0, 1}), 1, 1);
     add<RadioField>(lock_slot(2), Rs{FMOD_0, FMOD_1}, choices(0, 1, 1, {0, 1}), 1, 1);
-    if (r4356)
+    if (narrow)
         add<ListField>(lock_slot(3), FHS, choices(0, 5, 4, {1, 2, 3}, {"2", "3", "4"}), 2, -1);
     else
         add<ListField>(lock_slot(3), FHS, choices(0, 5, 4, {0, 1, 2, 3}), 3, 3);
     if (iic) {
         ShowPick first;
-        if (kind == Kind::QX28F4839) {
+        if (kind == Kind::HiddenIic) {
             first = [](const std::string&) { return 0; };
             hide_but_keep(iicBox);
         }
@@ -93,7 +93,7 @@ Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialo
     add<RadioField>(lock_slot(5), Rs{CLREN_0, CLREN_1}, choices(2, 7, 7, {0, 1}), 1, 1);
     add<StepField>(nullptr, clear_of(2, 0x4F));
     add<StepField>(nullptr, complement_of(2));
-    if (r4356)
+    if (narrow)
         add<ListField>(lock_slot(6), BORS, choices(4, 2, 0, {3, 4, 7}, {"2", "3", "4"}), 2, -1);
     else
         add<ListField>(lock_slot(6), BORS, choices(4, 2, 0, {2, 3, 4, 7}), -1, -1);
@@ -113,15 +113,15 @@ Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialo
         add<StepField>(nullptr, protect_of(8 + n));
     }
     buttons("OK", "CANCLE");
-    policy_.placement = kind == Kind::QX28F0559 ? Placement::MainWindow : Placement::ScreenOnShow;
+    policy_.placement = kind == Kind::Ocd ? Placement::MainWindow : Placement::ScreenOnShow;
 }
 
 void Form4839::checks(Checks& c) {
-    if (kind_ == Kind::QR28F4356) return;
+    if (kind_ == Kind::OcdNarrow) return;
     if (FHS->currentIndex() == 0 && (BORS->currentIndex() == 0 || BORS->currentIndex() == 1))
         c.error("16M时，LVR禁止选择2.1V和2.5V，详见用户手册！");
 }
 
 } // namespace optdlg
 
-TFrmCfgQX28F4839::TFrmCfgQX28F4839() : Form4839("TFrmCfgQX28F4839", Model::QX28F4839, Kind::QX28F4839) {}
+TFrmCfgQX28F4839::TFrmCfgQX28F4839() : Form4839("TFrmCfgQX28F4839", Model::QX28F4839, Kind::HiddenIic) {}

@@ -1,6 +1,6 @@
 #pragma once
-// QX28F4839 option dialog and the form it shares with QX28F4869, QX28F0559,
-// QX28F0519 and QR28F4356.
+// QX28F4839 option dialog and its form Form4839, which the classes declared in this
+// folder's dialog list use too.
 #include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>
@@ -10,7 +10,9 @@
 namespace optdlg {
 class Form4839 : public OptionDialog {
 public:
-    enum class Kind { QX28F4839, QX28F4869, QX28F0559, QX28F0519, QR28F4356 };
+    // The layouts: IIC pin group kept but hidden, or shown; OCD groups instead of the IIC
+    // group, beside it, or with the shorter clock and LVR lists and no checks.
+    enum class Kind { HiddenIic, Iic, Ocd, IicOcd, OcdNarrow };
     Form4839(const char* class_name, Model model, Kind kind);
     QComboBox *MTP_MODE, *FHS, *BORS, *IAP_PR[4];
     QRadioButton *LEXTEN_0, *LEXTEN_1, *FMOD_0, *FMOD_1, *IICPINS_00, *IICPINS_01, *IICPINS_10, *WDTM_00, *WDTM_01,

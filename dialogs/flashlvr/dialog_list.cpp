@@ -1,11 +1,25 @@
-// Flash option dialogs with LVR rules (QX63F4823 set, QN1118 and QX1102) and J655.
+// Flash option dialogs with LVR rules (LvrForm and Form4823).
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/flashlvr/qx63f4823_dialog.h"
-#include "dialogs/flashlvr/qx63f4828_dialog.h"
-#include "dialogs/flashlvr/qx9553_dialog.h"
 #include "dialogs/flashlvr/qx1102_dialog.h"
 #include "dialogs/flashlvr/qn1118_dialog.h"
 #include "dialogs/flashlvr/j655_dialog.h"
+
+class TfrmCfgQX63F4828 : public optdlg::Form4823 {
+public:
+    TfrmCfgQX63F4828();
+};
+TfrmCfgQX63F4828* frmCfgQX63F4828 = nullptr;
+
+TfrmCfgQX63F4828::TfrmCfgQX63F4828() : Form4823("TfrmCfgQX63F4828", Model::QX63F4828) {}
+
+class TfrmCfgQX9553 : public optdlg::Form4823 {
+public:
+    TfrmCfgQX9553();
+};
+TfrmCfgQX9553* frmCfgQX9553 = nullptr;
+
+TfrmCfgQX9553::TfrmCfgQX9553() : Form4823("TfrmCfgQX9553", Model::QX9553) {}
 
 namespace optdlg {
 

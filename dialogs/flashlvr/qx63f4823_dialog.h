@@ -1,5 +1,6 @@
 #pragma once
-// QX63F4823 option dialog and the form it shares with QX63F4828 and QX9553: options
+// QX63F4823 option dialog and its form Form4823, also used by TfrmCfgQX63F4828 and
+// TfrmCfgQX9553: options
 // in CO0..CO5 on lock9..lock15 and page0..page5, with the LVR voltages each clock
 // divider allows.
 #include "dialogs/flashlvr/lvr_form.h"

@@ -1,11 +1,6 @@
-// MTP option dialogs kept in lock and page slots (QX1124, QX1184/QX1193, QX1198
-// set, QX63P0228/0628/4898, QX63P0248/0528, QX1163/QX1127/QX63T0528,
-// QX65P7345/7315/4875, QX65P7325B/7345B, QX1122B, W550, QX65P2865).
+// MTP option dialogs kept in lock and page slots.
 #include "dialogs/frame/dialog_registry.h"
-#include "dialogs/lockpage/qx1124_dialog.h"
 #include "dialogs/lockpage/qx1184_dialog.h"
-#include "dialogs/lockpage/qx1193_dialog.h"
-#include "dialogs/lockpage/qx63p0228_dialog.h"
 #include "dialogs/lockpage/qx63p0628_dialog.h"
 #include "dialogs/lockpage/qx63p4898_dialog.h"
 #include "dialogs/lockpage/qx63p0248_dialog.h"
@@ -18,13 +13,72 @@
 #include "dialogs/lockpage/qx65p4875_dialog.h"
 #include "dialogs/lockpage/qx65p7325b_dialog.h"
 #include "dialogs/lockpage/qx65p7345b_dialog.h"
-#include "dialogs/lockpage/qx1122b_dialog.h"
-#include "dialogs/lockpage/w550_dialog.h"
 #include "dialogs/lockpage/qx65p2865_dialog.h"
 #include "dialogs/lockpage/qx1198_dialog.h"
-#include "dialogs/lockpage/qx1144_dialog.h"
-#include "dialogs/lockpage/qx1170_dialog.h"
 #include "dialogs/lockpage/qx63p2895_dialog.h"
+
+// The body of Form7345B with its own WDT and LIRC items; CO4 bit 6 stays 1.
+class TfrmCfgQX1122B : public optdlg::Form7345B {
+public:
+    TfrmCfgQX1122B();
+};
+TfrmCfgQX1122B* frmCfgQX1122B = nullptr;
+
+TfrmCfgQX1122B::TfrmCfgQX1122B() : Form7345B("TfrmCfgQX1122B", Model::QX1122B, Lirc40K) {}
+
+class TfrmCfgQX1124 : public optdlg::Form4898 {
+public:
+    TfrmCfgQX1124();
+};
+TfrmCfgQX1124* frmCfgQX1124 = nullptr;
+
+TfrmCfgQX1124::TfrmCfgQX1124() : Form4898("TfrmCfgQX1124", Model::QX1124) {}
+
+class TfrmCfgQX1144 : public optdlg::Form1198 {
+public:
+    TfrmCfgQX1144();
+};
+TfrmCfgQX1144* frmCfgQX1144 = nullptr;
+
+TfrmCfgQX1144::TfrmCfgQX1144() : Form1198("TfrmCfgQX1144", Model::QX1144, true) {}
+
+// Form1198 without the "LVR关闭" item.
+class TfrmCfgQX1170 : public optdlg::Form1198 {
+public:
+    TfrmCfgQX1170();
+};
+TfrmCfgQX1170* frmCfgQX1170 = nullptr;
+
+TfrmCfgQX1170::TfrmCfgQX1170() : Form1198("TfrmCfgQX1170", Model::QX1170, false) {}
+
+class TfrmCfgQX63P0228 : public optdlg::Form4898 {
+public:
+    TfrmCfgQX63P0228();
+};
+TfrmCfgQX63P0228* frmCfgQX63P0228 = nullptr;
+
+TfrmCfgQX63P0228::TfrmCfgQX63P0228() : Form4898("TfrmCfgQX63P0228", Model::QX63P0228) {}
+
+// The body of Form7345B with its trims and bad-point words shown and written, and no
+// checks.
+class TfrmCfgW550 : public optdlg::Form7345B {
+public:
+    TfrmCfgW550();
+protected:
+    void checks(optdlg::Checks&) override {}
+};
+TfrmCfgW550* frmCfgW550 = nullptr;
+
+TfrmCfgW550::TfrmCfgW550() : Form7345B("TfrmCfgW550", Model::W550, Trims) {}
+
+class TfrmCfgQX1193 : public optdlg::Form1184 {
+public:
+    TfrmCfgQX1193();
+};
+TfrmCfgQX1193* frmCfgQX1193 = nullptr;
+
+TfrmCfgQX1193::TfrmCfgQX1193()
+    : Form1184("TfrmCfgQX1193", Model::QX1193, QStringLiteral("LVR始终开启"), QStringLiteral("LVR低功耗模式下关闭")) {}
 
 namespace optdlg {
 

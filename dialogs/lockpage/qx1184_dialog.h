@@ -1,5 +1,5 @@
 #pragma once
-// QX1184 option dialog; QX1193 runs the same code with its own LVR mode captions.
+// QX1184 option dialog; TfrmCfgQX1193 runs the same code with its own LVR mode captions.
 #include "dialogs/lockpage/lock_page.h"
 
 namespace optdlg {

@@ -1,5 +1,5 @@
 #pragma once
-// QX1198 option dialog; QX1144 runs the same form, QX1170 a reduced one whose LVR
+// QX1198 option dialog; TfrmCfgQX1144 runs the same form, TfrmCfgQX1170 a reduced one whose LVR
 // list lacks "LVR关闭". Low LVR levels for fast clock dividers are warned about.
 #include "dialogs/lockpage/lock_page.h"
 

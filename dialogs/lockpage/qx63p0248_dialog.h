@@ -1,5 +1,5 @@
 #pragma once
-// QX63P0248 option dialog, and the layout it shares with the QX63P0528 dialog.
+// QX63P0248 option dialog, and its layout Form0248, shared with TFrmCfgQX63P0528.
 #include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {

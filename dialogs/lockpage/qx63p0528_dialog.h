@@ -1,5 +1,5 @@
 #pragma once
-// QX63P0528 option dialog: the QX63P0248 layout with an oscillator choice, a wider
+// QX63P0528 option dialog: the layout of Form0248 with an oscillator choice, a wider
 // LVR list and two port options.
 #include "dialogs/lockpage/qx63p0248_dialog.h"
 

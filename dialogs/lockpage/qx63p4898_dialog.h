@@ -1,5 +1,5 @@
 #pragma once
-// QX63P4898 option dialog; QX63P0228 and QX1124 run the same code.
+// QX63P4898 option dialog; TfrmCfgQX63P0228 and TfrmCfgQX1124 run the same code.
 #include "dialogs/lockpage/lock_page.h"
 
 namespace optdlg {

@@ -7,7 +7,7 @@ TfrmCfgQX65P4875* frmCfgQX65P4875 = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX65P4875::TfrmCfgQX65P4875() : Form7345("TfrmCfgQX65P4875", Model::QX65P4875, QX65P4875) {
+TfrmCfgQX65P4875::TfrmCfgQX65P4875() : Form7345("TfrmCfgQX65P4875", Model::QX65P4875, SpdsDrive) {
     const QStringList vlvrs{QStringLiteral("000：LVR关闭(POR=1.5V)；"), QStringLiteral("001：1.8V；"),
                             QStringLiteral("010：2.0V；"), QStringLiteral("101：2.7V；"), QStringLiteral("111：3.6V；")};
     // The slot holds the value plus 1.

@@ -1,5 +1,5 @@
 #pragma once
-// QX65P4875 option dialog on the QX65P7345 form: fixed ROM mode, a reset pin
+// QX65P4875 option dialog on Form7345: fixed ROM mode, a reset pin
 // option, and three trims carried through hidden edits.
 #include "dialogs/lockpage/qx65p7345_dialog.h"
 

@@ -5,7 +5,7 @@ TfrmCfgQX65P7315* frmCfgQX65P7315 = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX65P7315::TfrmCfgQX65P7315() : Form7345("TfrmCfgQX65P7315", Model::QX65P7315, QX65P7315) {
+TfrmCfgQX65P7315::TfrmCfgQX65P7315() : Form7345("TfrmCfgQX65P7315", Model::QX65P7315, PlainItems) {
     pageList();
     const QStringList vlvrs{"001：3.6V", "011：2.2V", "101：2.7V", "111：1.8V"};
     VLVRS = choiceList(lists_, "VLVRS", vlvrs, QStringLiteral("LVR复位电压选择"), lock_slot(4),

@@ -1,5 +1,5 @@
 #pragma once
-// QX65P7315 option dialog on the QX65P7345 form.
+// QX65P7315 option dialog on Form7345.
 #include "dialogs/lockpage/qx65p7345_dialog.h"
 
 class TfrmCfgQX65P7315 : public optdlg::Form7345 {

@@ -10,8 +10,8 @@ using namespace optdlg::lockpage;
 namespace optdlg {
 
 Form7345::Form7345(const char* class_name, Model model, Variant variant) : LateLockDialog(class_name, {model}) {
-    policy_.placement = variant == QX65P7315 ? Placement::Designed : Placement::ScreenOnShow;
-    const bool plain = variant == QX65P7315;  // list items without the bit prefix
+    policy_.placement = variant == PlainItems ? Placement::Designed : Placement::ScreenOnShow;
+    const bool plain = variant == PlainItems;  // list items without the bit prefix
     auto oscm = bitPair(QStringLiteral("系统主时钟源选择"), page_slot(1), "OSCM_0", "OSCM_1",
                         QStringLiteral("FOSC=内部低频RC振荡器时钟FLIRC"),
                         QStringLiteral("FOSC=内部高频RC振荡器时钟FHIRC的后分频时钟"), 4, 3);
@@ -21,12 +21,12 @@ Form7345::Form7345(const char* class_name, Model model, Variant variant) : LateL
             QStringLiteral("0.8VDD/0.2VDD"), 4, 4);
     bitPair(QStringLiteral("WDT模式设置"), lock_slot(6), "WDTM_0", "WDTM_1", QStringLiteral("WDT始终关闭"),
             QStringLiteral("WDT始终开启"), 4, 5);
-    if (variant == QX65P7315)
+    if (variant == PlainItems)
         bitPair(QStringLiteral("端口源电流输出选择："), lock_slot(7), "P130MS_0", "P130MS_1",
                 QStringLiteral("0：源电流限流输出"), QStringLiteral("1：源电流正常输出"), 4, 6);
     else
-        bitPair(QStringLiteral("端口驱动拉电流选择："), lock_slot(7), variant == QX65P4875 ? "SPDS_0" : "P130MS_0",
-                variant == QX65P4875 ? "SPDS_1" : "P130MS_1", QStringLiteral("0：限流驱动"),
+        bitPair(QStringLiteral("端口驱动拉电流选择："), lock_slot(7), variant == SpdsDrive ? "SPDS_0" : "P130MS_0",
+                variant == SpdsDrive ? "SPDS_1" : "P130MS_1", QStringLiteral("0：限流驱动"),
                 QStringLiteral("1：正常驱动"), 4, 6);
     bitPair(QStringLiteral("代码加密设置"), lock_slot(11), "ENCR_0", "ENCR_1", QStringLiteral("程序代码加密"),
             QStringLiteral("程序代码不加密"), 4, 7);
@@ -42,14 +42,14 @@ Form7345::Form7345(const char* class_name, Model model, Variant variant) : LateL
     for (const char* t : {"00：TWDT=72ms", "01：TWDT=288ms", "10：TWDT=4.5ms", "11：TWDT=18ms"}) {
         QString s = QString::fromUtf8(t);
         if (plain) s = s.mid(3);
-        if (variant == QX65P4875) s += QStringLiteral("；");
+        if (variant == SpdsDrive) s += QStringLiteral("；");
         wdtt << s;
     }
     WDTT = choiceList(lists_, "WDTT", wdtt,
-                      variant == QX65P4875 ? QStringLiteral("WDT溢出时间（无预分频）选择：")
+                      variant == SpdsDrive ? QStringLiteral("WDT溢出时间（无预分频）选择：")
                                            : QStringLiteral("WDT溢出时间选择（无预分频）："),
                       lock_slot(10), numbered(6, 5, 4, {0, 1, 2, 3}), -1, -1);
-    const bool valid_texts = variant != QX65P7345;
+    const bool valid_texts = variant != BitPrefixed;
     bitPair(QStringLiteral("端口输入施密特设置"), page_slot(3), "SMTEN_0", "SMTEN_1",
             valid_texts ? QStringLiteral("输入SMT功能无效") : QStringLiteral("输入SMT功能关闭"),
             valid_texts ? QStringLiteral("输入SMT功能有效") : QStringLiteral("输入SMT功能开启"), 6, 6);
@@ -67,7 +67,7 @@ bool Form7345::high_clock() const { return OSCM_1->isChecked(); }
 
 } // namespace optdlg
 
-TfrmCfgQX65P7345::TfrmCfgQX65P7345() : Form7345("TfrmCfgQX65P7345", Model::QX65P7345, QX65P7345) {
+TfrmCfgQX65P7345::TfrmCfgQX65P7345() : Form7345("TfrmCfgQX65P7345", Model::QX65P7345, BitPrefixed) {
     pageList();
     const QStringList vlvrs{QStringLiteral("000：LVR关闭(POR=1.5V)"), "001：1.8V", "010：2.0V", "101：2.7V", "111：3.6V"};
     VLVRS = choiceList(lists_, "VLVRS", vlvrs, QStringLiteral("LVR复位电压选择"), lock_slot(4),

@@ -1,17 +1,20 @@
 #pragma once
-// QX65P7345 option dialog, and the form QX65P7315 and QX65P4875 share with it:
+// QX65P7345 option dialog and its form Form7345, also used by TfrmCfgQX65P7315 and
+// TfrmCfgQX65P4875:
 // system clock, HIRC post-divider, WDT and port options in CO4 and CO6.
 #include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {
 class Form7345 : public lockpage::LateLockDialog {
 public:
-    enum Variant { QX65P7345, QX65P7315, QX65P4875 };
+    // List items led by their bits; items without them (and the designed position); the
+    // SPDS drive bits.
+    enum Variant { BitPrefixed, PlainItems, SpdsDrive };
     QRadioButton *OSCM_0, *OSCM_1;
     QComboBox *HIRCDS, *WDTT, *VLVRS = nullptr;
 protected:
     Form7345(const char* class_name, Model model, Variant variant);
-    // The ROM mode list of QX65P7345 and QX65P7315 (lock0_message).
+    // The ROM mode list of the BitPrefixed and PlainItems layouts (lock0_message).
     void pageList();
     bool high_clock() const;  // OSCM_1: the HIRC post-divider drives the system
     QWidget* lists_ = nullptr;

@@ -22,7 +22,7 @@ Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : Lat
         return add_list(name, items, caption, std::move(s), from_prefixes(byte, hi, lo, items), blanks);
     };
 
-    if (variant == W550) {
+    if (variant == Trims) {
         // Trims, each set in place from the low bits of its value.
         auto* trims = group(QStringLiteral("校准值"), nullptr);
         auto put = [](int byte, int hi, int lo) {
@@ -93,7 +93,7 @@ Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : Lat
                       QStringLiteral("HIRC后分频输出选择"), lock_slot(11), 8, 2, 0);
     prefixed("MCUSEL", {QStringLiteral("0：C编译模式"), QStringLiteral("1：汇编模式")}, QStringLiteral("芯片模式选择"),
              lock_slot(12), 8, 3, 3);
-    const QStringList wdtt = variant == QX1122B
+    const QStringList wdtt = variant == Lirc40K
         ? QStringList{QStringLiteral("00：TWDT=57.6ms"), QStringLiteral("01：TWDT=230.4ms"),
                       QStringLiteral("10：TWDT=3.6ms"), QStringLiteral("11：TWDT=14.4ms")}
         : QStringList{QStringLiteral("00：TWDT=72ms"), QStringLiteral("01：TWDT=288ms"), QStringLiteral("10：TWDT=4.5ms"),
@@ -102,13 +102,13 @@ Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : Lat
     prefixed("SMTEN", {QStringLiteral("0：输入SMT功能关闭"), QStringLiteral("1：输入SMT功能开启")},
              QStringLiteral("端口输入施密特功能设置"), lock_slot(14), 8, 6, 6);
     prefixed("LIRCS",
-             variant == QX1122B ? QStringList{QStringLiteral("0：40K"), QStringLiteral("1：80K")}
+             variant == Lirc40K ? QStringList{QStringLiteral("0：40K"), QStringLiteral("1：80K")}
                                 : QStringList{QStringLiteral("0：32K"), QStringLiteral("1：64K")},
              QStringLiteral("OSCM选FLIRC时LIRC频率选择"), lock_slot(15), 8, 7, 7);
     prefixed("VPPOMS", {QStringLiteral("0：开漏输出"), QStringLiteral("1：推挽输出")}, QStringLiteral("VPP输出模式选择"),
              page_slot(0), 10, 0, 0);
     fixed_ = {{1, 0x25}, {3, 0x1A}, {5, 0x25}, {7, 0x1A}, {9, 0x25}, {11, 0x1A}};
-    if (variant == QX65P7345B) fixed_.push_back({4, 0xBF});
+    if (variant == Standard) fixed_.push_back({4, 0xBF});
     buttons("OK", "btncancle");
 }
 
@@ -130,4 +130,4 @@ void Form7345B::checks(Checks& c) {
 
 } // namespace optdlg
 
-TfrmCfgQX65P7345B::TfrmCfgQX65P7345B() : Form7345B("TfrmCfgQX65P7345B", Model::QX65P7345B, QX65P7345B) {}
+TfrmCfgQX65P7345B::TfrmCfgQX65P7345B() : Form7345B("TfrmCfgQX65P7345B", Model::QX65P7345B, Standard) {}

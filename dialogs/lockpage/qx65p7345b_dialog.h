@@ -1,11 +1,14 @@
 #pragma once
-// QX65P7345B option dialog, and the list body that QX1122B and W550 share with it.
+// QX65P7345B option dialog and its list body Form7345B, also used by TfrmCfgQX1122B and
+// TfrmCfgW550.
 #include "dialogs/lockpage/late_lock.h"
 
 namespace optdlg {
 class Form7345B : public lockpage::LateLockDialog {
 public:
-    enum Variant { QX65P7345B, QX1122B, W550 };
+    // Standard (CO4 held fixed); the 40K/80K LIRC and its WDT times; the trims and
+    // bad-point words shown and written.
+    enum Variant { Standard, Lirc40K, Trims };
     QComboBox *LVRVS, *OSCM, *HIRCDS;
 protected:
     Form7345B(const char* class_name, Model model, Variant variant);

@@ -1,9 +1,6 @@
 // MTP option dialogs with page counters, OTP/MTP modes, clock sources, erase
-// modes and CPU-clock notes (QX63P02xx/03xx/05xx/06xx, QX63P23xx, QX63T4863,
-// QX63P2683, QX3088, QX1133, QX1192, QX62P05xx).
+// modes and CPU-clock notes.
 #include "dialogs/frame/dialog_registry.h"
-#include "dialogs/mtp/qx63p0278_dialog.h"
-#include "dialogs/mtp/qx63p0638_dialog.h"
 #include "dialogs/mtp/qx63p0688_dialog.h"
 #include "dialogs/mtp/qx63p0268_dialog.h"
 #include "dialogs/mtp/qx63p0298_dialog.h"
@@ -22,7 +19,33 @@
 #include "dialogs/mtp/qx63p2683_dialog.h"
 #include "dialogs/mtp/qx62p0598_dialog.h"
 #include "dialogs/mtp/qx62p0595_dialog.h"
-#include "dialogs/mtp/qx62p0525_dialog.h"
+
+// Form0595 with the internal oscillator fixed and
+// a port mapping switch.
+class TfrmCfgQX62P0525 : public optdlg::Form0595 {
+public:
+    TfrmCfgQX62P0525();
+};
+TfrmCfgQX62P0525* frmCfgQX62P0525 = nullptr;
+
+TfrmCfgQX62P0525::TfrmCfgQX62P0525() : Form0595("TfrmCfgQX62P0525", {Model::QX62P0525}, false) {}
+
+// Form0688 at its designed position and with title-bar buttons.
+class TFrmCfgQX63P0278 : public optdlg::Form0688 {
+public:
+    TFrmCfgQX63P0278() : Form0688("TFrmCfgQX63P0278", Model::QX63P0278) {
+        policy_.placement = optdlg::Placement::Designed;
+        policy_.title_buttons = true;
+        resize(659, 455);
+    }
+};
+TFrmCfgQX63P0278* FrmCfgQX63P0278 = nullptr;
+
+class TFrmCfgQX63P0638 : public optdlg::Form0688 {
+public:
+    TFrmCfgQX63P0638() : Form0688("TFrmCfgQX63P0638", Model::QX63P0638) {}
+};
+TFrmCfgQX63P0638* FrmCfgQX63P0638 = nullptr;
 
 namespace optdlg {
 

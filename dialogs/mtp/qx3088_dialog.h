@@ -1,5 +1,5 @@
 #pragma once
-// QX3088 option dialog; QX63P0568 uses the same form with its own clock sources
+// QX3088 option dialog; TfrmCfgQX63P0568 uses the same form with its own clock sources
 // and fixed bits. The clock source decides whether the internal oscillator list
 // can be changed and whether the undivided CPU clock is offered.
 #include "dialogs/mtp/mtp_form.h"

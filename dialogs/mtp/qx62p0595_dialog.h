@@ -1,5 +1,5 @@
 #pragma once
-// QX62P0595 option dialog, also opened for QX1120, and the QX62P0525 dialog of the
+// QX62P0595 option dialog, also opened for QX1120, and TfrmCfgQX62P0525 of the
 // same build without the clock-source choice. State in the numbered lock slots;
 // LVR levels and dividers the clock source does not support are refused.
 #include "dialogs/lockpage/lock_page.h"

@@ -1,5 +1,5 @@
 #pragma once
-// QX63P0688 option dialog; QX63P0638 and QX63P0278 use the same form and handlers.
+// QX63P0688 option dialog; TFrmCfgQX63P0638 and TFrmCfgQX63P0278 use the same form and handlers.
 #include "dialogs/frame/option_dialog.h"
 
 #include <QComboBox>

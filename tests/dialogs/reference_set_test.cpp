@@ -3,8 +3,6 @@
 #include "core/settings.h"
 #include "gui/option_roads.h"
 #include "dialogs/frame/dialog_registry.h"
-#include "dialogs/mtp/qx63p0278_dialog.h"
-#include "dialogs/mtp/qx63p0638_dialog.h"
 #include "dialogs/mtp/qx63p0688_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 

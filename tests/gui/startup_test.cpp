@@ -348,3 +348,21 @@ TEST_F(Startup, ExitWritesTheSettingsOfTheRestoredChip) {
     EXPECT_NE(text.find("CHIP_NAME=QX63F0508"), std::string::npos);
     EXPECT_NE(text.find("[OPTION_QX63F0508]"), std::string::npos);
 }
+
+// The title pictures show the picture files' pixels, each filling its label.
+TEST_F(Startup, TitlePicturesShowTheirFiles) {
+    dir = make_program_dir();
+    start(dir);
+    for (const char* name : {"Imagevanq1", "Imagevanq2"}) {
+        SCOPED_TRACE(name);
+        auto* label = find<QLabel>(name);
+        ASSERT_NE(label, nullptr);
+        const QImage file(QString::fromStdString(dir + "image/") +
+                          (name == std::string("Imagevanq1") ? "torvane1.bmp" : "torvane2.bmp"));
+        ASSERT_FALSE(file.isNull());
+        ASSERT_EQ(file.size(), label->size());
+        EXPECT_EQ(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  file.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
