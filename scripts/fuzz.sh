@@ -44,7 +44,7 @@ for entry in $targets; do
   echo "fuzz: $target, up to $RUNS inputs or ${SECONDS_EACH} s"
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "build-fuzz/fuzz_$target" -runs="$RUNS" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -seed=1 \
-      -artifact_prefix="build-fuzz/artifacts/$target-" "$work" "fuzz/corpus/$target" \
+      -artifact_prefix="build-fuzz/artifacts/$target-" "$work" "tests/fuzz_seeds/$target" \
       >"build-fuzz/$target.log" 2>&1; then
     echo "fuzz: $target FAILED (see build-fuzz/$target.log and build-fuzz/artifacts)"
     tail -n 30 "build-fuzz/$target.log"

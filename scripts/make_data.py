@@ -16,13 +16,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
 
 def read_models():
-    """The model names in model order, from the Model enumeration of chip/model.h."""
+    """The model names in model order, from the model list of chip/model.h."""
     with open(os.path.join(ROOT, "chip", "model.h"), encoding="utf-8") as f:
         text = f.read()
-    body = re.search(r"enum class Model\b[^{]*\{(.*?)\};", text, re.S).group(1)
-    body = re.sub(r"//[^\n]*", "", body)
-    names = [n.split("=")[0].strip() for n in body.split(",")]
-    return [n for n in names if n and n != "Count"]
+    body = re.search(r"#define QUILLON_MODELS\(X\)(.*?)\n\n", text, re.S).group(1)
+    return re.findall(r"X\((\w+)\)", body)
 
 
 def read_memory_facts():

@@ -287,6 +287,16 @@ const std::vector<uint16_t>& extra_slots(Model m) {
 const RomCapacity* rom_capacity(Model m) { return find(kRomCapacity, m); }
 bool rom_bytes(Model m) { return in(kByteRom, m); }
 bool erased_to_zero(Model m) { return in(kErasedToZero, m); }
+
+SideMemory side_memory(Model m) {
+    switch (m) {
+    case QX28F0939: case QX28F0939B: case QN28FXKW: case QN4597: return {SideArea::BootAt4000};
+    case QX28F0549: case QX9559: case QX28F4829: return {SideArea::BootAt8000};
+    case QX63P2383: return {SideArea::Mtp, 0x400};
+    case QX63P2363: return {SideArea::Mtp, 0x100};
+    default: return {};
+    }
+}
 const EepromSize* eeprom_size(Model m) { return find(kEepromSizes, m); }
 const Placement* placement(Model m) { return find(kPlacements, m); }
 

@@ -86,6 +86,15 @@ const Placement* placement(Model m);
 std::vector<const CheckPlace*> check_places(Model m);
 // The shift of a shifted copy for option byte 0.
 int shift(const Sel& sel, uint8_t a0);
+// Memory beside the ROM in the read space: a boot-loader area that option byte 6
+// switches on (bit 6: at 0x4000 inside the ROM's space; bit 3: at 0x8000, read
+// whether switched on or not), or an MTP area of words at word address 0xC000.
+enum class SideArea : uint8_t { None, BootAt4000, BootAt8000, Mtp };
+struct SideMemory {
+    SideArea kind = SideArea::None;
+    int32_t mtp_words = 0;
+};
+SideMemory side_memory(Model m);
 // Option area and option copy of the memory map.
 int32_t option_area(Model m);
 int32_t option_copy(Model m);

@@ -34,7 +34,6 @@ int32_t page_rom_end(Model m, const Image& rom) {
     return start == end ? 0x7FF : end;
 }
 
-bool model_in(std::initializer_list<Model> list, Model m) { return std::find(list.begin(), list.end(), m) != list.end(); }
 
 } // namespace
 
@@ -70,15 +69,15 @@ void ReadSim::render(Model m) {
     const int32_t area = option_area(m);
     // Boot-loader area behind the ROM (switched on by bit 6 or bit 3 of option
     // byte 6), MTP areas at their own word addresses.
-    if (model_in({Model::QX28F0939, Model::QX28F0939B, Model::QN28FXKW, Model::QN4597}, m)) {
+    const SideMemory side = side_memory(m);
+    if (side.kind == SideArea::BootAt4000) {
         if (rom[size_t(area + 6)] & 0x40) std::copy_n(programmer_.boot.view().begin(), 0x800, c.code.begin() + 0x4000);
-    } else if (model_in({Model::QX28F0549, Model::QX9559, Model::QX28F4829}, m)) {
+    } else if (side.kind == SideArea::BootAt8000) {
         c.code_ranges.push_back({0x8000, 0x87FF});
         if (rom[size_t(area + 6)] & 0x08) std::copy_n(programmer_.boot.view().begin(), 0x800, c.code.begin() + 0x8000);
-    } else if (m == Model::QX63P2383 || m == Model::QX63P2363) {
-        const int32_t words = m == Model::QX63P2383 ? 0x400 : 0x100;
-        c.code_ranges.push_back({0xC000, 0xC000 + words - 1});
-        std::copy_n(rom.begin() + 0x8000, 2 * words, c.code.begin() + 2 * 0xC000);
+    } else if (side.kind == SideArea::Mtp) {
+        c.code_ranges.push_back({0xC000, 0xC000 + side.mtp_words - 1});
+        std::copy_n(rom.begin() + 0x8000, 2 * side.mtp_words, c.code.begin() + 2 * 0xC000);
     }
 
     // Configuration slots: the option copy rows and what follows them as the
