@@ -89,20 +89,7 @@ bool read_text_lines(const std::string& path, int count, std::vector<std::string
 
 void set_family_pages() {
     auto& s = ws();
-    switch (current_family()) {
-    case Family::F8D00:
-        s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
-        s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
-        break;
-    case Family::FF000:
-        s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
-        s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
-        break;
-    case Family::F7D00:
-        s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
-        s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
-        break;
-    }
+    set_parameter_pages(current_family());
     const auto model = current_model();
     if (model && chip(*model).memory.spec_cfg_area) {
         s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;

@@ -61,9 +61,9 @@ bool has_option_area_4100(Model m) { return chip(m).memory.option_area_4100; }
 bool has_eeprom_page(Model m) { return chip(m).memory.eeprom_page; }
 bool has_bootloader_page(Model m) { return chip(m).memory.bootloader_page; }
 
-void set_pages_of_family() {
+void set_parameter_pages(Family family) {
     auto& s = ws();
-    switch (current_family()) {
+    switch (family) {
     case Family::F8D00:
         s.pin_addr_start = 0x8D00; s.pin_addr_end = 0x8DB0;
         s.chip_addr_start = 0x8DC0; s.chip_addr_end = 0x8FF0;
@@ -71,13 +71,21 @@ void set_pages_of_family() {
     case Family::FF000:
         s.pin_addr_start = 0xF000; s.pin_addr_end = 0xF300;
         s.chip_addr_start = 0xF800; s.chip_addr_end = 0xF830;
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-        s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
         break;
     case Family::F7D00:
         s.pin_addr_start = 0x7D00; s.pin_addr_end = 0x7DB0;
         s.chip_addr_start = 0x7DC0; s.chip_addr_end = 0x7FF0;
         break;
+    }
+}
+
+void set_pages_of_family() {
+    auto& s = ws();
+    const Family family = current_family();
+    set_parameter_pages(family);
+    if (family == Family::FF000) {
+        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
+        s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
     }
 }
 

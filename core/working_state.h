@@ -116,6 +116,8 @@ bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
 void calc_addr();
+// Parameter page and chip page of a family.
+void set_parameter_pages(Family family);
 // The part of calc_addr that depends on the family alone: parameter page, chip
 // page and, for the F000 family, the special area and the EEPROM.
 void set_pages_of_family();
