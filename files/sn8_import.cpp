@@ -221,19 +221,19 @@ FileResult load_sn8(const std::string& file_name, const std::string& work_dir, c
     const Layout* l = layout();
     if (!l) return fail("导入文件失败！当前芯片不支持SN8文件！");
 
-    // 1. The file: at most kSn8Size bytes; what a short file lacks reads as 0xFF,
+    // The file: at most kSn8Size bytes; what a short file lacks reads as 0xFF,
     // never as the bytes of an earlier import.
     savefile::ReadResult in = savefile::read_head(file_name, s.CodArr.size());
     if (!in) return fail(imagefile::read_error_text(in.status, file_name));
     s.CodArr.fill(0xFF);
     std::copy(in.data.begin(), in.data.end(), s.CodArr.begin());
 
-    // 2. The import notice.
+    // The import notice.
     const Sn8Form kind = form();
     if ((kind == Sn8Form::CodeE000 || kind == Sn8Form::CodeE000Warn) && show_notice)
         show_notice();
 
-    // 3.-4. The listing: the code words, then four filler words.
+    // The listing: the code words, then four filler words.
     std::string listing;
     listing.reserve(static_cast<size_t>(l->code_words + 4) * 19);
     for (int k = 0; k < l->code_words + 4; ++k) {
@@ -246,7 +246,7 @@ FileResult load_sn8(const std::string& file_name, const std::string& work_dir, c
     const std::string lst = sn8::listing_name(file_name, work_dir);
     if (FileResult r = write_text(lst, listing); !r) return r;
 
-    // 5.-7. Option words; refusal and warning.
+    // Option words; refusal and warning.
     sn8::OptionFlags f = sn8::convert_options();
     if (f.refuse_1T) {
         msg::error("文件导入失败，该配置下禁止选择1T！");
@@ -262,7 +262,7 @@ FileResult load_sn8(const std::string& file_name, const std::string& work_dir, c
             msg::error("当前SN8文件中的配置不兼容QX62P0595/QX1120，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！");
     }
 
-    // 8. The project.
+    // The project.
     return generationWrt(lst);
 }
 
