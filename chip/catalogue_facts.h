@@ -16,6 +16,8 @@ struct CatalogueFacts {
     // Option dialog class opened for the chip, "TfrmEncryption" for the password lock,
     // empty for none.
     std::string_view dialog;
+    // Option dialog that the password lock opens once it is passed.
+    std::string_view dialog_behind_lock;
     // Only chip selection opens the dialog; the option command answers as for a chip
     // without one.
     bool dialog_on_selection_only = false;

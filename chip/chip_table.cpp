@@ -510,7 +510,7 @@ constexpr std::array<Chip, kModelCount> kTable = {{
      .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
      .files = {.page_mode = true, .password = true, .capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
      .options = {.codec_of = Model::QX65P7575, .encoder_rank = 36, .decoder_rank = 36, .model_bit_zero = true, .sum_mask = 0x3FFF, .all_options_sum = true},
-     .catalogue = {.node = 150, .dialog = "TfrmEncryption"}},
+     .catalogue = {.node = 150, .dialog = "TfrmEncryption", .dialog_behind_lock = "TfrmCfgQX65P7575"}},
     {.model = Model::QX65P7365,
      .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
      .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}, .derived = DerivedPage::ClockLowWindow},

@@ -1,4 +1,5 @@
 #include "gui/password_dialog.h"
+#include "chip/chip.h"
 
 #include "catalogue/password_check.h"
 #include "dialogs/frame/dialog_registry.h"
@@ -56,7 +57,7 @@ void TfrmEncryption::btOKClick() {
         s.frmEncry_flag = true;
         if (s.frmDevsel_flag && chip_is(Model::QX4589)) {
             s.frmDevsel_flag = false;
-            if (!optdlg::open_dialog("TfrmCfgQX65P7575", road))
+            if (!optdlg::open_dialog(chip(Model::QX4589).catalogue.dialog_behind_lock, road))
                 msg::plain(std::string(catalogue::no_dialog_message(road)));
         }
     } else {

@@ -18,8 +18,8 @@ public:
     QPushButton* btOK;
     QPushButton* btCancel;
 
-    // Road that opened the lock; a right password opens the option dialog of
-    // QX65P7575 as that road would.
+    // Road that opened the lock; a right password opens the option dialog behind
+    // the lock (the chip row's dialog_behind_lock) as that road would.
     catalogue::Road road = catalogue::Road::ChipSelection;
 
     void btOKClick();

@@ -7,7 +7,7 @@
 
 namespace optdlg {
 
-BootForm::BootForm(const char* class_name, Model model) : OptionDialog(class_name, {model}) {
+BootForm::BootForm(const char* class_name, Model model) : OptionDialog(class_name, model) {
     policy_.placement = Placement::ScreenOnShow;
 }
 

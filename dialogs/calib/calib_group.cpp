@@ -9,7 +9,7 @@ namespace optdlg {
 
 CalibDialog::CalibDialog(const char* class_name, Model model, const char* suffix, QStringList clocks,
                          std::vector<IrcWindow> windows)
-    : SingleByteDialog(class_name, {model}), windows_(std::move(windows)) {
+    : SingleByteDialog(class_name, model), windows_(std::move(windows)) {
     const std::string s = suffix;
     group_box = group(QStringLiteral("特殊操作（正常不需要改动）"), ("GroupBox" + s + "IRC").c_str());
     LabelIRC = label(group_box, QStringLiteral("校准频率选择："), "LabelIRC");

@@ -30,7 +30,7 @@ const std::vector<std::string>& lvr_texts() {
     return texts;
 }
 
-ComboDialog::ComboDialog(const char* class_name, Model model) : OptionDialog(class_name, {model}) {
+ComboDialog::ComboDialog(const char* class_name, Model model) : OptionDialog(class_name, model) {
     policy_.write_mode = WriteMode::Set;
     policy_.placement = Placement::MainWindow;
     policy_.title_buttons = false;

@@ -7,7 +7,7 @@ TfrmCfgQX65P548* frmCfgQX65P548 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", {Model::QX65P548}) {
+TfrmCfgQX65P548::TfrmCfgQX65P548() : OptionDialog("TfrmCfgQX65P548", Model::QX65P548) {
     auto* top = group(QString());
     BORSEL = list(top, "BORSEL",
                   {"000:3.6V", "001:1.5V", "010:2.8V", "011:2.5V", "100:2.3V", "101:2.0V", "110:1.8V", "111:保留"},

@@ -6,7 +6,7 @@ TfrmCfgQX66P887* frmCfgQX66P887 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQX66P887::TfrmCfgQX66P887() : Page8100Dialog("TfrmCfgQX66P887", {Model::QX66P887}) {
+TfrmCfgQX66P887::TfrmCfgQX66P887() : Page8100Dialog("TfrmCfgQX66P887", Model::QX66P887) {
     // The engineering column of the designed form lies beyond the window's width and
     // is never read by OK; it is not built.
     add_front_rows("txtPage");

@@ -8,7 +8,7 @@ TfrmCfgQX69P58* frmCfgQX69P58 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", {Model::QX69P58}) {
+TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", Model::QX69P58) {
     auto* top = group(QString());
     BORSEL = list(top, "BORSEL",
                   {"000:1.3V", "001:1.8V", "010:2.0V", "011:2.2V", "100:2.4V", "101:2.6V", "110:2.9V", "111:1.5V"},

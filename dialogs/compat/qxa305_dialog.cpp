@@ -8,7 +8,7 @@ TfrmCfgQXA305* frmCfgQXA305 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQXA305::TfrmCfgQXA305() : Page8100Dialog("TfrmCfgQXA305", {Model::QXA305}) {
+TfrmCfgQXA305::TfrmCfgQXA305() : Page8100Dialog("TfrmCfgQXA305", Model::QXA305) {
     add_front_rows("lblPageSelect");
     auto* eng = group(QString());
     QStringList temps;

@@ -6,7 +6,7 @@ TfrmCfgQX1153* frmCfgQX1153 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQX1153::TfrmCfgQX1153() : Compat2Dialog("TfrmCfgQX1153", {Model::QX1153, Model::QX4538}) {
+TfrmCfgQX1153::TfrmCfgQX1153() : Compat2Dialog("TfrmCfgQX1153", Model::QX1153) {
     auto* mode = group(QStringLiteral("ROM烧录模式设置"));
     QRadioButton* modes[] = {radio(mode, "rbMODE0", QStringLiteral("2K容量OTP模式")),
                              radio(mode, "rbMODE1", QStringLiteral("1K容量MTP模式，第1次烧录")),

@@ -18,7 +18,7 @@ const int kPinOffsets[14] = {0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x13, 0x14, 0x1
 } // namespace
 
 Named7365Dialog::Named7365Dialog(const char* class_name, Model model, bool fixed_page)
-    : Compat2Dialog(class_name, {model}) {
+    : Compat2Dialog(class_name, model) {
     auto* top = group(QString());
     Page = list(top, "Page", {"101:1K字OTP模式", "011:0.5K字MTP模式，第一次烧录", "010:0.5K字MTP模式，第二次烧录"},
                 QStringLiteral("PAGE select"));

@@ -8,7 +8,7 @@ TfrmCfgQX65P7515* frmCfgQX65P7515 = nullptr;
 namespace optdlg {
 
 Osc7505Dialog::Osc7505Dialog(const char* class_name, Model model, int hirc_rtc_byte8)
-    : Compat2Dialog(class_name, {model}) {
+    : Compat2Dialog(class_name, model) {
     // The hidden engineering strip of the designed form (cut off by its width) is not built.
     auto* mode = group(QStringLiteral("MODE"));
     QRadioButton* modes[] = {radio(mode, "rbMODE0", QStringLiteral("1K字节OTP模式")),

@@ -6,7 +6,7 @@ TfrmCfgQX65P7545* frmCfgQX65P7545 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQX65P7545::TfrmCfgQX65P7545() : Compat2Dialog("TfrmCfgQX65P7545", {Model::QX65P7545}) {
+TfrmCfgQX65P7545::TfrmCfgQX65P7545() : Compat2Dialog("TfrmCfgQX65P7545", Model::QX65P7545) {
     cp7565CheckBox = check(group(QString()), "cp7565CheckBox", QString());
     auto* mode = group(QStringLiteral("MODE"));
     QRadioButton* modes[] = {radio(mode, "rbMODE0", QStringLiteral("1K字节OTP模式")),

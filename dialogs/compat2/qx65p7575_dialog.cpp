@@ -12,7 +12,7 @@ const std::vector<std::string> kVlvr16 = {"3.8v", "3.6v", "3.2v", "3.0v", "2.8v"
 }
 
 TfrmCfgQX65P7575::TfrmCfgQX65P7575()
-    : Compat2Dialog("TfrmCfgQX65P7575", {Model::QX65P7575, Model::QX4589}) {
+    : Compat2Dialog("TfrmCfgQX65P7575", Model::QX65P7575) {
     // The hidden engineering strip of the designed form (cut off by its width) is not built.
     auto* top = group(QString());
     cbbVLVR = list(top, "cbbVLVR",

@@ -49,7 +49,7 @@ Field& SwitchDialog::pair12(SlotRef slot, std::pair<QRadioButton*, QRadioButton*
 }
 
 SwitchDialog::SwitchDialog(const char* class_name, Model model, SwitchLayout kind)
-    : Compat2Dialog(class_name, {model}), kind_(kind) {
+    : Compat2Dialog(class_name, model), kind_(kind) {
     switch (kind) {
     case SwitchLayout::TwoBoxes:
     case SwitchLayout::ThreeBoxes: build_switch(model); break;

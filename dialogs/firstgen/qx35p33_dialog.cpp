@@ -6,7 +6,7 @@ TFrmCfgQX35P33* FrmCfgQX35P33 = nullptr;
 
 using namespace optdlg;
 
-TFrmCfgQX35P33::TFrmCfgQX35P33() : SingleByteDialog("TFrmCfgQX35P33", {Model::QX35P33}) {
+TFrmCfgQX35P33::TFrmCfgQX35P33() : SingleByteDialog("TFrmCfgQX35P33", Model::QX35P33) {
     auto* osc = group(QStringLiteral("振荡器"));
     RbQX35P33RC2M = radio(osc, "RbQX35P33RC2M", QStringLiteral("内置2M RC振荡"));
     RbQX35P33RC4M = radio(osc, "RbQX35P33RC4M", QStringLiteral("内置4M RC振荡"));

@@ -6,7 +6,7 @@ TfrmCfgQX35P39B* frmCfgQX35P39B = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgQX35P39B::TfrmCfgQX35P39B() : SingleByteDialog("TfrmCfgQX35P39B", {Model::QX35P39B}) {
+TfrmCfgQX35P39B::TfrmCfgQX35P39B() : SingleByteDialog("TfrmCfgQX35P39B", Model::QX35P39B) {
     auto* osc = group(QStringLiteral("振荡器"));
     rtd35P39BXT = radio(osc, "rtd35P39BXT", QStringLiteral("外部晶振XT"));
     rtd35P39BIRC2MHZ = radio(osc, "rtd35P39BIRC2MHZ", QStringLiteral("内部RC1 2MHz"));

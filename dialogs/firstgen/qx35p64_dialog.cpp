@@ -6,7 +6,7 @@ TFrmCfgQX35P64* FrmCfgQX35P64 = nullptr;
 
 using namespace optdlg;
 
-TFrmCfgQX35P64::TFrmCfgQX35P64() : SingleByteDialog("TFrmCfgQX35P64", {Model::QX35P64}) {
+TFrmCfgQX35P64::TFrmCfgQX35P64() : SingleByteDialog("TFrmCfgQX35P64", Model::QX35P64) {
     auto* rst = group(QStringLiteral("复位"));
     RadbQX35P64rstOn = radio(rst, "RadbQX35P64rstOn", QStringLiteral("PC1作为复位脚"));
     RadbQX35P64rstOff = radio(rst, "RadbQX35P64rstOff", QStringLiteral("PC1作为IO口"));

@@ -6,7 +6,7 @@ TFrmCfgQX35P74* FrmCfgQX35P74 = nullptr;
 
 using namespace optdlg;
 
-TFrmCfgQX35P74::TFrmCfgQX35P74() : SingleByteDialog("TFrmCfgQX35P74", {Model::QX35P74}) {
+TFrmCfgQX35P74::TFrmCfgQX35P74() : SingleByteDialog("TFrmCfgQX35P74", Model::QX35P74) {
     auto* osc = group(QStringLiteral("IRC"));
     irc16 = radio(osc, "irc16", QStringLiteral("ICR 16MHZ"));
     irc8 = radio(osc, "irc8", QStringLiteral("IRC 8MHZ"));

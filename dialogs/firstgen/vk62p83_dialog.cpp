@@ -6,7 +6,7 @@ TfrmCfgVK62P83* frmCfgVK62P83 = nullptr;
 
 namespace optdlg {
 
-Form358::Form358(const char* class_name, Model model, const Texts& t) : SingleByteDialog(class_name, {model}) {
+Form358::Form358(const char* class_name, Model model, const Texts& t) : SingleByteDialog(class_name, model) {
     auto* osc = group(QStringLiteral("振荡器"));
     RadioButton358RC2 = radio(osc, "RadioButton358RC2", t.rc[0]);
     RadioButton358RC4 = radio(osc, "RadioButton358RC4", t.rc[1]);

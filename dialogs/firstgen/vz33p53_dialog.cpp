@@ -8,7 +8,7 @@ TfrmCfgVZ33P53* frmCfgVZ33P53 = nullptr;
 
 namespace optdlg {
 
-EncoderForm::EncoderForm(const char* class_name, Model model, bool p54) : SingleByteDialog(class_name, {model}) {
+EncoderForm::EncoderForm(const char* class_name, Model model, bool p54) : SingleByteDialog(class_name, model) {
     cbxEncr = check(this, "cbxEncr", QStringLiteral("加密"));
     cbxP17F = check(this, "cbxP17F", p54 ? QStringLiteral("P07用作RESET") : QStringLiteral("P17用作RESET"));
     auto* lvr = group(QStringLiteral("LVR"));

@@ -6,7 +6,7 @@ TfrmCfgVZ33P79* frmCfgVZ33P79 = nullptr;
 
 using namespace optdlg;
 
-TfrmCfgVZ33P79::TfrmCfgVZ33P79() : SingleByteDialog("TfrmCfgVZ33P79", {Model::VZ33P79}) {
+TfrmCfgVZ33P79::TfrmCfgVZ33P79() : SingleByteDialog("TfrmCfgVZ33P79", Model::VZ33P79) {
     auto* osc = group(QStringLiteral("振荡器"));
     rbtXT = radio(osc, "rbtXT", QStringLiteral("XT"));
     rbtRC1 = radio(osc, "rbtRC1", QStringLiteral("RC1 （外部）"));

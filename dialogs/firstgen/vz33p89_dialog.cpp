@@ -14,7 +14,7 @@ int pick_01_10(const std::string& s) {
 }
 } // namespace
 
-TfrmCfgVZ33P89::TfrmCfgVZ33P89() : SingleByteDialog("TfrmCfgVZ33P89", {Model::VZ33P89}) {
+TfrmCfgVZ33P89::TfrmCfgVZ33P89() : SingleByteDialog("TfrmCfgVZ33P89", Model::VZ33P89) {
     auto* sys = group(QStringLiteral("Fsys"));
     rbtSys_Rc = radio(sys, "rbtSys_Rc", QStringLiteral("Fsys = Frc/2"));
     rbtSys_Rtc = radio(sys, "rbtSys_Rtc", QStringLiteral("Fsys = Frtc/2"));

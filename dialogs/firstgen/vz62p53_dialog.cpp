@@ -6,7 +6,7 @@ TfrmCfgVZ62P53* frmCfgVZ62P53 = nullptr;
 
 namespace optdlg {
 
-CarrierForm::CarrierForm(const char* class_name, Model model) : SingleByteDialog(class_name, {model}) {
+CarrierForm::CarrierForm(const char* class_name, Model model) : SingleByteDialog(class_name, model) {
     auto* g = group(QStringLiteral("载波"));
     rbtDiv06 = radio(g, "rbtDiv06", QStringLiteral("6分频（约38KHz@455KHz）"));
     rbtDiv36 = radio(g, "rbtDiv36", QStringLiteral("36分频（约56KHz@4MHz）"));

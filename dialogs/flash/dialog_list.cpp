@@ -40,7 +40,7 @@ public:
 };
 TFrmCfgQX63F0508* FrmCfgQX63F0508 = nullptr;
 
-TFrmCfgQX63F0508::TFrmCfgQX63F0508() : Form0696("TFrmCfgQX63F0508", {Model::QX63F0508}, Kind::CodedLvr) {}
+TFrmCfgQX63F0508::TFrmCfgQX63F0508() : Form0696("TFrmCfgQX63F0508", Model::QX63F0508, Kind::CodedLvr) {}
 
 class TfrmCfgQX63F0573B : public optdlg::Form0513 {
 public:
@@ -72,7 +72,7 @@ public:
 };
 TfrmCfgQX63F0678B* frmCfgQX63F0678B = nullptr;
 
-TfrmCfgQX63F0678B::TfrmCfgQX63F0678B() : Form0678("TfrmCfgQX63F0678B", {Model::QX63F0678B}) {}
+TfrmCfgQX63F0678B::TfrmCfgQX63F0678B() : Form0678("TfrmCfgQX63F0678B", Model::QX63F0678B) {}
 
 class TfrmCfgQX63F7138 : public optdlg::Form0678 {
 public:
@@ -80,7 +80,7 @@ public:
 };
 TfrmCfgQX63F7138* frmCfgQX63F7138 = nullptr;
 
-TfrmCfgQX63F7138::TfrmCfgQX63F7138() : Form0678("TfrmCfgQX63F7138", {Model::QX63F7138}) {}
+TfrmCfgQX63F7138::TfrmCfgQX63F7138() : Form0678("TfrmCfgQX63F7138", Model::QX63F7138) {}
 
 // Its oscillator list starts on the first item.
 class TfrmCfgQX63F0543 : public optdlg::Form0573 {
@@ -89,7 +89,7 @@ public:
 };
 TfrmCfgQX63F0543* frmCfgQX63F0543 = nullptr;
 
-TfrmCfgQX63F0543::TfrmCfgQX63F0543() : Form0573("TfrmCfgQX63F0543", {Model::QX63F0543, Model::QX1121}, 0) {
+TfrmCfgQX63F0543::TfrmCfgQX63F0543() : Form0573("TfrmCfgQX63F0543", Model::QX63F0543, 0) {
     policy_.caption_name = optdlg::CaptionName::Selected;
 }
 
@@ -100,7 +100,7 @@ public:
 TFrmCfgQX63F0833* FrmCfgQX63F0833 = nullptr;
 
 TFrmCfgQX63F0833::TFrmCfgQX63F0833()
-    : Form0696("TFrmCfgQX63F0833", {Model::QX63F0833, Model::QX1151, Model::QX1185}, Kind::Lvr2V3) {}
+    : Form0696("TFrmCfgQX63F0833", Model::QX63F0833, Kind::Lvr2V3) {}
 
 namespace optdlg {
 

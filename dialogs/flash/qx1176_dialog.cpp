@@ -5,7 +5,7 @@ TfrmCfgQX1176* frmCfgQX1176 = nullptr;
 using namespace optdlg;
 using namespace optdlg::flash;
 
-TfrmCfgQX1176::TfrmCfgQX1176() : FlashForm("TfrmCfgQX1176", {Model::QX1176}) {
+TfrmCfgQX1176::TfrmCfgQX1176() : FlashForm("TfrmCfgQX1176", Model::QX1176) {
     policy_.typed_lists = true;  // the lists may be typed over: no item is then selected
     // Fields in the order OK encodes them. CO0 (bit 6 stays 1):
     pair(QStringLiteral("WDT模式设置"), lock_slot(4), "WDTM_00", "WDTM_01", QStringLiteral("WDT始终关闭"),

@@ -6,7 +6,7 @@ namespace optdlg {
 
 using namespace flash;
 
-Form0506::Form0506(const char* class_name, Model model) : FlashForm(class_name, {model}) {
+Form0506::Form0506(const char* class_name, Model model) : FlashForm(class_name, model) {
     policy_.typed_lists = true;  // the lists may be typed over: no item is then selected
     const QString pin0 = QStringLiteral("0：端口在复位时固定为编程接口，复位完成后固定为通用端口");
     const QString pin1 = QStringLiteral("1：可通过寄存器位将端口切换为编程端口或通用端口");

@@ -6,7 +6,7 @@ namespace optdlg {
 
 using namespace flash;
 
-Form0513::Form0513(const char* class_name, Model model) : FlashForm(class_name, {model}) {
+Form0513::Form0513(const char* class_name, Model model) : FlashForm(class_name, model) {
     const QString pin0 = QStringLiteral("端口在复位时固定为编程端口，复位完成后固定为通用端口");
     const QString pin1 = QStringLiteral("可通过寄存器位将端口切换为编程端口或通用端口");
     // Fields in the order OK encodes them. CO0:

@@ -10,7 +10,7 @@ TfrmCfgQX63F0526* frmCfgQX63F0526 = nullptr;
 using namespace optdlg;
 using namespace optdlg::flash;
 
-TfrmCfgQX63F0526::TfrmCfgQX63F0526() : FlashForm("TfrmCfgQX63F0526", {Model::QX63F0526}) {
+TfrmCfgQX63F0526::TfrmCfgQX63F0526() : FlashForm("TfrmCfgQX63F0526", Model::QX63F0526) {
     policy_.prefill = 0x00;
     policy_.write_mode = WriteMode::Set;
     policy_.placement = Placement::ScreenOnShow;

@@ -14,8 +14,8 @@ const char kLvr20[] = "错误：当前配置下LVR最低为2.0V，请重新选�
 const char kHirc2M[] = "错误：当前配置下HIRC振荡器频率请选择2MHZ！详见用户手册";
 } // namespace
 
-Form0573::Form0573(const char* class_name, std::vector<Model> served, int oscm_show_default)
-    : FlashForm(class_name, std::move(served)) {
+Form0573::Form0573(const char* class_name, Model owner, int oscm_show_default)
+    : FlashForm(class_name, owner) {
     // Fields in the order OK encodes them. CO2:
     wdtm(QStringLiteral("WDT模式设置"), lock_slot(6),
          {QStringLiteral("WDT始终关闭"), QStringLiteral("WDT低功耗模式下关闭"), QStringLiteral("WDT始终开启")}, 2, 0);
@@ -110,4 +110,4 @@ void Form0573::checks(Checks& c) {
 
 } // namespace optdlg
 
-TfrmCfgQX63F0573::TfrmCfgQX63F0573() : Form0573("TfrmCfgQX63F0573", {Model::QX63F0573}, -1) {}
+TfrmCfgQX63F0573::TfrmCfgQX63F0573() : Form0573("TfrmCfgQX63F0573", Model::QX63F0573, -1) {}

@@ -8,7 +8,7 @@ namespace optdlg {
 class Form0573 : public flash::FlashForm {
 public:
     // oscm_show_default: the OSCM item shown for a slot outside "1".."6" (-1: none).
-    Form0573(const char* class_name, std::vector<Model> served, int oscm_show_default);
+    Form0573(const char* class_name, Model owner, int oscm_show_default);
     QComboBox *WDTT, *VLVRS, *OSCM, *FCPUS, *MTP_MODE;
     QRadioButton *HIRCFS_0, *HIRCFS_1;
 

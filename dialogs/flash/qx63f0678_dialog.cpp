@@ -6,7 +6,7 @@ namespace optdlg {
 
 using namespace flash;
 
-Form0678::Form0678(const char* class_name, std::vector<Model> served) : FlashForm(class_name, std::move(served)) {
+Form0678::Form0678(const char* class_name, Model owner) : FlashForm(class_name, owner) {
     policy_.typed_lists = true;  // the lists may be typed over: no item is then selected
     // Fields in the order OK encodes them. CO0:
     wdtm(QStringLiteral("WDT模式设置"), lock_slot(10),
@@ -57,6 +57,6 @@ void Form0678::checks(Checks& c) {
 
 } // namespace optdlg
 
-TfrmCfgQX63F0678::TfrmCfgQX63F0678() : Form0678("TfrmCfgQX63F0678", {Model::QX63F0678, Model::QX1141}) {
+TfrmCfgQX63F0678::TfrmCfgQX63F0678() : Form0678("TfrmCfgQX63F0678", Model::QX63F0678) {
     policy_.caption_name = optdlg::CaptionName::Selected;
 }

@@ -6,7 +6,7 @@
 namespace optdlg {
 class Form0678 : public flash::FlashForm {
 public:
-    Form0678(const char* class_name, std::vector<Model> served);
+    Form0678(const char* class_name, Model owner);
     QComboBox *VLVRS, *WDTT, *FCPUS, *MTP_MODE;
 
 protected:

@@ -8,8 +8,8 @@ namespace optdlg {
 
 using namespace flash;
 
-Form0696::Form0696(const char* class_name, std::vector<Model> served, Kind kind)
-    : FlashForm(class_name, std::move(served)), kind_(kind) {
+Form0696::Form0696(const char* class_name, Model owner, Kind kind)
+    : FlashForm(class_name, owner), kind_(kind) {
     const bool from_2v3 = kind == Kind::Lvr2V3, coded = kind == Kind::CodedLvr;
     QStringList vlvrs, wdtt, rsten, wdtm_texts, encr, lvrslp;
     switch (kind) {
@@ -96,4 +96,4 @@ void Form0696::checks(Checks& c) {
 } // namespace optdlg
 
 TFrmCfgQX63F0696::TFrmCfgQX63F0696()
-    : Form0696("TFrmCfgQX63F0696", {Model::QX63F0696, Model::QX63F0698, Model::QX63F0693}, Kind::Lvr2V0) {}
+    : Form0696("TFrmCfgQX63F0696", Model::QX63F0696, Kind::Lvr2V0) {}

@@ -9,7 +9,7 @@ class Form0696 : public flash::FlashForm {
 public:
     // LVR list from 2.0V, from 2.3V (with its own LVR check), or with the bit codes.
     enum class Kind { Lvr2V0, Lvr2V3, CodedLvr };
-    Form0696(const char* class_name, std::vector<Model> served, Kind kind);
+    Form0696(const char* class_name, Model owner, Kind kind);
     QComboBox *FCPUS, *WDTT, *VLVRS, *MTP_MODE, *PDO = nullptr;
 
 protected:

@@ -5,7 +5,7 @@ TFrmCfgQX63F0863* FrmCfgQX63F0863 = nullptr;
 using namespace optdlg;
 using namespace optdlg::flash;
 
-TFrmCfgQX63F0863::TFrmCfgQX63F0863() : FlashForm("TFrmCfgQX63F0863", {Model::QX63F0863, Model::QX63F0503}) {
+TFrmCfgQX63F0863::TFrmCfgQX63F0863() : FlashForm("TFrmCfgQX63F0863", Model::QX63F0863) {
     // Fields in the order OK encodes them.
     clear_bits(0, 0x8F);
     FCPUS = choiceList("FCPUS",

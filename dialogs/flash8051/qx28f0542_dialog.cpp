@@ -9,7 +9,7 @@ TFrmCfgQX28F0542* FrmCfgQX28F0542 = nullptr;
 using namespace optdlg;
 using namespace optdlg::b8051;
 
-TFrmCfgQX28F0542::TFrmCfgQX28F0542() : Form8051("TFrmCfgQX28F0542", {Model::QX28F0542}) {
+TFrmCfgQX28F0542::TFrmCfgQX28F0542() : Form8051("TFrmCfgQX28F0542", Model::QX28F0542) {
     auto* top = group(QString());
     MTP_MODE = list(top, "MTP_MODE", {"FLASH", "EEPROM", "FLASH+EEPROM"}, QStringLiteral("烧写模式选择："));
     add<TargetList>(lock_slot(0), MTP_MODE);

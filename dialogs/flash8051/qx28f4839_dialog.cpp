@@ -9,7 +9,7 @@ namespace optdlg {
 
 using namespace b8051;
 
-Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialog(class_name, {model}), kind_(kind) {
+Form4839::Form4839(const char* class_name, Model model, Kind kind) : OptionDialog(class_name, model), kind_(kind) {
     const bool narrow = kind == Kind::OcdNarrow;
     const bool ocd = kind == Kind::Ocd || kind == Kind::IicOcd || narrow;
     const bool iic = !(kind == Kind::Ocd || narrow);

@@ -9,7 +9,7 @@ TFrmCfgQX28F4889* FrmCfgQX28F4889 = nullptr;
 using namespace optdlg;
 using namespace optdlg::b8051;
 
-TFrmCfgQX28F4889::TFrmCfgQX28F4889() : Form8051("TFrmCfgQX28F4889", {Model::QX28F4889}) {
+TFrmCfgQX28F4889::TFrmCfgQX28F4889() : Form8051("TFrmCfgQX28F4889", Model::QX28F4889) {
     auto* top = group(QString());
     MTP_MODE = list(top, "MTP_MODE", {"FLASH", "EEPROM", "FLASH+EEPROM"}, QStringLiteral("烧写模式选择："));
     add<TargetList>(page_slot(0), MTP_MODE);

@@ -44,7 +44,7 @@ void TfrmCfgJ655::bitPair(const QString& title, SlotRef slot, const char* name0,
                {{"1", {optdlg::bit(byte, bit, 0)}}, {"2", {optdlg::bit(byte, bit, 1)}}}, 1, 1);
 }
 
-TfrmCfgJ655::TfrmCfgJ655() : LvrForm("TfrmCfgJ655", {Model::J655}) {
+TfrmCfgJ655::TfrmCfgJ655() : LvrForm("TfrmCfgJ655", Model::J655) {
     policy_.typed_lists = true;  // the lists may be typed over: no item is then selected
     const QString check = QStringLiteral("校验"), no_check = QStringLiteral("不校验");
     const QString off = QStringLiteral("关闭"), on = QStringLiteral("使能");

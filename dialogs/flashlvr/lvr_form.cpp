@@ -37,7 +37,7 @@ QStringList divider_items(const QString& stem, int first, int count, int digits)
 
 uint32_t trim_value(const std::string& text) { return static_cast<uint32_t>(strtohex("0x" + text)); }
 
-LvrForm::LvrForm(const char* class_name, std::vector<Model> served) : FlashForm(class_name, std::move(served)) {
+LvrForm::LvrForm(const char* class_name, Model owner) : FlashForm(class_name, owner) {
     policy_.placement = Placement::ScreenOnShow;
 }
 

@@ -27,7 +27,7 @@ uint32_t trim_value(const std::string& text);
 
 class LvrForm : public flash::FlashForm {
 protected:
-    LvrForm(const char* class_name, std::vector<Model> served);
+    LvrForm(const char* class_name, Model owner);
 
     // "代码加密选项": ENCR_0 "程序代码不加密" / ENCR_1 "程序代码加密".
     void encryption(SlotRef slot, int byte, int bit);

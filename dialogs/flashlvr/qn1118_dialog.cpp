@@ -6,7 +6,7 @@ using namespace optdlg;
 using namespace optdlg::flash;
 using namespace optdlg::flashlvr;
 
-TfrmCfgQN1118::TfrmCfgQN1118() : LvrForm("TfrmCfgQN1118", {Model::QN1118, Model::RHL54, Model::RHL57}) {
+TfrmCfgQN1118::TfrmCfgQN1118() : LvrForm("TfrmCfgQN1118", Model::QN1118) {
     policy_.caption_name = CaptionName::ChipMessage;
     // Fields in the order OK encodes them.
     fixedBytes(0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00});

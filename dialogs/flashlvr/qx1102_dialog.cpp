@@ -6,7 +6,7 @@ using namespace optdlg;
 using namespace optdlg::flash;
 using namespace optdlg::flashlvr;
 
-TfrmCfgQX1102::TfrmCfgQX1102() : LvrForm("TfrmCfgQX1102", {Model::QX1102}) {
+TfrmCfgQX1102::TfrmCfgQX1102() : LvrForm("TfrmCfgQX1102", Model::QX1102) {
     // Fields in the order OK encodes them.
     fixedBytes(0, {0x07, 0x00, 0x1F, 0x00});
     // CO4:

@@ -7,7 +7,7 @@ namespace optdlg {
 using namespace flash;
 using namespace flashlvr;
 
-Form4823::Form4823(const char* class_name, Model model) : LvrForm(class_name, {model}) {
+Form4823::Form4823(const char* class_name, Model model) : LvrForm(class_name, model) {
     policy_.typed_lists = true;  // the lists may be typed over: no item is then selected
     // Fields in the order OK encodes them. CO0:
     encryption(lock_slot(9), 0, 0);

@@ -6,7 +6,7 @@ namespace optdlg::w553 {
 
 using namespace flash;
 
-Form0336::Form0336(const char* class_name, Model model) : W553Base(class_name, {model}) {
+Form0336::Form0336(const char* class_name, Model model) : W553Base(class_name, model) {
     const QString pin0 = QStringLiteral("端口在复位时固定为编程端口，复位完成后固定为通用端口");
     const QString pin1 = QStringLiteral("可通过寄存器位将端口切换为编程端口或通用端口");
     for (int b = 0; b <= 5; ++b) set_byte(b, 0x00);

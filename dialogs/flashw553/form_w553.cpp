@@ -18,7 +18,7 @@ HexField::Place five_bits(int byte) {
 } // namespace
 
 FormW553::FormW553(const char* class_name, Model model, Variant variant)
-    : W553Base(class_name, {model}), variant_(variant) {
+    : W553Base(class_name, model), variant_(variant) {
     const bool eight = variant == Variant::EightLvr;
     const bool short_lvr = variant == Variant::FourShortLvr;
 

@@ -1,4 +1,5 @@
 #include "dialogs/frame/option_dialog.h"
+#include "chip/chip.h"
 
 #include "core/settings.h"
 #include "dialogs/frame/main_link.h"
@@ -76,8 +77,22 @@ void Snapshot::restore() const {
     s.config_option = option;
 }
 
-OptionDialog::OptionDialog(const char* class_name, std::vector<Model> served, QWidget* parent)
-    : QDialog(parent), class_name_(class_name), served_(std::move(served)) {
+namespace {
+
+// The dialog's own model, then the other models whose rows name the class, directly
+// or behind the password lock, in model order.
+std::vector<Model> served_models(std::string_view class_name, Model owner) {
+    std::vector<Model> served{owner};
+    for (const Chip& c : chip_table())
+        if (c.model != owner && (c.catalogue.dialog == class_name || c.catalogue.dialog_behind_lock == class_name))
+            served.push_back(c.model);
+    return served;
+}
+
+} // namespace
+
+OptionDialog::OptionDialog(const char* class_name, Model owner, QWidget* parent)
+    : QDialog(parent), class_name_(class_name), served_(served_models(class_name, owner)) {
     setObjectName(QString::fromLatin1(class_name).mid(1));  // instance name: class without its T
     setModal(true);
     body_ = new QVBoxLayout(this);

@@ -15,7 +15,7 @@
 //
 //     class TFrmCfgQX0000 : public optdlg::OptionDialog {
 //     public:
-//         TFrmCfgQX0000() : OptionDialog("TFrmCfgQX0000", {Model::QX0000}) {
+//         TFrmCfgQX0000() : OptionDialog("TFrmCfgQX0000", Model::QX0000) {
 //             auto* box = group("加密设置");
 //             auto* on = radio(box, "RadbPrtOn", "程序加密");
 //             auto* off = radio(box, "RadbPrtOff", "程序不加密");
@@ -133,7 +133,7 @@ struct Snapshot {
 class OptionDialog : public QDialog {
     Q_OBJECT
 public:
-    OptionDialog(const char* class_name, std::vector<Model> served, QWidget* parent = nullptr);
+    OptionDialog(const char* class_name, Model owner, QWidget* parent = nullptr);
     ~OptionDialog() override;
 
     const char* className() const { return class_name_; }

@@ -7,7 +7,7 @@ TfrmCfgQX1127* frmCfgQX1127 = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX1127::TfrmCfgQX1127() : LateLockDialog("TfrmCfgQX1127", {Model::QX1127}) {
+TfrmCfgQX1127::TfrmCfgQX1127() : LateLockDialog("TfrmCfgQX1127", Model::QX1127) {
     policy_.placement = Placement::ScreenOnShow;
     auto* lists = group(QString());
     Page = choiceList(lists, "Page",

@@ -7,7 +7,7 @@ TfrmCfgQX1163* frmCfgQX1163 = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX1163::TfrmCfgQX1163() : LateLockDialog("TfrmCfgQX1163", {Model::QX1163}) {
+TfrmCfgQX1163::TfrmCfgQX1163() : LateLockDialog("TfrmCfgQX1163", Model::QX1163) {
     policy_.placement = Placement::ScreenOnShow;
     auto* lists = group(QString());
     Page = choiceList(lists, "Page",

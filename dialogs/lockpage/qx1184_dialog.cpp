@@ -10,7 +10,7 @@ namespace optdlg {
 using namespace lockpage;
 
 Form1184::Form1184(const char* class_name, Model model, const QString& lvrslp0, const QString& lvrslp1)
-    : LockPageDialog(class_name, {model}) {
+    : LockPageDialog(class_name, model) {
     radios(group(QStringLiteral("ROM烧录模式设置")), lock_slot(0), {"PAGE_011", "PAGE_010", "PAGE_101"},
            {QStringLiteral("MTP模式，第1次烧录"), QStringLiteral("MTP模式，第2次烧录"), QStringLiteral("OTP模式")},
            numbered(0, 2, 0, {3, 2, 5}));

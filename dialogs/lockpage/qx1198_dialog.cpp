@@ -12,7 +12,7 @@ namespace optdlg {
 using namespace lockpage;
 
 Form1198::Form1198(const char* class_name, Model model, bool lvr_off_item)
-    : LockPageDialog(class_name, {model}), lvr_off_item_(lvr_off_item) {
+    : LockPageDialog(class_name, model), lvr_off_item_(lvr_off_item) {
     auto* lists = group(QString());
     // The ROM mode and watchdog lists fall back to their third item, on show and on OK.
     Page = list(lists, "Page",

@@ -10,7 +10,7 @@ using namespace optdlg::lockpage;
 namespace optdlg {
 
 Form0248::Form0248(const char* class_name, Model model, const QString& reset_pin)
-    : LateLockDialog(class_name, {model}) {
+    : LateLockDialog(class_name, model) {
     policy_.placement = Placement::Designed;
     radios(group(QStringLiteral("ROM烧录模式设置")), lock_slot(0), {"PAGE_0", "PAGE_1", "PAGE_2"},
            {QStringLiteral("101：2K容量OTP模式"), QStringLiteral("011：1K容量MTP模式，第1次烧录"),

@@ -8,7 +8,7 @@ using namespace optdlg;
 using namespace optdlg::lockpage;
 
 TfrmCfgQX63P0628::TfrmCfgQX63P0628()
-    : LockPageDialog("TfrmCfgQX63P0628", {Model::QX63P0628, Model::QX63P0628C}) {
+    : LockPageDialog("TfrmCfgQX63P0628", Model::QX63P0628) {
     policy_.caption_name = CaptionName::ChipMessage;
     policy_.placement = Placement::ScreenOnShow;
     radios(group(QStringLiteral("WDT模式设置")), lock_slot(1), {"WDTM_00", "WDTM_01", "WDTM_11"},

@@ -8,7 +8,7 @@ TfrmCfgQX63P2895* frmCfgQX63P2895 = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX63P2895::TfrmCfgQX63P2895() : LockPageDialog("TfrmCfgQX63P2895", {Model::QX63P2895}) {
+TfrmCfgQX63P2895::TfrmCfgQX63P2895() : LockPageDialog("TfrmCfgQX63P2895", Model::QX63P2895) {
     auto* lists = group(QString());
     const QStringList wdt{QStringLiteral("00：WDT始终关闭"), QStringLiteral("01：WDT 在运行模式下开启，在低功耗模式下关闭"),
                           QStringLiteral("11：WDT始终开启")};

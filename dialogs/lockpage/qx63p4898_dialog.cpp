@@ -8,7 +8,7 @@ namespace optdlg {
 
 using namespace lockpage;
 
-Form4898::Form4898(const char* class_name, Model model) : LockPageDialog(class_name, {model}) {
+Form4898::Form4898(const char* class_name, Model model) : LockPageDialog(class_name, model) {
     radios(group(QStringLiteral("WDT模式设置")), lock_slot(1), {"WDTM_00", "WDTM_01", "WDTM_11"},
            {QStringLiteral("WDT始终关闭"), QStringLiteral("WDT低功耗模式下关闭"), QStringLiteral("WDT始终开启")},
            numbered(2, 1, 0, {0, 1, 3}));

@@ -7,7 +7,7 @@ TfrmCfgQX63T0528* frmCfgQX63T0528 = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX63T0528::TfrmCfgQX63T0528() : LateLockDialog("TfrmCfgQX63T0528", {Model::QX63T0528}) {
+TfrmCfgQX63T0528::TfrmCfgQX63T0528() : LateLockDialog("TfrmCfgQX63T0528", Model::QX63T0528) {
     policy_.placement = Placement::ScreenOnShow;
     policy_.write_mode = WriteMode::Set;
     auto* box = group(QString());

@@ -41,7 +41,7 @@ void bad_point(QLineEdit* edit, int byte, const char* range_text, EncodeContext&
 
 } // namespace
 
-TfrmCfgQX65P2865::TfrmCfgQX65P2865() : LateLockDialog("TfrmCfgQX65P2865", {Model::QX65P2865}) {
+TfrmCfgQX65P2865::TfrmCfgQX65P2865() : LateLockDialog("TfrmCfgQX65P2865", Model::QX65P2865) {
     auto* cal = group(QStringLiteral("校准"));
     trimEdit(cal, "LDO", QStringLiteral("HIRC的LDO校准位:"), QStringLiteral("1F"), page_slot(0),
              [](std::array<uint8_t, 64>& o, uint32_t v) { write_bits(o, bits(0, 4, 0, static_cast<int>(v & 0x1F)), WriteMode::And); });

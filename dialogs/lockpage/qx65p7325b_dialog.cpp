@@ -7,7 +7,7 @@ TfrmCfgQX65P7325B* frmCfgQX65P7325B = nullptr;
 using namespace optdlg;
 using namespace optdlg::lockpage;
 
-TfrmCfgQX65P7325B::TfrmCfgQX65P7325B() : LateLockDialog("TfrmCfgQX65P7325B", {Model::QX65P7325B}) {
+TfrmCfgQX65P7325B::TfrmCfgQX65P7325B() : LateLockDialog("TfrmCfgQX65P7325B", Model::QX65P7325B) {
     policy_.placement = Placement::ScreenOnShow;
     auto* box = group(QString());
     auto add_list = [&](const char* name, const QStringList& items, const QString& caption, SlotRef s, int byte,

@@ -9,7 +9,7 @@ using namespace optdlg::lockpage;
 
 namespace optdlg {
 
-Form7345::Form7345(const char* class_name, Model model, Variant variant) : LateLockDialog(class_name, {model}) {
+Form7345::Form7345(const char* class_name, Model model, Variant variant) : LateLockDialog(class_name, model) {
     policy_.placement = variant == PlainItems ? Placement::Designed : Placement::ScreenOnShow;
     const bool plain = variant == PlainItems;  // list items without the bit prefix
     auto oscm = bitPair(QStringLiteral("系统主时钟源选择"), page_slot(1), "OSCM_0", "OSCM_1",

@@ -8,7 +8,7 @@ using namespace optdlg::lockpage;
 
 namespace optdlg {
 
-Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : LateLockDialog(class_name, {model}) {
+Form7345B::Form7345B(const char* class_name, Model model, Variant variant) : LateLockDialog(class_name, model) {
     policy_.placement = Placement::ScreenOnShow;
     QWidget* box = nullptr;
     auto add_list = [&](const char* name, const QStringList& items, const QString& caption, SlotRef s,

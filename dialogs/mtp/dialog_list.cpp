@@ -28,7 +28,7 @@ public:
 };
 TfrmCfgQX62P0525* frmCfgQX62P0525 = nullptr;
 
-TfrmCfgQX62P0525::TfrmCfgQX62P0525() : Form0595("TfrmCfgQX62P0525", {Model::QX62P0525}, false) {}
+TfrmCfgQX62P0525::TfrmCfgQX62P0525() : Form0595("TfrmCfgQX62P0525", Model::QX62P0525, false) {}
 
 // Form0688 at its designed position and with title-bar buttons.
 class TFrmCfgQX63P0278 : public optdlg::Form0688 {

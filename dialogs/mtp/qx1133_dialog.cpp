@@ -6,7 +6,7 @@ using namespace optdlg;
 
 TfrmCfgQX1133* frmCfgQX1133 = nullptr;
 
-TfrmCfgQX1133::TfrmCfgQX1133() : OptionDialog("TfrmCfgQX1133", {Model::QX1133}) {
+TfrmCfgQX1133::TfrmCfgQX1133() : OptionDialog("TfrmCfgQX1133", Model::QX1133) {
     auto* wdt = group(QStringLiteral("WDT模式设置"));
     WDTM_00 = radio(wdt, "WDTM_00", QStringLiteral("WDT始终关闭"));
     WDTM_01 = radio(wdt, "WDTM_01", QStringLiteral("WDT低功耗模式下关闭"));

@@ -6,7 +6,7 @@ using namespace optdlg;
 
 TfrmCfgQX1192* frmCfgQX1192 = nullptr;
 
-TfrmCfgQX1192::TfrmCfgQX1192() : OptionDialog("TfrmCfgQX1192", {Model::QX1192}) {
+TfrmCfgQX1192::TfrmCfgQX1192() : OptionDialog("TfrmCfgQX1192", Model::QX1192) {
     auto* top = group(QString());
     VLVRS = list(top, "VLVRS", {"2.2V", "2.0V", "1.8V"}, QStringLiteral("LVR复位电压选择："));
     FCPUS = list(top, "FCPUS", {"Fsys=FHOSC/32", "Fsys=FHOSC/16", "Fsys=FHOSC/8", "Fsys=FHOSC/4", "Fsys=FHOSC/2"},

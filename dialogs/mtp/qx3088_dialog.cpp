@@ -20,7 +20,7 @@ Window window_of(int index) {
 }
 } // namespace
 
-Form3088::Form3088(const char* class_name, const Variant& v) : MtpForm(class_name, {v.model}) {
+Form3088::Form3088(const char* class_name, const Variant& v) : MtpForm(class_name, v.model) {
     clear_step({{0, v.co0_mask}});
     auto* wdt = group(QStringLiteral("WDT 设置"));
     auto w = watchdog(wdt, 2, 2, 2);

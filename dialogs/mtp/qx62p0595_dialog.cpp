@@ -26,8 +26,8 @@ const Source kSources[] = {
 };
 } // namespace
 
-Form0595::Form0595(const char* class_name, std::vector<Model> served, bool clock_source)
-    : LockPageDialog(class_name, std::move(served)) {
+Form0595::Form0595(const char* class_name, Model owner, bool clock_source)
+    : LockPageDialog(class_name, owner) {
     radios(group(QStringLiteral("WDT模式设置")), lock_slot(0), {"WDT_00", "WDT_01", "WDT_10"},
            {QStringLiteral("WDT始终关闭"), QStringLiteral("WDT低功耗模式下关闭"), QStringLiteral("WDT始终开启")},
            numbered(2, 1, 0, {0, 1, 2}));
@@ -100,7 +100,7 @@ void Form0595::checks(Checks& c) {
 
 } // namespace optdlg
 
-TfrmCfgQX62P0595::TfrmCfgQX62P0595() : Form0595("TfrmCfgQX62P0595", {Model::QX62P0595, Model::QX1120}, true) {}
+TfrmCfgQX62P0595::TfrmCfgQX62P0595() : Form0595("TfrmCfgQX62P0595", Model::QX62P0595, true) {}
 
 void TfrmCfgQX62P0595::show_extra() {
     // QX1120 is recognised by its fixed name, not by its chip-name slot.

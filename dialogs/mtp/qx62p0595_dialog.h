@@ -7,7 +7,7 @@
 namespace optdlg {
 class Form0595 : public lockpage::LockPageDialog {
 public:
-    Form0595(const char* class_name, std::vector<Model> served, bool clock_source);
+    Form0595(const char* class_name, Model owner, bool clock_source);
     QComboBox *VLVRS, *FCPUS, *HOSCS = nullptr;
 
 protected:

@@ -60,7 +60,7 @@ QComboBox* TfrmCfgQX62P0598::typedList(QWidget* parent, const char* name, const 
 }
 
 TfrmCfgQX62P0598::TfrmCfgQX62P0598()
-    : MtpForm("TfrmCfgQX62P0598", {Model::QX62P0598, Model::QX1152, Model::QX62P7538, Model::QX3033}) {
+    : MtpForm("TfrmCfgQX62P0598", Model::QX62P0598) {
     radioField(group(QStringLiteral("PAGE")), slot(&WorkingState::cw_message), {"rbMODE0", "rbMODE1", "rbMODE2"},
                {QStringLiteral("OTP模式"), QStringLiteral("MTP模式,第一次烧录"), QStringLiteral("MTP模式,第二次烧录")},
                {{"1", {bits(0, 2, 0, 5)}}, {"2", {bits(0, 2, 0, 3)}}, {"3", {bits(0, 2, 0, 2)}}}, 2, 2);
@@ -124,7 +124,7 @@ TfrmCfgQX62P0598::TfrmCfgQX62P0598()
 void TfrmCfgQX62P0598::show_extra() {
     // The caption names the served model that is selected, or none.
     std::string name;
-    for (Model m : {Model::QX62P0598, Model::QX1152, Model::QX62P7538, Model::QX3033})
+    for (Model m : served())
         if (chip_is(m)) {
             name = slot(m);
             break;

@@ -18,7 +18,7 @@ HexField::Place trim(int byte, int lo, int width) {
 }
 } // namespace
 
-TFrmCfgQX63P0268::TFrmCfgQX63P0268() : OptionDialog("TFrmCfgQX63P0268", {Model::QX63P0268}) {
+TFrmCfgQX63P0268::TFrmCfgQX63P0268() : OptionDialog("TFrmCfgQX63P0268", Model::QX63P0268) {
     auto* wdt = group(QStringLiteral("WDT 设置"));
     RbQX63P0268wdtOff = radio(wdt, "RbQX63P0268wdtOff", QStringLiteral("始终关闭看门狗"));
     RbQX63P0268wdtOn = radio(wdt, "RbQX63P0268wdtOn", QStringLiteral("始终开启看门狗"));

@@ -7,7 +7,7 @@ TFrmCfgQX63P0288* FrmCfgQX63P0288 = nullptr;
 using namespace optdlg;
 using namespace optdlg::mtp;
 
-TFrmCfgQX63P0288::TFrmCfgQX63P0288() : MtpForm("TFrmCfgQX63P0288", {Model::QX63P0288}) {
+TFrmCfgQX63P0288::TFrmCfgQX63P0288() : MtpForm("TFrmCfgQX63P0288", Model::QX63P0288) {
     radioField(group(QStringLiteral("MODE")), slot(&WorkingState::cw_message), {"rbMODE0", "rbMODE1", "rbMODE2"},
                {QStringLiteral("2K字节OTP模式"), QStringLiteral("1K字节MTP模式,第一次烧录"),
                 QStringLiteral("1K字节MTP模式,第二次烧录")},

@@ -8,7 +8,7 @@ TFrmCfgQX63P0298* FrmCfgQX63P0298 = nullptr;
 
 TFrmCfgQX63P0298::TFrmCfgQX63P0298()
     : OptionDialog("TFrmCfgQX63P0298",
-                   {Model::QX63P0298, Model::QX63E0298, Model::QX1137, Model::QX1130, Model::QX4536}) {
+                   Model::QX63P0298) {
     auto* wdt = group(QStringLiteral("WDT工作模式选择"));
     RbQX63P0268wdtOff = radio(wdt, "RbQX63P0268wdtOff", QStringLiteral("始终关闭"));
     RbQX63P0268wdtOn = radio(wdt, "RbQX63P0268wdtOn", QStringLiteral("始终开启"));

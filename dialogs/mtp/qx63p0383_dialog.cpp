@@ -7,7 +7,7 @@ TFrmCfgQX63P0383* FrmCfgQX63P0383 = nullptr;
 using namespace optdlg;
 using namespace optdlg::mtp;
 
-TFrmCfgQX63P0383::TFrmCfgQX63P0383() : MtpForm("TFrmCfgQX63P0383", {Model::QX63P0383}) {
+TFrmCfgQX63P0383::TFrmCfgQX63P0383() : MtpForm("TFrmCfgQX63P0383", Model::QX63P0383) {
     radioField(group(QStringLiteral("MODE")), slot(&WorkingState::pl_message), {"MODE0", "MODE1", "MODE2"},
                {QStringLiteral("4K字节OTP模式"), QStringLiteral("2K字节MTP模式，第一次烧录"),
                 QStringLiteral("2K字节MTP模式，第二次烧录")},

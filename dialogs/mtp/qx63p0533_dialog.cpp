@@ -7,7 +7,7 @@ TFrmCfgQX63P0533* FrmCfgQX63P0533 = nullptr;
 using namespace optdlg;
 using namespace optdlg::mtp;
 
-TFrmCfgQX63P0533::TFrmCfgQX63P0533() : MtpForm("TFrmCfgQX63P0533", {Model::QX63P0533}) {
+TFrmCfgQX63P0533::TFrmCfgQX63P0533() : MtpForm("TFrmCfgQX63P0533", Model::QX63P0533) {
     auto* page = group(QStringLiteral("PAGE select"));
     Page = listField(page, "Page", {QStringLiteral("1次"), QStringLiteral("2次"), QStringLiteral("4次(不支持check_sum)")},
                      {}, slot(&WorkingState::cw_message),

@@ -7,7 +7,7 @@ TfrmCfgQX63P0636* frmCfgQX63P0636 = nullptr;
 using namespace optdlg;
 using namespace optdlg::mtp;
 
-TfrmCfgQX63P0636::TfrmCfgQX63P0636() : MtpForm("TfrmCfgQX63P0636", {Model::QX63P0636}) {
+TfrmCfgQX63P0636::TfrmCfgQX63P0636() : MtpForm("TfrmCfgQX63P0636", Model::QX63P0636) {
     radioField(group(QStringLiteral("MODE")), slot(&WorkingState::cw_message), {"rbMODE0", "rbMODE1", "rbMODE2"},
                {QStringLiteral("8K OTP模式"), QStringLiteral("4K字节MTP模式,第一次烧录"),
                 QStringLiteral("4K字节MTP模式,第二次烧录")},

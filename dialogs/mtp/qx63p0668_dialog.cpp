@@ -6,7 +6,7 @@ using namespace optdlg;
 
 TFrmCfgQX63P0668* FrmCfgQX63P0668 = nullptr;
 
-TFrmCfgQX63P0668::TFrmCfgQX63P0668() : OptionDialog("TFrmCfgQX63P0668", {Model::QX63P0668, Model::QX1180}) {
+TFrmCfgQX63P0668::TFrmCfgQX63P0668() : OptionDialog("TFrmCfgQX63P0668", Model::QX63P0668) {
     auto* wdt = group(QStringLiteral("WDT模式设置"));
     WDT_OFF = radio(wdt, "WDT_OFF", QStringLiteral("WDT始终关闭"));
     WDT_STOPOFF = radio(wdt, "WDT_STOPOFF", QStringLiteral("WDT低功耗模式下关闭"));

@@ -6,7 +6,7 @@ TFrmCfgQX63P0688* FrmCfgQX63P0688 = nullptr;
 
 namespace optdlg {
 
-Form0688::Form0688(const char* class_name, Model model) : OptionDialog(class_name, {model}) {
+Form0688::Form0688(const char* class_name, Model model) : OptionDialog(class_name, model) {
     auto* top = group(QString());
     BORSEL = list(top, "BORSEL",
                   {"0000:关闭", "0001:1.4V", "0010:1.5V", "0011:1.6V", "0100:1.8V", "0101:2.0V", "0110:2.2V",

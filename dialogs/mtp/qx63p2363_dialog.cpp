@@ -7,7 +7,7 @@ TFrmCfgQX63P2363* FrmCfgQX63P2363 = nullptr;
 using namespace optdlg;
 using namespace optdlg::mtp;
 
-TFrmCfgQX63P2363::TFrmCfgQX63P2363() : MtpForm("TFrmCfgQX63P2363", {Model::QX63P2363}) {
+TFrmCfgQX63P2363::TFrmCfgQX63P2363() : MtpForm("TFrmCfgQX63P2363", Model::QX63P2363) {
     auto* wdt = group(QStringLiteral("WDT模式选择"));
     radioField(wdt, slot(&WorkingState::wdt_message), {"Rb_Wdt0", "Rb_Wdt1"},
                {QStringLiteral("始终关闭看门狗"), QStringLiteral("看门狗休眠模式下关闭")},

@@ -15,7 +15,7 @@ int index_or(const QComboBox* l, int fallback) {
 }
 } // namespace
 
-TFrmCfgQX63P2383::TFrmCfgQX63P2383() : MtpForm("TFrmCfgQX63P2383", {Model::QX63P2383}) {
+TFrmCfgQX63P2383::TFrmCfgQX63P2383() : MtpForm("TFrmCfgQX63P2383", Model::QX63P2383) {
     auto* wdt = group(QStringLiteral("WDT 设置"), "WDT");
     watchdog(wdt, 0, 2, 2);
     WDTSelect = listField(wdt, "WDTSelect",

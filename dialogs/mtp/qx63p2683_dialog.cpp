@@ -20,7 +20,7 @@ int index_or(const QComboBox* l, int fallback) {
 }
 } // namespace
 
-TfrmCfgQX63P2683::TfrmCfgQX63P2683() : MtpForm("TfrmCfgQX63P2683", {Model::QX63P2683}) {
+TfrmCfgQX63P2683::TfrmCfgQX63P2683() : MtpForm("TfrmCfgQX63P2683", Model::QX63P2683) {
     auto* lists = group(QString());
     qx65p58clk = listField(lists, "qx65p58clk",
                            {"000:Fosc/2", "001:Fosc/4", "010:Fosc/8", "011:Fosc/16", "100:Fosc/32", "101:Fosc/64",

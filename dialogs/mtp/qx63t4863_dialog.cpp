@@ -27,7 +27,7 @@ std::array<QCheckBox*, 16> boxes(QGroupBox* box, const char* prefix) {
 }
 } // namespace
 
-TFrmCfgQX63T4863::TFrmCfgQX63T4863() : MtpForm("TFrmCfgQX63T4863", {Model::QX63T4863}) {
+TFrmCfgQX63T4863::TFrmCfgQX63T4863() : MtpForm("TFrmCfgQX63T4863", Model::QX63T4863) {
     std::vector<QWidget*> options;
     auto* wdt = group(QStringLiteral("WDT 设置"));
     for (auto* r : watchdog(wdt, 0, 1, 2)) options.push_back(r);

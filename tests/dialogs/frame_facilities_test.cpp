@@ -27,7 +27,8 @@ public:
     QLabel* TrimLabel = nullptr;
     int user_changes = 0;
 
-    Fixture() : OptionDialog("TfrmCfgFixture", {Model::QX65P7575, Model::QX4589}) {
+    // Stands in for the dialog of QX65P7575, which also serves QX4589 behind the password lock.
+    Fixture() : OptionDialog("TfrmCfgQX65P7575", Model::QX65P7575) {
         auto* g = group("main");
         Clock = list(g, "Clock", {"16M", "8M", "4M"}, "clock");
         Typed = textList(g, "Typed", {"1:A", "2:B", "3:C"}, "typed");
@@ -308,7 +309,7 @@ TEST(Rules, RunInOrderAndStopAtARangeBox) {
 class Tall : public OptionDialog {
 public:
     QGroupBox* big;
-    Tall() : OptionDialog("TfrmCfgTall", {Model::QX65P7575}) {
+    Tall() : OptionDialog("TfrmCfgTall", Model::QX65P7575) {
         for (int g = 0; g < 10; ++g) {
             auto* box = group(QString("group %1").arg(g));
             for (int r = 0; r < 4; ++r) radio(box, nullptr, QString("choice %1").arg(r));

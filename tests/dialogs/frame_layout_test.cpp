@@ -23,7 +23,7 @@ class Suffixed : public OptionDialog {
 public:
     std::vector<QLineEdit*> edits;
     std::vector<QLabel*> units;
-    explicit Suffixed(int count) : OptionDialog("TfrmCfgSuffixed", {Model::QX65P7575}) {
+    explicit Suffixed(int count) : OptionDialog("TfrmCfgSuffixed", Model::QX65P7575) {
         QGroupBox* box = group(QString());
         for (int i = 0; i < count; ++i) {
             const QByteArray name = "TRIM" + QByteArray::number(i);
@@ -38,7 +38,7 @@ public:
 class Crowded : public OptionDialog {
 public:
     QGroupBox* last = nullptr;
-    Crowded() : OptionDialog("TfrmCfgCrowded", {Model::QX65P7575}) {
+    Crowded() : OptionDialog("TfrmCfgCrowded", Model::QX65P7575) {
         for (int g = 0; g < 40; ++g) {
             last = group(QStringLiteral("组 %1").arg(g));
             for (int r = 0; r < 3; ++r)

@@ -25,7 +25,7 @@ public:
     QLineEdit* Trim;
     QCheckBox* Bad;
 
-    TestListDialog() : OptionDialog("TfrmCfgTest", {Model::QX63F0573}) {
+    TestListDialog() : OptionDialog("TfrmCfgTest", Model::QX63F0573) {
         auto* g = group("target");
         MTP_MODE = list(g, "MTP_MODE", {"FLASH", "EEPROM", "FLASH+EEPROM"});
         Hidden = list(g, "Hidden", {"A", "B"});
@@ -51,7 +51,7 @@ class TestBootDialog : public OptionDialog {
 public:
     QCheckBox *MTP_MODE_Flash, *MTP_MODE_EEPROM, *MTP_MODE_Boot;
     QRadioButton *BLSIZE_0, *BLSIZE_1;
-    TestBootDialog() : OptionDialog("TFrmCfgTestBoot", {Model::QX28F0939}) {
+    TestBootDialog() : OptionDialog("TFrmCfgTestBoot", Model::QX28F0939) {
         auto* g = group("target");
         MTP_MODE_Flash = check(g, "MTP_MODE_Flash", "FLASH");
         MTP_MODE_EEPROM = check(g, "MTP_MODE_EEPROM", "EEPROM");
