@@ -41,7 +41,7 @@ TfrmDevSel* frmDevSel = nullptr;
 
 using catalogue::kNodeCount;
 
-TfrmDevSel::TfrmDevSel(QWidget* parent) : QDialog(parent) {
+TfrmDevSel::TfrmDevSel(QWidget* parent) : LocalDialog(parent) {
     setObjectName("frmDevSel");
     setWindowTitle(QStringLiteral("选择芯片"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,7 +1,7 @@
 #pragma once
 // Chip selection dialog TfrmDevSel: the catalogue tree beside the package picture;
 // OK applies the chosen model to the whole working state and opens its option dialog.
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
 #include <QString>
 #include <vector>
 
@@ -10,7 +10,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TfrmDevSel : public QDialog {
+class TfrmDevSel : public widgets::LocalDialog {
     Q_OBJECT
 public:
     explicit TfrmDevSel(QWidget* parent = nullptr);

@@ -32,7 +32,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
 } // namespace
 
 TFrmencrypt::TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadCommand)
-    : QDialog(mainWindow), main_(mainWindow), download_(std::move(downloadCommand)) {
+    : LocalDialog(mainWindow), main_(mainWindow), download_(std::move(downloadCommand)) {
     setObjectName("Frmencrypt");
     setWindowTitle(QString::fromUtf8("烧录器次数限制"));
     setModal(false);

@@ -2,13 +2,13 @@
 // Dialog "烧录器次数限制": writes the current project as a count-limited
 // encrypted project file (.ENWRT), opens one into the working state and
 // downloads it to the programmer.
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
 #include <functional>
 
 class QLineEdit;
 class QPushButton;
 
-class TFrmencrypt : public QDialog {
+class TFrmencrypt : public widgets::LocalDialog {
     Q_OBJECT
 public:
     // mainWindow: disabled while the dialog is up; downloadCommand runs the main

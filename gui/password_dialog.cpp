@@ -16,7 +16,7 @@
 
 TfrmEncryption* frmEncryption = nullptr;
 
-TfrmEncryption::TfrmEncryption(QWidget* parent) : QDialog(parent) {
+TfrmEncryption::TfrmEncryption(QWidget* parent) : LocalDialog(parent) {
     setObjectName("frmEncryption");
     setWindowTitle(QStringLiteral("请输入密码："));
     setModal(true);

@@ -2,13 +2,13 @@
 // Password lock TfrmEncryption of the customer-specific chip QX4589.
 #include "catalogue/catalogue.h"
 
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmEncryption : public QDialog {
+class TfrmEncryption : public widgets::LocalDialog {
     Q_OBJECT
 public:
     explicit TfrmEncryption(QWidget* parent = nullptr);

@@ -38,7 +38,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
 
 } // namespace
 
-TfrmProgram::TfrmProgram(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow) {
+TfrmProgram::TfrmProgram(QWidget* mainWindow) : LocalDialog(mainWindow), main_(mainWindow) {
     setObjectName("frmProgram");
     setWindowTitle(QString::fromUtf8("编程"));
     setModal(false);

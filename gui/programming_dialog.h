@@ -3,7 +3,7 @@
 // writing the next device ID into the image and downloading it again.
 #include "link/programming.h"
 
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-class TfrmProgram : public QDialog, private ProgramPanel {
+class TfrmProgram : public widgets::LocalDialog, private ProgramPanel {
     Q_OBJECT
 public:
     // mainWindow: the window disabled while the dialog is up, whose "下载+编程"

@@ -37,7 +37,7 @@ QLineEdit* named_edit(QWidget* parent, const QString& name, const char* text) {
 
 } // namespace
 
-TFrmDynamicID::TFrmDynamicID(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow) {
+TFrmDynamicID::TFrmDynamicID(QWidget* mainWindow) : LocalDialog(mainWindow), main_(mainWindow) {
     setObjectName("FrmDynamicID");
     setWindowTitle("RollingCode");
     setModal(false);

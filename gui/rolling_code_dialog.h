@@ -3,7 +3,7 @@
 // at the start of the chip page.
 #include "link/rolling_code.h"
 
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
 #include <array>
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TFrmDynamicID : public QDialog {
+class TFrmDynamicID : public widgets::LocalDialog {
     Q_OBJECT
 public:
     // mainWindow: the window whose buttons "滚动码设置" (btnVerify) and "配置芯片"

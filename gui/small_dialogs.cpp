@@ -61,7 +61,7 @@ void center_on_main(QWidget* w) {
 
 // ---- TfrmRead
 
-TfrmRead::TfrmRead(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfrmRead::TfrmRead(QWidget* parent) : LocalDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmRead");
     setWindowTitle(u("当前状态"));
     setFixedSize(222, 111);
@@ -102,7 +102,7 @@ void TfrmRead::keyPressEvent(QKeyEvent* event) {
 
 // ---- TfrmDownload
 
-TfrmDownload::TfrmDownload(QWidget* parent) : QDialog(parent) {
+TfrmDownload::TfrmDownload(QWidget* parent) : LocalDialog(parent) {
     setObjectName("frmDownload");
     setFixedSize(655, 157);
     LabDownload = makeLabel(this, "LabDownload", {}, QRect(40, 24, 560, 24), kPurple, true);
@@ -131,7 +131,7 @@ void TfrmDownload::retranslate() {
 
 // ---- TfrmInfomation
 
-TfrmInfomation::TfrmInfomation(QWidget* parent) : QDialog(parent) {
+TfrmInfomation::TfrmInfomation(QWidget* parent) : LocalDialog(parent) {
     setObjectName("frmInfomation");
     setWindowTitle(QStringLiteral("frmInfomation"));
     setFixedSize(770, 195);
@@ -161,7 +161,7 @@ void TfrmInfomation::Label3Click() { shell::open_url(Label3->text().toStdString(
 
 // ---- TfrmAbout
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfrmAbout::TfrmAbout(QWidget* parent) : LocalDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About Writer"));
     setFixedSize(510, 280);

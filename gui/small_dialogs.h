@@ -3,7 +3,7 @@
 // TfrmDownload, SN8 import notice TfrmInfomation and the About box TfrmAbout.
 // Each is a top-level window (so that it stays usable while the main window is
 // disabled) centred on the main window.
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
 #include <QString>
 
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 
 // Read progress box: showing it clears file_buf 0..31999 to 0xFF and disables the
 // box itself; closing it enables btnRead and the main window.
-class TfrmRead : public QDialog {
+class TfrmRead : public widgets::LocalDialog {
     Q_OBJECT
 public:
     explicit TfrmRead(QWidget* parent = nullptr);
@@ -29,7 +29,7 @@ protected:
 };
 
 // Download notice, one instance for the whole run.
-class TfrmDownload : public QDialog {
+class TfrmDownload : public widgets::LocalDialog {
     Q_OBJECT
 public:
     explicit TfrmDownload(QWidget* parent = nullptr);
@@ -44,7 +44,7 @@ protected:
 };
 
 // Notice shown after an SN8 import.
-class TfrmInfomation : public QDialog {
+class TfrmInfomation : public widgets::LocalDialog {
     Q_OBJECT
 public:
     explicit TfrmInfomation(QWidget* parent = nullptr);
@@ -56,7 +56,7 @@ protected:
 };
 
 // About box: four lines of About.txt.
-class TfrmAbout : public QDialog {
+class TfrmAbout : public widgets::LocalDialog {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);

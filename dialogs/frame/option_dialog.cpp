@@ -92,7 +92,7 @@ std::vector<Model> served_models(std::string_view class_name, Model owner) {
 } // namespace
 
 OptionDialog::OptionDialog(const char* class_name, Model owner, QWidget* parent)
-    : QDialog(parent), class_name_(class_name), served_(served_models(class_name, owner)) {
+    : LocalDialog(parent), class_name_(class_name), served_(served_models(class_name, owner)) {
     setObjectName(QString::fromLatin1(class_name).mid(1));  // instance name: class without its T
     setModal(true);
     body_ = new QVBoxLayout(this);
@@ -560,7 +560,7 @@ void OptionDialog::setVisible(bool visible) {
         fit_screen();
         place();
     }
-    QDialog::setVisible(visible);
+    LocalDialog::setVisible(visible);
 }
 
 void OptionDialog::place() {
@@ -574,7 +574,7 @@ void OptionDialog::place() {
 }
 
 void OptionDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    LocalDialog::showEvent(e);
     if (!shown_) {
         shown_ = true;
         if (policy_.typed_lists)
@@ -673,7 +673,7 @@ void OptionDialog::okClick() {
 
 void OptionDialog::cancelClick() {
     restore_open_state();
-    QDialog::done(QDialog::Rejected);
+    LocalDialog::done(QDialog::Rejected);
     give_back_main();
 }
 

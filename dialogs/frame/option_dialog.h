@@ -63,7 +63,8 @@
 #include "catalogue/catalogue.h"
 #include "dialogs/frame/bindings.h"
 
-#include <QDialog>
+#include "platform/widgets/local_dialog.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,7 +131,7 @@ struct Snapshot {
     std::array<uint8_t, 64> option{};
 };
 
-class OptionDialog : public QDialog {
+class OptionDialog : public widgets::LocalDialog {
     Q_OBJECT
 public:
     OptionDialog(const char* class_name, Model owner, QWidget* parent = nullptr);
