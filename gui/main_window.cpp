@@ -460,10 +460,6 @@ void TfrmMain::buildBody() {
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setGeometry(8, 20, 771, 112);
-
-    DevListBox = new QListWidget(central);
-    DevListBox->setObjectName("DevListBox");
-    DevListBox->setVisible(false);
 }
 
 void TfrmMain::buildStatusBar() {
@@ -1080,7 +1076,7 @@ void TfrmMain::HidCtlDeviceChange() {
 }
 
 void TfrmMain::DevListBoxClick() {
-    hid_link().DevListBox_ItemIndex = DevListBox->currentRow();
+    if (DevListBox) hid_link().DevListBox_ItemIndex = DevListBox->currentRow();
     ::DevListBoxClick();
 }
 
@@ -1088,8 +1084,22 @@ void TfrmMain::FormActivate() {
     ::FormActivate();
 }
 
-// The hidden list box mirrors the link's device list and selection.
+// The list box is never shown and the link keeps the list and its selection, so
+// the widget is made only when something asks for it: a list widget brings the
+// whole item-view machinery with it, some 650 KB of a fresh start's memory.
+QListWidget* TfrmMain::devListBox() {
+    if (!DevListBox) {
+        DevListBox = new QListWidget(centralWidget());
+        DevListBox->setObjectName("DevListBox");
+        DevListBox->setVisible(false);
+        refreshDevList();
+    }
+    return DevListBox;
+}
+
+// The hidden list box, once made, mirrors the link's device list and selection.
 void TfrmMain::refreshDevList() {
+    if (!DevListBox) return;
     const auto& l = hid_link();
     QSignalBlocker block(DevListBox);
     DevListBox->clear();

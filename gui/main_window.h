@@ -64,8 +64,9 @@ public:
     QGroupBox* GroupBox2 = nullptr;  // "芯片信息"
     QPlainTextEdit* Memo1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QListWidget* DevListBox = nullptr;
     QTimer* Timer1 = nullptr;
+    // The device list box, never shown: made on first use, from the link's list.
+    QListWidget* devListBox();
 
     // ---- status bar panels 0 to 3
     QString statusText(int panel) const;
@@ -169,6 +170,7 @@ private:
     bool skipCloseHandler_ = false;
     bool restored_ = false;
     QLabel* panels_[4] = {};
+    QListWidget* DevListBox = nullptr;
     class QTranslator* translator_ = nullptr;
     std::unique_ptr<QByteArray> moduleData_;
 };

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,9 +49,13 @@ TEST_F(MainWindow, ControlsCarryTheirNamesAndTexts) {
     EXPECT_EQ(frm->ToolButton1->toolTip(), u("打开ROM文件"));
     EXPECT_FALSE(frm->isToolButtonVisible(frm->ToolButton3));
     EXPECT_FALSE(frm->isToolButtonVisible(frm->ToolButton4));
-    for (const char* n : {"HexEditor1", "HexEdit1", "HexEdit2", "Memo1", "StatusBar1", "Timer1", "DevListBox",
+    for (const char* n : {"HexEditor1", "HexEdit1", "HexEdit2", "Memo1", "StatusBar1", "Timer1",
                           "TabSheet1", "TabSheet2", "TabSheet3", "Imagevanq1", "Imagevanq2", "lblStatus", "Label1"})
         EXPECT_NE(frm->findChild<QObject*>(n), nullptr) << n;
+    // The device list box is never shown; asked for, it is a hidden child named as such.
+    QListWidget* list = frm->devListBox();
+    EXPECT_EQ(frm->findChild<QListWidget*>("DevListBox"), list);
+    EXPECT_TRUE(list->isHidden());
 }
 
 TEST_F(MainWindow, Screenshot) {

@@ -42,8 +42,8 @@ TEST_F(Startup, WithProgrammerShowsVersionConnectionAndVersionLine) {
     EXPECT_EQ(frm->statusText(1), u(kDeviceConnected));
     EXPECT_EQ(frm->statusText(2), u("Quillon V9.9"));
     EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
-    EXPECT_EQ(frm->DevListBox->count(), 1);
-    EXPECT_EQ(frm->DevListBox->item(0)->text(), u("Halden HID Writer"));
+    EXPECT_EQ(frm->devListBox()->count(), 1);
+    EXPECT_EQ(frm->devListBox()->item(0)->text(), u("Halden HID Writer"));
     // link command, then the version query
     ASSERT_GE(programmer->frames.size(), 2u);
     EXPECT_EQ(programmer->frames[0].command, 0xE1);
@@ -259,13 +259,13 @@ TEST_F(Startup, RomViewPositionFollowsTheMap) {
 
 TEST_F(Startup, PlugAndUnplugUpdateTheListAndPanel1) {
     start();
-    ASSERT_EQ(frm->DevListBox->count(), 1);
+    ASSERT_EQ(frm->devListBox()->count(), 1);
     bus.unplug(programmer);
-    EXPECT_EQ(frm->DevListBox->count(), 0);
+    EXPECT_EQ(frm->devListBox()->count(), 0);
     EXPECT_EQ(frm->statusText(1), u(kDeviceDisconnected));
     EXPECT_FALSE(hid_link().CurrentDevice);
     bus.plug(programmer);
-    EXPECT_EQ(frm->DevListBox->count(), 1);
+    EXPECT_EQ(frm->devListBox()->count(), 1);
     EXPECT_EQ(frm->statusText(1), u(kDeviceConnected));
     EXPECT_TRUE(hid_link().CurrentDevice);
 }
