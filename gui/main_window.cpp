@@ -83,10 +83,12 @@ bool load_module(QTranslator& t, QByteArray& storage, const QString& path) {
     return t.load(reinterpret_cast<const uchar*>(storage.constData()), int(storage.size()));
 }
 
-// A picture of at most 256 colours (the title pictures have a few dozen to a few
-// hundred) as a pixmap of 8-bit indices into its exact colour table: a quarter of
-// the memory of 32-bit pixels, drawn the same. Other pictures stay as they are.
+// A picture of at most 256 colours as a pixmap of 8-bit indices into its exact
+// colour table: a quarter of the memory of 32-bit pixels, drawn the same. The
+// title pictures are 8-bit files and are kept as read; a 32-bit picture of few
+// colours is brought to that form; other pictures stay as they are.
 QPixmap compact_pixmap(const QImage& im) {
+    if (im.format() == QImage::Format_Indexed8) return QPixmap::fromImage(im, Qt::NoFormatConversion);
     if (im.format() == QImage::Format_RGB32) {
         QSet<QRgb> colours;
         for (int y = 0; y < im.height() && colours.size() <= 256; ++y) {

@@ -277,7 +277,7 @@ def title_logo():
         c.rect(x, h - 3, x + 3, h, (150, 160, 175))
     c.centred_text("TV", w / 2, 7, 3, (250, 250, 252))
     c.disc(14, h - 8, 2, (240, 190, 60))
-    return bmp24(c)
+    return bmp8(c)
 
 
 def title_banner():
@@ -294,7 +294,7 @@ def title_banner():
     # a row of pins at the right end, as on a chip
     for px in range(w - 150, w - 14, 10):
         c.rect(px, 9, px + 5, 30, (200, 210, 224))
-    return bmp24(c)
+    return bmp8(c)
 
 
 # ---- bitmap files ------------------------------------------------------------------------
@@ -324,11 +324,18 @@ def bmp_rle8(canvas, palette):
     return bmp_header(canvas.w, canvas.h, 8, 1, len(out), len(palette)) + pal + bytes(out)
 
 
-def bmp24(canvas):
+def bmp8(canvas):
+    """8-bit bitmap of a canvas of colours (at most 256), uncompressed, with the
+    colours it uses as its palette: the program reads it as indices into that
+    palette, with no conversion."""
+    palette = sorted(set(canvas.px))
+    if len(palette) > 256:
+        raise ValueError("a picture of %d colours does not fit an 8-bit bitmap" % len(palette))
+    index = {c: i for i, c in enumerate(palette)}
     pixels = bytearray()
-    pad = (4 - canvas.w * 3 % 4) % 4
+    pad = (4 - canvas.w % 4) % 4
     for y in range(canvas.h - 1, -1, -1):
-        for (r, g, b) in canvas.px[y * canvas.w:(y + 1) * canvas.w]:
-            pixels += bytes([b, g, r])
+        pixels += bytes(index[c] for c in canvas.px[y * canvas.w:(y + 1) * canvas.w])
         pixels += b"\0" * pad
-    return bmp_header(canvas.w, canvas.h, 24, 0, len(pixels), 0) + bytes(pixels)
+    pal = b"".join(bytes([b, g, r, 0]) for (r, g, b) in palette)
+    return bmp_header(canvas.w, canvas.h, 8, 0, len(pixels), len(palette)) + pal + bytes(pixels)
