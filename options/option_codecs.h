@@ -29,14 +29,5 @@ Model routine_model(Model m);
 // apart by it).
 bool selected_served(Model owner, bool model_bit_zero);
 
-// One test of the encoder chain: the models whose slots are compared, and the
-// routines run when chip_message equals any of them.
-struct EncoderTest {
-    std::vector<Model> models;
-    const Routines* routines;
-};
-const std::vector<EncoderTest>& encoder_chain();
-// The models in decoder chain order, each once.
-const std::vector<Model>& decoder_chain();
 
 } // namespace codec

@@ -1,11 +1,10 @@
 #include "options/option_dispatch.h"
 
 #include "chip/chip.h"
+#include "chip/option_chains.h"
 #include "core/main_hooks.h"
 #include "options/option_codecs.h"
 
-#include <algorithm>
-#include <vector>
 
 namespace codec {
 namespace {
@@ -33,49 +32,25 @@ const Routines* routines_of(Model m) {
     return nullptr;
 }
 
-namespace {
-
-// All models, ordered by a rank of their rows.
-template <typename Rank>
-std::vector<Model> models_by(Rank rank) {
-    std::vector<Model> models;
-    for (int i = 0; i < kModelCount; ++i) models.push_back(static_cast<Model>(i));
-    std::sort(models.begin(), models.end(), [&](Model a, Model b) { return rank(chip(a)) < rank(chip(b)); });
-    return models;
-}
-
-} // namespace
-
-const std::vector<EncoderTest>& encoder_chain() {
-    // Neighbouring models of the chain that share routines form one test.
-    static const std::vector<EncoderTest> chain = [] {
-        std::vector<EncoderTest> tests;
-        for (Model m : models_by([](const Chip& c) { return c.options.encoder_rank; })) {
-            const Routines* r = routines_of(m);
-            if (!tests.empty() && tests.back().routines == r)
-                tests.back().models.push_back(m);
-            else
-                tests.push_back({{m}, r});
-        }
-        return tests;
-    }();
-    return chain;
-}
-
-const std::vector<Model>& decoder_chain() {
-    static const std::vector<Model> chain = models_by([](const Chip& c) { return c.options.decoder_rank; });
-    return chain;
-}
-
 } // namespace codec
 
 void show_config_byte() {
     WorkingState& w = ws();
     w.config_option.fill(0xFF);
-    for (const codec::EncoderTest& t : codec::encoder_chain()) {
-        bool hit = false;
-        for (Model m : t.models) hit = hit || chip_is(m);
-        if (hit && t.routines) t.routines->encode();
+    // Neighbouring models of the chain that share routines form one test: its
+    // routines run once when chip_message names any of them.
+    const codec::Routines* test = nullptr;
+    bool ran = false;
+    for (Model m : chain_order(OptionChain::Encoder)) {
+        const codec::Routines* r = codec::routines_of(m);
+        if (r != test) {
+            test = r;
+            ran = false;
+        }
+        if (!ran && r && chip_is(m)) {
+            r->encode();
+            ran = true;
+        }
     }
     // Bytes that would fall outside the image are not placed.
     for (int32_t base : {w.config_addr_start, w.config_pwaddr_start})
@@ -87,7 +62,7 @@ void show_config_byte() {
 }
 
 void anal_cfg() {
-    for (Model m : codec::decoder_chain()) {
+    for (Model m : chain_order(OptionChain::Decoder)) {
         if (!chip_is(m)) continue;
         if (const codec::Routines* r = codec::routines_of(m)) r->decode();
         return;

@@ -77,25 +77,24 @@ void Snapshot::restore() const {
     s.config_option = option;
 }
 
-namespace {
-
-// The dialog's own model, then the other models whose rows name the class, directly
-// or behind the password lock, in model order.
-std::vector<Model> served_models(std::string_view class_name, Model owner) {
-    std::vector<Model> served{owner};
-    for (const Chip& c : chip_table())
-        if (c.model != owner && (c.catalogue.dialog == class_name || c.catalogue.dialog_behind_lock == class_name))
-            served.push_back(c.model);
-    return served;
-}
-
-} // namespace
-
 OptionDialog::OptionDialog(const char* class_name, Model owner, QWidget* parent)
-    : LocalDialog(parent), class_name_(class_name), served_(served_models(class_name, owner)) {
+    : LocalDialog(parent), class_name_(class_name), owner_(owner) {
     setObjectName(QString::fromLatin1(class_name).mid(1));  // instance name: class without its T
     setModal(true);
     body_ = new QVBoxLayout(this);
+}
+
+bool OptionDialog::serves(Model m) const {
+    const CatalogueFacts& c = chip(m).catalogue;
+    return m == owner_ || c.dialog == class_name_ || c.dialog_behind_lock == class_name_;
+}
+
+std::optional<Model> OptionDialog::selected_served() const {
+    for (int i = 0; i < kModelCount; ++i) {
+        const Model m = static_cast<Model>(i);
+        if (serves(m) && chip_is(m)) return m;
+    }
+    return std::nullopt;
 }
 
 OptionDialog::~OptionDialog() = default;
@@ -539,14 +538,10 @@ std::string OptionDialog::caption() const {
     case CaptionName::ChipMessage: name = ws().chip_message; break;
     case CaptionName::Selected:
     case CaptionName::SharerOrNone:
-        for (Model m : served_)
-            if (chip_is(m)) name = slot(m);
-        if (name.empty() && !served_.empty() && policy_.caption_name == CaptionName::Selected)
-            name = slot(served_.front());
+        if (const auto m = selected_served()) name = slot(*m);
+        else if (policy_.caption_name == CaptionName::Selected) name = slot(owner_);
         break;
-    case CaptionName::Own:
-        if (!served_.empty()) name = slot(served_.front());
-        break;
+    case CaptionName::Own: name = slot(owner_); break;
     }
     return prefix.toStdString() + name;
 }

@@ -66,6 +66,7 @@
 #include "platform/widgets/local_dialog.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,13 @@ public:
 
     const char* className() const { return class_name_; }
     const Policy& policy() const { return policy_; }
-    const std::vector<Model>& served() const { return served_; }
+    // The model the dialog is made for.
+    Model owner() const { return owner_; }
+    // True for its own model and for each model whose chip row names this class as
+    // its dialog, directly or behind the password lock.
+    bool serves(Model m) const;
+    // The served model that chip_message names, if any.
+    std::optional<Model> selected_served() const;
     // Set by the road before the dialog is shown.
     void setRoad(catalogue::Road road) { road_ = road; }
     catalogue::Road road() const { return road_; }
@@ -227,7 +234,7 @@ private:
     void restore_open_state();
 
     const char* class_name_;
-    std::vector<Model> served_;
+    Model owner_;
     catalogue::Road road_ = catalogue::Road::OptionCommand;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Field*> show_order_;

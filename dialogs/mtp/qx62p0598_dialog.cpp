@@ -123,12 +123,8 @@ TfrmCfgQX62P0598::TfrmCfgQX62P0598()
 
 void TfrmCfgQX62P0598::show_extra() {
     // The caption names the served model that is selected, or none.
-    std::string name;
-    for (Model m : served())
-        if (chip_is(m)) {
-            name = slot(m);
-            break;
-        }
+    const auto m = selected_served();
+    const std::string name = m ? slot(*m) : std::string();
     setWindowTitle(QStringLiteral("配置 ") + QString::fromStdString(name));
 }
 

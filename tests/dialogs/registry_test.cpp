@@ -195,7 +195,12 @@ std::vector<Served> registered() {
     std::vector<Served> out;
     for (const optdlg::DialogClass& c : optdlg::dialog_classes()) {
         optdlg::OptionDialog* d = c.create();
-        for (Model m : d->served()) out.push_back({std::string(c.name), m});
+        // Its own model first, then the others it serves in model order.
+        out.push_back({std::string(c.name), d->owner()});
+        for (int i = 0; i < kModelCount; ++i) {
+            const Model m = static_cast<Model>(i);
+            if (m != d->owner() && d->serves(m)) out.push_back({std::string(c.name), m});
+        }
         delete d;
         c.clear();
     }

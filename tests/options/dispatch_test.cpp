@@ -1,4 +1,5 @@
 // Codec engine, slot names, encoder and decoder dispatch, ROM view refresh.
+#include "chip/option_chains.h"
 #include "core/main_hooks.h"
 #include "options/option_codecs.h"
 #include "options/option_engine.h"
@@ -130,17 +131,15 @@ TEST_F(DispatchTest, ProgramTargetOnlyClearsBits) {
 
 TEST_F(DispatchTest, EveryModelHasRoutinesAndEachSlotIsTestedOnce) {
     std::multiset<Model> tested;
-    for (const auto& t : codec::encoder_chain()) {
-        ASSERT_NE(t.routines, nullptr);
-        for (Model m : t.models) {
-            tested.insert(m);
-            EXPECT_EQ(codec::routines_of(m), t.routines) << model_name(m);
-        }
+    for (Model m : chain_order(OptionChain::Encoder)) {
+        EXPECT_NE(codec::routines_of(m), nullptr) << model_name(m);
+        tested.insert(m);
     }
     EXPECT_EQ(tested.size(), 160u);
     for (int i = 0; i < kModelCount; ++i) EXPECT_EQ(tested.count(static_cast<Model>(i)), 1u) << i;
-    EXPECT_EQ(codec::decoder_chain().size(), 160u);  // QX1193's second comparison can never match first
-    std::set<Model> decoded(codec::decoder_chain().begin(), codec::decoder_chain().end());
+    const auto& decoder = chain_order(OptionChain::Decoder);
+    EXPECT_EQ(decoder.size(), 160u);  // QX1193's second comparison can never match first
+    std::set<Model> decoded(decoder.begin(), decoder.end());
     EXPECT_EQ(decoded.size(), 160u);
     EXPECT_EQ(codec::routine_model(Model::QX4589), Model::QX65P7575);
     EXPECT_EQ(codec::routine_model(Model::RHL57), Model::QN1118);
