@@ -214,9 +214,9 @@ void ComboDialog::calibrationFrequency(const QStringList& items) {
     // The IRC calibration window: upper limit, lower limit and target, 4 apart.
     add<StepField>(nullptr, [&f](EncodeContext&) {
         if (f.chosen() == 1)
-            put_calibration_window(0x7D0E, 0x04EF, 0x04E7, 0x04EB);
+            put_window(0x7D0E, {0x04EF, 0x04E7, 0x04EB});  // upper, lower, target
         else
-            put_calibration_window(0x7D0E, 0x04E6, 0x04DE, 0x04E2);
+            put_window(0x7D0E, {0x04E6, 0x04DE, 0x04E2});  // upper, lower, target
     });
 }
 

@@ -10,10 +10,6 @@ void put_word_be(uint32_t addr, uint16_t value) {
     img[(addr + 1) & 0xFFFF] = static_cast<uint8_t>(value & 0xFF);
 }
 
-void put_calibration_window(uint32_t addr, uint16_t upper, uint16_t lower, uint16_t target) {
-    put_window(addr, {upper, lower, target});
-}
-
 std::vector<Choice> two(const char* a, int va, const char* b, int vb, int byte, int n) {
     return {{a, {bit(byte, n, va)}}, {b, {bit(byte, n, vb)}}};
 }

@@ -12,8 +12,6 @@ class QAbstractButton;
 
 namespace optdlg {
 
-// Writes upper, lower and target (each high byte first) at addr .. addr + 5 of the image.
-void put_calibration_window(uint32_t addr, uint16_t upper, uint16_t lower, uint16_t target);
 // Writes a 16-bit word, high byte first, into the image.
 void put_word_be(uint32_t addr, uint16_t value);
 // The choices of a radio pair on one bit: first radio writes text a and va, second b and vb.

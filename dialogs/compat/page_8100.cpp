@@ -104,9 +104,9 @@ void Page8100Dialog::add_page_and_clock_tables(uint8_t byte11_455k) {
         static const uint8_t byte11[] = {0x60, 0x50, 0x40, 0x30, 0x20};
         ctx.option[11] = fas < 5 ? byte11[fas] : byte11_455k;
         if (fas < 5)
-            put_calibration_window(0x8D0E, 0x09CC, 0x09BC, 0x09C4);
+            put_window(0x8D0E, {0x09CC, 0x09BC, 0x09C4});  // upper, lower, target
         else
-            put_calibration_window(0x8D0E, 0x08F9, 0x08CA, 0x08E3);
+            put_window(0x8D0E, {0x08F9, 0x08CA, 0x08E3});  // upper, lower, target
     });
 }
 

@@ -100,9 +100,9 @@ TfrmCfgQX69P58::TfrmCfgQX69P58() : OptionDialog("TfrmCfgQX69P58", Model::QX69P58
         ctx.option[5] = static_cast<uint8_t>((ctx.option[5] & ~0x03) | rows[i][1]);
         ctx.option[7] = rows[i][2];
         if (i == 5)
-            put_calibration_window(0x7D0E, 0x08F8, 0x08CE, 0x08E3);
+            put_window(0x7D0E, {0x08F8, 0x08CE, 0x08E3});  // upper, lower, target
         else
-            put_calibration_window(0x7D0E, 0x04ED, 0x04D7, 0x04E2);
+            put_window(0x7D0E, {0x04ED, 0x04D7, 0x04E2});  // upper, lower, target
     });
     add<RadioField>(slot(&WorkingState::freq_message), std::vector<QAbstractButton*>{t4, t2},
                     two("1", 1, "2", 0, 0, 7), 1, 1);

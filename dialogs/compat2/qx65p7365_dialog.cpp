@@ -79,9 +79,9 @@ Named7365Dialog::Named7365Dialog(const char* class_name, Model model, bool fixed
         // lower limit, target, upper limit
         const uint32_t at = ws().pin_addr_start + 1;
         if (index_or(FAS, 4, 5) < 4)
-            put_calibration_window(at, 0x04C9, 0x04E2, 0x04FB);
+            put_window(at, {0x04C9, 0x04E2, 0x04FB});  // upper, lower, target
         else
-            put_calibration_window(at, 0x045B, 0x0471, 0x0488);
+            put_window(at, {0x045B, 0x0471, 0x0488});  // upper, lower, target
     });
     // Option bytes 3, 5 and 6: watchdog time, protection, port read, Schmitt trigger, LVR in sleep.
     add<ListField>(slot(&WorkingState::Fs_message), WDTSelect, indexed(numbers(4), 3, 1, 0, [](int i) { return 3 - i; }),

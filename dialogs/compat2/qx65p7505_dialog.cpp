@@ -70,9 +70,9 @@ Osc7505Dialog::Osc7505Dialog(const char* class_name, Model model, int hirc_rtc_b
                    5);
     add<StepField>(nullptr, [this](EncodeContext&) {
         if (index_or(FINTOSC, 5, 6) < 5)
-            put_calibration_window(0x7D0E, 0x04ED, 0x04D7, 0x04E2);
+            put_window(0x7D0E, {0x04ED, 0x04D7, 0x04E2});  // upper, lower, target
         else
-            put_calibration_window(0x7D0E, 0x047C, 0x0468, 0x0472);
+            put_window(0x7D0E, {0x047C, 0x0468, 0x0472});  // upper, lower, target
     });
     pair_field(slot(&WorkingState::LCD_message), fcpu, "1", 0, "2", 1, 3, 0, 1);
     wdtTimeField(WDTSelect, 3, 3, 1);

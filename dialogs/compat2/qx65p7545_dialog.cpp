@@ -114,9 +114,9 @@ TfrmCfgQX65P7545::TfrmCfgQX65P7545() : Compat2Dialog("TfrmCfgQX65P7545", Model::
     add<ListField>(lock_slot(1), FAS, fas, 5, 5);
     add<StepField>(nullptr, [this](EncodeContext&) {
         if (index_or(FAS, 5, 6) < 5)
-            put_calibration_window(0x7D0E, 0x04ED, 0x04D7, 0x04E2);
+            put_window(0x7D0E, {0x04ED, 0x04D7, 0x04E2});  // upper, lower, target
         else
-            put_calibration_window(0x7D0E, 0x08F7, 0x08CF, 0x08E3);
+            put_window(0x7D0E, {0x08F7, 0x08CF, 0x08E3});  // upper, lower, target
     });
     std::vector<Choice> fint;
     for (int i = 0; i < 8; ++i) fint.push_back({std::to_string(i + 1), {bits(8, 7, 6, i % 4), bit(9, 0, i / 4)}});
