@@ -5,6 +5,8 @@
 #include "core/main_hooks.h"
 #include "options/option_codecs.h"
 
+#include <optional>
+
 
 namespace codec {
 namespace {
@@ -39,18 +41,17 @@ void show_config_byte() {
     w.config_option.fill(0xFF);
     // Neighbouring models of the chain that share routines form one test: its
     // routines run once when chip_message names any of them.
-    const codec::Routines* test = nullptr;
+    std::optional<Model> test;
     bool ran = false;
     for (Model m : chain_order(OptionChain::Encoder)) {
-        const codec::Routines* r = codec::routines_of(m);
-        if (r != test) {
-            test = r;
+        const Model owner = codec::routine_model(m);
+        if (owner != test) {
+            test = owner;
             ran = false;
         }
-        if (!ran && r && chip_is(m)) {
-            r->encode();
-            ran = true;
-        }
+        if (ran || !chip_is(m)) continue;
+        if (const codec::Routines* r = codec::routines_of(m)) r->encode();
+        ran = true;
     }
     // Bytes that would fall outside the image are not placed.
     for (int32_t base : {w.config_addr_start, w.config_pwaddr_start})
