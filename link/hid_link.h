@@ -1,8 +1,7 @@
 #pragma once
 // The HID link to the programmer: command frames, replies and the list of
-// attached programmers. In the original these were methods and fields of the
-// main window; here they are core routines over the working state, and the
-// main window forwards its HID events and its activation to the handlers.
+// attached programmers: core routines over the working state; the main window
+// forwards its HID events and its activation to the handlers.
 #include "core/working_state.h"
 #include "link/commands.h"
 #include "platform/hid/hid.h"

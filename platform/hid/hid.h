@@ -1,5 +1,5 @@
 #pragma once
-// USB HID access in place of the original HID controller component.
+// USB HID access to the programmer.
 // HidDevice is one opened (or openable) device; HidController enumerates the
 // devices and tells about arrival and removal. The real backend is hidapi
 // (hidraw); the programmer simulator provides another through set_backend_factory.
