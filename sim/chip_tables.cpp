@@ -18,7 +18,7 @@ const Row* find(const std::vector<Row>& table, Model m) {
 }
 
 const std::vector<ConfigRead> kConfigReads = {
-    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P33, QX35P59},
+    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P33, QX35P59},
      cmd::ReadCode, {0x0000}, 0x2100},
     {{QX65P58},
      cmd::ReadCode, {0x2000}, 0x2100},
@@ -32,7 +32,7 @@ const std::vector<ConfigRead> kConfigReads = {
      cmd::ReadCode, {0x8000}, 0x2120},
     {{QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033},
      cmd::ReadCode, {0x8000, 0x8010}, 0x2120},
-    {{QX35P64, QX85P04, QX35P74, QX35T58},
+    {{VZ33P54, QX35P64, QX85P04, QX35P74, QX35T58},
      cmd::ReadCode, {0x0000}, 0x4100},
     {{QX66P087},
      cmd::ReadCode, {0x1FF0, 0x2000}, 0x4100},
@@ -232,7 +232,9 @@ const std::vector<CheckPlace> kCheckPlaces = {
     {{QX66P887, QXA305}, Value::File, Base::Copy, 0x19, 0x18, -1, 0x1B, 0x1A, pick_8d00},
     {{QX63P0533}, Value::File, Base::Image, 0x215B, 0x215A, -1, 0x215D, 0x215C, pick_qx63p0533},
     {{QX63P38, QX63P438, QX63P79, QX66P04, QX65P548, QX63P738, QX66P09, QX63P0285, QX63P2383}, Value::File, Base::Area, 0x1F, 0x1E},
-    {{QX69P58, QX63P2363}, Value::File, Base::Area, 0x19, 0x18},
+    {{QX63P2363}, Value::File, Base::Area, 0x19, 0x18},
+    // The word before the option-bit words 0x800D to 0x800F.
+    {{QX69P58}, Value::File, Base::Copy, 0x19, 0x18},
     {{QX63P2683}, Value::File, Base::Copy, 0xF, 0xE},
     {{QX65P7575, QX65P7505, QX65P7545, QX65P7515, QX4589, QX65P7365, QX65P7375}, Value::File, Base::Copy, 0x19, 0x18, 3, 0x17, 0x16},
     {{QX3088, QX63P0568}, Value::File, Base::Copy, 0x1D, 0x1C, 3, 0x1B, 0x1A},

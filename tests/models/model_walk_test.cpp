@@ -47,14 +47,11 @@ struct OptionsBack {
 const std::vector<OptionsBack> kOptionsBack = {
     // Options land in the option area as read; the chip keeps its check value
     // from byte 0x10 on, so the first sixteen bytes are compared.
-    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
+    {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69,
       QX35P33, QX35P59, QX65P58, QX63P38, QX63P438, QX63P79, QX68P88, QX63P738, QX63P0285, QX63E33, QX63T4863,
       QX63P0688, QX63P2383, QX63P0278, QX63P0638, QX63P2363, QX35P64, QX85P04, QX35P74, QX35T58, QX66P087, QX85P587,
       QX66P04, QX66P19, QX66P09},
      {{0, 15}}},
-    // VZ33P54 keeps its option area at 0x4100 while its option read lands at 0x2100,
-    // where it sent no option bytes: no option byte comes back where it was sent.
-    {{VZ33P54}, {}},
     // Options stay in the option copy where they land.
     {{QX69P58}, {{0, 15}}, {}, true},
     {{QX28F4899}, {{0, 7}}, {}, true},
@@ -324,9 +321,7 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     // (a model that keeps none leaves the read-back value 0).
     ASSERT_TRUE(programmer->finish_answer.has_value()) << name;
     const auto& d = *programmer->finish_answer;
-    // QX69P58 takes it from option-area bytes 0x18 and 0x19, which its read (landing
-    // in the option copy) leaves as the read window cleared them.
-    if (s.file_check_sum2 != 0 && m != QX69P58) EXPECT_EQ(s.file_check_sum2, d[0] << 8 | d[1]) << name;
+    if (s.file_check_sum2 != 0) EXPECT_EQ(s.file_check_sum2, d[0] << 8 | d[1]) << name;
     if (s.read_option_sum2 != 0) EXPECT_EQ(s.read_option_sum2, d[2] << 8 | d[3]) << name;
 
     // ROM and MTP area.

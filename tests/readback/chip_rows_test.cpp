@@ -401,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishPlace{Model::QX63P0533, 0x27, false},  // F = 2: none
                       FinishPlace{Model::QX65P7315, 0x03, true},   // M = 3
                       FinishPlace{Model::QX65P7315, 0x02, true},   // M = 2
-                      FinishPlace{Model::QX63P0688, 0xE3, true}),  // option area
+                      FinishPlace{Model::QX63P0688, 0xE3, true},   // option area
+                      FinishPlace{Model::QX69P58, 0x57, true}),    // option copy, before the option bits
     [](const auto& info) {
         char b[8];
         std::snprintf(b, sizeof b, "%02X", info.param.a0);

@@ -45,7 +45,11 @@ std::optional<Stored> stored(Model m, uint8_t a0) {
     if (in({QX65P58}, m)) return sum(S::A, 0x1C, 0x1E);
     if (in({QX63P38, QX63P438, QX63P79, QX66P04, QX65P548, QX63P738, QX66P09, QX63P0285, QX63P2383}, m))
         return sum(S::A, 0x1F, 0x1E);
-    if (in({QX69P58, QX63P2363}, m)) return sum(S::A, 0x19, 0x18);
+    if (in({QX63P2363}, m)) return sum(S::A, 0x19, 0x18);
+    // QX69P58's read fills the option copy only (its option bits are the words at
+    // 0x800D to 0x800F, slot bytes 0x1A to 0x1F); the word before them, slot bytes
+    // 0x18 and 0x19, holds the check value.
+    if (in({QX69P58}, m)) return sum(S::C, 0x19, 0x18);
     if (in({QX66P887, QXA305}, m)) {
         if (F == 5 && M == 7) return sum(S::C, 0x19, 0x18);
         if (F == 3 || F == 5) return sum(S::C, 0x1B, 0x1A);

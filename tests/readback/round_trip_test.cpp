@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{.model = Model::QX63P0568, .a0 = 0x20, .option_bytes = 10},
         // 7D00 family with its option area at 0x4100.
         RoundTrip{.model = Model::QX66P04, .a0 = 0x21, .option_bytes = 32},
+        // The same, byte-addressed, with the option read at device address 0.
+        RoundTrip{.model = Model::VZ33P54, .a0 = 0xF9, .option_bytes = 32},
         // 8D00 family: selector tree and the mask 00 FF 00 00 00 00 FF FF 00 D8.
         RoundTrip{.model = Model::QX66P887, .a0 = 0x61, .option_bytes = 10,
                   .mask = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0xD8}},

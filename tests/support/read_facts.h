@@ -53,7 +53,7 @@ inline std::vector<uint16_t> stepped(uint16_t first, int step, int n) {
 
 inline const std::vector<OptionRead>& option_reads() {
     static const std::vector<OptionRead> t = {
-        {"VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, "
+        {"VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, "
          "QX35P69, QX35P33, QX35P59",
          0x38, {0x0000}, 0x2100},
         {"QX65P58", 0x38, {0x2000}, 0x2100},
@@ -66,7 +66,9 @@ inline const std::vector<OptionRead>& option_reads() {
          "QX65P7515, QX4589",
          0x38, {0x8000}, 0x2120},
         {"QX63P0533, QX62P0598, QX1152, QX62P7538, QX3033", 0x38, {0x8000, 0x8010}, 0x2120},
-        {"QX35P64, QX85P04, QX35P74, QX35T58", 0x38, {0x0000}, 0x4100},
+        // VZ33P54 keeps its option area at 0x4100 with the other single-byte chips
+        // that do, and its options are read there.
+        {"VZ33P54, QX35P64, QX85P04, QX35P74, QX35T58", 0x38, {0x0000}, 0x4100},
         {"QX66P087", 0x38, {0x1FF0, 0x2000}, 0x4100},
         {"QX85P587", 0x38, {0x2000}, 0x4100},
         {"QX66P04, QX66P19, QX66P09", 0x38, {0x8000}, 0x4100},
