@@ -261,6 +261,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     buildToolBar();
     buildBody();
     buildStatusBar();
+    applyFormStates();
     retranslate();
     // The rolling-code button is as wide as the longest state it names.
     fit_rolling_button(btnVerify,
@@ -484,6 +485,50 @@ void TfrmMain::buildStatusBar() {
     panels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// The form's own states: what starts disabled or hidden and what the fill box holds.
+// Set once: code changes some of them later (the blank-check and programming
+// buttons), and a language switch brings texts only.
+void TfrmMain::applyFormStates() {
+    // Disabled on the menu itself, not only on its action: a menu that is
+    // merely disabled along with the window would come back enabled with it
+    // (after any dialog that disables and re-enables the main window).
+    EDIT1->setEnabled(false);
+    EDIT1->menuAction()->setEnabled(false);
+    // Typed bytes reach the program image only through "确认键入" of the Edit
+    // menu. While that menu cannot be opened, a byte typed into a view would be
+    // shown and never programmed: the views take no typing then, and follow the
+    // menu should it ever be enabled.
+    auto followEditMenu = [this] {
+        const bool readOnly = !EDIT1->menuAction()->isEnabled();
+        for (hexview::HexViewBase* view : {static_cast<hexview::HexViewBase*>(HexEditor1),
+                                           static_cast<hexview::HexViewBase*>(HexEdit1),
+                                           static_cast<hexview::HexViewBase*>(HexEdit2)})
+            view->setReadOnly(readOnly);
+    };
+    connect(EDIT1->menuAction(), &QAction::enabledChanged, this, followEditMenu);
+    followEditMenu();
+    setToolButtonVisible(ToolButton3, false);
+    setToolButtonVisible(ToolButton4, false);
+    btnBlkChk->setEnabled(false);
+    btnProgram->setEnabled(false);
+    Edit3->setText(QStringLiteral("FF"));
+    Edit3->setVisible(false);
+    Button2->setVisible(false);
+    Button2->setEnabled(false);
+}
+
+// A caption that code also sets (the programmer's firmware version, the state of
+// the rolling code): the form's text is applied while the control still shows the
+// form's text, and a caption set by code stays through a language switch.
+template <class Control>
+void TfrmMain::setFormText(Control* control, const char* text) {
+    const QString form = tr_(text);
+    auto it = formTexts_.find(control);
+    if (it != formTexts_.end() && control->text() != it.value()) return;
+    control->setText(form);
+    formTexts_.insert(control, form);
+}
+
 void TfrmMain::retranslate() {
     setWindowTitle(tr_("TorVaneHaldenS_HID"));
     F1->setTitle(tr_("&文件"));
@@ -493,11 +538,6 @@ void TfrmMain::retranslate() {
     Save_EEPROM->setText(tr_("保存EEPROM"));
     Exit1->setText(tr_("退出"));
     EDIT1->setTitle(tr_("&编辑"));
-    // Disabled on the menu itself, not only on its action: a menu that is
-    // merely disabled along with the window would come back enabled with it
-    // (after any dialog that disables and re-enables the main window).
-    EDIT1->setEnabled(false);
-    EDIT1->menuAction()->setEnabled(false);
     mnuUndo->setText(tr_("Undo"));
     mnuCheck->setText(tr_("确认键入"));
     LanguageMenu->setTitle(tr_("&语言"));
@@ -520,31 +560,23 @@ void TfrmMain::retranslate() {
     ToolButton4->setToolTip(tr_("编程"));
     ToolButton7->setToolTip(tr_("打开BootLoader ROM文件"));
     ToolButton8->setToolTip(tr_("保存BootLoader ROM文件"));
-    setToolButtonVisible(ToolButton3, false);
-    setToolButtonVisible(ToolButton4, false);
 
     GroupBox1->setTitle(tr_("快捷工具栏"));
     btnDevSel->setText(tr_("选择芯片"));
     btnConfig->setText(tr_("配置芯片"));
     btnBlkChk->setText(tr_("查空"));
-    btnBlkChk->setEnabled(false);
     btnProgram->setText(tr_("下载+编程"));
-    btnProgram->setEnabled(false);
-    btnVerify->setText(tr_("滚动码设置"));
+    setFormText(btnVerify, "滚动码设置");
     btnMakeMC->setText(tr_("下载程序"));
-    btnRead->setText(tr_("读取"));
+    setFormText(btnRead, "读取");
     Label1->setText(tr_("地址0x"));
     btnGoto->setText(tr_("跳转至"));
-    Edit3->setText(QStringLiteral("FF"));
-    Edit3->setVisible(false);
     Button2->setText(tr_("填充"));
-    Button2->setVisible(false);
-    Button2->setEnabled(false);
     PageControl1->setTabText(0, tr_("ROM MRMORY"));
     PageControl1->setTabText(1, tr_("EEPROM MEMORY"));
     PageControl1->setTabText(2, tr_("BootLoader ROM"));
     GroupBox2->setTitle(tr_("芯片信息"));
-    panels_[0]->setText(tr_("Firmware Version:"));
+    setFormText(panels_[0], "Firmware Version:");
 }
 
 // ---- hooks for the core -------------------------------------------------------------

@@ -9,6 +9,7 @@
 namespace msg { class Backend; }
 namespace filedialog { class Backend; }
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -146,6 +147,7 @@ public:
     // Positions the ROM view as start-up does.
     void positionRomView();
     // Re-applies the window's own texts (and those of a loaded language module).
+    // Captions that code has set since and the enabled and shown states stay.
     void retranslate();
 
 protected:
@@ -159,6 +161,8 @@ private:
     void buildToolBar();
     void buildBody();
     void buildStatusBar();
+    void applyFormStates();
+    template <class Control> void setFormText(Control* control, const char* text);
     void installHooks();
     void switchLanguage(QAction* item);
     void lockChipCommands();
@@ -170,6 +174,7 @@ private:
     bool skipCloseHandler_ = false;
     bool restored_ = false;
     QLabel* panels_[4] = {};
+    QHash<const QObject*, QString> formTexts_;  // last form text of each caption code also sets
     QListWidget* DevListBox = nullptr;
     class QTranslator* translator_ = nullptr;
     std::unique_ptr<QByteArray> moduleData_;

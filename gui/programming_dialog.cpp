@@ -148,6 +148,13 @@ TfrmProgram::~TfrmProgram() {
 }
 
 TfrmProgram* TfrmProgram::open(QWidget* mainWindow) {
+    // One dialog at a time: a closed one is on its way out already, and one
+    // still up (which the disabled main window keeps from happening) is replaced,
+    // unless its command is running.
+    if (frmProgram) {
+        if (frmProgram->running_) return frmProgram;
+        delete frmProgram;
+    }
     auto* dlg = new TfrmProgram(mainWindow);
     frmProgram = dlg;
     // Freed with the main window that owns it: the instance variable must not outlive it.
@@ -304,6 +311,7 @@ void TfrmProgram::BitBtn1Click() {
 }
 
 void TfrmProgram::BitBtn2Click() {
+    if (running_) return;  // "退出" is disabled while the command runs
     hide();
     frmProgram_flag = false;
     if (main_) {
@@ -312,6 +320,8 @@ void TfrmProgram::BitBtn2Click() {
         main_->activateWindow();
         main_->setFocus();
     }
+    // A closed dialog is never shown again: freed once this click is done.
+    deleteLater();
 }
 
 bool TfrmProgram::id_config() const { return cbxIDconfig_->isChecked(); }

@@ -23,7 +23,8 @@ public:
     ~TfrmProgram() override;
 
     // The main window's "下载+编程": a new instance in frmProgram, shown, with
-    // "下载缓冲区数据" ticked; the main window is disabled meanwhile.
+    // "下载缓冲区数据" ticked; the main window is disabled meanwhile. An earlier
+    // instance is freed first; "退出" frees the dialog it closes.
     static TfrmProgram* open(QWidget* mainWindow);
 
     void FormShow();

@@ -1,6 +1,8 @@
 #include "platform/hexview/hexview.h"
 
+#include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +68,7 @@ void HexViewBase::setData(const uint8_t* data, size_t length) {
     }
     blocks_.shrink_to_fit();
     cursor_ = std::clamp(cursor_, 0, std::max(0, dataSize() - 1));
+    anchor_ = std::clamp(anchor_, 0, std::max(0, dataSize() - 1));
     contentReplaced();
     updateScrollBars();
     viewport()->update();
@@ -146,6 +149,7 @@ void HexViewBase::setCurrentRow(int row) {
     int col = cursor_ % kBytesPerRow;
     row = std::clamp(row, 0, std::max(0, rowCount() - 1));
     cursor_ = std::min(row * kBytesPerRow + col, std::max(0, dataSize() - 1));
+    anchor_ = cursor_;
     viewport()->update();
     emit cursorMoved();
 }
@@ -155,6 +159,7 @@ void HexViewBase::setCurrentColumn(int column) {
     int byteInRow = std::min(c / 2, kBytesPerRow - 1);
     lowNibble_ = (c / 2 < kBytesPerRow) && (c % 2 == 1);
     cursor_ = std::min(currentRow() * kBytesPerRow + byteInRow, std::max(0, dataSize() - 1));
+    anchor_ = cursor_;
     viewport()->update();
     emit cursorMoved();
 }
@@ -163,6 +168,34 @@ void HexViewBase::setTopRow(int row) {
     updateScrollBars();
     verticalScrollBar()->setValue(row);  // clamped to the scroll range
     viewport()->update();
+}
+
+void HexViewBase::select(int from, int to) {
+    if (dataSize() == 0) return;
+    anchor_ = std::clamp(from, 0, dataSize() - 1);
+    cursor_ = std::clamp(to, 0, dataSize() - 1);
+    lowNibble_ = false;
+    ensureCursorVisible();
+    viewport()->update();
+    emit cursorMoved();
+}
+
+QString HexViewBase::selectedHexText() const {
+    if (dataSize() == 0) return {};
+    const int first = selectionStart(), last = selectionEnd();
+    QString out;
+    out.reserve((last - first + 1) * 3);
+    for (int at = first; at <= last; ++at) {
+        if (at > first) out += QLatin1Char(' ');
+        const uint8_t v = byteAt(at);
+        out += QLatin1Char(kHex[v >> 4]);
+        out += QLatin1Char(kHex[v & 15]);
+    }
+    return out;
+}
+
+void HexViewBase::copy() const {
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(selectedHexText());
 }
 
 int HexViewBase::rowsVisible() const { return std::max(1, viewport()->height() / lineHeight_); }
@@ -206,6 +239,17 @@ void HexViewBase::paintEvent(QPaintEvent*) {
         if (row == currentRow())
             p.fillRect(QRect(0, y, viewport()->width(), lineHeight_), pal.color(QPalette::Highlight).lighter(180));
 
+        // Selected bytes of the row, in both panes.
+        if (hasSelection()) {
+            const int first = std::max(selectionStart(), base) - base;
+            const int last = std::min(selectionEnd(), base + n - 1) - base;
+            if (first <= last) {
+                const QColor mark = pal.color(QPalette::Highlight).lighter(140);
+                p.fillRect(QRect(hexX() + first * 3 * charWidth_ + dx, y, ((last - first) * 3 + 2) * charWidth_, lineHeight_), mark);
+                p.fillRect(QRect(asciiX() + first * charWidth_ + dx, y, (last - first + 1) * charWidth_, lineHeight_), mark);
+            }
+        }
+
         // Offset and separator.
         p.setPen(pal.color(QPalette::PlaceholderText));
         line = QString::number(base, 16).toUpper().rightJustified(digits, QLatin1Char('0')) + QLatin1Char(':');
@@ -236,9 +280,10 @@ void HexViewBase::paintEvent(QPaintEvent*) {
     }
 }
 
-void HexViewBase::moveCursorTo(int offset, bool secondDigit) {
+void HexViewBase::moveCursorTo(int offset, bool secondDigit, bool extend) {
     if (dataSize() == 0) return;
     cursor_ = std::clamp(offset, 0, dataSize() - 1);
+    if (!extend) anchor_ = cursor_;
     lowNibble_ = secondDigit;
     ensureCursorVisible();
     viewport()->update();
@@ -252,29 +297,42 @@ void HexViewBase::ensureCursorVisible() {
 }
 
 void HexViewBase::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (e->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
     const int page = rowsVisible() * kBytesPerRow;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    // With Shift the cursor keys grow the selection; a byte is selected whole, so
+    // they step by bytes then.
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
     switch (e->key()) {
     case Qt::Key_Left:
-        if (lowNibble_) moveCursorTo(cursor_, false);
+        if (shift) moveCursorTo(cursor_ - 1, false, true);
+        else if (lowNibble_) moveCursorTo(cursor_, false);
         else if (cursor_ > 0) moveCursorTo(cursor_ - 1, true);
         return;
     case Qt::Key_Right:
-        if (!lowNibble_) moveCursorTo(cursor_, true);
+        if (shift) moveCursorTo(cursor_ + 1, false, true);
+        else if (!lowNibble_) moveCursorTo(cursor_, true);
         else moveCursorTo(cursor_ + 1, false);
         return;
-    case Qt::Key_Up: moveCursorTo(cursor_ - kBytesPerRow, lowNibble_); return;
-    case Qt::Key_Down: moveCursorTo(cursor_ + kBytesPerRow, lowNibble_); return;
-    case Qt::Key_PageUp: moveCursorTo(cursor_ - page, lowNibble_); return;
-    case Qt::Key_PageDown: moveCursorTo(cursor_ + page, lowNibble_); return;
-    case Qt::Key_Home: moveCursorTo(ctrl ? 0 : cursor_ - cursor_ % kBytesPerRow); return;
+    case Qt::Key_Up: moveCursorTo(cursor_ - kBytesPerRow, lowNibble_, shift); return;
+    case Qt::Key_Down: moveCursorTo(cursor_ + kBytesPerRow, lowNibble_, shift); return;
+    case Qt::Key_PageUp: moveCursorTo(cursor_ - page, lowNibble_, shift); return;
+    case Qt::Key_PageDown: moveCursorTo(cursor_ + page, lowNibble_, shift); return;
+    case Qt::Key_Home: moveCursorTo(ctrl ? 0 : cursor_ - cursor_ % kBytesPerRow, false, shift); return;
     case Qt::Key_End:
-        moveCursorTo(ctrl ? dataSize() - 1 : cursor_ - cursor_ % kBytesPerRow + kBytesPerRow - 1, true);
+        moveCursorTo(ctrl ? dataSize() - 1 : cursor_ - cursor_ % kBytesPerRow + kBytesPerRow - 1, true, shift);
         return;
     default: break;
     }
     QString t = e->text();
-    if (t.size() == 1) {
+    if (t.size() == 1 && !readOnly_) {
         char16_t c = t[0].unicode();
         int v = -1;
         if (c >= '0' && c <= '9') v = c - '0';
@@ -285,20 +343,36 @@ void HexViewBase::keyPressEvent(QKeyEvent* e) {
     QAbstractScrollArea::keyPressEvent(e);
 }
 
-void HexViewBase::mousePressEvent(QMouseEvent* e) {
-    setFocus();
-    int x = int(e->position().x()) + horizontalScrollBar()->value();
-    int row = topRow() + int(e->position().y()) / lineHeight_;
+int HexViewBase::byteAtPoint(const QPoint& point, bool* second) const {
+    int x = point.x() + horizontalScrollBar()->value();
+    int row = topRow() + std::max(0, point.y()) / lineHeight_;
     int b = -1;
-    bool second = false;
+    *second = false;
     if (x >= hexX() && x < asciiX() - charWidth_) {
         int c = (x - hexX()) / charWidth_;
         b = std::min(c / 3, kBytesPerRow - 1);
-        second = (c % 3) == 1;
+        *second = (c % 3) == 1;
     } else if (x >= asciiX()) {
         b = std::min((x - asciiX()) / charWidth_, kBytesPerRow - 1);
     }
-    if (b >= 0 && row < rowCount()) moveCursorTo(row * kBytesPerRow + b, second);
+    if (b < 0 || row >= rowCount()) return -1;
+    return std::min(row * kBytesPerRow + b, dataSize() - 1);
+}
+
+void HexViewBase::mousePressEvent(QMouseEvent* e) {
+    setFocus();
+    if (e->button() != Qt::LeftButton) return;
+    bool second = false;
+    const int at = byteAtPoint(e->position().toPoint(), &second);
+    if (at >= 0) moveCursorTo(at, second, e->modifiers() & Qt::ShiftModifier);
+}
+
+void HexViewBase::mouseMoveEvent(QMouseEvent* e) {
+    // Dragging with the left button selects.
+    if (!(e->buttons() & Qt::LeftButton)) return;
+    bool second = false;
+    const int at = byteAtPoint(e->position().toPoint(), &second);
+    if (at >= 0 && at != cursor_) moveCursorTo(at, false, true);
 }
 
 // ---- HexEditor
@@ -314,7 +388,7 @@ void HexEditor::setByte(int offset, uint8_t value) {
 }
 
 bool HexEditor::typeDigit(int digit) {
-    if (dataSize() == 0) return false;
+    if (readOnly_ || dataSize() == 0) return false;
     auto old = byteAt(cursor_);
     uint8_t v = lowNibble_ ? uint8_t((old & 0xF0) | digit) : uint8_t((old & 0x0F) | (digit << 4));
     setByte(cursor_, v);
@@ -337,7 +411,7 @@ void HexEditor::undo() {
 
 void HexEditor::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Undo)) {
-        undo();
+        if (!readOnly_) undo();
         return;
     }
     HexViewBase::keyPressEvent(e);

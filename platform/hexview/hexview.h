@@ -1,9 +1,13 @@
 #pragma once
-// Hex views of the main window: HexEditor (the editable ROM view) and HexEdit
-// (read-only EEPROM and boot-loader views). Both show 16 bytes a row with a
-// hexadecimal offset, ":" as separator, the hex digits and the printable
-// characters, and paint only the rows that are visible, so loading 64 KiB costs
-// a copy and one repaint.
+// Hex views of the main window: HexEditor (the ROM view, which can take typed
+// digits) and HexEdit (EEPROM and boot-loader views, which never do). Both show
+// 16 bytes a row with a hexadecimal offset, ":" as separator, the hex digits and
+// the printable characters, and paint only the rows that are visible, so loading
+// 64 KiB costs a copy and one repaint.
+//
+// Any view can be made read-only: it then takes no typing (no digits, no undo key),
+// while the caret, the selection (Shift with the cursor keys, dragging the mouse,
+// select-all) and copying the selection still work.
 //
 // Rows and columns: row r holds the bytes 16r .. 16r+15. The column counts
 // characters of the hex pane with two columns for the offset gutter, so the first
@@ -11,6 +15,7 @@
 #include <QAbstractScrollArea>
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +56,23 @@ public:
 
     int rowsVisible() const;
 
+    // Read-only: typed digits and the undo key change nothing. Kept when the
+    // content is replaced.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+
+    // Selection: the bytes from the anchor to the caret, both included. Without a
+    // selection the anchor is the caret and the selection is the byte under it.
+    bool hasSelection() const { return anchor_ != cursor_; }
+    int selectionStart() const { return std::min(anchor_, cursor_); }
+    int selectionEnd() const { return std::max(anchor_, cursor_); }  // last byte, included
+    void select(int from, int to);
+    void selectAll() { select(0, dataSize() - 1); }
+    // The selected bytes as text, two upper-case digits a byte, a space between.
+    QString selectedHexText() const;
+    // Puts selectedHexText() on the clipboard.
+    void copy() const;
+
 signals:
     void cursorMoved();
 
@@ -59,13 +81,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
     // Editing hook for HexEditor: a hex digit typed at the cursor.
     virtual bool typeDigit(int) { return false; }
     // Called after the whole content was replaced.
     virtual void contentReplaced() {}
 
-    void moveCursorTo(int offset, bool secondDigit = false);
+    // Moves the caret; the selection grows to it when extend is set, else it
+    // collapses onto it.
+    void moveCursorTo(int offset, bool secondDigit = false, bool extend = false);
     void updateScrollBars();
     void ensureCursorVisible();
 
@@ -91,24 +116,28 @@ protected:
     mutable std::vector<Block> blocks_;
     mutable int pendingLength_ = 0;
     int cursor_ = 0;        // byte offset
+    int anchor_ = 0;        // other end of the selection (byte offset)
     bool lowNibble_ = false; // cursor on the second digit of its byte
+    bool readOnly_ = false;
 
 private:
     int charWidth_ = 8;
     int lineHeight_ = 16;
     int hexX() const;
     int asciiX() const;
+    // Byte under a point of the viewport, or -1; second: on the second digit.
+    int byteAtPoint(const QPoint& point, bool* second) const;
 };
 
-// Read-only view (EEPROM HexEdit1, boot loader HexEdit2).
+// View without an editing road (EEPROM HexEdit1, boot loader HexEdit2).
 class HexEdit : public HexViewBase {
     Q_OBJECT
 public:
     explicit HexEdit(QWidget* parent = nullptr) : HexViewBase(parent) {}
 };
 
-// Editable view (ROM HexEditor1): typing a hex digit overwrites that digit of the
-// byte under the cursor; every change can be undone.
+// Editable view (ROM HexEditor1): unless it is read-only, typing a hex digit
+// overwrites that digit of the byte under the cursor; every change can be undone.
 class HexEditor : public HexViewBase {
     Q_OBJECT
 public:

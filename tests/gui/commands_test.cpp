@@ -110,6 +110,7 @@ TEST_F(Commands, TakeBackCopiesOnlyTheRomRangeAndTheNamedBytes) {
 
 TEST_F(Commands, TypedDigitsReachTheImageThroughTakeBack) {
     auto& s = ws();
+    frm->EDIT1->menuAction()->setEnabled(true);  // as a form that offers the Edit menu
     s.rom_addr_start = 0;
     s.rom_addr_end = 0x07FF;
     frm->edtGoto->setText("0010");
@@ -125,6 +126,7 @@ TEST_F(Commands, TypedDigitsReachTheImageThroughTakeBack) {
 }
 
 TEST_F(Commands, UndoRestoresTheViewAndTheEditMenuFollowsTheMark) {
+    frm->EDIT1->menuAction()->setEnabled(true);  // as a form that offers the Edit menu
     frm->EDIT1Click();
     EXPECT_FALSE(frm->mnuUndo->isEnabled());
     const QString before = frm->HexEditor1->asHexText();
@@ -169,7 +171,7 @@ TEST_F(Commands, LanguageSwitchWithoutModuleReappliesTheOwnTexts) {
     EXPECT_FALSE(frm->LanguageChinese->isChecked());
     EXPECT_EQ(ws().Language_message, "&English");
     EXPECT_EQ(frm->btnDevSel->text(), u("选择芯片"));
-    EXPECT_EQ(frm->btnVerify->text(), u("滚动码设置"));
+    EXPECT_EQ(frm->btnVerify->text(), u("滚动码设置 已Off"));  // set by code: kept
     EXPECT_FALSE(frm->EDIT1->menuAction()->isEnabled());
     EXPECT_FALSE(frm->Button2->isVisibleTo(frm));
     EXPECT_EQ(frm->HexEditor1->currentRow(), (ws().config_addr_start + 160) / 16);
@@ -314,6 +316,7 @@ TEST_P(LanguageModule, BecomesTheSourceOfTheTexts) {
     EXPECT_EQ(frm->btnDevSel->text(), "Select chip");
     EXPECT_EQ(frm->F1->title(), "&File");
     EXPECT_EQ(frm->btnConfig->text(), u("配置芯片"));  // not in the module
+    EXPECT_EQ(frm->btnVerify->text(), u("滚动码设置 已Off"));  // the state it names stays
     // no Chinese module: the English one stays in force, the forms are re-read
     frm->SwitchLanguageChinese();
     EXPECT_EQ(frm->btnDevSel->text(), "Select chip");

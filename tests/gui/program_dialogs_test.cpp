@@ -95,6 +95,36 @@ TEST_F(ProgramDialogs, ProgramsChipsWithIdsAndHandsTheWindowBack) {
     EXPECT_TRUE(frm->btnProgram->isEnabled());
 }
 
+TEST_F(ProgramDialogs, OneProgrammingDialogAtATimeFreedWhenClosed) {
+    const auto live = [this] { return frm->findChildren<TfrmProgram*>().size(); };
+    const auto free_closed = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        open_program_dialog();
+        EXPECT_EQ(live(), 1);
+        click(frmProgram, "BitBtn2");
+        EXPECT_TRUE(frm->isEnabled());
+        free_closed();
+        EXPECT_EQ(live(), 0);
+        EXPECT_EQ(frmProgram, nullptr);
+    }
+    // Opened again before the closed one was freed: still one.
+    open_program_dialog();
+    click(frmProgram, "BitBtn2");
+    open_program_dialog();
+    EXPECT_EQ(live(), 1);
+    // Opened while one is up (the main window is disabled then, but the tool
+    // button "编程" presses the same button): the earlier one goes.
+    frm->btnProgramClick();
+    free_closed();
+    EXPECT_EQ(live(), 1);
+    ASSERT_NE(frmProgram, nullptr);
+    EXPECT_TRUE(frmProgram->isVisible());
+    click(frmProgram, "BitBtn2");
+    free_closed();
+    EXPECT_EQ(live(), 0);
+}
+
 TEST_F(ProgramDialogs, CountLimitOfTheRollingCodeRecordStopsTheProgrammer) {
     QTest::mouseClick(frm->btnVerify, Qt::LeftButton);
     ASSERT_NE(FrmDynamicID, nullptr);

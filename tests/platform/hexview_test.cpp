@@ -1,7 +1,11 @@
 // The hex views: content as text, typing, undo, rows and columns.
 #include "platform/hexview/hexview.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -207,5 +211,109 @@ TEST(HexView, CursorKeysMoveByDigitRowAndPage) {
     EXPECT_EQ(view.cursorOffset(), 0);
     EXPECT_EQ(view.topRow(), 0);
 }
+
+TEST(HexView, ReadOnlyEditorTakesNoTypingAndStaysSoWhenReloaded) {
+    HexEditor view;
+    view.resize(600, 300);
+    auto d = bytes(64, 0x11);
+    view.setData(d.data(), d.size());
+    view.setReadOnly(true);
+    view.setData(d.data(), d.size());  // a new content keeps the setting
+    ASSERT_TRUE(view.isReadOnly());
+    QApplication::clipboard()->setText("AB CD");
+    QTest::keyClicks(&view, "09afAF");
+    QTest::keySequence(&view, QKeySequence::Paste);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    EXPECT_EQ(view.asHexText(), QString(128, '1'));
+    EXPECT_FALSE(view.modified());
+    EXPECT_EQ(view.cursorOffset(), 0);
+
+    // An edit made while it took typing is not undone by the key once read-only.
+    view.setReadOnly(false);
+    QTest::keyClicks(&view, "2");
+    view.setReadOnly(true);
+    QTest::keySequence(&view, QKeySequence::Undo);
+    EXPECT_EQ(uint8_t(view.data()[0]), 0x21);
+    EXPECT_TRUE(view.canUndo());
+}
+
+struct SelectCase {
+    const char* name;
+    std::function<void(HexViewBase&)> act;
+    int first, last;
+    const char* copied;
+};
+
+class Selection : public ::testing::TestWithParam<SelectCase> {};
+
+TEST_P(Selection, SelectsAndCopiesInAReadOnlyView) {
+    HexEdit view;
+    view.resize(600, 300);
+    view.show();
+    std::vector<uint8_t> d(64);
+    for (size_t i = 0; i < d.size(); ++i) d[i] = uint8_t(i);
+    view.setData(d.data(), d.size());
+    view.setReadOnly(true);
+    view.setCurrentRow(1);
+    view.setCurrentColumn(2 + 2 * 2);  // byte 0x12
+    QApplication::clipboard()->clear();
+    GetParam().act(view);
+    EXPECT_EQ(view.selectionStart(), GetParam().first);
+    EXPECT_EQ(view.selectionEnd(), GetParam().last);
+    QTest::keySequence(&view, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(GetParam().copied));
+    EXPECT_EQ(view.asHexText().left(8), "00010203");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Selection,
+    ::testing::Values(
+        SelectCase{"NoneCopiesTheByteUnderTheCaret", [](HexViewBase&) {}, 0x12, 0x12, "12"},
+        SelectCase{"ShiftRight",
+                   [](HexViewBase& v) {
+                       for (int i = 0; i < 2; ++i) QTest::keyClick(&v, Qt::Key_Right, Qt::ShiftModifier);
+                   },
+                   0x12, 0x14, "12 13 14"},
+        SelectCase{"ShiftLeftThenUp",
+                   [](HexViewBase& v) {
+                       QTest::keyClick(&v, Qt::Key_Left, Qt::ShiftModifier);
+                       QTest::keyClick(&v, Qt::Key_Up, Qt::ShiftModifier);
+                   },
+                   0x01, 0x12,
+                   "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12"},
+        SelectCase{"PlainKeyCollapses",
+                   [](HexViewBase& v) {
+                       QTest::keyClick(&v, Qt::Key_Right, Qt::ShiftModifier);
+                       QTest::keyClick(&v, Qt::Key_Down);
+                   },
+                   0x23, 0x23, "23"},
+        SelectCase{"SelectAll",
+                   [](HexViewBase& v) { QTest::keySequence(&v, QKeySequence::SelectAll); }, 0, 63,
+                   "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F "
+                   "20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 32 33 34 35 36 37 38 39 3A 3B 3C 3D 3E 3F"},
+        SelectCase{"MouseDrag",
+                   [](HexViewBase& v) {
+                       // Find the points of bytes 0x05 and 0x17 by clicking along their rows.
+                       QPoint from, to;
+                       for (int x = 0; x < v.viewport()->width() && (from.isNull() || to.isNull()); ++x) {
+                           for (int row : {0, 1}) {
+                               const QPoint p(x, row * v.viewport()->height() / v.rowsVisible() + 2);
+                               QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, p);
+                               if (v.cursorOffset() == 0x05 && from.isNull()) from = p;
+                               if (v.cursorOffset() == 0x17 && to.isNull()) to = p;
+                           }
+                       }
+                       ASSERT_FALSE(from.isNull());
+                       ASSERT_FALSE(to.isNull());
+                       QTest::mousePress(v.viewport(), Qt::LeftButton, {}, from);
+                       QMouseEvent move(QEvent::MouseMove, QPointF(to), v.viewport()->mapToGlobal(QPointF(to)),
+                                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                       QApplication::sendEvent(v.viewport(), &move);
+                       QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, to);
+                   },
+                   0x05, 0x17,
+                   "05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17"}),
+    [](const ::testing::TestParamInfo<SelectCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -42,7 +43,7 @@ protected:
         s.id_start_text = "0010";
     }
     void TearDown() override {
-        dlg.reset();
+        delete dlg.data();
         main.reset();
         frmProgram = nullptr;
         SimBusTest::TearDown();
@@ -55,7 +56,8 @@ protected:
             b->setObjectName("btnProgram");
             b->setEnabled(false);
         }
-        dlg.reset(TfrmProgram::open(main.get()));
+        // An earlier dialog is freed by the opening itself.
+        dlg = TfrmProgram::open(main.get());
     }
     template <class T>
     T* child(const char* name) {
@@ -73,5 +75,5 @@ protected:
     std::shared_ptr<sim::Programmer> programmer;
     std::shared_ptr<sim::ChipSocket> socket;
     std::unique_ptr<QWidget> main;
-    std::unique_ptr<TfrmProgram> dlg;
+    QPointer<TfrmProgram> dlg;  // the dialog frees itself when closed
 };

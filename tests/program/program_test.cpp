@@ -38,7 +38,7 @@ TEST_F(ProgramTest, ThreeChipsGetIdsAdvancingByTheStep) {
     EXPECT_EQ(ws().crc_value, crc);
 
     // Neither Escape nor the window's close closes it: "退出" does.
-    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QTest::keyClick(dlg.data(), Qt::Key_Escape);
     dlg->close();
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(main->isEnabled());
@@ -312,7 +312,7 @@ TEST_F(ProgramTest, CurrentIdSavedAfterEachChipSurvivesARestart) {
     // A new run: fresh state, the chip's settings loaded, the dialog opened.
     const std::string folder = ws().file_path;
     const std::string chip = ws().chip_message;
-    dlg.reset();
+    delete dlg.data();
     reset_working_state();
     testing_support::fill_default_names();
     ws().file_path = folder;

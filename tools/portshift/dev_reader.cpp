@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -98,12 +99,21 @@ void TMainForm::show_port(const tools::SerialPortEntry& port) {
 
 void TMainForm::showEvent(QShowEvent* e) {
     tools::HidUpdateForm::showEvent(e);
+    // Started from Quillon's Help menu, the window must not open behind
+    // Quillon's: it comes to the front and takes the focus, once it is on screen.
+    if (!e->spontaneous()) QTimer::singleShot(0, this, &TMainForm::bringToFront);
     if (shown_) return;
     shown_ = true;
     for (const auto& port : tools::find_boot_loader_ports()) {
         show_port(port);
         WriteBtn->setEnabled(false);
     }
+}
+
+void TMainForm::bringToFront() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
 }
 
 void TMainForm::Comm1ReceiveData() { SerialReplyBuffer += Comm1->readAll(); }

@@ -51,6 +51,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void bringToFront();
     void show_port(const tools::SerialPortEntry& port);
     bool load_image(const char* name, std::vector<uint8_t>& image);
     bool serial_exchange(const tools::iap::Frame& frame, int test_byte, int timeout_ms);

@@ -1,0 +1,246 @@
+// The ROM, EEPROM and boot-loader views take no typing while the Edit menu (and
+// with it "确认键入") cannot be reached: typed digits, a paste and Delete change
+// neither what a view shows nor the images, whichever road loaded the view; the
+// caret, the selection and copying still work.
+#include "tests/gui/main_fixture.h"
+
+#include "dialogs/frame/option_dialog.h"
+#include "files/firmware_list.h"
+#include "gui/chip_selection.h"
+#include "link/hid_link.h"
+#include "link/read_command.h"
+#include "platform/filedialog/filedialog.h"
+#include "sim/sim.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_read.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+#include <fstream>
+
+using namespace gui_testing;
+
+namespace {
+
+enum class Road { StartUp, OpenFiles, Read, ChipChange, LanguageSwitch };
+
+const char* road_name(Road r) {
+    switch (r) {
+    case Road::StartUp: return "StartUp";
+    case Road::OpenFiles: return "OpenFiles";
+    case Road::Read: return "Read";
+    case Road::ChipChange: return "ChipChange";
+    case Road::LanguageSwitch: return "LanguageSwitch";
+    }
+    return "?";
+}
+
+// One S1 record of data at address, then the end record.
+std::string s19(int address, const std::vector<uint8_t>& data) {
+    char head[16];
+    std::snprintf(head, sizeof head, "S1%02X%04X", int(data.size() + 3), address);
+    std::string out = head;
+    unsigned sum = unsigned(data.size() + 3) + unsigned(address >> 8) + unsigned(address & 0xFF);
+    for (uint8_t b : data) {
+        char t[4];
+        std::snprintf(t, sizeof t, "%02X", b);
+        out += t;
+        sum += b;
+    }
+    char end[8];
+    std::snprintf(end, sizeof end, "%02X\r\n", 0xFF - (sum & 0xFF));
+    return out + end + "S9030000FC\r\n";
+}
+
+class Typing : public MainWindowTest, public ::testing::WithParamInterface<Road> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        dialog_guard_ = std::make_unique<filedialog::ScopedBackend>(&dialogs);
+        programmer = std::make_shared<sim::Programmer>();
+        sim::install_firmware(*programmer, bus);
+        reader = sim::install_read(*programmer);
+        bus.plug(programmer);
+        // A model with an EEPROM page and a boot-loader page: all three views shown.
+        const std::string folder = make_program_dir();
+        std::ofstream(folder + "Udate_CM.ini", std::ios::binary) << "[CHIP]\r\nCHIP_NAME=QX28F0939\r\n";
+        start(folder);
+        ASSERT_EQ(ws().chip_message, "QX28F0939");
+        ASSERT_NE(hid_link().CurrentDevice, nullptr);
+        boxes.clear();
+    }
+    void TearDown() override {
+        delete frmDevSel;
+        frmDevSel = nullptr;
+        MainWindowTest::TearDown();
+        dialog_guard_.reset();
+    }
+
+    // The programmer runs the firmware that the selected model needs.
+    void match_firmware() {
+        GetSrec_tmp();
+        int v[5] = {};
+        std::sscanf(firmware_version_of(ws().str.at(1)).c_str(), "v%d.%d_20%d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4]);
+        for (int i = 0; i < 5; ++i) programmer->version[size_t(i)] = static_cast<uint8_t>(v[i]);
+    }
+
+    void open_files() {
+        auto& s = ws();
+        dialogs.choose(dir + "prog.S19");
+        testing_support::write_file(dir + "prog.S19", s19(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+        frm->Open1->trigger();
+        ASSERT_EQ(s.file_buf[size_t(s.rom_addr_start)], 0x12) << (boxes.shown.empty() ? "" : boxes.texts().back());
+        testing_support::write_file(dir + "e.BIN", std::string(64, '\x33'));
+        dialogs.choose(dir + "e.BIN");
+        frm->Open_EEPROM->trigger();
+        ASSERT_EQ(s.file_eeprom_buf[0], 0x33);
+        testing_support::write_file(dir + "b.BIN", std::string(64, '\x44'));
+        dialogs.choose(dir + "b.BIN");
+        QTest::mouseClick(frm->ToolButton7, Qt::LeftButton);
+        ASSERT_EQ(s.file_bootloadrom_buf[0], 0x44);
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    }
+
+    void read_chip() {
+        match_firmware();
+        QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+        ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << (boxes.shown.empty() ? "" : boxes.texts().back());
+    }
+
+    // Chip selection of another model with both pages; its option dialog is confirmed.
+    void change_chip() {
+        QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
+        ASSERT_NE(frmDevSel, nullptr);
+        int target = -1;
+        for (int i = 0; frmDevSel->node(i); ++i)
+            if (frmDevSel->node(i)->text(0) == "QN28FXKW") target = i;
+        ASSERT_GE(target, 0);
+        QTreeWidgetItem* item = frmDevSel->node(target);
+        item->parent()->setExpanded(true);
+        frmDevSel->TreeView1->scrollToItem(item);
+        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
+                          frmDevSel->TreeView1->visualItemRect(item).center());
+        int confirmed = 0;
+        std::function<void(int)> confirm = [&](int tries) {
+            QTimer::singleShot(5, [&, tries] {
+                auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
+                if (dialog && dialog->isVisible()) {
+                    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+                    ++confirmed;
+                } else if (tries > 0) {
+                    confirm(tries - 1);
+                }
+            });
+        };
+        confirm(400);
+        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(confirmed, 1);
+        ASSERT_EQ(ws().chip_message, "QN28FXKW");
+        ASSERT_TRUE(frm->isEnabled());
+    }
+
+    void take(Road road) {
+        switch (road) {
+        case Road::StartUp: break;
+        case Road::OpenFiles: open_files(); break;
+        case Road::Read: read_chip(); break;
+        case Road::ChipChange: change_chip(); break;
+        case Road::LanguageSwitch:
+            frm->LanguageEnglish->trigger();
+            frm->LanguageChinese->trigger();
+            break;
+        }
+    }
+
+    std::shared_ptr<sim::ReadSim> reader;
+    filedialog::ScriptedFileDialog dialogs;
+
+private:
+    std::unique_ptr<filedialog::ScopedBackend> dialog_guard_;
+};
+
+TEST_P(Typing, ViewsTakeNoTypingButKeepCaretSelectionAndCopy) {
+    take(GetParam());
+    if (HasFatalFailure()) return;
+    auto& s = ws();
+    const Image rom = s.file_buf, eeprom = s.file_eeprom_buf, boot = s.file_bootloadrom_buf;
+    const QString panel = frm->Memo1->toPlainText();
+    EXPECT_FALSE(frm->EDIT1->menuAction()->isEnabled());
+
+    for (hexview::HexViewBase* view : {static_cast<hexview::HexViewBase*>(frm->HexEditor1),
+                                       static_cast<hexview::HexViewBase*>(frm->HexEdit1),
+                                       static_cast<hexview::HexViewBase*>(frm->HexEdit2)}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        ASSERT_TRUE(frm->isPageVisible(view->parentWidget()));
+        frm->PageControl1->setCurrentWidget(view->parentWidget());
+        ASSERT_GE(view->dataSize(), 16);
+        EXPECT_TRUE(view->isReadOnly());
+        view->setFocus();
+        view->setCurrentRow(0);
+        view->setCurrentColumn(2);
+        const QByteArray shown = view->data();
+
+        QTest::keyClicks(view, "0123456789abcdefABCDEF");
+        QApplication::clipboard()->setText("00 11 22 33");
+        QTest::keySequence(view, QKeySequence::Paste);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QTest::keySequence(view, QKeySequence::Undo);
+        EXPECT_EQ(view->data(), shown);
+        EXPECT_EQ(view->cursorOffset(), 0);  // nothing typed moved the caret
+
+        // The caret moves, Shift widens the selection, and the selection is copied.
+        QTest::keyClick(view, Qt::Key_Right);
+        EXPECT_EQ(view->currentColumn(), 3);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(view->selectionStart(), 0);
+        EXPECT_EQ(view->selectionEnd(), 3);
+        QTest::keySequence(view, QKeySequence::Copy);
+        QString expected;
+        for (int i = 0; i < 4; ++i)
+            expected += QString::asprintf(i ? " %02X" : "%02X", unsigned(uint8_t(shown.at(i))));
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+        EXPECT_EQ(view->data(), shown);
+    }
+    EXPECT_TRUE(s.file_buf == rom);
+    EXPECT_TRUE(s.file_eeprom_buf == eeprom);
+    EXPECT_TRUE(s.file_bootloadrom_buf == boot);
+    EXPECT_EQ(frm->Memo1->toPlainText(), panel);
+
+    // The go-to command still moves the ROM view.
+    frm->edtGoto->setText("0105");
+    QTest::mouseClick(frm->btnGoto, Qt::LeftButton);
+    EXPECT_EQ(frm->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(frm->HexEditor1->currentRow(), 0x10);
+    EXPECT_EQ(frm->HexEditor1->currentColumn(), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, Typing,
+                         ::testing::Values(Road::StartUp, Road::OpenFiles, Road::Read, Road::ChipChange,
+                                           Road::LanguageSwitch),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(road_name(info.param)); });
+
+// A form that enables the Edit menu gets views that take typing again (what
+// "确认键入" then takes back is tested with the command).
+TEST_F(Typing, ViewsFollowTheEditMenu) {
+    QAction* edit = frm->EDIT1->menuAction();
+    edit->setEnabled(true);
+    EXPECT_FALSE(frm->HexEditor1->isReadOnly());
+    EXPECT_FALSE(frm->HexEdit1->isReadOnly());
+    edit->setEnabled(false);
+    EXPECT_TRUE(frm->HexEditor1->isReadOnly());
+    EXPECT_TRUE(frm->HexEdit2->isReadOnly());
+}
+
+} // namespace
