@@ -81,7 +81,7 @@ protected:
 
 TEST_F(ImageFileTest, S19StoresRecordsInTheWindowAndEndsAtS9) {
     ws().file_buf.fill(0xEE);
-    spit(path("a.s19"), crlf({"S00600004844521B", "S2080100000102030405", "S30A0000000001020304050601", s1(0x0000, {1, 2, 3}), "S5030001FB", s1(0x0100, {4}),
+    spit(path("a.s19"), crlf({"S00600004844521B", "S2080100000102030405", "S30A0000000001020304050601", s1(0x0000, {1, 2, 3}), "S5030005F7", s1(0x0100, {4}),
                               s1(0x0110, {5}), "S9030000FC", s1(0x0000, {9})}));
     auto r = read_s19(0, 0x00F2, path("a.s19"));
     ASSERT_TRUE(r.ok) << r.message;

@@ -135,11 +135,11 @@ TEST(Gbk, WhatGbkCannotHoldBecomesOneQuestionMarkACharacter) {
         const char* utf8;
         std::string gbk;
     } cases[] = {
-        {"\u00E9", "?"},                                    // two bytes
+        {"\u00DF", "?"},                                    // two bytes (sharp s)
         {"\uFFFD", "?"},                                    // three bytes: the read's own replacement
         {"\U0001F600", "?"},                                // four bytes
-        {"A\u00E9B", "A?B"},
-        {"\u00E9\U0001F600\uFFFD", "???"},
+        {"A\u0627B", "A?B"},                                // alef
+        {"\u00DF\U0001F600\uFFFD", "???"},
         {"\u82AF\U0001F600\u7247", bytes({0xD0, 0xBE}) + "?" + bytes({0xC6, 0xAC})},  // 芯 😀 片
         {"\xE8\x8A", "?"},                                  // a character cut at the end
         {"\xE8\x8A" "A", "?A"},                              // cut before another character
