@@ -225,7 +225,9 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
                                    : read_bin(s.rom_addr_start, s.rom_addr_end, name);
         if (!report(r)) return false;
-        put_word_le(s.spec_cfg_start, program_end_of_last_byte(r.value));
+        // An empty plain image (value -1) ends where an empty HEX file does, at 0,
+        // so that the capacity check calls it empty instead of too large.
+        put_word_le(s.spec_cfg_start, program_end_of_last_byte(std::max(r.value, 0)));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
         if (!read_project(name)) return false;

@@ -372,12 +372,17 @@ bool SrecTail::whole(std::string& why) const {
         why = "在结束记录 S9 之前结束，第 " + std::to_string(last_number_) + " 行的记录不完整";
         return false;
     }
-    if (have_count_ && count_ != data_records_) {
-        why = "在结束记录 S9 之前结束，记录数记录写有 " + std::to_string(count_) + " 条数据记录，实际读到 " +
-              std::to_string(data_records_) + " 条";
+    if (!count_agrees(why)) {
+        why = "在结束记录 S9 之前结束，" + why;
         return false;
     }
     return true;
+}
+
+bool SrecTail::count_agrees(std::string& why) const {
+    if (!have_count_ || count_ == data_records_) return true;
+    why = "记录数记录写有 " + std::to_string(count_) + " 条数据记录，实际读到 " + std::to_string(data_records_) + " 条";
+    return false;
 }
 
 FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
@@ -402,6 +407,8 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
             if (line.empty()) continue;
             if (line[0] != 'S' || line.size() < 2) return bad_line(file_name, lines.number(), "不是 S-record 记录");
             if (line[1] == '9') {
+                // The end record does not excuse a record count that disagrees.
+                if (!tail.count_agrees(why)) return fail("文件 " + file_name + " " + why);
                 ended = true;
                 break;
             }

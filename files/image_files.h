@@ -140,6 +140,10 @@ public:
     // True when the text is whole; otherwise why tells the user what is missing
     // (to follow the file's name).
     bool whole(std::string& why) const;
+    // True when the text holds no record count or its last one equals the data
+    // records read; otherwise why names both counts (to follow the file's name).
+    // A text that reaches its S9 record must still agree with its own count.
+    bool count_agrees(std::string& why) const;
 
 private:
     std::string_view last_;

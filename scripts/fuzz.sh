@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file readers, the INI layer, the firmware
-# catalogue and Fwpatch's firmware file with clang (AddressSanitizer and
+# Builds the fuzz targets of the file readers, the INI layer and the settings,
+# the start-up lists (device.name, About.txt), the password record, the firmware
+# catalogue and both firmware file readers with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a bounded number of inputs and a
 # bounded time, whichever ends first.
 # FUZZ_RUNS sets the number of inputs per target (default 20000), FUZZ_SECONDS
@@ -32,7 +33,8 @@ fi
 
 # Target and the longest input it is given (an SN8 file is read up to 4352 bytes,
 # a project runs to several kilobytes).
-targets="s19:4096 hex:4096 bin:4096 hextext:4096 wrt:8192 enwrt:8192 sn8:4400 ini:4096 firmware:4096 srec:4096"
+targets="s19:4096 hex:4096 bin:4096 hextext:4096 wrt:8192 enwrt:8192 sn8:4400 ini:4096 firmware:4096 srec:4096
+devicename:4096 about:4096 settings:8192 password:4096 fwfile:4096"
 
 status=0
 mkdir -p build-fuzz/artifacts

@@ -75,7 +75,8 @@ TfrmCfgQXA305::TfrmCfgQXA305() : Page8100Dialog("TfrmCfgQXA305", Model::QXA305) 
                     ctx.checks.report(MessageKind::Error, not_an_integer(text));
                     return;
                 }
-                if (v > 0xFFFF) {
+                // A negative number would wrap to a word it does not name: out of range too.
+                if (v < 0 || v > 0xFFFF) {
                     ctx.checks.report(MessageKind::Range, "数值不能大于0xffff");
                     return;
                 }

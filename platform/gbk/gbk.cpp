@@ -51,8 +51,25 @@ bool is_ascii(std::string_view s) {
     return true;
 }
 
-std::string convert(std::string_view in, const char* to, const char* from, const char* replacement) {
-    iconv_t cd = iconv_open(to, from);
+// The bytes of the UTF-8 character that starts at s[0], at most left of them: the
+// length its lead byte announces, cut short where a byte is no continuation byte,
+// so that a broken sequence counts as one character. A byte that cannot lead a
+// character is one of its own.
+size_t utf8_char_length(const char* s, size_t left) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    size_t want = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) want = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) want = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) want = 4;
+    size_t n = 1;
+    while (n < want && n < left && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+// UTF-8 to the code page `to`; a character that it cannot hold, or that is not
+// whole UTF-8, becomes one replacement.
+std::string from_utf8_to(std::string_view in, const char* to, const char* replacement) {
+    iconv_t cd = iconv_open(to, "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::string out;
     std::vector<char> buf(4 * in.size() + 16);
@@ -65,10 +82,11 @@ std::string convert(std::string_view in, const char* to, const char* from, const
         out.append(buf.data(), dst - buf.data());
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG) continue;
-            // EILSEQ or EINVAL: replace one input byte and go on.
+            // EILSEQ or EINVAL: replace the whole character and go on.
+            const size_t n = utf8_char_length(src, src_left);
             out += replacement;
-            ++src;
-            --src_left;
+            src += n;
+            src_left -= n;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
@@ -98,7 +116,7 @@ std::string to_utf8(std::string_view s) {
 
 std::string from_utf8(std::string_view s) {
     if (is_ascii(s)) return std::string(s);
-    return convert(s, "GBK", "UTF-8", "?");
+    return from_utf8_to(s, "GBK", "?");
 }
 
 } // namespace gbk

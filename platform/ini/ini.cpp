@@ -53,9 +53,12 @@ std::vector<Line> split_lines(const std::string& data) {
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
+// Blanks off both ends, and carriage returns off the end too: a line that ends in
+// a stray CR before its CR LF (or in CRs between blanks) reads as without them,
+// the same before a save as after it, which writes the line without them.
 std::string_view trim(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && (blank(s.back()) || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // A small INI file with the semantics of the Windows private-profile functions:
-// section and key names match without regard to case, values come back trimmed
-// of surrounding blanks, every write goes straight to the file (nothing is
-// cached), a new key is appended to the end of its section and a new section to
-// the end of the file, and a missing file reads as empty. A file that exists but
-// cannot be read whole is an error (ReadError), never an empty file: nothing is
-// written back from a read that failed.
+// section and key names match without regard to case, names and values come back
+// trimmed of surrounding blanks (and of carriage returns at their end), every
+// write goes straight to the file (nothing is cached), a new key is appended to
+// the end of its section and a new section to the end of the file, and a missing
+// file reads as empty. A file that exists but cannot be read whole is an error
+// (ReadError), never an empty file: nothing is written back from a read that
+// failed.
 // The file is in the Chinese ANSI code page (GBK); the interface speaks UTF-8.
 #include <optional>
 #include <stdexcept>

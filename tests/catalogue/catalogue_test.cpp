@@ -119,4 +119,54 @@ TEST_F(Catalogue, PasswordIsComparedThroughItsSaltedRecord) {
     EXPECT_FALSE(lock::password_matches("947.kit"));
 }
 
+// The record is read by the settings file's own reader: what it reads as the
+// key's value is the record, however the line ends and after the program's own
+// saves; a file that is not one it reads takes no password.
+TEST_F(Catalogue, PasswordRecordIsReadThroughTheSettingsReader) {
+    const std::string dir = testing_support::temp_dir();
+    ws().file_path = dir;
+    const std::string file = dir + "Udate_CM.ini";
+    const std::string record = lock::make_record("new-pass", "00112233");
+    std::string upper = record;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const struct {
+        const char* name;
+        std::string text;
+        const char* right;  // the password that matches
+    } cases[] = {
+        {"StrayCrs", "[ENCRYPTION]\r\nPASSWORD_HASH=" + record + "\r\r\n", "new-pass"},
+        {"BlanksAndCrs", "[encryption]\r\n  password_hash =  " + record + " \r \r\n", "new-pass"},
+        {"UpperCaseDigits", "[ENCRYPTION]\r\nPASSWORD_HASH=" + upper + "\r\n", "new-pass"},
+        {"FirstSectionOfTheName", "[ENCRYPTION]\r\nX=1\r\n[ENCRYPTION]\r\nPASSWORD_HASH=" + record + "\r\n",
+         "947.kit"},
+        {"CommentedOut", "[ENCRYPTION]\r\n;PASSWORD_HASH=" + record + "\r\n", "947.kit"},
+        {"NoRecordText", "[ENCRYPTION]\r\nPASSWORD_HASH=\r\n", "947.kit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::write_file(file, c.text);
+        EXPECT_TRUE(lock::password_matches(c.right));
+        EXPECT_FALSE(lock::password_matches(std::string(c.right) == "947.kit" ? "new-pass" : "947.kit"));
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // A settings file beyond the reader's bound, and a folder at its name, are
+    // reported and take no password, not even the built-in one.
+    std::filesystem::remove(file);
+    {
+        std::ofstream(file) << "[ENCRYPTION]\r\n";
+    }
+    std::filesystem::resize_file(file, (16u << 20) + 1);
+    EXPECT_FALSE(lock::password_matches("947.kit"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to read " + file);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    boxes.clear();
+    EXPECT_FALSE(lock::password_matches("947.kit"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to read " + file);
+}
+
 } // namespace

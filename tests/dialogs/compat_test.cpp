@@ -552,7 +552,8 @@ TEST_F(CompatDialog, Qxa305BadPointConversions) {
         {"0x1234", 0x34, 0x12, {}, nullptr},
         {"$1234", 0x34, 0x12, {}, nullptr},
         {"1234", 0xD2, 0x04, {}, nullptr},
-        {"-1", 0xFF, 0xFF, {}, nullptr},
+        {"-1", 0, 0, msg::Kind::Plain, "数值不能大于0xffff"},  // a negative number is out of range too
+        {"-65536", 0, 0, msg::Kind::Plain, "数值不能大于0xffff"},
         {" X1f", 0x1F, 0x00, {}, nullptr},
         {"65535", 0xFF, 0xFF, {}, nullptr},
         {"0x10000", 0, 0, msg::Kind::Plain, "数值不能大于0xffff"},

@@ -64,6 +64,8 @@ TEST_F(TypedLimits, Qxa305BadPointWordsUpTo0xffff) {
             {edits[k], "65536", {}, range},
             {edits[k], "$1234", {0x34, 0x12}},
             {edits[k], "0", {0x00, 0x00}},
+            // below zero is out of range: -1 would otherwise be stored as 0xFFFF
+            {edits[k], "-1", {}, range},
             // hexadecimal digits without a prefix are no number
             {edits[k], "FFFF", {}, nullptr, msg::Kind::Error},
         };

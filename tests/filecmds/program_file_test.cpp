@@ -316,6 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"cut.S19", s1_line(0, kFirst) + s1_line(0x20, kSecond).substr(0, 20), nullptr},
                       // Its record count says one more record than the file holds.
                       Refusal{"count.S19", s1_line(0, kFirst) + s1_line(0x20, kSecond) + "S5030003F9\r\n", nullptr},
+                      // The same count before the end record.
+                      Refusal{"count9.S19", s1_line(0, kFirst) + s1_line(0x20, kSecond) + "S5030003F9\r\nS9030000FC\r\n",
+                              nullptr},
                       // A chip name of NUL bytes is named whole in the message.
                       Refusal{"nul.WRT", wrt_file(std::string(3, '\0'), s1_line(0, kFirst)),
                               "打开失败！WRT文件中的芯片型号 \"\\x00\\x00\\x00\" 含有控制字符！"},
@@ -330,6 +333,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"other.WRT", wrt_file("QX63P0688", "S1230000" + std::string(64, '0') + "00\r\n"),
                               "File  Error!DC in line 4", msg::Kind::Plain},
                       Refusal{"nochip.WRT", wrt_file("NOSUCH", ""), nullptr}));
+
+// An empty file is called empty in every format the flash models open, the plain
+// image of zero bytes included (not too large), and leaves the image as it was.
+TEST_F(ProgramFiles, EmptyFileIsCalledEmptyInEveryFormat) {
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.S19", "S9030000FC\r\n"}, {"empty.hex", ":00000001FF\r\n"}, {"empty.bin", ""}};
+    for (Model m : {Model::QX28F4889, Model::QX1141}) {
+        choose(m);
+        open_file("good.S19", s19_input());
+        for (const auto& [name, text] : files) {
+            SCOPED_TRACE(std::string(model_name(m)) + " " + name);
+            auto b = before();
+            boxes.clear();
+            open_file(name, text);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+            EXPECT_EQ(boxes.shown[0].text, kEmpty);
+            expect_unchanged(b);
+        }
+    }
+}
 
 TEST_F(ProgramFiles, CapacityOfTheMtpModelsDependsOnTheOptionBit) {
     // QX63P2383 with bit 0 of option byte 8 clear checks against 0x43FF.

@@ -81,7 +81,7 @@ protected:
 
 TEST_F(ImageFileTest, S19StoresRecordsInTheWindowAndEndsAtS9) {
     ws().file_buf.fill(0xEE);
-    spit(path("a.s19"), crlf({"S00600004844521B", "S2080100000102030405", "S30A0000000001020304050601", s1(0x0000, {1, 2, 3}), "S5030001FB", s1(0x0100, {4}),
+    spit(path("a.s19"), crlf({"S00600004844521B", "S2080100000102030405", "S30A0000000001020304050601", s1(0x0000, {1, 2, 3}), "S5030005F7", s1(0x0100, {4}),
                               s1(0x0110, {5}), "S9030000FC", s1(0x0000, {9})}));
     auto r = read_s19(0, 0x00F2, path("a.s19"));
     ASSERT_TRUE(r.ok) << r.message;
@@ -168,6 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
         TailCase{"countAndS9", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F9", "S9030000FC"}), nullptr},
         TailCase{"countTooHigh", lf({kHeader, kRec0, kRec1, kRec2, "S5030004F8"}), "记录数记录写有 4 条数据记录，实际读到 3 条"},
         TailCase{"countTooLow", lf({kHeader, kRec0, kRec1, kRec2, "S5030002FA"}), "记录数记录写有 2 条数据记录，实际读到 3 条"},
+        // The end record does not excuse a count that disagrees with the data records.
+        TailCase{"countTooHighThenS9", lf({kHeader, kRec0, kRec1, kRec2, "S5030004F8", "S9030000FC"}),
+                 "记录数记录写有 4 条数据记录，实际读到 3 条"},
+        TailCase{"countTooLowThenS9", crlf({kHeader, kRec0, kRec1, kRec2, "S5030002FA", "S9030000FC"}),
+                 "记录数记录写有 2 条数据记录，实际读到 3 条"},
+        TailCase{"wideCountTooHighThenS9", lf({kHeader, kRec0, kRec1, kRec2, "S604000004F7", "S9030000FC"}),
+                 "记录数记录写有 4 条数据记录，实际读到 3 条"},
         TailCase{"cutInsideLastDataRecord", lf({kHeader, kRec0, kRec1}) + kRec2.substr(0, 12), "第 4 行"},
         TailCase{"cutInsideCountRecord", lf({kHeader, kRec0, kRec1, kRec2}) + "S50300", "第 5 行的记录不完整"},
         TailCase{"countRecordWithBadChecksum", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F8"}), "第 5 行的记录不完整"},

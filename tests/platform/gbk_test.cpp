@@ -128,6 +128,28 @@ TEST(Gbk, EveryReadablePairIsWrittenBackAsIconvWritesIt) {
     EXPECT_GT(readable, 21000);
 }
 
+// A character that GBK cannot hold is written as one '?', however many bytes it
+// takes in UTF-8; so is a broken UTF-8 sequence.
+TEST(Gbk, WhatGbkCannotHoldBecomesOneQuestionMarkACharacter) {
+    const struct {
+        const char* utf8;
+        std::string gbk;
+    } cases[] = {
+        {"\u00DF", "?"},                                    // two bytes (sharp s)
+        {"\uFFFD", "?"},                                    // three bytes: the read's own replacement
+        {"\U0001F600", "?"},                                // four bytes
+        {"A\u0627B", "A?B"},                                // alef
+        {"\u00DF\U0001F600\uFFFD", "???"},
+        {"\u82AF\U0001F600\u7247", bytes({0xD0, 0xBE}) + "?" + bytes({0xC6, 0xAC})},  // 芯 😀 片
+        {"\xE8\x8A", "?"},                                  // a character cut at the end
+        {"\xE8\x8A" "A", "?A"},                              // cut before another character
+        {"\x80\x80", "??"},                                 // bytes that start no character
+    };
+    for (const auto& c : cases) EXPECT_EQ(gbk::from_utf8(c.utf8), c.gbk) << hex(c.utf8);
+    // What the read gives for bytes that are not GBK is written back one '?' each.
+    EXPECT_EQ(gbk::from_utf8(gbk::to_utf8(bytes({0x41, 0xFF, 0xFF, 0x42}))), "A??B");
+}
+
 TEST(Gbk, MixedBytesReadAsIconvReadsThem) {
     IconvReference ref;
     ASSERT_TRUE(ref.ok());

@@ -35,6 +35,38 @@ TEST_F(IniTest, NamesMatchWithoutCaseAndValuesAreTrimmed) {
     EXPECT_EQ(*f.Find("other", "chip_name"), "x");
 }
 
+// Stray carriage returns at the end of a line (before its CR LF, or between
+// trailing blanks) are no part of the value or the name: the key reads the same
+// before and after a write of another key, and after a write of its own value.
+TEST_F(IniTest, StrayCarriageReturnsAtALineEndReadTheSameEveryTime) {
+    const struct {
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"CrCrLf", "SEC=1\r\r\n"},
+        {"ManyCrs", "SEC=1\r\r\r\r\n"},
+        {"CrsAndBlanks", "SEC=1 \r \r\n"},
+        {"CrAfterTheName", "SEC\r=1\r\r\n"},
+        {"LastLineWithoutLineFeed", "SEC=1\r\r"},
+        {"LineFeedAlone", "SEC=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(path, "[OPTION_X]\r\n" + c.line);
+        ini::IniFile f(path);
+        EXPECT_EQ(f.ReadString("OPTION_X", "SEC", "d"), "1");
+        f.WriteString("OPTION_X", "WDT", "ON");
+        EXPECT_EQ(f.ReadString("OPTION_X", "SEC", "d"), "1");
+        f.WriteString("OPTION_X", "SEC", f.ReadString("OPTION_X", "SEC", "d"));
+        EXPECT_EQ(f.ReadString("OPTION_X", "SEC", "d"), "1");
+        EXPECT_EQ(f.ReadString("OPTION_X", "WDT", "d"), "ON");
+    }
+    // A CR inside a value is the value's own.
+    write_file(path, "[A]\r\nk=1\r2\r\r\n");
+    ini::IniFile f(path);
+    EXPECT_EQ(f.ReadString("A", "k", "d"), "1\r2");
+}
+
 TEST_F(IniTest, WritesReplaceInPlaceAndAppendToTheirSection) {
     write_file(path, "[A]\r\nk1=1\r\nk2=2\r\n\r\n[B]\r\nk=b\r\n");
     ini::IniFile f(path);

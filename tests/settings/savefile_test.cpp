@@ -146,4 +146,76 @@ TEST_F(SaveFileTest, ReadTakesRegularFilesWholeOnly) {
     EXPECT_TRUE(r.data.empty());  // never a part of the file
 }
 
+// The clean-up after a save removes exactly the names of its own temporary files,
+// "." + the target's name + "." + ten lower-case letters or digits + ".tmp", and
+// nothing a user may keep beside the file under a name that is close to it.
+TEST_F(SaveFileTest, CleanUpTakesOnlyTheExactTemporaryPattern) {
+    const std::string file = "Udate_CM.ini";
+    const std::string target = dir + file;
+    struct Name {
+        std::string name;
+        bool removed;
+    };
+    const Name names[] = {
+        {"." + file + ".k2x9q0w7ab.tmp", true},
+        {"." + file + ".0123456789.tmp", true},
+        {"." + file + ".abcdefghi.tmp", false},             // nine characters
+        {"." + file + ".abcdefghijk.tmp", false},           // eleven characters
+        {"." + file + ".backup20240101.tmp", false},        // a user's own longer name
+        {"." + file + "..tmp", false},
+        {"." + file + ".abcde_ghij.tmp", false},            // a character outside the set
+        {"." + file + ".abcdeFghij.tmp", false},
+        {"." + file + ".abcdefghij.TMP", false},
+        {"." + file + ".abcdefghij.tmp~", false},
+        {"." + file + ".abcdefghij", false},
+        {file + ".abcdefghij.tmp", false},                  // no leading dot
+        {".." + file + ".abcdefghij.tmp", false},
+        {".udate_cm.ini.abcdefghij.tmp", false},            // another name, by case
+        {"." + file + ".abcdefghij.tmp.tmp", false},
+    };
+    write_file(target, "old");
+    for (const Name& n : names) write_file(dir + n.name, "kept by the user");
+    savefile::write(target, "new");
+    EXPECT_EQ(read_file(target), "new");
+    for (const Name& n : names) EXPECT_EQ(fs::exists(dir + n.name), !n.removed) << n.name;
+    for (const Name& n : names)
+        if (!n.removed) EXPECT_EQ(read_file(dir + n.name), "kept by the user") << n.name;
+}
+
+// A save in progress holds its own temporary file against the clean-up of another
+// save of the same file that ends meanwhile, at every step up to its rename: the
+// first save still puts its whole content in place and nothing is left over.
+class SaveInProgress : public SaveFileTest, public ::testing::WithParamInterface<savefile::Step> {};
+
+TEST_P(SaveInProgress, KeepsItsTemporaryAgainstAnotherSavesCleanUp) {
+    const savefile::Step at = GetParam();
+    write_file(path, "old");
+    bool other_ran = false;
+    std::vector<std::string> during;
+    savefile::set_fault_hook([&](savefile::Step s) {
+        if (s == at && !other_ran) {
+            other_ran = true;
+            during = names_in(dir);
+            savefile::write(path, "the other save");  // ends, and cleans up, while the first is open
+        }
+        return 0;
+    });
+    EXPECT_NO_THROW(savefile::write(path, "the first save"));
+    savefile::set_fault_hook(nullptr);
+    ASSERT_TRUE(other_ran);
+    ASSERT_EQ(during.size(), 2u);  // the file and the first save's temporary
+    EXPECT_EQ(read_file(path), "the first save");
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"target.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveInProgress,
+                         ::testing::Values(savefile::Step::Write, savefile::Step::Sync, savefile::Step::Rename),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case savefile::Step::Write: return std::string("Write");
+                             case savefile::Step::Sync: return std::string("Sync");
+                             default: return std::string("Rename");
+                             }
+                         });
+
 } // namespace

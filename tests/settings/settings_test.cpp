@@ -117,6 +117,23 @@ TEST_F(SettingsTest, RoundTripRestoresEverySlot) {
     EXPECT_EQ(ws().Language_message, "&Chinese");
 }
 
+// A settings line that ends in a stray CR before its CR LF restores the same text
+// before the program's own save and after it.
+TEST_F(SettingsTest, StrayCarriageReturnReadsTheSameBeforeAndAfterASave) {
+    select_model(Model::VK62P83);
+    put("[CHIP]\r\nCHIP_NAME=VK62P83\r\r\n[OPTION_VK62P83]\r\nSEC=1\r\r\nWDT=2 \r\r\n");
+    read_Update_CM(true);
+    EXPECT_EQ(ws().chip_message, "VK62P83");
+    EXPECT_EQ(ws().pw_message, "1");
+    EXPECT_EQ(ws().wdt_message, "2");
+    write_Update_CM();
+    ws().pw_message = ws().wdt_message = "";
+    read_Update_CM(true);
+    EXPECT_EQ(ws().chip_message, "VK62P83");
+    EXPECT_EQ(ws().pw_message, "1");
+    EXPECT_EQ(ws().wdt_message, "2");
+}
+
 TEST_F(SettingsTest, NoFileGivesReadDefaults) {
     ws().id_start = 7;
     read_Update_CM(true);

@@ -1,5 +1,6 @@
 // Reading, checking and packing the firmware file of Fwpatch.
 #include "tests/tools/srec_helpers.h"
+#include "link/firmware_file.h"
 #include "tools/fwpatch/srec_file.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ TEST(SrecParse, LowerCaseDigitsAndOddRecordLengths) {
     auto frames = fwpatch::pack_frames(d);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1].frame[2], 5 + 21); // 16 + 5 data bytes
+}
+
+// Data may end at the top of the address space, 0xFFFFFFFF, never past it: the
+// bound that the update of the main program keeps too.
+TEST(SrecParse, DataEndsAtTheTopOfTheAddressSpaceAtTheLatest) {
+    struct Case {
+        uint32_t address;
+        size_t count;
+        bool taken;
+    };
+    const Case cases[] = {{0xFFFFFFF0, 16, true}, {0xFFFFFFFF, 1, true}, {0xFFFFFFF1, 16, false}, {0xFFFFFFFF, 2, false}};
+    for (const Case& c : cases) {
+        fwpatch::SrecData d;
+        std::string err;
+        EXPECT_EQ(fwpatch::parse_srec(srec_line('3', c.address, 4, firmware_bytes(c.count)), d, err), c.taken)
+            << c.address << " " << err;
+        EXPECT_EQ(c.taken, firmware_span_fits(c.address, c.count));
+        if (!c.taken) EXPECT_EQ(err, "第 1 行：地址超出范围");
+    }
 }
 
 TEST(SrecParse, RefusesBadFiles) {

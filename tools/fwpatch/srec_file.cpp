@@ -1,5 +1,7 @@
 #include "tools/fwpatch/srec_file.h"
 
+#include "link/firmware_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -111,7 +113,7 @@ bool parse_srec(const std::string& text, SrecData& out, std::string& error) {
                 error = at_line(ln, "地址与上一条数据记录不连续");
                 return false;
             }
-            if (uint64_t(addr) + ndata > 0x100000000ULL) {
+            if (!firmware_span_fits(addr, ndata)) {
                 error = at_line(ln, "地址超出范围");
                 return false;
             }
