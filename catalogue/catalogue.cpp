@@ -9,42 +9,46 @@
 namespace catalogue {
 namespace {
 
-// The category nodes; every other node of the tree is the chip whose row names it.
-struct Category {
-    int node;
+// The category nodes in display order; every other node of the tree is a chip,
+// placed by the category and order of its row.
+struct CategoryNode {
+    Category category;
     std::string_view caption;
     int caption_id;
     std::string_view picture;  // empty: the default
 };
 
-constexpr std::array<Category, kCategoryCount> kCategories = {{
-    {0, "AD类MCU", 64903, ""},
-    {47, "GPIO通用类MCU", 64904, "\\image\\k353b.bmp"},
-    {73, "遥控器类MCU", 64905, "\\image\\k8504.bmp"},
-    {90, "触摸按键类MCU", 64906, ""},
-    {96, "MTP类MCU", 64907, ""},
-    {99, "FLASH类MCU", 64908, ""},
-    {147, "LCD类MCU", 64909, ""},
-    {149, "客户定制类MCU", 64910, ""},
-    {151, "电子烟类MCU", 64911, ""},
-    {163, "车规类MCU", 64880, ""},
+constexpr std::array<CategoryNode, kCategoryCount> kCategories = {{
+    {Category::Ad, "AD类MCU", 64903, ""},
+    {Category::Gpio, "GPIO通用类MCU", 64904, "\\image\\k353b.bmp"},
+    {Category::RemoteControl, "遥控器类MCU", 64905, "\\image\\k8504.bmp"},
+    {Category::TouchKey, "触摸按键类MCU", 64906, ""},
+    {Category::Mtp, "MTP类MCU", 64907, ""},
+    {Category::Flash, "FLASH类MCU", 64908, ""},
+    {Category::Lcd, "LCD类MCU", 64909, ""},
+    {Category::Custom, "客户定制类MCU", 64910, ""},
+    {Category::ECigarette, "电子烟类MCU", 64911, ""},
+    {Category::Automotive, "车规类MCU", 64880, ""},
 }};
 
-// The tree nodes in display order, then the chips without a node in model order.
+// The tree nodes in display order (each category node, then its chips by order),
+// then the chips without a node in model order.
 const std::array<Row, kRowCount>& rows() {
     static const std::array<Row, kRowCount> table = [] {
         std::array<Row, kRowCount> t{};
-        for (Row& r : t) r.model = Model::Count;
-        for (const Category& c : kCategories)
-            t[static_cast<size_t>(c.node)] = {c.caption, c.caption_id, Model::Count, c.picture};
-        int extra = kNodeCount;
-        for (const Chip& c : chip_table()) {
-            const int node = c.catalogue.node;
-            if (node < 0)
-                t.at(static_cast<size_t>(extra++)) = {"", 0, c.model, ""};
-            else
-                t.at(static_cast<size_t>(node)) = {"", 0, c.model, ""};
+        size_t next = 0;
+        for (const CategoryNode& c : kCategories) {
+            t.at(next++) = {c.caption, c.caption_id, Model::Count, c.picture};
+            std::vector<const Chip*> chips;
+            for (const Chip& chip : chip_table())
+                if (chip.catalogue.category == c.category) chips.push_back(&chip);
+            std::stable_sort(chips.begin(), chips.end(), [](const Chip* a, const Chip* b) {
+                return a->catalogue.order < b->catalogue.order;
+            });
+            for (const Chip* chip : chips) t.at(next++) = {"", 0, chip->model, ""};
         }
+        for (const Chip& chip : chip_table())
+            if (chip.catalogue.category == Category::None) t.at(next++) = {"", 0, chip.model, ""};
         return t;
     }();
     return table;

@@ -9,10 +9,16 @@
 // The picture of a node that has none of its own.
 inline constexpr std::string_view kDefaultPackagePicture = "\\image\\pp.bmp";
 
+// The categories of the catalogue tree, in display order; None: the chip has no node.
+enum class Category : uint8_t { None, Ad, Gpio, RemoteControl, TouchKey, Mtp, Flash, Lcd, Custom, ECigarette, Automotive };
+
 struct CatalogueFacts {
-    // Absolute index of the chip's node in the catalogue tree (display order, the
-    // category nodes counted); -1 for a chip without a node.
-    int16_t node = -1;
+    // The chip's place in the tree: its category and its order within it (the chips
+    // of a category are shown by ascending order; the values need not be adjacent,
+    // so a new chip goes between two others without moving them). The catalogue
+    // numbers the nodes from these.
+    Category category = Category::None;
+    int16_t order = 0;
     // Option dialog class opened for the chip, "TfrmEncryption" for the password lock,
     // empty for none.
     std::string_view dialog;

@@ -1,1461 +1,1387 @@
 #include "chip/chip.h"
 
-// One row per chip model, in model order. A row lists the facts in which the model
-// differs from the defaults of each group (see the facts headers); every group of
-// a row stays on one line.
+// The chip table. Each group of chips starts from a base row that holds the facts
+// its chips share; a chip's row copies a base (or any other row) and changes what
+// differs. The ROM end and the EEPROM size are stated once, in the memory facts;
+// `derive` gives every other group the values that follow from them, and the few
+// chips whose values truly differ name their override after the row.
 // clang-format off
 namespace {
 
-constexpr std::array<Chip, kModelCount> kTable = {{
-    {.model = Model::VK62P83,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX35P58"},
-     .options = {},
-     .catalogue = {.node = 50, .dialog = "TfrmCfgVK62P83", .package_picture = "\\image\\k359.bmp"}},
-    {.model = Model::VZ62P53,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 1, .decoder_rank = 1},
-     .catalogue = {.dialog = "TfrmCfgVZ62P53", .dialog_on_selection_only = true}},
-    {.model = Model::VZ33P79,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX35P39"},
-     .options = {.encoder_rank = 2, .decoder_rank = 2},
-     .catalogue = {.node = 1, .dialog = "TfrmCfgVZ33P79", .package_picture = "\\image\\k339b.bmp"}},
-    {.model = Model::VZ33P89,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 3, .decoder_rank = 3},
-     .catalogue = {.dialog = "TfrmCfgVZ33P89", .dialog_on_selection_only = true}},
-    {.model = Model::VZ33P53,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX35P53"},
-     .options = {.encoder_rank = 4, .decoder_rank = 4},
-     .catalogue = {.node = 48, .dialog = "TfrmCfgVZ33P53", .package_picture = "\\image\\k358.bmp"}},
-    {.model = Model::VZ33P54,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x4100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 5, .decoder_rank = 5},
-     .catalogue = {.dialog = "TfrmCfgVZ33P54", .dialog_on_selection_only = true}},
-    {.model = Model::VZ62P53R,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX85P53"},
-     .options = {.encoder_rank = 6, .decoder_rank = 6},
-     .catalogue = {.node = 74, .dialog = "TfrmCfgVZ62P53R", .package_picture = "\\image\\k6888.bmp"}},
-    {.model = Model::QX35P39B,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 7, .decoder_rank = 7},
-     .catalogue = {.node = 2, .dialog = "TfrmCfgQX35P39B", .package_picture = "\\image\\k339b.bmp"}},
-    {.model = Model::QX85P88,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX85P88"},
-     .options = {.encoder_rank = 29, .decoder_rank = 31},
-     .catalogue = {.node = 76, .dialog = "TFrmCfgQX85P88", .package_picture = "\\image\\k604.bmp"}},
-    {.model = Model::QX85P58,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX85P58"},
-     .options = {.encoder_rank = 30, .decoder_rank = 32},
-     .catalogue = {.node = 75, .dialog = "TfrmCfgQX85P58"}},
-    {.model = Model::QX35P69,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX35P458"},
-     .options = {.encoder_rank = 8, .decoder_rank = 8},
-     .catalogue = {.node = 51, .dialog = "TFrmCfgQX35P69", .package_picture = "\\image\\k658.bmp"}},
-    {.model = Model::QX35P53B,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 31, .decoder_rank = 29},
-     .catalogue = {.node = 49, .dialog = "TFrmCfgQX35P53B", .package_picture = "\\image\\k348.bmp"}},
-    {.model = Model::QX35P64,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x4100}, .byte_addressed = true},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 9, .decoder_rank = 9},
-     .catalogue = {.node = 4, .dialog = "TFrmCfgQX35P64", .package_picture = "\\image\\k364.bmp"}},
-    {.model = Model::QX35P33,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX35P33"},
-     .options = {.encoder_rank = 28, .decoder_rank = 28},
-     .catalogue = {.node = 3, .dialog = "TFrmCfgQX35P33", .package_picture = "\\image\\k333.bmp"}},
-    {.model = Model::QX35P59,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 32, .decoder_rank = 30},
-     .catalogue = {.node = 52, .dialog = "TFrmCfgQX35P59", .package_picture = "\\image\\k648.bmp"}},
-    {.model = Model::QX85P04,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x4100}, .byte_addressed = true},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX85P04"},
-     .options = {.encoder_rank = 10, .decoder_rank = 10},
-     .catalogue = {.node = 77, .dialog = "TFrmCfgQX85P04", .package_picture = "\\image\\k604.bmp"}},
-    {.model = Model::QX35P74,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x4100}, .byte_addressed = true},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX35P74"},
-     .options = {.encoder_rank = 11, .decoder_rank = 11},
-     .catalogue = {.node = 91, .dialog = "TFrmCfgQX35P74"}},
-    {.model = Model::QX35T58,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.count = 1, .landing = 0x4100}, .byte_addressed = true},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 12, .decoder_rank = 12},
-     .catalogue = {.node = 97, .dialog = "TFrmCfgQX35T58"}},
-    {.model = Model::QX65P58,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x2000, .count = 1, .landing = 0x2100}},
-     .read_command = {.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1C, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX65P588"},
-     .options = {.encoder_rank = 13, .decoder_rank = 13},
-     .catalogue = {.node = 53, .dialog = "TFrmCfgQX65P58", .package_picture = "\\image\\k698.bmp"}},
-    {.model = Model::QX85P587,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x2000, .count = 1, .landing = 0x4100}, .byte_addressed = true},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 27, .decoder_rank = 27},
-     .catalogue = {}},
-    {.model = Model::QX63P38,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX63P38"},
-     .options = {.encoder_rank = 14, .decoder_rank = 14},
-     .catalogue = {.node = 5, .dialog = "TFrmCfgQX63P38", .package_picture = "\\image\\k333.bmp"}},
-    {.model = Model::QX66P087,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x1FF0, .count = 2, .landing = 0x4100}},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 23, .decoder_rank = 23},
-     .catalogue = {.node = 79, .dialog = "TFrmCfgQX66P087", .package_picture = "\\image\\K887.bmp"}},
-    {.model = Model::QX66P19,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100}},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 26, .decoder_rank = 26},
-     .catalogue = {.node = 8, .dialog = "TFrmCfgQX66P19"}},
-    {.model = Model::QX63P79,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX63P79"},
-     .options = {.encoder_rank = 17, .decoder_rank = 17},
-     .catalogue = {.node = 92, .dialog = "TFrmCfgQX63P79", .package_picture = "\\image\\k358t.bmp"}},
-    {.model = Model::QX68P88,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_compat = WrtCompat::Option0Bits2To3, .wrt_old_name = "QX68P88"},
-     .options = {.encoder_rank = 18, .decoder_rank = 18},
-     .catalogue = {.node = 78, .dialog = "TfrmCfgQX68P88", .package_picture = "\\image\\K887.bmp"}},
-    {.model = Model::QX63P438,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX63P438"},
-     .options = {.encoder_rank = 15, .decoder_rank = 15},
-     .catalogue = {.node = 6, .dialog = "TFrmCfgQX63P438", .package_picture = "\\image\\k333.bmp"}},
-    {.model = Model::QX66P04,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100}},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX66P04"},
-     .options = {.encoder_rank = 24, .decoder_rank = 24},
-     .catalogue = {.node = 80, .dialog = "TFrmCfgQX66P04", .package_picture = "\\image\\K887.bmp"}},
-    {.model = Model::QX65P548,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {.derived = DerivedPage::Option0Window},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}, .rebuild = {.copies = {{{2, 2, 4, true}}}, .selector = RebuildSelector::FTimes4, .from_option_area = true}},
-     .read_command = {.option_rebuild = OptionRebuild::CalibrationByF, .option_copy_bytes = 8, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX65P548"},
-     .options = {.encoder_rank = 21, .decoder_rank = 21, .sum_mask = 0x3FFF},
-     .catalogue = {.node = 54, .dialog = "TfrmCfgQX65P548", .package_picture = "\\image\\k648.bmp"}},
-    {.model = Model::QX69P58,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {.derived = DerivedPage::Option6PageAndOption0Window},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}},
-     .read_command = {.option_rebuild = OptionRebuild::OptionsFrom213A, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX69P58"},
-     .options = {.encoder_rank = 22, .decoder_rank = 22, .sum_mask = 0x1FFF},
-     .catalogue = {.node = 55, .dialog = "TfrmCfgQX69P58"}},
-    {.model = Model::QX66P887,
-     .memory = {.family = Family::F8D00, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::CopyBits, .ends = {0x3FFF, 0x1FFF, 0x7FFF}, .write = PageWrite::At4, .derived = DerivedPage::Option0RomEndAndOption9Window},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x8120}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 6, true}}}, .selector = RebuildSelector::Tree, .x = 12, .y = 18, .z = 6, .mask = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0xD8}, .mask_size = 10}},
-     .read_command = {.stored = {.rule = StoredRule::ByFOptionCopy}},
-     .download = {.short_limit = true, .answer = AnswerForm::OptionCrc, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::HalfRomEnd6, .wrt_old_name = "QX66P887"},
-     .options = {.encoder_rank = 19, .decoder_rank = 19, .sum = OptionSum::Area, .option_crc = {.words = 5}, .check_line = CheckLine::SumsOptionCrc},
-     .catalogue = {.node = 82, .dialog = "TfrmCfgQX66P887", .package_picture = "\\image\\K887.bmp"}},
-    {.model = Model::QX63P738,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 16, .decoder_rank = 16},
-     .catalogue = {.node = 7, .dialog = "TFrmCfgQX63P738"}},
-    {.model = Model::QX66P09,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100}},
-     .read_command = {.option_rebuild = OptionRebuild::FirstByteTo4120, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QX66P09"},
-     .options = {.encoder_rank = 25, .decoder_rank = 25},
-     .catalogue = {.node = 81, .dialog = "TfrmCfgQX66P09", .package_picture = "\\image\\K887.bmp"}},
-    {.model = Model::QX63P0383,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x0FF7, 0x1FEF}, .variants = 0b00110000, .write = PageWrite::At4, .derived = DerivedPage::Option8Window},
-     .read_back = {.option_read = {.first = 0x0FF8, .count = 1, .landing = 0x2120}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 4, .value = 6}},
-     .read_command = {.option_rebuild = OptionRebuild::CalibrationByA8, .option_copy_bytes = 10},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 116, .decoder_rank = 124},
-     .catalogue = {.node = 14, .dialog = "TFrmCfgQX63P0383"}},
-    {.model = Model::QX63P2683,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rebuild = {.copies = {{{0, 0, 6}}}, .mask = {0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00}, .mask_size = 6}},
-     .read_command = {.option_rebuild = OptionRebuild::Clear2110And2130, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x0F, 0x0E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 33, .decoder_rank = 33, .sum = OptionSum::Area},
-     .catalogue = {.node = 83, .dialog = "TfrmCfgQX63P2683", .package_picture = "\\image\\K887.bmp"}},
-    {.model = Model::QX63P0533,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {.range = RangeRule::CopyBits, .ends = {0x0FBF, 0x07BF, 0x1FBF}, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 10, true}}}, .selector = RebuildSelector::Tree, .x = 20, .y = 30, .z = 10, .mask = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x38, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 12}},
-     .read_command = {.stored = {.rule = StoredRule::ByFImage}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 34, .decoder_rank = 34, .sum = OptionSum::Area},
-     .catalogue = {.node = 9, .dialog = "TFrmCfgQX63P0533"}},
-    {.model = Model::QX65P7575,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.page_mode = true, .capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.encoder_rank = 35, .decoder_rank = 35, .sum_mask = 0x3FFF, .all_options_sum = true},
-     .catalogue = {.node = 56, .dialog = "TfrmCfgQX65P7575"}},
-    {.model = Model::QX63P0285,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 108, .decoder_rank = 116},
-     .catalogue = {.node = 10, .dialog = "TFrmCfgQX63P0285"}},
-    {.model = Model::QX63E33,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 109, .decoder_rank = 117},
-     .catalogue = {.node = 11, .dialog = "TFrmCfgQX63E33"}},
-    {.model = Model::QX63T4863,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 110, .decoder_rank = 118},
-     .catalogue = {.node = 98, .dialog = "TFrmCfgQX63T4863"}},
-    {.model = Model::QX3088,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4, .derived = DerivedPage::ClockBitsSetBit2},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1D, 0x1C}}}, .otherwise = {StoredValue::Sum, 0x1B, 0x1A}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.word_records = true, .reserved_words = ReservedWords::Marked, .capacity = CapacityForm::PageEnd, .enwrt_program_end = true, .sn8 = Sn8Form::Code1K},
-     .options = {.encoder_rank = 111, .decoder_rank = 119},
-     .catalogue = {.node = 15, .dialog = "TfrmCfgQX3088"}},
-    {.model = Model::QX63P0688,
-     .memory = {.family = Family::F7D00},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.option_copy_bytes = 8, .program_end = true, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x11, 0x10}}}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::PageEnd, .wrt_trial_name = "QX63P0688(试用版)"},
-     .options = {.encoder_rank = 113, .decoder_rank = 121},
-     .catalogue = {.node = 12, .dialog = "TFrmCfgQX63P0688"}},
-    {.model = Model::QX63P0288,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4, .derived = DerivedPage::Option7Window},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1B, 0x1A}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.option5_bit6 = true, .capacity = CapacityForm::None, .enwrt_program_end = true},
-     .options = {.encoder_rank = 117, .decoder_rank = 125},
-     .catalogue = {.node = 17, .dialog = "TFrmCfgQX63P0288"}},
-    {.model = Model::QX63P2383,
-     .memory = {.family = Family::F7D00, .mtp_start = 0x8000, .mtp_end = 0x87FF},
-     .checks = {.fixed_limit_byte = 0x87, .derived = DerivedPage::Option5Window},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}, .rom_range = {.kind = ReadRomRangeKind::ParamWords}, .extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 64, .step = 0x10, .base = 0x8000}},
-     .read_command = {.option_rebuild = OptionRebuild::CalibrationByA5, .option_copy_bytes = 8, .program_end = true, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .limit_option8_clear = 0x43FF, .mtp_range = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.s19_blank = {.first = 0x8000, .count = 0x800}, .capacity = CapacityForm::PageEnd, .mtp_capacity = 0x43FF, .enwrt_program_end = true},
-     .options = {.encoder_rank = 131, .decoder_rank = 149},
-     .catalogue = {.node = 84, .dialog = "TFrmCfgQX63P2383"}},
-    {.model = Model::QX65P7505,
-     .memory = {.family = Family::F7D00, .word14 = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At4, .derived = DerivedPage::ClockWindowAndOption7Switch},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_rebuild = OptionRebuild::CalibrationByA2, .option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.encoder_rank = 37, .decoder_rank = 37, .sum_mask = 0x3FFF},
-     .catalogue = {.node = 57, .dialog = "TfrmCfgQX65P7505"}},
-    {.model = Model::QX63P0636,
-     .memory = {.family = Family::F7D00, .option_area_4100 = true, .no_program_end = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x1FFF, 0x3FFF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x4120}, .rebuild = {.copies = {{{0, 0, 8}, {8, 8, 4, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4, .mask = {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12}},
-     .read_command = {.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1B, 0x1A}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 137, .decoder_rank = 151, .sum = OptionSum::Area},
-     .catalogue = {.node = 18, .dialog = "TfrmCfgQX63P0636"}},
-    {.model = Model::QX63P0568,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4, .derived = DerivedPage::ClockBitsClearBit2},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1D, 0x1C}}}, .otherwise = {StoredValue::Sum, 0x1B, 0x1A}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true},
-     .files = {.word_records = true, .reserved_words = ReservedWords::Marked, .capacity = CapacityForm::PageEnd, .enwrt_program_end = true, .wrt_compat = WrtCompat::Option0Low3},
-     .options = {.encoder_rank = 112, .decoder_rank = 120},
-     .catalogue = {.node = 16, .dialog = "TfrmCfgQX63P0568"}},
-    {.model = Model::QX65P7545,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At4, .derived = DerivedPage::Option8SwitchAndWindow},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 10}},
-     .read_command = {.option_rebuild = OptionRebuild::CalibrationByA8High, .option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.encoder_rank = 38, .decoder_rank = 38, .option_crc = {.words = 11}, .check_line = CheckLine::SumsConfigCrc},
-     .catalogue = {.node = 58, .dialog = "TfrmCfgQX65P7545"}},
-    {.model = Model::QX65P7515,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At4, .derived = DerivedPage::ClockWindowAndOption7Switch},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 10}},
-     .read_command = {.option_rebuild = OptionRebuild::CalibrationByA2, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::PageEnd},
-     .options = {.encoder_rank = 39, .decoder_rank = 39, .sum = OptionSum::Area, .sum_mask = 0x3FFF},
-     .catalogue = {.node = 59, .dialog = "TfrmCfgQX65P7515"}},
-    {.model = Model::QX63P0638,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.option_copy_bytes = 8},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {},
-     .options = {.encoder_rank = 115, .decoder_rank = 123},
-     .catalogue = {.node = 13, .dialog = "TFrmCfgQX63P0638"}},
-    {.model = Model::QX62P0598,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true, .wrt_compat = WrtCompat::Option2And9},
-     .options = {.encoder_rank = 138, .decoder_rank = 155},
-     .catalogue = {.node = 19, .dialog = "TfrmCfgQX62P0598"}},
-    {.model = Model::QXA305,
-     .memory = {.family = Family::F8D00, .no_program_end = true},
-     .checks = {.range = RangeRule::CopyBits, .ends = {0x3FFF, 0x1FFF, 0x7FFF}, .write = PageWrite::At4, .derived = DerivedPage::Option0RomEndAndOption9Window},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x8120}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 6, true}}}, .selector = RebuildSelector::Tree, .x = 12, .y = 18, .z = 6, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 10}},
-     .read_command = {.option_copy_bytes = 12, .stored = {.rule = StoredRule::ByFOptionCopy}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_old_name = "QXA305"},
-     .options = {.encoder_rank = 20, .decoder_rank = 20},
-     .catalogue = {.node = 148, .dialog = "TfrmCfgQXA305"}},
-    {.model = Model::QX63P0268,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0BFF}, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0BFF}, .rebuild = {.copies = {{{0, 0, 10}}}}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.encoder_rank = 123, .decoder_rank = 129},
-     .catalogue = {.node = 23, .dialog = "TFrmCfgQX63P0268"}},
-    {.model = Model::QX1152,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true, .wrt_compat = WrtCompat::Option2And9},
-     .options = {.codec_of = Model::QX62P0598, .encoder_rank = 139, .decoder_rank = 156, .model_bit_zero = true},
-     .catalogue = {.node = 20, .dialog = "TfrmCfgQX62P0598"}},
-    {.model = Model::QX62P7538,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true, .wrt_compat = WrtCompat::Option2And9},
-     .options = {.codec_of = Model::QX62P0598, .encoder_rank = 140, .decoder_rank = 157},
-     .catalogue = {.node = 21, .dialog = "TfrmCfgQX62P0598"}},
-    {.model = Model::QX3033,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true, .sn8 = Sn8Form::Code2K, .wrt_compat = WrtCompat::Option2And9},
-     .options = {.codec_of = Model::QX62P0598, .encoder_rank = 141, .decoder_rank = 158, .model_bit_zero = true},
-     .catalogue = {.node = 22, .dialog = "TfrmCfgQX62P0598"}},
-    {.model = Model::QX4589,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.page_mode = true, .password = true, .capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX65P7575, .encoder_rank = 36, .decoder_rank = 36, .model_bit_zero = true, .sum_mask = 0x3FFF, .all_options_sum = true},
-     .catalogue = {.node = 150, .dialog = "TfrmEncryption", .dialog_behind_lock = "TfrmCfgQX65P7575"}},
-    {.model = Model::QX65P7365,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}, .derived = DerivedPage::ClockLowWindow},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6}},
-     .read_command = {.option_rebuild = OptionRebuild::LimitsAtF001, .option_copy_bytes = 8, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 40, .decoder_rank = 40, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 4, .copy = true, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 60, .dialog = "TfrmCfgQX65P7365"}},
-    {.model = Model::QX63P2363,
-     .memory = {.family = Family::F7D00, .mtp_start = 0x8000, .mtp_end = 0x81FF},
-     .checks = {.form = CheckForm::CrcHighFirst, .crc_in_page = true, .fixed_limit_byte = 0x81},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}, .rom_range = {.kind = ReadRomRangeKind::ParamWords}, .extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 16, .step = 0x10, .base = 0x8000}},
-     .read_command = {.option_copy_bytes = 10, .program_end = true, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .limit_option8_clear = 0x40FF, .mtp_range = true, .check_sum_error = true},
-     .files = {.s19_blank = {.first = 0x8000, .count = 0x800}, .capacity = CapacityForm::PageEnd, .mtp_capacity = 0x40FF, .enwrt_program_end = true},
-     .options = {.encoder_rank = 132, .decoder_rank = 150, .option_crc = {.words = 4, .copy = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 85, .dialog = "TFrmCfgQX63P2363"}},
-    {.model = Model::QX63P0298,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0BFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0BFF}, .rebuild = {.copies = {{{0, 0, 14}}}}},
-     .read_command = {.option_copy_bytes = 14, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 124, .decoder_rank = 130, .option_crc = {.words = 7, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 24, .dialog = "TFrmCfgQX63P0298"}},
-    {.model = Model::QX63P0668,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x11, 0x10}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 129, .decoder_rank = 135, .option_crc = {.words = 10, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 25, .dialog = "TFrmCfgQX63P0668"}},
-    {.model = Model::QX65P7395,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8}},
-     .read_command = {.option_copy_bytes = 12, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 102, .decoder_rank = 108, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .copy = true, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 61, .dialog = "TfrmCfgQX65P7395"}},
-    {.model = Model::QX62P0595,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .rebuild = {.copies = {{{0, 0, 24}}}}},
-     .read_command = {.option_copy_bytes = 24, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true, .sn8 = Sn8Form::CodeE000},
-     .options = {.encoder_rank = 142, .decoder_rank = 152, .option_crc = {.words = 12, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 26, .dialog = "TfrmCfgQX62P0595"}},
-    {.model = Model::QX65P7358,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 4, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0x1F, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x0C, 0x00, 0x00}, .mask_size = 12}},
-     .read_command = {.mask_rom_words = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 107, .decoder_rank = 115, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 62, .dialog = "TfrmCfgQX65P7358"}},
-    {.model = Model::QX63E0298,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0BFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0BFF}, .rebuild = {.copies = {{{0, 0, 14}}}}},
-     .read_command = {.option_copy_bytes = 14, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63P0298, .encoder_rank = 125, .decoder_rank = 131, .option_crc = {.words = 7, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 27, .dialog = "TFrmCfgQX63P0298"}},
-    {.model = Model::QX1137,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0BFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0BFF}, .rebuild = {.copies = {{{0, 0, 14}}}}},
-     .read_command = {.option_copy_bytes = 14, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63P0298, .encoder_rank = 126, .decoder_rank = 132, .option_crc = {.words = 7, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 28, .dialog = "TFrmCfgQX63P0298"}},
-    {.model = Model::QX1130,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0BFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0BFF}, .rebuild = {.copies = {{{0, 0, 14}}}}},
-     .read_command = {.option_copy_bytes = 14, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63P0298, .encoder_rank = 127, .decoder_rank = 133, .option_crc = {.words = 7, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 29, .dialog = "TFrmCfgQX63P0298"}},
-    {.model = Model::QX4536,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0BFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0BFF}, .rebuild = {.copies = {{{0, 0, 14}}}}},
-     .read_command = {.option_copy_bytes = 14, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63P0298, .encoder_rank = 128, .decoder_rank = 134, .option_crc = {.words = 7, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 30, .dialog = "TFrmCfgQX63P0298"}},
-    {.model = Model::QX1133,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .rebuild = {.copies = {{{0, 2, 2}, {2, 6, 12}}}, .mask = {0x00, 0x00, 0xFF, 0x0F, 0x1F, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x1F, 0x1F, 0x00}, .mask_size = 14}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 145, .decoder_rank = 137, .option_crc = {.words = 7, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 31, .dialog = "TfrmCfgQX1133"}},
-    {.model = Model::QX65P7325,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12}},
-     .read_command = {.mask_rom_words = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 103, .decoder_rank = 109, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 63, .dialog = "TfrmCfgQX65P7325"}},
-    {.model = Model::QX1153,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07EB, 0x0FD7}, .variants = 0b00110000, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x0FEC, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({4, 5}), .end_true = 0x07EB, .end_false = 0x0FD7}, .rebuild = {.copies = {{{0, 0, 10}, {10, 10, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 4, .value = 6}},
-     .read_command = {.option_copy_bytes = 16, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 4, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.encoder_rank = 121, .decoder_rank = 113},
-     .catalogue = {.node = 32, .dialog = "TfrmCfgQX1153"}},
-    {.model = Model::QX65P2865,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rebuild = {.copies = {{{0, 0, 8}}}}},
-     .read_command = {.option_copy_bytes = 8, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x17, 0x16}}}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 101, .decoder_rank = 107, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 4, .copy = true, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 65, .dialog = "TfrmCfgQX65P2865"}},
-    {.model = Model::QX1184,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 146, .decoder_rank = 138, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 33, .dialog = "TfrmCfgQX1184"}},
-    {.model = Model::QX63F0696,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 48, .decoder_rank = 48, .sum = OptionSum::CopyBytes, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom},
-     .catalogue = {.node = 100, .dialog = "TFrmCfgQX63F0696"}},
-    {.model = Model::QX63F0833,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x2F, 0x2E}, {StoredValue::Option, 0x2D, 0x2C}}}}},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 98, .decoder_rank = 89, .sum = OptionSum::CopyBytes, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom, .read_line = ReadLine::CheckSum},
-     .catalogue = {.node = 101, .dialog = "TFrmCfgQX63F0833"}},
-    {.model = Model::QX4538,
-     .memory = {.family = Family::F7D00},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07EB, 0x0FD7}, .variants = 0b00110000, .write = PageWrite::At4},
-     .read_back = {.option_read = {.first = 0x0FEC, .count = 1, .landing = 0x2120}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({4, 5}), .end_true = 0x07EB, .end_false = 0x0FD7}, .rebuild = {.copies = {{{0, 0, 10}, {10, 10, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 4, .value = 6}},
-     .read_command = {.option_copy_bytes = 16, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 4, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.end_in_parameter_page = true, .short_limit = true, .answer = AnswerForm::Option4Bytes, .check_sum_error = true},
-     .files = {.capacity = CapacityForm::PageEnd, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX1153, .encoder_rank = 122, .decoder_rank = 114},
-     .catalogue = {.node = 34, .dialog = "TfrmCfgQX1153"}},
-    {.model = Model::QX1180,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x11, 0x10}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63P0668, .encoder_rank = 130, .decoder_rank = 136, .model_bit_zero = true, .option_crc = {.words = 10, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 35, .dialog = "TFrmCfgQX63P0668"}},
-    {.model = Model::QX28F4889,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .extra_options = ExtraOptionReads::At80E0, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x1FF}, .rebuild = {.copies = {{{0, 0, 32}}}}},
-     .read_command = {.option_copy_bytes = 32, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x40, 0x41}, {StoredValue::Option, 0x42, 0x43}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 84, .decoder_rank = 92, .option_crc = {.words = 12, .copy = true, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 102, .dialog = "TFrmCfgQX28F4889"}},
-    {.model = Model::QX63F0698,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0696, .encoder_rank = 49, .decoder_rank = 49, .sum = OptionSum::CopyBytes, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom},
-     .catalogue = {.node = 103, .dialog = "TFrmCfgQX63F0696"}},
-    {.model = Model::QX63F0693,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0696, .encoder_rank = 50, .decoder_rank = 50, .sum = OptionSum::CopyBytes, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom},
-     .catalogue = {.node = 104, .dialog = "TFrmCfgQX63F0696"}},
-    {.model = Model::QX1151,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0833, .encoder_rank = 99, .decoder_rank = 90, .sum = OptionSum::CopyBytes, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom},
-     .catalogue = {.node = 105, .dialog = "TFrmCfgQX63F0833"}},
-    {.model = Model::QX1185,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0833, .encoder_rank = 100, .decoder_rank = 91, .sum = OptionSum::CopyBytes, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom},
-     .catalogue = {.node = 106, .dialog = "TFrmCfgQX63F0833"}},
-    {.model = Model::QX28F0559,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x3FF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 1024, .eeprom_sent = 1024, .f000_blocks = 3},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 1024, .save = 1024, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 85, .decoder_rank = 93, .option_crc = {.words = 6, .special = true}, .eeprom_crc_bytes = 1024, .check_line = CheckLine::FlashCrc, .read_extra = ReadExtra::OptionEeprom},
-     .catalogue = {.node = 107, .dialog = "TFrmCfgQX28F0559"}},
-    {.model = Model::QX63P4898,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 22}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 147, .decoder_rank = 144, .option_crc = {.words = 11, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 36, .dialog = "TfrmCfgQX63P4898"}},
-    {.model = Model::QX63F0573,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0xFF}, .rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 54, .decoder_rank = 54, .option_crc = {.words = 10, .special = true}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 108, .dialog = "TfrmCfgQX63F0573"}},
-    {.model = Model::QX65P7375,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}, .derived = DerivedPage::ClockLowWindow},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6}},
-     .read_command = {.option_rebuild = OptionRebuild::LimitsAtF001, .option_copy_bytes = 8, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 47, .decoder_rank = 47, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 4, .copy = true, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 66, .dialog = "TfrmCfgQX65P7375"}},
-    {.model = Model::QX62P0525,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .rebuild = {.copies = {{{0, 0, 24}}}}},
-     .read_command = {.option_copy_bytes = 24, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true, .sn8 = Sn8Form::CodeE000Warn},
-     .options = {.encoder_rank = 144, .decoder_rank = 154, .option_crc = {.words = 12, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 37, .dialog = "TfrmCfgQX62P0525"}},
-    {.model = Model::QX1163,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {20, 22, 2, 0, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, .v3 = {21, 23, 0, 0, 9, {0, 1, 9, 10, 11, 12, 13, 14, 15}}, .v5 = {20, 22, 0, 0, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 20, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 14, .mask = {0xF8, 0x00, 0x3F, 0x0F, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 18}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x2B, 0x2A}}}, .otherwise = {StoredValue::Sum, 0x29, 0x28}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 105, .decoder_rank = 111, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 9, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 67, .dialog = "TfrmCfgQX1163"}},
-    {.model = Model::QX63F0508,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::ByteSumStored},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x9000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Option, 0x18, 0x16}}}}},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer = AnswerForm::OptionChecksum},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 51, .decoder_rank = 51, .sum = OptionSum::CopyBytes, .option_crc = {.words = 4, .copy = true}, .eeprom_crc_bytes = 64, .check_line = CheckLine::SumEeprom, .read_line = ReadLine::CheckSum},
-     .catalogue = {.node = 109, .dialog = "TFrmCfgQX63F0508"}},
-    {.model = Model::QX1198,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x0FFF, 0x1FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x0FFF, .end_false = 0x1FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 133, .decoder_rank = 140, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 86, .dialog = "TfrmCfgQX1198"}},
-    {.model = Model::QX63P0628,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 24}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3C, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 150, .decoder_rank = 147, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 38, .dialog = "TfrmCfgQX63P0628"}},
-    {.model = Model::QX65P7305,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.word_records = true, .reserved_words = ReservedWords::Refused, .enwrt_program_end = true},
-     .options = {.encoder_rank = 104, .decoder_rank = 110, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 68, .dialog = "TfrmCfgQX65P7305"}},
-    {.model = Model::QX1193,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 152, .decoder_rank = 139, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 40, .dialog = "TfrmCfgQX1193"}},
-    {.model = Model::QX65P7345,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 3, 4, {0, 1, 2, 3}}, .v3 = {17, 19, 0, 0, 4, {0, 1, 4, 5}}, .v5 = {16, 18, 0, 0, 4, {0, 1, 2, 3}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 4, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4, .mask = {0xF8, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x00}, .mask_size = 8}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 41, .decoder_rank = 41, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 4, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 69, .dialog = "TfrmCfgQX65P7345"}},
-    {.model = Model::QX1192,
-     .memory = {.family = Family::FF000, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8020, .count = 4, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .rebuild = {.copies = {{{0, 2, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {},
-     .files = {.target_byte = true, .enwrt_program_end = true},
-     .options = {.encoder_rank = 83, .decoder_rank = 88, .option_crc = {.words = 3}, .check_line = CheckLine::RomOptionCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 110, .dialog = "TfrmCfgQX1192"}},
-    {.model = Model::QX65F7185,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer_masked = true},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 79, .decoder_rank = 83, .option_crc = {.words = 8, .mask = true}, .eeprom_crc_bytes = 64, .check_line = CheckLine::MaskedFlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 111, .dialog = "TfrmCfgQX65F7185"}},
-    {.model = Model::QX65F7135,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer_masked = true},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 82, .decoder_rank = 86, .option_crc = {.words = 8, .mask = true}, .eeprom_crc_bytes = 64, .check_line = CheckLine::MaskedFlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 112, .dialog = "TfrmCfgQX65F7135"}},
-    {.model = Model::QX28F4839,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x3FF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 1024, .eeprom_sent = 1024, .f000_blocks = 3},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 1024, .save = 1024, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 95, .decoder_rank = 104, .option_crc = {.words = 6, .special = true}, .eeprom_crc_bytes = 1024, .check_line = CheckLine::FlashCrc, .read_extra = ReadExtra::OptionEeprom},
-     .catalogue = {.node = 113, .dialog = "TFrmCfgQX28F4839"}},
-    {.model = Model::QX63F0678,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 57, .decoder_rank = 57, .option_crc = {.words = 5}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 114, .dialog = "TfrmCfgQX63F0678"}},
-    {.model = Model::QX63F0863,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x31, 0x30}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 52, .decoder_rank = 52, .option_crc = {.words = 4}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 115, .dialog = "TFrmCfgQX63F0863"}},
-    {.model = Model::QX1176,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 4}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 12}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 68, .decoder_rank = 82, .option_crc = {.words = 6}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 116, .dialog = "TfrmCfgQX1176"}},
-    {.model = Model::QX63P0228,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 22}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 149, .decoder_rank = 146, .option_crc = {.words = 11, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 41, .dialog = "TfrmCfgQX63P0228"}},
-    {.model = Model::QX63P0278,
-     .memory = {.family = Family::F7D00, .no_program_end = true},
-     .checks = {},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}},
-     .read_command = {.option_copy_bytes = 8, .stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x11, 0x10}}}}},
-     .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
-     .files = {.wrt_trial_name = "QX63P0278(试用版)"},
-     .options = {.encoder_rank = 114, .decoder_rank = 122},
-     .catalogue = {.node = 42, .dialog = "TFrmCfgQX63P0278"}},
-    {.model = Model::QX65P7315,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 3, 6, {0, 1, 2, 3, 6, 7}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 4, 5, 6, 7}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 6, 7}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 4, true}, {8, 12, 4}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4}},
-     .read_command = {.mask_rom_words = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 46, .decoder_rank = 46, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 71, .dialog = "TfrmCfgQX65P7315", .package_picture = "\\image\\k858.bmp"}},
-    {.model = Model::QX1170,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x0FFF, 0x1FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x0FFF, .end_false = 0x1FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 134, .decoder_rank = 141, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 87, .dialog = "TfrmCfgQX1170", .package_picture = "\\image\\k374.bmp"}},
-    {.model = Model::QX1102,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 4}, {4, 34, 6}, {10, 66, 12}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 69, .decoder_rank = 72, .option_crc = {.words = 11}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 117, .dialog = "TfrmCfgQX1102"}},
-    {.model = Model::QX1127,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x0FFF, 0x1FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 12, 0, 0, 7, {0, 1, 2, 3, 4, 5, 8}}, .v3 = {13, 13, 0, 0, 7, {0, 1, 2, 3, 6, 7, 8}}, .v5 = {12, 12, 0, 0, 7, {0, 1, 2, 3, 4, 5, 8}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x0FFF, .end_false = 0x1FFF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 8, 4, true}, {12, 16, 2}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4, .mask = {0xF8, 0x00, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x07, 0xF9, 0xFF, 0xFF, 0xFF}, .mask_size = 14}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1B, 0x1A}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 106, .decoder_rank = 112, .option_crc = {.words = 7, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 43, .dialog = "TfrmCfgQX1127"}},
-    {.model = Model::QX28F0542,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true, .wide_option_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x7FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE030}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x7FFF}, .byte_addressed = true, .eeprom = {.last = 0x7FF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 2048, .eeprom_sent = 2048, .f000_blocks = 3},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 2048, .save = 2048, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 87, .decoder_rank = 96, .option_crc = {.words = 17, .special = true}, .eeprom_crc_bytes = 2048, .check_line = CheckLine::FlashCrc, .read_extra = ReadExtra::OptionEeprom},
-     .catalogue = {.node = 118, .dialog = "TFrmCfgQX28F0542"}},
-    {.model = Model::QX63F0506,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 63, .decoder_rank = 63, .option_crc = {.words = 12, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 119, .dialog = "TfrmCfgQX63F0506"}},
-    {.model = Model::QX28F0939,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::FF, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x3FFF, 0x47FF}, .option_byte = 6, .option_bit = 6, .write = PageWrite::At7, .form = CheckForm::CrcLowFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40, .end_true = 0x3FFF, .end_false = 0x47FF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 128, .eeprom_sent = 128, .boot_check_bit = 0x40, .f000_blocks = 3},
-     .files = {.eeprom = {.open = 128, .save = 128}, .boot_save = 2048, .enwrt_program_end = true},
-     .options = {.encoder_rank = 91, .decoder_rank = 100, .option_crc = {.words = 7, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::BootCrc, .read_extra = ReadExtra::BootFromImage},
-     .catalogue = {.node = 120, .dialog = "TFrmCfgQX28F0939"}},
-    {.model = Model::QX63F0673,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 61, .decoder_rank = 61, .option_crc = {.words = 13}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 121, .dialog = "TfrmCfgQX63F0673"}},
-    {.model = Model::QX65P4875,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 3, 6, {0, 1, 2, 3, 6, 7}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 4, 5, 6, 7}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 6, 7}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 4, true}, {8, 12, 4}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 45, .decoder_rank = 45, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 93, .dialog = "TfrmCfgQX65P4875", .package_picture = "\\image\\k358t.bmp"}},
-    {.model = Model::QX63P2895,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 135, .decoder_rank = 142, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 88, .dialog = "TfrmCfgQX63P2895", .package_picture = "\\image\\k679.bmp"}},
-    {.model = Model::QX63F0336,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 65, .decoder_rank = 65, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 122, .dialog = "TfrmCfgQX63F0336"}},
-    {.model = Model::QX28F4869,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x3FF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 1024, .eeprom_sent = 1024, .f000_blocks = 3},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 1024, .save = 1024, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 96, .decoder_rank = 105, .option_crc = {.words = 6, .special = true}, .eeprom_crc_bytes = 1024, .check_line = CheckLine::FlashCrc, .read_extra = ReadExtra::OptionEeprom},
-     .catalogue = {.node = 123, .dialog = "TFrmCfgQX28F4869"}},
-    {.model = Model::QX63F4823,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 70, .decoder_rank = 73, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 124, .dialog = "TfrmCfgQX63F4823"}},
-    {.model = Model::QX63F0503,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 0, 6}}}}},
-     .read_command = {.option_copy_bytes = 6, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x31, 0x30}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0863, .encoder_rank = 53, .decoder_rank = 53, .option_crc = {.words = 4}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 125, .dialog = "TFrmCfgQX63F0863"}},
-    {.model = Model::QX28F0549,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::Zero, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x37FF, 0x3FFF}, .option_byte = 6, .option_bit = 3, .write = PageWrite::At7, .form = CheckForm::CrcLowFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_2040_1040, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08, .end_true = 0x37FF, .end_false = 0x3FFF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}, .eeprom = {.last = 0xFF}, .rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256, .boot_check_bit = 0x08, .f000_blocks = 4},
-     .files = {.zero_blank = true, .eeprom = {.open = 256, .save = 256, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 88, .decoder_rank = 97, .option_crc = {.words = 8, .special = true}, .eeprom_crc_bytes = 256, .check_line = CheckLine::BootCrc, .read_line = ReadLine::None, .read_extra = ReadExtra::BootFromChip},
-     .catalogue = {.node = 126, .dialog = "TFrmCfgQX28F0549"}},
-    {.model = Model::QX28F0519,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x3FF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 1024, .eeprom_sent = 1024, .f000_blocks = 3},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 1024, .save = 1024, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 97, .decoder_rank = 106, .option_crc = {.words = 6, .special = true}, .eeprom_crc_bytes = 1024, .check_line = CheckLine::FlashCrc, .read_extra = ReadExtra::OptionEeprom},
-     .catalogue = {.node = 127, .dialog = "TFrmCfgQX28F0519"}},
-    {.model = Model::QX63F0543,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0xFF}, .rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 55, .decoder_rank = 55, .option_crc = {.words = 10}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 128, .dialog = "TfrmCfgQX63F0543"}},
-    {.model = Model::QX63P0248,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 2, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {},
-     .files = {.s19_blank = {.count = 0x1000}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 118, .decoder_rank = 126, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 44, .dialog = "TFrmCfgQX63P0248"}},
-    {.model = Model::QX65P7685,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0x78, 0x00, 0x3F, 0x00, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12}},
-     .read_command = {.mask_rom_words = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 153, .decoder_rank = 87, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 72, .dialog = "TfrmCfgQX65P7685", .package_picture = "\\image\\k888.bmp"}},
-    {.model = Model::QN1118,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .eeprom_in_image = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 154, .decoder_rank = 68, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 129, .dialog = "TfrmCfgQN1118"}},
-    {.model = Model::QX28F4899,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0xC200, .step = 32, .count = 16, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x3FF}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 9, 8}, {StoredValue::Eeprom, 0x0B, 0x0A}}}}},
-     .download = {.eeprom_limit = 1024, .eeprom_sent = 1024, .f000_blocks = 3, .answer = AnswerForm::CrcOnly},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 1024, .save = 1024}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 158, .decoder_rank = 95, .option_crc = {.words = 6, .special = true}, .eeprom_crc_bytes = 1024, .check_line = CheckLine::RomEepromCrc, .read_extra = ReadExtra::Eeprom},
-     .catalogue = {.node = 94, .dialog = "TFrmCfgQX28F4899"}},
-    {.model = Model::QX63F0673B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 62, .decoder_rank = 62, .option_crc = {.words = 13}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 131, .dialog = "TfrmCfgQX63F0673B"}},
-    {.model = Model::QX1144,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x0FFF, 0x1FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x0FFF, .end_false = 0x1FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 136, .decoder_rank = 143, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 89, .dialog = "TfrmCfgQX1144", .package_picture = "\\image\\k679.bmp"}},
-    {.model = Model::QX63F7138,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0678, .encoder_rank = 60, .decoder_rank = 59, .option_crc = {.words = 5}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 132, .dialog = "TfrmCfgQX63F7138"}},
-    {.model = Model::QX28F0939B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::FF, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x3FFF, 0x47FF}, .option_byte = 6, .option_bit = 6, .write = PageWrite::At7, .form = CheckForm::CrcLowFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40, .end_true = 0x3FFF, .end_false = 0x47FF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 128, .eeprom_sent = 128, .boot_check_bit = 0x40, .f000_blocks = 3},
-     .files = {.eeprom = {.open = 128, .save = 128}, .boot_save = 2048, .enwrt_program_end = true},
-     .options = {.encoder_rank = 94, .decoder_rank = 103, .option_crc = {.words = 7, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::BootCrc, .read_extra = ReadExtra::BootFromImage},
-     .catalogue = {.node = 133, .dialog = "TFrmCfgQX28F0939B"}},
-    {.model = Model::QX63P0528,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.v2 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}}},
-     .download = {},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 119, .decoder_rank = 127, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 45, .dialog = "TFrmCfgQX63P0528"}},
-    {.model = Model::QN28FXKW,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::FF, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x3FFF, 0x47FF}, .option_byte = 6, .option_bit = 6, .write = PageWrite::At7, .form = CheckForm::CrcLowFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40, .end_true = 0x3FFF, .end_false = 0x47FF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 128, .eeprom_sent = 128, .boot_check_bit = 0x40, .f000_blocks = 3},
-     .files = {.eeprom = {.open = 128, .save = 128}, .boot_save = 2048, .enwrt_program_end = true},
-     .options = {.encoder_rank = 93, .decoder_rank = 102, .option_crc = {.words = 7, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::BootCrc, .read_extra = ReadExtra::BootFromImage},
-     .catalogue = {.node = 134, .dialog = "TFrmCfgQN28FXKW"}},
-    {.model = Model::QN4597,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::FF, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x3FFF, 0x47FF}, .option_byte = 6, .option_bit = 6, .write = PageWrite::At7, .form = CheckForm::CrcLowFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40, .end_true = 0x3FFF, .end_false = 0x47FF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 128, .eeprom_sent = 128, .boot_check_bit = 0x40, .f000_blocks = 3},
-     .files = {.eeprom = {.open = 128, .save = 128}, .boot_save = 2048, .enwrt_program_end = true},
-     .options = {.encoder_rank = 92, .decoder_rank = 101, .option_crc = {.words = 7, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::BootCrc, .read_extra = ReadExtra::BootFromImage},
-     .catalogue = {.node = 135, .dialog = "TFrmCfgQN4597"}},
-    {.model = Model::QX1120,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .rebuild = {.copies = {{{0, 0, 24}}}}},
-     .read_command = {.option_copy_bytes = 24, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true, .sn8 = Sn8Form::CodeE000},
-     .options = {.codec_of = Model::QX62P0595, .encoder_rank = 143, .decoder_rank = 153, .option_crc = {.words = 12, .copy = true, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 152, .dialog = "TfrmCfgQX62P0595"}},
-    {.model = Model::QX1124,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 22}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 148, .decoder_rank = 145, .option_crc = {.words = 11, .special = true}, .check_line = CheckLine::OtpCrc},
-     .catalogue = {.node = 153, .dialog = "TfrmCfgQX1124"}},
-    {.model = Model::QX1121,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0xFF}, .rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0543, .encoder_rank = 56, .decoder_rank = 56, .option_crc = {.words = 10}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 154, .dialog = "TfrmCfgQX63F0543"}},
-    {.model = Model::QX1141,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63F0678, .encoder_rank = 59, .decoder_rank = 58, .option_crc = {.words = 5}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 155, .dialog = "TfrmCfgQX63F0678"}},
-    {.model = Model::QR28F4356,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .byte_addressed = true, .eeprom = {.last = 0x3FF}, .rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
-     .download = {.eeprom_limit = 1024, .eeprom_sent = 1024, .f000_blocks = 3},
-     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.open = 1024, .save = 1024, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 86, .decoder_rank = 94, .option_crc = {.words = 6, .special = true}, .eeprom_crc_bytes = 1024, .check_line = CheckLine::FlashCrc, .read_extra = ReadExtra::OptionEeprom},
-     .catalogue = {.node = 164, .dialog = "TFrmCfgQR28F4356"}},
-    {.model = Model::W553,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer_masked = true},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 81, .decoder_rank = 85, .option_crc = {.words = 8, .mask = true}, .eeprom_crc_bytes = 64, .check_line = CheckLine::MaskedFlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 136, .dialog = "TfrmCfgW553", .package_picture = "\\image\\k305.bmp"}},
-    {.model = Model::J655,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}, {12, 66, 18}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 157, .decoder_rank = 71, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 137, .dialog = "TfrmCfgJ655"}},
-    {.model = Model::QX63F0678B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0xFF, .words = true}, .rebuild = {.copies = {{{0, 2, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256},
-     .files = {.target_byte = true, .eeprom = {.open = 256, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 58, .decoder_rank = 60, .option_crc = {.words = 5}, .eeprom_crc_bytes = 256, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 138, .dialog = "TfrmCfgQX63F0678B"}},
-    {.model = Model::QX4526,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 67, .decoder_rank = 67, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 139, .dialog = "TfrmCfgQX4526"}},
-    {.model = Model::QX1489,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked},
-     .read_back = {.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .eeprom = {.last = 0x3F}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.eeprom_limit = 64, .eeprom_sent = 64, .answer_masked = true},
-     .files = {.target_byte = true, .eeprom = {.open = 64, .save = 64}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 80, .decoder_rank = 84, .option_crc = {.words = 8, .mask = true}, .eeprom_crc_bytes = 64, .check_line = CheckLine::MaskedFlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 156, .dialog = "TfrmCfgQX1489"}},
-    {.model = Model::QX9553,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 78, .decoder_rank = 81, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 157, .dialog = "TfrmCfgQX9553"}},
-    {.model = Model::QX63F0513,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 128}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 72, .decoder_rank = 75, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 140, .dialog = "TfrmCfgQX63F0513"}},
-    {.model = Model::QX9559,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::Zero, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x37FF, 0x3FFF}, .option_byte = 6, .option_bit = 3, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_2040_1040, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08, .end_true = 0x37FF, .end_false = 0x3FFF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}, .eeprom = {.last = 0xFF}, .rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256, .boot_check_bit = 0x08, .f000_blocks = 4},
-     .files = {.zero_blank = true, .eeprom = {.open = 256, .save = 256, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 90, .decoder_rank = 99, .option_crc = {.words = 8, .special = true}, .eeprom_crc_bytes = 256, .check_line = CheckLine::BootCrc, .read_line = ReadLine::None, .read_extra = ReadExtra::BootFromChip},
-     .catalogue = {.node = 158, .dialog = "TFrmCfgQX9559"}},
-    {.model = Model::QX1159B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x3FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 64, .decoder_rank = 64, .option_crc = {.words = 12, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 159, .dialog = "TfrmCfgQX1159B"}},
-    {.model = Model::QX63F0573B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 128}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 73, .decoder_rank = 76, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 141, .dialog = "TfrmCfgQX63F0573B"}},
-    {.model = Model::QX1121B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x1FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x1FFF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 128}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 75, .decoder_rank = 78, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 160, .dialog = "TfrmCfgQX1121B"}},
-    {.model = Model::QX65P7325B,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 42, .decoder_rank = 42, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 64, .dialog = "TfrmCfgQX65P7325B"}},
-    {.model = Model::QX65P7345B,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 43, .decoder_rank = 43, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 70, .dialog = "TfrmCfgQX65P7345B", .package_picture = "\\image\\k853r.bmp"}},
-    {.model = Model::QX28F4829,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .bootloader_page = true, .flash = true, .flash_8051 = true, .boot_blank = BootBlank::Zero, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x37FF, 0x3FFF}, .option_byte = 6, .option_bit = 3, .write = PageWrite::At7, .form = CheckForm::CrcLowFirst},
-     .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_2040_1040, .rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08, .end_true = 0x37FF, .end_false = 0x3FFF}, .byte_addressed = true, .extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}, .eeprom = {.last = 0xFF}, .rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}}},
-     .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 256, .boot_check_bit = 0x08, .f000_blocks = 4},
-     .files = {.zero_blank = true, .eeprom = {.open = 256, .save = 256, .blank = 0x00}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 89, .decoder_rank = 98, .option_crc = {.words = 8, .special = true}, .eeprom_crc_bytes = 256, .check_line = CheckLine::BootCrc, .read_line = ReadLine::None, .read_extra = ReadExtra::BootFromChip},
-     .catalogue = {.node = 95, .dialog = "TFrmCfgQX28F4829"}},
-    {.model = Model::QX63T0528,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x07FF, 0x0FFF}, .variants = 0b00000100, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst, .pins = {.any_variant = true, .no_cd = true, .v2 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2}), .end_true = 0x07FF, .end_false = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 18}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 120, .decoder_rank = 128, .option_crc = {.words = 9, .special = true}, .check_line = CheckLine::OtpCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 46, .dialog = "TfrmCfgQX63T0528", .package_picture = "\\image\\k353b.bmp"}},
-    {.model = Model::QX63F0356,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 66, .decoder_rank = 66, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 142, .dialog = "TfrmCfgQX63F0356"}},
-    {.model = Model::QX63F0526,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 6, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}, {12, 66, 16}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x59, 0x58}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 74, .decoder_rank = 77, .option_crc = {.words = 14, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 143, .dialog = "TfrmCfgQX63F0526"}},
-    {.model = Model::QX63P0628C,
-     .memory = {.family = Family::FF000, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .rebuild = {.copies = {{{0, 0, 24}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3C, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F}, .mask_size = 24}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
-     .download = {.check_sum_error = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.codec_of = Model::QX63P0628, .encoder_rank = 151, .decoder_rank = 148, .option_crc = {.words = 12, .special = true}, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 39, .dialog = "TfrmCfgQX63P0628"}},
-    {.model = Model::RHL54,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .eeprom_in_image = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true, .firmware_line = 122},
-     .options = {.codec_of = Model::QN1118, .encoder_rank = 155, .decoder_rank = 69, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 130, .dialog = "TfrmCfgQN1118"}},
-    {.model = Model::QX1122B,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Variant, .ends = {0x03FF, 0x07FF}, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3}), .end_true = 0x03FF, .end_false = 0x07FF}, .rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 159, .decoder_rank = 159, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 161, .dialog = "TfrmCfgQX1122B"}},
-    {.model = Model::QX63F4828,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x0FFF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x0FFF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 256}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 71, .decoder_rank = 74, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 144, .dialog = "TfrmCfgQX63F4828"}},
-    {.model = Model::QX1171,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x17FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x17FF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 128}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 76, .decoder_rank = 79, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 162, .dialog = "TfrmCfgQX1171"}},
-    {.model = Model::RHL57,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .eeprom_in_image = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::OptionBit, .ends = {0x1FFF, 0x3FFF}, .option_byte = 2, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01, .end_true = 0x1FFF, .end_false = 0x3FFF}, .eeprom = {.last = 0x1FF, .words = true}, .rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 512, .eeprom_sent = 512},
-     .files = {.target_byte = true, .eeprom = {.open = 512, .save = 512}, .enwrt_program_end = true, .firmware_line = 122},
-     .options = {.codec_of = Model::QN1118, .encoder_rank = 156, .decoder_rank = 70, .option_crc = {.words = 15, .special = true}, .eeprom_crc_bytes = 512, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 145, .dialog = "TfrmCfgQN1118"}},
-    {.model = Model::W550,
-     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x07FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.any_variant = true, .v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}},
-     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x07FF}, .rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
-     .download = {.answer_masked = true},
-     .files = {.enwrt_program_end = true},
-     .options = {.encoder_rank = 44, .decoder_rank = 44, .sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
-     .catalogue = {.node = 165, .dialog = "TfrmCfgW550"}},
-    {.model = Model::QX63F0578B,
-     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
-     .checks = {.range = RangeRule::Fixed, .ends = {0x17FF}, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
-     .read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed, .end_true = 0x17FF}, .eeprom = {.last = 0x7F}, .rebuild = {.copies = {{{0, 34, 4}}}}},
-     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}}},
-     .download = {.eeprom_limit = 256, .eeprom_sent = 128},
-     .files = {.target_byte = true, .eeprom = {.open = 128, .save = 128}, .enwrt_program_end = true},
-     .options = {.encoder_rank = 77, .decoder_rank = 80, .option_crc = {.words = 13, .special = true}, .eeprom_crc_bytes = 128, .check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
-     .catalogue = {.node = 146, .dialog = "TfrmCfgQX63F0578B"}},
-}};
+// The facts that follow from the ROM ends and the EEPROM size.
+constexpr void derive(Chip& c) {
+    const MemoryFacts& m = c.memory;
+    // Check range: one end, or the shorter end first for the option-bit and variant
+    // rules; the three ends of the option-copy rule are the rule's own.
+    if (c.checks.range == RangeRule::Fixed) c.checks.ends = {m.rom_end, 0, 0};
+    else if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant)
+        c.checks.ends = {m.short_rom_end, m.rom_end, 0};
+    else if (c.checks.range == RangeRule::FromPage) c.checks.ends = {};
+    // Read-back range.
+    ReadRomRange& r = c.read_back.rom_range;
+    switch (r.kind) {
+    case ReadRomRangeKind::Fixed: r.end_true = m.rom_end; r.end_false = 0; break;
+    case ReadRomRangeKind::R0Low3:
+    case ReadRomRangeKind::A6Bit:
+    case ReadRomRangeKind::A2Bit: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
+    default: r.end_true = r.end_false = 0; break;
+    }
+    // EEPROM: read to its last byte, sent and checked in full, files of its size,
+    // all of it in the EEPROM CRC.
+    const int n = m.eeprom_bytes;
+    c.read_back.eeprom.last = n - 1;
+    c.download.eeprom_limit = n;
+    c.download.eeprom_sent = n;
+    c.files.eeprom.open = c.files.eeprom.save = static_cast<uint16_t>(n ? n : 65535);
+    c.options.eeprom_crc_bytes = static_cast<uint16_t>(n);
+}
+
+// A row: the base, the chip's own facts, the derived facts, then the overrides.
+template <class Facts, class... Overrides>
+constexpr Chip row(const Chip& base, Model model, Facts facts, Overrides... overrides) {
+    Chip c = base;
+    c.model = model;
+    facts(c);
+    derive(c);
+    (overrides(c), ...);
+    return c;
+}
+
+// Overrides of derived values.
+// The EEPROM end may lie anywhere below 256 bytes, though fewer are sent.
+constexpr auto eeprom_end_below_256 = [](Chip& c) { c.download.eeprom_limit = 256; };
+// A save of the EEPROM file writes 256 bytes.
+constexpr auto eeprom_save_256 = [](Chip& c) { c.files.eeprom.save = 256; };
+// A save of the EEPROM file is not cut to the EEPROM size.
+constexpr auto eeprom_save_unlimited = [](Chip& c) { c.files.eeprom.save = 65535; };
+
+// Column guide of the base rows: memory (family, pages, ROM ends, EEPROM bytes),
+// checks (range rule, page write, check form, pins), read_back (option read, ROM
+// range kind, addressing, rebuild), read_command (rebuild, option copy, stored
+// values), download (answer form, switches), files (file kinds, projects),
+// options (codec, ranks, panel lines), catalogue (category, order, dialog, picture).
+
+// ---- 7D00 family, one-time-programmable, first generation: no program end in the image,
+// one byte-addressed option read landing at the option area; the programmer answers a
+// download with the option bytes. Rows: option area at 0x4100, older project names.
+constexpr Chip k7D00FirstGen = {
+    .memory = {.family = Family::F7D00, .no_program_end = true},
+    .read_back = {.option_read = {.count = 1, .landing = 0x2100}, .byte_addressed = true},
+    .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
+};
+
+// ---- 7D00 family, one-time-programmable, later kinds: the option bytes read from device
+// address `first` (word-addressed), an option-area rebuild and stored check values.
+constexpr Chip k7D00Otp = {
+    .memory = {.family = Family::F7D00, .no_program_end = true},
+    .download = {.answer = AnswerForm::Option4Bytes, .check_sum_error = true, .count_limit_coupled = true},
+};
+
+// ---- 8D00 family: the ROM end chosen by option copy byte 0 (three ends, stated in the
+// check rule), option read from 0x8000 landing at 0x8120.
+constexpr Chip k8D00Otp = {
+    .memory = {.family = Family::F8D00},
+    .checks = {.range = RangeRule::CopyBits, .ends = {0x3FFF, 0x1FFF, 0x7FFF}, .write = PageWrite::At4, .derived = DerivedPage::Option0RomEndAndOption9Window},
+    .read_back = {.option_read = {.first = 0x8000, .count = 1, .landing = 0x8120}},
+    .read_command = {.stored = {.rule = StoredRule::ByFOptionCopy}},
+    .download = {.check_sum_error = true, .count_limit_coupled = true},
+};
+
+// ---- F000 family, 14-bit program words: the ROM end by variant code (short end for codes
+// 2 and 3), the read-back range by r[0] AND 7; masked CRC. Rows: the two ROM ends, pin
+// entries, option-area rebuild, stored check sums.
+constexpr Chip kF000Word14 = {
+    .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
+    .checks = {.range = RangeRule::Variant, .variants = 0b00001100, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked},
+    .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}},
+    .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x23, 0x22}}}, .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
+    .download = {.answer_masked = true},
+    .files = {.enwrt_program_end = true},
+    .options = {.sum = OptionSum::MaskedCopy, .option_crc = {.words = 6, .mask = true, .special = true}, .check_line = CheckLine::MaskedCrc},
+};
+
+// ---- F000 family, one-time-programmable: one ROM end, option read from 0x8000 into 0xE020,
+// CRC stored at the special area. Rows: ROM end(s), option rebuild, option CRC words.
+constexpr Chip kF000Otp = {
+    .memory = {.family = Family::FF000, .spec_cfg_area = true},
+    .checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
+    .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rom_range = {.kind = ReadRomRangeKind::Fixed}},
+    .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
+    .download = {.check_sum_error = true},
+    .files = {.enwrt_program_end = true},
+    .options = {.check_line = CheckLine::OtpCrc},
+};
+
+// ---- F000 family, flash with an EEPROM page: one ROM end read back as a fixed range, the
+// EEPROM read, sent and saved in full. Rows: ROM end, EEPROM bytes, option read and rebuild.
+constexpr Chip kF000Flash = {
+    .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
+    .checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
+    .read_back = {.rom_range = {.kind = ReadRomRangeKind::Fixed}},
+    .read_command = {.program_end = true},
+    .files = {.target_byte = true, .enwrt_program_end = true},
+    .options = {.check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
+};
+
+// ---- F000 family, 8051-type flash: byte-addressed reads of option bytes from 0x1000 and
+// the three extra option requests, three parameter blocks, a zero-blank image and
+// EEPROM file. Rows: ROM end, EEPROM bytes, boot loader and MTP areas.
+constexpr Chip kF000Flash8051 = {
+    .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .flash_8051 = true, .spec_cfg_area = true},
+    .checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
+    .read_back = {.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE020}, .extra_options = ExtraOptionReads::At2000_1000_1001, .rom_range = {.kind = ReadRomRangeKind::Fixed}, .byte_addressed = true},
+    .read_command = {.third_param_block = true, .program_end = true, .stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}}}}},
+    .download = {.f000_blocks = 3},
+    .files = {.target_byte = true, .zero_blank = true, .eeprom = {.blank = 0x00}, .enwrt_program_end = true},
+};
+
+// The rows, by group; the table puts them in model order.
+constexpr Chip kRows[] = {
+    // ---- k7D00FirstGen
+    row(k7D00FirstGen, Model::VK62P83, [](Chip& c) {
+        c.files.wrt_old_name = "QX35P58";
+        c.catalogue = {.category = Category::Gpio, .order = 30, .dialog = "TfrmCfgVK62P83", .package_picture = "\\image\\k359.bmp"};
+    }),
+    row(k7D00FirstGen, Model::VZ62P53, [](Chip& c) {
+        c.options.encoder_rank = 1; c.options.decoder_rank = 1;
+        c.catalogue = {.dialog = "TfrmCfgVZ62P53", .dialog_on_selection_only = true};
+    }),
+    row(k7D00FirstGen, Model::VZ33P79, [](Chip& c) {
+        c.files.wrt_old_name = "QX35P39";
+        c.options.encoder_rank = 2; c.options.decoder_rank = 2;
+        c.catalogue = {.category = Category::Ad, .order = 10, .dialog = "TfrmCfgVZ33P79", .package_picture = "\\image\\k339b.bmp"};
+    }),
+    row(k7D00FirstGen, Model::VZ33P89, [](Chip& c) {
+        c.options.encoder_rank = 3; c.options.decoder_rank = 3;
+        c.catalogue = {.dialog = "TfrmCfgVZ33P89", .dialog_on_selection_only = true};
+    }),
+    row(k7D00FirstGen, Model::VZ33P53, [](Chip& c) {
+        c.files.wrt_old_name = "QX35P53";
+        c.options.encoder_rank = 4; c.options.decoder_rank = 4;
+        c.catalogue = {.category = Category::Gpio, .order = 10, .dialog = "TfrmCfgVZ33P53", .package_picture = "\\image\\k358.bmp"};
+    }),
+    row(k7D00FirstGen, Model::VZ33P54, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.count = 1, .landing = 0x4100};
+        c.options.encoder_rank = 5; c.options.decoder_rank = 5;
+        c.catalogue = {.dialog = "TfrmCfgVZ33P54", .dialog_on_selection_only = true};
+    }),
+    row(k7D00FirstGen, Model::VZ62P53R, [](Chip& c) {
+        c.files.wrt_old_name = "QX85P53";
+        c.options.encoder_rank = 6; c.options.decoder_rank = 6;
+        c.catalogue = {.category = Category::RemoteControl, .order = 10, .dialog = "TfrmCfgVZ62P53R", .package_picture = "\\image\\k6888.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX35P39B, [](Chip& c) {
+        c.options.encoder_rank = 7; c.options.decoder_rank = 7;
+        c.catalogue = {.category = Category::Ad, .order = 20, .dialog = "TfrmCfgQX35P39B", .package_picture = "\\image\\k339b.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX85P88, [](Chip& c) {
+        c.files.wrt_old_name = "QX85P88";
+        c.options.encoder_rank = 29; c.options.decoder_rank = 31;
+        c.catalogue = {.category = Category::RemoteControl, .order = 30, .dialog = "TFrmCfgQX85P88", .package_picture = "\\image\\k604.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX85P58, [](Chip& c) {
+        c.files.wrt_old_name = "QX85P58";
+        c.options.encoder_rank = 30; c.options.decoder_rank = 32;
+        c.catalogue = {.category = Category::RemoteControl, .order = 20, .dialog = "TfrmCfgQX85P58"};
+    }),
+    row(k7D00FirstGen, Model::QX35P69, [](Chip& c) {
+        c.files.wrt_old_name = "QX35P458";
+        c.options.encoder_rank = 8; c.options.decoder_rank = 8;
+        c.catalogue = {.category = Category::Gpio, .order = 40, .dialog = "TFrmCfgQX35P69", .package_picture = "\\image\\k658.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX35P53B, [](Chip& c) {
+        c.options.encoder_rank = 31; c.options.decoder_rank = 29;
+        c.catalogue = {.category = Category::Gpio, .order = 20, .dialog = "TFrmCfgQX35P53B", .package_picture = "\\image\\k348.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX35P64, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.options.encoder_rank = 9; c.options.decoder_rank = 9;
+        c.catalogue = {.category = Category::Ad, .order = 40, .dialog = "TFrmCfgQX35P64", .package_picture = "\\image\\k364.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX35P33, [](Chip& c) {
+        c.files.wrt_old_name = "QX35P33";
+        c.options.encoder_rank = 28; c.options.decoder_rank = 28;
+        c.catalogue = {.category = Category::Ad, .order = 30, .dialog = "TFrmCfgQX35P33", .package_picture = "\\image\\k333.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX35P59, [](Chip& c) {
+        c.options.encoder_rank = 32; c.options.decoder_rank = 30;
+        c.catalogue = {.category = Category::Gpio, .order = 50, .dialog = "TFrmCfgQX35P59", .package_picture = "\\image\\k648.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX85P04, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.files.wrt_old_name = "QX85P04";
+        c.options.encoder_rank = 10; c.options.decoder_rank = 10;
+        c.catalogue = {.category = Category::RemoteControl, .order = 40, .dialog = "TFrmCfgQX85P04", .package_picture = "\\image\\k604.bmp"};
+    }),
+    row(k7D00FirstGen, Model::QX35P74, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.files.wrt_old_name = "QX35P74";
+        c.options.encoder_rank = 11; c.options.decoder_rank = 11;
+        c.catalogue = {.category = Category::TouchKey, .order = 10, .dialog = "TFrmCfgQX35P74"};
+    }),
+    row(k7D00FirstGen, Model::QX35T58, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.options.encoder_rank = 12; c.options.decoder_rank = 12;
+        c.catalogue = {.category = Category::Mtp, .order = 10, .dialog = "TFrmCfgQX35T58"};
+    }),
+    row(k7D00FirstGen, Model::QX85P587, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.first = 0x2000, .count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.options.encoder_rank = 27; c.options.decoder_rank = 27;
+        c.catalogue = {};
+    }),
+    // ---- k7D00Otp
+    row(k7D00Otp, Model::QX65P58, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x2000, .count = 1, .landing = 0x2100};
+        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1C, 0x1E}}}};
+        c.files.wrt_old_name = "QX65P588";
+        c.options.encoder_rank = 13; c.options.decoder_rank = 13;
+        c.catalogue = {.category = Category::Gpio, .order = 60, .dialog = "TFrmCfgQX65P58", .package_picture = "\\image\\k698.bmp"};
+    }),
+    row(k7D00Otp, Model::QX63P38, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.files.wrt_old_name = "QX63P38";
+        c.options.encoder_rank = 14; c.options.decoder_rank = 14;
+        c.catalogue = {.category = Category::Ad, .order = 50, .dialog = "TFrmCfgQX63P38", .package_picture = "\\image\\k333.bmp"};
+    }),
+    row(k7D00Otp, Model::QX66P087, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.first = 0x1FF0, .count = 2, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.options.encoder_rank = 23; c.options.decoder_rank = 23;
+        c.catalogue = {.category = Category::RemoteControl, .order = 60, .dialog = "TFrmCfgQX66P087", .package_picture = "\\image\\K887.bmp"};
+    }),
+    row(k7D00Otp, Model::QX66P19, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+        c.options.encoder_rank = 26; c.options.decoder_rank = 26;
+        c.catalogue = {.category = Category::Ad, .order = 80, .dialog = "TFrmCfgQX66P19"};
+    }),
+    row(k7D00Otp, Model::QX63P79, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.files.wrt_old_name = "QX63P79";
+        c.options.encoder_rank = 17; c.options.decoder_rank = 17;
+        c.catalogue = {.category = Category::TouchKey, .order = 20, .dialog = "TFrmCfgQX63P79", .package_picture = "\\image\\k358t.bmp"};
+    }),
+    row(k7D00Otp, Model::QX68P88, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.files.wrt_compat = WrtCompat::Option0Bits2To3; c.files.wrt_old_name = "QX68P88";
+        c.options.encoder_rank = 18; c.options.decoder_rank = 18;
+        c.catalogue = {.category = Category::RemoteControl, .order = 50, .dialog = "TfrmCfgQX68P88", .package_picture = "\\image\\K887.bmp"};
+    }),
+    row(k7D00Otp, Model::QX63P438, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.files.wrt_old_name = "QX63P438";
+        c.options.encoder_rank = 15; c.options.decoder_rank = 15;
+        c.catalogue = {.category = Category::Ad, .order = 60, .dialog = "TFrmCfgQX63P438", .package_picture = "\\image\\k333.bmp"};
+    }),
+    row(k7D00Otp, Model::QX66P04, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.files.wrt_old_name = "QX66P04";
+        c.options.encoder_rank = 24; c.options.decoder_rank = 24;
+        c.catalogue = {.category = Category::RemoteControl, .order = 70, .dialog = "TFrmCfgQX66P04", .package_picture = "\\image\\K887.bmp"};
+    }),
+    row(k7D00Otp, Model::QX65P548, [](Chip& c) {
+        c.checks.derived = DerivedPage::Option0Window;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}; c.read_back.rebuild = {.copies = {{{2, 2, 4, true}}}, .selector = RebuildSelector::FTimes4, .from_option_area = true};
+        c.read_command.option_rebuild = OptionRebuild::CalibrationByF; c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.files.wrt_old_name = "QX65P548";
+        c.options.encoder_rank = 21; c.options.decoder_rank = 21; c.options.sum_mask = 0x3FFF;
+        c.catalogue = {.category = Category::Gpio, .order = 70, .dialog = "TfrmCfgQX65P548", .package_picture = "\\image\\k648.bmp"};
+    }),
+    row(k7D00Otp, Model::QX69P58, [](Chip& c) {
+        c.checks.derived = DerivedPage::Option6PageAndOption0Window;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120};
+        c.read_command.option_rebuild = OptionRebuild::OptionsFrom213A; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.files.wrt_old_name = "QX69P58";
+        c.options.encoder_rank = 22; c.options.decoder_rank = 22; c.options.sum_mask = 0x1FFF;
+        c.catalogue = {.category = Category::Gpio, .order = 80, .dialog = "TfrmCfgQX69P58"};
+    }),
+    row(k7D00Otp, Model::QX63P738, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.options.encoder_rank = 16; c.options.decoder_rank = 16;
+        c.catalogue = {.category = Category::Ad, .order = 70, .dialog = "TFrmCfgQX63P738"};
+    }),
+    row(k7D00Otp, Model::QX66P09, [](Chip& c) {
+        c.memory.option_area_4100 = true;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
+        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.files.wrt_old_name = "QX66P09";
+        c.options.encoder_rank = 25; c.options.decoder_rank = 25;
+        c.catalogue = {.category = Category::RemoteControl, .order = 80, .dialog = "TfrmCfgQX66P09", .package_picture = "\\image\\K887.bmp"};
+    }),
+    row(k7D00Otp, Model::QX63P0383, [](Chip& c) {
+        c.memory.rom_end = 0x1FEF; c.memory.short_rom_end = 0x0FF7;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00110000; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::Option8Window;
+        c.read_back.option_read = {.first = 0x0FF8, .count = 1, .landing = 0x2120}; c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 4, .value = 6};
+        c.read_command.option_rebuild = OptionRebuild::CalibrationByA8; c.read_command.option_copy_bytes = 10;
+        c.options.encoder_rank = 116; c.options.decoder_rank = 124;
+        c.catalogue = {.category = Category::Ad, .order = 140, .dialog = "TFrmCfgQX63P0383"};
+    }),
+    row(k7D00Otp, Model::QX63P2683, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}, .mask = {0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00}, .mask_size = 6};
+        c.read_command.option_rebuild = OptionRebuild::Clear2110And2130; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x0F, 0x0E}}}};
+        c.options.encoder_rank = 33; c.options.decoder_rank = 33; c.options.sum = OptionSum::Area;
+        c.catalogue = {.category = Category::RemoteControl, .order = 100, .dialog = "TfrmCfgQX63P2683", .package_picture = "\\image\\K887.bmp"};
+    }),
+    row(k7D00Otp, Model::QX63P0533, [](Chip& c) {
+        c.checks.range = RangeRule::CopyBits; c.checks.ends = {0x0FBF, 0x07BF, 0x1FBF}; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 10, true}}}, .selector = RebuildSelector::Tree, .x = 20, .y = 30, .z = 10, .mask = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x03, 0x38, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 12};
+        c.read_command.stored = {.rule = StoredRule::ByFImage};
+        c.options.encoder_rank = 34; c.options.decoder_rank = 34; c.options.sum = OptionSum::Area;
+        c.catalogue = {.category = Category::Ad, .order = 90, .dialog = "TFrmCfgQX63P0533"};
+    }),
+    row(k7D00Otp, Model::QX65P7575, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.page_mode = true; c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 35; c.options.decoder_rank = 35; c.options.sum_mask = 0x3FFF; c.options.all_options_sum = true;
+        c.catalogue = {.category = Category::Gpio, .order = 90, .dialog = "TfrmCfgQX65P7575"};
+    }),
+    row(k7D00Otp, Model::QX63P0285, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.options.encoder_rank = 108; c.options.decoder_rank = 116;
+        c.catalogue = {.category = Category::Ad, .order = 100, .dialog = "TFrmCfgQX63P0285"};
+    }),
+    row(k7D00Otp, Model::QX63E33, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.options.encoder_rank = 109; c.options.decoder_rank = 117;
+        c.catalogue = {.category = Category::Ad, .order = 110, .dialog = "TFrmCfgQX63E33"};
+    }),
+    row(k7D00Otp, Model::QX63T4863, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.options.encoder_rank = 110; c.options.decoder_rank = 118;
+        c.catalogue = {.category = Category::Mtp, .order = 20, .dialog = "TFrmCfgQX63T4863"};
+    }),
+    row(k7D00Otp, Model::QX3088, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::ClockBitsSetBit2;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1D, 0x1C}}}, .otherwise = {StoredValue::Sum, 0x1B, 0x1A}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.word_records = true; c.files.reserved_words = ReservedWords::Marked; c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true; c.files.sn8 = Sn8Form::Code1K;
+        c.options.encoder_rank = 111; c.options.decoder_rank = 119;
+        c.catalogue = {.category = Category::Ad, .order = 150, .dialog = "TfrmCfgQX3088"};
+    }),
+    row(k7D00Otp, Model::QX63P0688, [](Chip& c) {
+        c.memory.no_program_end = false;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.option_copy_bytes = 8; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x11, 0x10}}}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.capacity = CapacityForm::PageEnd; c.files.wrt_trial_name = "QX63P0688(试用版)";
+        c.options.encoder_rank = 113; c.options.decoder_rank = 121;
+        c.catalogue = {.category = Category::Ad, .order = 120, .dialog = "TFrmCfgQX63P0688"};
+    }),
+    row(k7D00Otp, Model::QX63P0288, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::Option7Window;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1B, 0x1A}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.option5_bit6 = true; c.files.capacity = CapacityForm::None; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 117; c.options.decoder_rank = 125;
+        c.catalogue = {.category = Category::Ad, .order = 170, .dialog = "TFrmCfgQX63P0288"};
+    }),
+    row(k7D00Otp, Model::QX63P2383, [](Chip& c) {
+        c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x87FF; c.memory.no_program_end = false;
+        c.checks.fixed_limit_byte = 0x87; c.checks.derived = DerivedPage::Option5Window;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}; c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 64, .step = 0x10, .base = 0x8000};
+        c.read_command.option_rebuild = OptionRebuild::CalibrationByA5; c.read_command.option_copy_bytes = 8; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.limit_option8_clear = 0x43FF; c.download.mtp_range = true;
+        c.files.s19_blank = {.first = 0x8000, .count = 0x800}; c.files.capacity = CapacityForm::PageEnd; c.files.mtp_capacity = 0x43FF; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 131; c.options.decoder_rank = 149;
+        c.catalogue = {.category = Category::RemoteControl, .order = 110, .dialog = "TFrmCfgQX63P2383"};
+    }),
+    row(k7D00Otp, Model::QX65P7505, [](Chip& c) {
+        c.memory.word14 = true; c.memory.no_program_end = false; c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::ClockWindowAndOption7Switch;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_rebuild = OptionRebuild::CalibrationByA2; c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 37; c.options.decoder_rank = 37; c.options.sum_mask = 0x3FFF;
+        c.catalogue = {.category = Category::Gpio, .order = 100, .dialog = "TfrmCfgQX65P7505"};
+    }),
+    row(k7D00Otp, Model::QX63P0636, [](Chip& c) {
+        c.memory.option_area_4100 = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4120}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 8, 4, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4, .mask = {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1B, 0x1A}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.options.encoder_rank = 137; c.options.decoder_rank = 151; c.options.sum = OptionSum::Area;
+        c.catalogue = {.category = Category::Ad, .order = 180, .dialog = "TfrmCfgQX63P0636"};
+    }),
+    row(k7D00Otp, Model::QX63P0568, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::ClockBitsClearBit2;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1D, 0x1C}}}, .otherwise = {StoredValue::Sum, 0x1B, 0x1A}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.count_limit_coupled = false;
+        c.files.word_records = true; c.files.reserved_words = ReservedWords::Marked; c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true; c.files.wrt_compat = WrtCompat::Option0Low3;
+        c.options.encoder_rank = 112; c.options.decoder_rank = 120;
+        c.catalogue = {.category = Category::Ad, .order = 160, .dialog = "TfrmCfgQX63P0568"};
+    }),
+    row(k7D00Otp, Model::QX65P7545, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::Option8SwitchAndWindow;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 10};
+        c.read_command.option_rebuild = OptionRebuild::CalibrationByA8High; c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 38; c.options.decoder_rank = 38; c.options.option_crc = {.words = 11}; c.options.check_line = CheckLine::SumsConfigCrc;
+        c.catalogue = {.category = Category::Gpio, .order = 110, .dialog = "TfrmCfgQX65P7545"};
+    }),
+    row(k7D00Otp, Model::QX65P7515, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4; c.checks.derived = DerivedPage::ClockWindowAndOption7Switch;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 10};
+        c.read_command.option_rebuild = OptionRebuild::CalibrationByA2; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.capacity = CapacityForm::PageEnd;
+        c.options.encoder_rank = 39; c.options.decoder_rank = 39; c.options.sum = OptionSum::Area; c.options.sum_mask = 0x3FFF;
+        c.catalogue = {.category = Category::Gpio, .order = 120, .dialog = "TfrmCfgQX65P7515"};
+    }),
+    row(k7D00Otp, Model::QX63P0638, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.option_copy_bytes = 8;
+        c.options.encoder_rank = 115; c.options.decoder_rank = 123;
+        c.catalogue = {.category = Category::Ad, .order = 130, .dialog = "TFrmCfgQX63P0638"};
+    }),
+    row(k7D00Otp, Model::QX62P0598, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.count_limit_coupled = false;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true; c.files.wrt_compat = WrtCompat::Option2And9;
+        c.options.encoder_rank = 138; c.options.decoder_rank = 155;
+        c.catalogue = {.category = Category::Ad, .order = 190, .dialog = "TfrmCfgQX62P0598"};
+    }),
+    row(k7D00Otp, Model::QX63P0268, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0BFF;
+        c.checks.range = RangeRule::Fixed; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::Fixed}; c.read_back.rebuild = {.copies = {{{0, 0, 10}}}};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 123; c.options.decoder_rank = 129;
+        c.catalogue = {.category = Category::Ad, .order = 230, .dialog = "TFrmCfgQX63P0268"};
+    }),
+    row(k7D00Otp, Model::QX1152, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true; c.files.wrt_compat = WrtCompat::Option2And9;
+        c.options.codec_of = Model::QX62P0598; c.options.encoder_rank = 139; c.options.decoder_rank = 156; c.options.model_bit_zero = true;
+        c.catalogue = {.category = Category::Ad, .order = 200, .dialog = "TfrmCfgQX62P0598"};
+    }),
+    row(k7D00Otp, Model::QX62P7538, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.count_limit_coupled = false;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true; c.files.wrt_compat = WrtCompat::Option2And9;
+        c.options.codec_of = Model::QX62P0598; c.options.encoder_rank = 140; c.options.decoder_rank = 157;
+        c.catalogue = {.category = Category::Ad, .order = 210, .dialog = "TfrmCfgQX62P0598"};
+    }),
+    row(k7D00Otp, Model::QX3033, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::Image, .variant = 3, .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.count_limit_coupled = false;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true; c.files.sn8 = Sn8Form::Code2K; c.files.wrt_compat = WrtCompat::Option2And9;
+        c.options.codec_of = Model::QX62P0598; c.options.encoder_rank = 141; c.options.decoder_rank = 158; c.options.model_bit_zero = true;
+        c.catalogue = {.category = Category::Ad, .order = 220, .dialog = "TfrmCfgQX62P0598"};
+    }),
+    row(k7D00Otp, Model::QX4589, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true;
+        c.files.page_mode = true; c.files.password = true; c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.codec_of = Model::QX65P7575; c.options.encoder_rank = 36; c.options.decoder_rank = 36; c.options.model_bit_zero = true; c.options.sum_mask = 0x3FFF; c.options.all_options_sum = true;
+        c.catalogue = {.category = Category::Custom, .order = 10, .dialog = "TfrmEncryption", .dialog_behind_lock = "TfrmCfgQX65P7575"};
+    }),
+    row(k7D00Otp, Model::QX63P2363, [](Chip& c) {
+        c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x81FF; c.memory.no_program_end = false;
+        c.checks.form = CheckForm::CrcHighFirst; c.checks.crc_in_page = true; c.checks.fixed_limit_byte = 0x81;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}; c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 16, .step = 0x10, .base = 0x8000};
+        c.read_command.option_copy_bytes = 10; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.download = {.end_in_parameter_page = true, .short_limit = true, .limit_option8_clear = 0x40FF, .mtp_range = true, .check_sum_error = true};
+        c.files.s19_blank = {.first = 0x8000, .count = 0x800}; c.files.capacity = CapacityForm::PageEnd; c.files.mtp_capacity = 0x40FF; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 132; c.options.decoder_rank = 150; c.options.option_crc = {.words = 4, .copy = true}; c.options.check_line = CheckLine::OtpCrc;
+        c.catalogue = {.category = Category::RemoteControl, .order = 120, .dialog = "TFrmCfgQX63P2363"};
+    }),
+    row(k7D00Otp, Model::QX1153, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FD7; c.memory.short_rom_end = 0x07EB;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00110000; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x0FEC, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({4, 5})}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 10, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 4, .value = 6};
+        c.read_command.option_copy_bytes = 16; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 4, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.count_limit_coupled = false;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.encoder_rank = 121; c.options.decoder_rank = 113;
+        c.catalogue = {.category = Category::Ad, .order = 320, .dialog = "TfrmCfgQX1153"};
+    }),
+    row(k7D00Otp, Model::QX4538, [](Chip& c) {
+        c.memory.no_program_end = false; c.memory.rom_end = 0x0FD7; c.memory.short_rom_end = 0x07EB;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00110000; c.checks.write = PageWrite::At4;
+        c.read_back.option_read = {.first = 0x0FEC, .count = 1, .landing = 0x2120}; c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({4, 5})}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 10, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 4, .value = 6};
+        c.read_command.option_copy_bytes = 16; c.read_command.program_end = true; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 4, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.download.end_in_parameter_page = true; c.download.short_limit = true; c.download.count_limit_coupled = false;
+        c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
+        c.options.codec_of = Model::QX1153; c.options.encoder_rank = 122; c.options.decoder_rank = 114;
+        c.catalogue = {.category = Category::Ad, .order = 340, .dialog = "TfrmCfgQX1153"};
+    }),
+    row(k7D00Otp, Model::QX63P0278, [](Chip& c) {
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+        c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x11, 0x10}}}};
+        c.files.wrt_trial_name = "QX63P0278(试用版)";
+        c.options.encoder_rank = 114; c.options.decoder_rank = 122;
+        c.catalogue = {.category = Category::Ad, .order = 420, .dialog = "TFrmCfgQX63P0278"};
+    }),
+    // ---- k8D00Otp
+    row(k8D00Otp, Model::QX66P887, [](Chip& c) {
+        c.memory.spec_cfg_area = true;
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 6, true}}}, .selector = RebuildSelector::Tree, .x = 12, .y = 18, .z = 6, .mask = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0xD8}, .mask_size = 10};
+        c.download.short_limit = true; c.download.answer = AnswerForm::OptionCrc;
+        c.files.capacity = CapacityForm::HalfRomEnd6; c.files.wrt_old_name = "QX66P887";
+        c.options.encoder_rank = 19; c.options.decoder_rank = 19; c.options.sum = OptionSum::Area; c.options.option_crc = {.words = 5}; c.options.check_line = CheckLine::SumsOptionCrc;
+        c.catalogue = {.category = Category::RemoteControl, .order = 90, .dialog = "TfrmCfgQX66P887", .package_picture = "\\image\\K887.bmp"};
+    }),
+    row(k8D00Otp, Model::QXA305, [](Chip& c) {
+        c.memory.no_program_end = true;
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 6, true}}}, .selector = RebuildSelector::Tree, .x = 12, .y = 18, .z = 6, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 10};
+        c.read_command.option_copy_bytes = 12;
+        c.download.answer = AnswerForm::Option4Bytes;
+        c.files.wrt_old_name = "QXA305";
+        c.options.encoder_rank = 20; c.options.decoder_rank = 20;
+        c.catalogue = {.category = Category::Lcd, .order = 10, .dialog = "TfrmCfgQXA305"};
+    }),
+    // ---- kF000Word14
+    row(kF000Word14, Model::QX65P7365, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}; c.checks.derived = DerivedPage::ClockLowWindow;
+        c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+        c.read_command.option_rebuild = OptionRebuild::LimitsAtF001; c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.options.encoder_rank = 40; c.options.decoder_rank = 40; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
+        c.catalogue = {.category = Category::Gpio, .order = 130, .dialog = "TfrmCfgQX65P7365"};
+    }),
+    row(kF000Word14, Model::QX65P7395, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8};
+        c.read_command.option_copy_bytes = 12;
+        c.options.encoder_rank = 102; c.options.decoder_rank = 108; c.options.option_crc = {.words = 6, .copy = true, .mask = true, .special = true};
+        c.catalogue = {.category = Category::Gpio, .order = 140, .dialog = "TfrmCfgQX65P7395"};
+    }),
+    row(kF000Word14, Model::QX65P7358, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.pins = {.v2 = {16, 18, 4, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0x1F, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x0C, 0x00, 0x00}, .mask_size = 12};
+        c.read_command.mask_rom_words = true;
+        c.options.encoder_rank = 107; c.options.decoder_rank = 115;
+        c.catalogue = {.category = Category::Gpio, .order = 150, .dialog = "TfrmCfgQX65P7358"};
+    }),
+    row(kF000Word14, Model::QX65P7325, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12};
+        c.read_command.mask_rom_words = true;
+        c.options.encoder_rank = 103; c.options.decoder_rank = 109; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Gpio, .order = 160, .dialog = "TfrmCfgQX65P7325"};
+    }),
+    row(kF000Word14, Model::QX65P2865, [](Chip& c) {
+        c.memory.rom_end = 0x07FF;
+        c.checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked};
+        c.read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}, .rebuild = {.copies = {{{0, 0, 8}}}}};
+        c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x17, 0x16}}}};
+        c.options.encoder_rank = 101; c.options.decoder_rank = 107; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
+        c.catalogue = {.category = Category::Gpio, .order = 180, .dialog = "TfrmCfgQX65P2865"};
+    }),
+    row(kF000Word14, Model::QX65P7375, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}; c.checks.derived = DerivedPage::ClockLowWindow;
+        c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+        c.read_command.option_rebuild = OptionRebuild::LimitsAtF001; c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+        c.options.encoder_rank = 47; c.options.decoder_rank = 47; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
+        c.catalogue = {.category = Category::Gpio, .order = 190, .dialog = "TfrmCfgQX65P7375"};
+    }),
+    row(kF000Word14, Model::QX1163, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {20, 22, 2, 0, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, .v3 = {21, 23, 0, 0, 9, {0, 1, 9, 10, 11, 12, 13, 14, 15}}, .v5 = {20, 22, 0, 0, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 20, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 14, .mask = {0xF8, 0x00, 0x3F, 0x0F, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 18};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x2B, 0x2A}}}, .otherwise = {StoredValue::Sum, 0x29, 0x28}};
+        c.options.encoder_rank = 105; c.options.decoder_rank = 111; c.options.option_crc = {.words = 9, .mask = true, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Gpio, .order = 200, .dialog = "TfrmCfgQX1163"};
+    }),
+    row(kF000Word14, Model::QX65P7305, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0xF8, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12};
+        c.files.word_records = true; c.files.reserved_words = ReservedWords::Refused;
+        c.options.encoder_rank = 104; c.options.decoder_rank = 110; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Gpio, .order = 210, .dialog = "TfrmCfgQX65P7305"};
+    }),
+    row(kF000Word14, Model::QX65P7345, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 3, 4, {0, 1, 2, 3}}, .v3 = {17, 19, 0, 0, 4, {0, 1, 4, 5}}, .v5 = {16, 18, 0, 0, 4, {0, 1, 2, 3}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 4, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4, .mask = {0xF8, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x00}, .mask_size = 8};
+        c.options.encoder_rank = 41; c.options.decoder_rank = 41; c.options.option_crc = {.words = 4, .mask = true, .special = true};
+        c.catalogue = {.category = Category::Gpio, .order = 220, .dialog = "TfrmCfgQX65P7345"};
+    }),
+    row(kF000Word14, Model::QX65P7315, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 3, 6, {0, 1, 2, 3, 6, 7}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 4, 5, 6, 7}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 6, 7}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 4, true}, {8, 12, 4}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4};
+        c.read_command.mask_rom_words = true;
+        c.options.encoder_rank = 46; c.options.decoder_rank = 46;
+        c.catalogue = {.category = Category::Gpio, .order = 240, .dialog = "TfrmCfgQX65P7315", .package_picture = "\\image\\k858.bmp"};
+    }),
+    row(kF000Word14, Model::QX65P4875, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 3, 6, {0, 1, 2, 3, 6, 7}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 4, 5, 6, 7}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 6, 7}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 4, true}, {8, 12, 4}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4};
+        c.options.encoder_rank = 45; c.options.decoder_rank = 45; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::TouchKey, .order = 30, .dialog = "TfrmCfgQX65P4875", .package_picture = "\\image\\k358t.bmp"};
+    }),
+    row(kF000Word14, Model::QX65P7685, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 4}, {4, 4, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 8, .mask = {0x78, 0x00, 0x3F, 0x00, 0x00, 0x00, 0xFF, 0x0F, 0x00, 0x00, 0x00, 0x00}, .mask_size = 12};
+        c.read_command.mask_rom_words = true;
+        c.options.encoder_rank = 153; c.options.decoder_rank = 87; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Gpio, .order = 250, .dialog = "TfrmCfgQX65P7685", .package_picture = "\\image\\k888.bmp"};
+    }),
+    row(kF000Word14, Model::QX65P7325B, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+        c.options.encoder_rank = 42; c.options.decoder_rank = 42;
+        c.catalogue = {.category = Category::Gpio, .order = 170, .dialog = "TfrmCfgQX65P7325B"};
+    }),
+    row(kF000Word14, Model::QX65P7345B, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+        c.options.encoder_rank = 43; c.options.decoder_rank = 43;
+        c.catalogue = {.category = Category::Gpio, .order = 230, .dialog = "TfrmCfgQX65P7345B", .package_picture = "\\image\\k853r.bmp"};
+    }),
+    row(kF000Word14, Model::QX1122B, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+        c.options.encoder_rank = 159; c.options.decoder_rank = 159;
+        c.catalogue = {.category = Category::ECigarette, .order = 100, .dialog = "TfrmCfgQX1122B"};
+    }),
+    row(kF000Word14, Model::W550, [](Chip& c) {
+        c.memory.rom_end = 0x07FF;
+        c.checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighMasked, .pins = {.any_variant = true, .v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::Fixed}; c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6}}}};
+        c.options.encoder_rank = 44; c.options.decoder_rank = 44;
+        c.catalogue = {.category = Category::Automotive, .order = 20, .dialog = "TfrmCfgW550"};
+    }),
+    // ---- kF000Otp
+    row(kF000Otp, Model::QX63P0298, [](Chip& c) {
+        c.memory.rom_end = 0x0BFF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
+        c.read_command.option_copy_bytes = 14;
+        c.options.encoder_rank = 124; c.options.decoder_rank = 130; c.options.option_crc = {.words = 7, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 240, .dialog = "TFrmCfgQX63P0298"};
+    }),
+    row(kF000Otp, Model::QX63P0668, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x11, 0x10}}}};
+        c.options.encoder_rank = 129; c.options.decoder_rank = 135; c.options.option_crc = {.words = 10, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 250, .dialog = "TFrmCfgQX63P0668"};
+    }),
+    row(kF000Otp, Model::QX62P0595, [](Chip& c) {
+        c.memory.rom_end = 0x07FF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 24}}}};
+        c.read_command.option_copy_bytes = 24;
+        c.files.sn8 = Sn8Form::CodeE000;
+        c.options.encoder_rank = 142; c.options.decoder_rank = 152; c.options.option_crc = {.words = 12, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 260, .dialog = "TfrmCfgQX62P0595"};
+    }),
+    row(kF000Otp, Model::QX63E0298, [](Chip& c) {
+        c.memory.rom_end = 0x0BFF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
+        c.read_command.option_copy_bytes = 14;
+        c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 125; c.options.decoder_rank = 131; c.options.option_crc = {.words = 7, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 270, .dialog = "TFrmCfgQX63P0298"};
+    }),
+    row(kF000Otp, Model::QX1137, [](Chip& c) {
+        c.memory.rom_end = 0x0BFF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
+        c.read_command.option_copy_bytes = 14;
+        c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 126; c.options.decoder_rank = 132; c.options.option_crc = {.words = 7, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 280, .dialog = "TFrmCfgQX63P0298"};
+    }),
+    row(kF000Otp, Model::QX1130, [](Chip& c) {
+        c.memory.rom_end = 0x0BFF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
+        c.read_command.option_copy_bytes = 14;
+        c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 127; c.options.decoder_rank = 133; c.options.option_crc = {.words = 7, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 290, .dialog = "TFrmCfgQX63P0298"};
+    }),
+    row(kF000Otp, Model::QX4536, [](Chip& c) {
+        c.memory.rom_end = 0x0BFF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
+        c.read_command.option_copy_bytes = 14;
+        c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 128; c.options.decoder_rank = 134; c.options.option_crc = {.words = 7, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 300, .dialog = "TFrmCfgQX63P0298"};
+    }),
+    row(kF000Otp, Model::QX1133, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF;
+        c.read_back.rebuild = {.copies = {{{0, 2, 2}, {2, 6, 12}}}, .mask = {0x00, 0x00, 0xFF, 0x0F, 0x1F, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x1F, 0x1F, 0x00}, .mask_size = 14};
+        c.options.encoder_rank = 145; c.options.decoder_rank = 137; c.options.option_crc = {.words = 7, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 310, .dialog = "TfrmCfgQX1133"};
+    }),
+    row(kF000Otp, Model::QX1184, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.options.encoder_rank = 146; c.options.decoder_rank = 138; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 330, .dialog = "TfrmCfgQX1184"};
+    }),
+    row(kF000Otp, Model::QX1180, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x11, 0x10}}}};
+        c.options.codec_of = Model::QX63P0668; c.options.encoder_rank = 130; c.options.decoder_rank = 136; c.options.model_bit_zero = true; c.options.option_crc = {.words = 10, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 350, .dialog = "TFrmCfgQX63P0668"};
+    }),
+    row(kF000Otp, Model::QX63P4898, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
+        c.options.encoder_rank = 147; c.options.decoder_rank = 144; c.options.option_crc = {.words = 11, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 360, .dialog = "TfrmCfgQX63P4898"};
+    }),
+    row(kF000Otp, Model::QX62P0525, [](Chip& c) {
+        c.memory.rom_end = 0x07FF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 24}}}};
+        c.read_command.option_copy_bytes = 24;
+        c.files.sn8 = Sn8Form::CodeE000Warn;
+        c.options.encoder_rank = 144; c.options.decoder_rank = 154; c.options.option_crc = {.words = 12, .copy = true, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 370, .dialog = "TfrmCfgQX62P0525"};
+    }),
+    row(kF000Otp, Model::QX1198, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.download.check_sum_error = false;
+        c.options.encoder_rank = 133; c.options.decoder_rank = 140; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::RemoteControl, .order = 130, .dialog = "TfrmCfgQX1198"};
+    }),
+    row(kF000Otp, Model::QX63P0628, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF;
+        c.read_back.rebuild = {.copies = {{{0, 0, 24}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3C, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F}, .mask_size = 24};
+        c.options.encoder_rank = 150; c.options.decoder_rank = 147; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 380, .dialog = "TfrmCfgQX63P0628"};
+    }),
+    row(kF000Otp, Model::QX1193, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.options.encoder_rank = 152; c.options.decoder_rank = 139; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 400, .dialog = "TfrmCfgQX1193"};
+    }),
+    row(kF000Otp, Model::QX63P0228, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
+        c.options.encoder_rank = 149; c.options.decoder_rank = 146; c.options.option_crc = {.words = 11, .special = true};
+        c.catalogue = {.category = Category::Ad, .order = 410, .dialog = "TfrmCfgQX63P0228"};
+    }),
+    row(kF000Otp, Model::QX1170, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.download.check_sum_error = false;
+        c.options.encoder_rank = 134; c.options.decoder_rank = 141; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::RemoteControl, .order = 140, .dialog = "TfrmCfgQX1170", .package_picture = "\\image\\k374.bmp"};
+    }),
+    row(kF000Otp, Model::QX1127, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 12, 0, 0, 7, {0, 1, 2, 3, 4, 5, 8}}, .v3 = {13, 13, 0, 0, 7, {0, 1, 2, 3, 6, 7, 8}}, .v5 = {12, 12, 0, 0, 7, {0, 1, 2, 3, 4, 5, 8}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 8, 4, true}, {12, 16, 2}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 4, .mask = {0xF8, 0x00, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x07, 0xF9, 0xFF, 0xFF, 0xFF}, .mask_size = 14};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x1B, 0x1A}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.options.encoder_rank = 106; c.options.decoder_rank = 112; c.options.option_crc = {.words = 7, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 430, .dialog = "TfrmCfgQX1127"};
+    }),
+    row(kF000Otp, Model::QX63P2895, [](Chip& c) {
+        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.download.check_sum_error = false;
+        c.options.encoder_rank = 135; c.options.decoder_rank = 142; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::RemoteControl, .order = 150, .dialog = "TfrmCfgQX63P2895", .package_picture = "\\image\\k679.bmp"};
+    }),
+    row(kF000Otp, Model::QX63P0248, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 2, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.download.check_sum_error = false;
+        c.files.s19_blank = {.count = 0x1000};
+        c.options.encoder_rank = 118; c.options.decoder_rank = 126; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 440, .dialog = "TFrmCfgQX63P0248"};
+    }),
+    row(kF000Otp, Model::QX1144, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.download.check_sum_error = false;
+        c.options.encoder_rank = 136; c.options.decoder_rank = 143; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::RemoteControl, .order = 160, .dialog = "TfrmCfgQX1144", .package_picture = "\\image\\k679.bmp"};
+    }),
+    row(kF000Otp, Model::QX63P0528, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+        c.download.check_sum_error = false;
+        c.options.encoder_rank = 119; c.options.decoder_rank = 127; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 450, .dialog = "TFrmCfgQX63P0528"};
+    }),
+    row(kF000Otp, Model::QX1120, [](Chip& c) {
+        c.memory.rom_end = 0x07FF;
+        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 24}}}};
+        c.read_command.option_copy_bytes = 24;
+        c.files.sn8 = Sn8Form::CodeE000;
+        c.options.codec_of = Model::QX62P0595; c.options.encoder_rank = 143; c.options.decoder_rank = 153; c.options.option_crc = {.words = 12, .copy = true, .special = true};
+        c.catalogue = {.category = Category::ECigarette, .order = 10, .dialog = "TfrmCfgQX62P0595"};
+    }),
+    row(kF000Otp, Model::QX1124, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
+        c.options.encoder_rank = 148; c.options.decoder_rank = 145; c.options.option_crc = {.words = 11, .special = true};
+        c.catalogue = {.category = Category::ECigarette, .order = 20, .dialog = "TfrmCfgQX1124"};
+    }),
+    row(kF000Otp, Model::QX63T0528, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00000100; c.checks.pins = {.any_variant = true, .no_cd = true, .v2 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2})}; c.read_back.rebuild = {.copies = {{{0, 0, 18}}}};
+        c.download.check_sum_error = false;
+        c.options.encoder_rank = 120; c.options.decoder_rank = 128; c.options.option_crc = {.words = 9, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 460, .dialog = "TfrmCfgQX63T0528", .package_picture = "\\image\\k353b.bmp"};
+    }),
+    row(kF000Otp, Model::QX63P0628C, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF;
+        c.read_back.rebuild = {.copies = {{{0, 0, 24}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3C, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F}, .mask_size = 24};
+        c.options.codec_of = Model::QX63P0628; c.options.encoder_rank = 151; c.options.decoder_rank = 148; c.options.option_crc = {.words = 12, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Ad, .order = 390, .dialog = "TfrmCfgQX63P0628"};
+    }),
+    // ---- kF000Flash
+    row(kF000Flash, Model::QX63F0696, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6;
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.options = {.encoder_rank = 48, .decoder_rank = 48, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
+        c.catalogue = {.category = Category::Flash, .order = 10, .dialog = "TFrmCfgQX63F0696"};
+    }),
+    row(kF000Flash, Model::QX63F0833, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x2F, 0x2E}, {StoredValue::Option, 0x2D, 0x2C}}}};
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.options.encoder_rank = 98; c.options.decoder_rank = 89; c.options.sum = OptionSum::CopyBytes; c.options.check_line = CheckLine::SumEeprom; c.options.read_line = ReadLine::CheckSum;
+        c.catalogue = {.category = Category::Flash, .order = 20, .dialog = "TFrmCfgQX63F0833"};
+    }),
+    row(kF000Flash, Model::QX63F0698, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6;
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.files.target_byte = false;
+        c.options = {.codec_of = Model::QX63F0696, .encoder_rank = 49, .decoder_rank = 49, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
+        c.catalogue = {.category = Category::Flash, .order = 40, .dialog = "TFrmCfgQX63F0696"};
+    }),
+    row(kF000Flash, Model::QX63F0693, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6;
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.files.target_byte = false;
+        c.options = {.codec_of = Model::QX63F0696, .encoder_rank = 50, .decoder_rank = 50, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
+        c.catalogue = {.category = Category::Flash, .order = 50, .dialog = "TFrmCfgQX63F0696"};
+    }),
+    row(kF000Flash, Model::QX1151, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6;
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.files.target_byte = false;
+        c.options = {.codec_of = Model::QX63F0833, .encoder_rank = 99, .decoder_rank = 90, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
+        c.catalogue = {.category = Category::Flash, .order = 60, .dialog = "TFrmCfgQX63F0833"};
+    }),
+    row(kF000Flash, Model::QX1185, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6;
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.files.target_byte = false;
+        c.options = {.codec_of = Model::QX63F0833, .encoder_rank = 100, .decoder_rank = 91, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
+        c.catalogue = {.category = Category::Flash, .order = 70, .dialog = "TFrmCfgQX63F0833"};
+    }),
+    row(kF000Flash, Model::QX63F0573, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.encoder_rank = 54; c.options.decoder_rank = 54; c.options.option_crc = {.words = 10, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 90, .dialog = "TfrmCfgQX63F0573"};
+    }),
+    row(kF000Flash, Model::QX63F0508, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::ByteSumStored;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x9000, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Option, 0x18, 0x16}}}};
+        c.download.answer = AnswerForm::OptionChecksum;
+        c.options.encoder_rank = 51; c.options.decoder_rank = 51; c.options.sum = OptionSum::CopyBytes; c.options.option_crc = {.words = 4, .copy = true}; c.options.check_line = CheckLine::SumEeprom; c.options.read_line = ReadLine::CheckSum;
+        c.catalogue = {.category = Category::Flash, .order = 100, .dialog = "TFrmCfgQX63F0508"};
+    }),
+    row(kF000Flash, Model::QX1192, [](Chip& c) {
+        c.memory.eeprom_page = false; c.memory.rom_end = 0x3FFF;
+        c.read_back.option_read = {.first = 0x8020, .count = 4, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.encoder_rank = 83; c.options.decoder_rank = 88; c.options.option_crc = {.words = 3}; c.options.check_line = CheckLine::RomOptionCrc;
+        c.catalogue = {.category = Category::Flash, .order = 110, .dialog = "TfrmCfgQX1192"};
+    }),
+    row(kF000Flash, Model::QX65F7185, [](Chip& c) {
+        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::CrcHighMasked;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.download.answer_masked = true;
+        c.options.encoder_rank = 79; c.options.decoder_rank = 83; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
+        c.catalogue = {.category = Category::Flash, .order = 120, .dialog = "TfrmCfgQX65F7185"};
+    }),
+    row(kF000Flash, Model::QX65F7135, [](Chip& c) {
+        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::CrcHighMasked;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.download.answer_masked = true;
+        c.options.encoder_rank = 82; c.options.decoder_rank = 86; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
+        c.catalogue = {.category = Category::Flash, .order = 130, .dialog = "TfrmCfgQX65F7135"};
+    }),
+    row(kF000Flash, Model::QX63F0678, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.encoder_rank = 57; c.options.decoder_rank = 57; c.options.option_crc = {.words = 5};
+        c.catalogue = {.category = Category::Flash, .order = 150, .dialog = "TfrmCfgQX63F0678"};
+    }),
+    row(kF000Flash, Model::QX63F0863, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x31, 0x30}}}};
+        c.options.encoder_rank = 52; c.options.decoder_rank = 52; c.options.option_crc = {.words = 4};
+        c.catalogue = {.category = Category::Flash, .order = 160, .dialog = "TFrmCfgQX63F0863"};
+    }),
+    row(kF000Flash, Model::QX1176, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 12};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.encoder_rank = 68; c.options.decoder_rank = 82; c.options.option_crc = {.words = 6};
+        c.catalogue = {.category = Category::Flash, .order = 170, .dialog = "TfrmCfgQX1176"};
+    }),
+    row(kF000Flash, Model::QX1102, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}, {4, 34, 6}, {10, 66, 12}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 69; c.options.decoder_rank = 72; c.options.option_crc = {.words = 11};
+        c.catalogue = {.category = Category::Flash, .order = 180, .dialog = "TfrmCfgQX1102"};
+    }),
+    row(kF000Flash, Model::QX63F0506, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 63; c.options.decoder_rank = 63; c.options.option_crc = {.words = 12, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 200, .dialog = "TfrmCfgQX63F0506"};
+    }),
+    row(kF000Flash, Model::QX63F0673, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 61; c.options.decoder_rank = 61; c.options.option_crc = {.words = 13};
+        c.catalogue = {.category = Category::Flash, .order = 220, .dialog = "TfrmCfgQX63F0673"};
+    }),
+    row(kF000Flash, Model::QX63F0336, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 65; c.options.decoder_rank = 65; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 230, .dialog = "TfrmCfgQX63F0336"};
+    }),
+    row(kF000Flash, Model::QX63F4823, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 70; c.options.decoder_rank = 73; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 250, .dialog = "TfrmCfgQX63F4823"};
+    }, eeprom_end_below_256, eeprom_save_256),
+    row(kF000Flash, Model::QX63F0503, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+        c.read_command.option_copy_bytes = 6; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x31, 0x30}}}};
+        c.files.target_byte = false;
+        c.options.codec_of = Model::QX63F0863; c.options.encoder_rank = 53; c.options.decoder_rank = 53; c.options.option_crc = {.words = 4};
+        c.catalogue = {.category = Category::Flash, .order = 260, .dialog = "TFrmCfgQX63F0863"};
+    }),
+    row(kF000Flash, Model::QX63F0543, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.encoder_rank = 55; c.options.decoder_rank = 55; c.options.option_crc = {.words = 10};
+        c.catalogue = {.category = Category::Flash, .order = 290, .dialog = "TfrmCfgQX63F0543"};
+    }),
+    row(kF000Flash, Model::QN1118, [](Chip& c) {
+        c.memory.eeprom_in_image = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 154; c.options.decoder_rank = 68; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 300, .dialog = "TfrmCfgQN1118"};
+    }),
+    row(kF000Flash, Model::QX63F0673B, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 62; c.options.decoder_rank = 62; c.options.option_crc = {.words = 13};
+        c.catalogue = {.category = Category::Flash, .order = 320, .dialog = "TfrmCfgQX63F0673B"};
+    }),
+    row(kF000Flash, Model::QX63F7138, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.codec_of = Model::QX63F0678; c.options.encoder_rank = 60; c.options.decoder_rank = 59; c.options.option_crc = {.words = 5};
+        c.catalogue = {.category = Category::Flash, .order = 330, .dialog = "TfrmCfgQX63F7138"};
+    }),
+    row(kF000Flash, Model::QX1121, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.codec_of = Model::QX63F0543; c.options.encoder_rank = 56; c.options.decoder_rank = 56; c.options.option_crc = {.words = 10};
+        c.catalogue = {.category = Category::ECigarette, .order = 30, .dialog = "TfrmCfgQX63F0543"};
+    }),
+    row(kF000Flash, Model::QX1141, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.codec_of = Model::QX63F0678; c.options.encoder_rank = 59; c.options.decoder_rank = 58; c.options.option_crc = {.words = 5};
+        c.catalogue = {.category = Category::ECigarette, .order = 40, .dialog = "TfrmCfgQX63F0678"};
+    }),
+    row(kF000Flash, Model::W553, [](Chip& c) {
+        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::CrcHighMasked;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.download.answer_masked = true;
+        c.options.encoder_rank = 81; c.options.decoder_rank = 85; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
+        c.catalogue = {.category = Category::Flash, .order = 370, .dialog = "TfrmCfgW553", .package_picture = "\\image\\k305.bmp"};
+    }),
+    row(kF000Flash, Model::J655, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}, {12, 66, 18}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 157; c.options.decoder_rank = 71; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 380, .dialog = "TfrmCfgJ655"};
+    }),
+    row(kF000Flash, Model::QX63F0678B, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.options.encoder_rank = 58; c.options.decoder_rank = 60; c.options.option_crc = {.words = 5};
+        c.catalogue = {.category = Category::Flash, .order = 390, .dialog = "TfrmCfgQX63F0678B"};
+    }),
+    row(kF000Flash, Model::QX4526, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 67; c.options.decoder_rank = 67; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 400, .dialog = "TfrmCfgQX4526"};
+    }, eeprom_save_unlimited),
+    row(kF000Flash, Model::QX1489, [](Chip& c) {
+        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
+        c.checks.form = CheckForm::CrcHighMasked;
+        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+        c.download.answer_masked = true;
+        c.options.encoder_rank = 80; c.options.decoder_rank = 84; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
+        c.catalogue = {.category = Category::ECigarette, .order = 50, .dialog = "TfrmCfgQX1489"};
+    }),
+    row(kF000Flash, Model::QX9553, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 78; c.options.decoder_rank = 81; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::ECigarette, .order = 60, .dialog = "TfrmCfgQX9553"};
+    }, eeprom_end_below_256, eeprom_save_256),
+    row(kF000Flash, Model::QX63F0513, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 72; c.options.decoder_rank = 75; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 410, .dialog = "TfrmCfgQX63F0513"};
+    }, eeprom_end_below_256),
+    row(kF000Flash, Model::QX1159B, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 64; c.options.decoder_rank = 64; c.options.option_crc = {.words = 12, .special = true};
+        c.catalogue = {.category = Category::ECigarette, .order = 80, .dialog = "TfrmCfgQX1159B"};
+    }),
+    row(kF000Flash, Model::QX63F0573B, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 73; c.options.decoder_rank = 76; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 420, .dialog = "TfrmCfgQX63F0573B"};
+    }, eeprom_end_below_256),
+    row(kF000Flash, Model::QX1121B, [](Chip& c) {
+        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 75; c.options.decoder_rank = 78; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::ECigarette, .order = 90, .dialog = "TfrmCfgQX1121B"};
+    }, eeprom_end_below_256),
+    row(kF000Flash, Model::QX63F0356, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 66; c.options.decoder_rank = 66; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 430, .dialog = "TfrmCfgQX63F0356"};
+    }),
+    row(kF000Flash, Model::QX63F0526, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks = {.range = RangeRule::OptionBit, .option_byte = 2, .form = CheckForm::CrcHighFirst};
+        c.read_back.option_read = {.first = 0x8000, .count = 6, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}, {12, 66, 16}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x59, 0x58}}}};
+        c.options.encoder_rank = 74; c.options.decoder_rank = 77; c.options.option_crc = {.words = 14, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 440, .dialog = "TfrmCfgQX63F0526"};
+    }),
+    row(kF000Flash, Model::RHL54, [](Chip& c) {
+        c.memory.eeprom_in_image = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.files.firmware_line = 122;
+        c.options.codec_of = Model::QN1118; c.options.encoder_rank = 155; c.options.decoder_rank = 69; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 310, .dialog = "TfrmCfgQN1118"};
+    }),
+    row(kF000Flash, Model::QX63F4828, [](Chip& c) {
+        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 71; c.options.decoder_rank = 74; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 450, .dialog = "TfrmCfgQX63F4828"};
+    }, eeprom_end_below_256, eeprom_save_256),
+    row(kF000Flash, Model::QX1171, [](Chip& c) {
+        c.memory.rom_end = 0x17FF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 76; c.options.decoder_rank = 79; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::ECigarette, .order = 110, .dialog = "TfrmCfgQX1171"};
+    }, eeprom_end_below_256),
+    row(kF000Flash, Model::RHL57, [](Chip& c) {
+        c.memory.eeprom_in_image = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.files.firmware_line = 122;
+        c.options.codec_of = Model::QN1118; c.options.encoder_rank = 156; c.options.decoder_rank = 70; c.options.option_crc = {.words = 15, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 460, .dialog = "TfrmCfgQN1118"};
+    }),
+    row(kF000Flash, Model::QX63F0578B, [](Chip& c) {
+        c.memory.rom_end = 0x17FF; c.memory.eeprom_bytes = 128;
+        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+        c.options.encoder_rank = 77; c.options.decoder_rank = 80; c.options.option_crc = {.words = 13, .special = true};
+        c.catalogue = {.category = Category::Flash, .order = 470, .dialog = "TfrmCfgQX63F0578B"};
+    }, eeprom_end_below_256),
+    // ---- kF000Flash8051
+    row(kF000Flash8051, Model::QX28F4889, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.extra_options = ExtraOptionReads::At80E0; c.read_back.rebuild = {.copies = {{{0, 0, 32}}}};
+        c.read_command.third_param_block = false; c.read_command.option_copy_bytes = 32; c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x40, 0x41}, {StoredValue::Option, 0x42, 0x43}}}};
+        c.download = {};
+        c.files = {.target_byte = true, .enwrt_program_end = true};
+        c.options.encoder_rank = 84; c.options.decoder_rank = 92; c.options.option_crc = {.words = 12, .copy = true, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_line = ReadLine::Crc;
+        c.catalogue = {.category = Category::Flash, .order = 30, .dialog = "TFrmCfgQX28F4889"};
+    }),
+    row(kF000Flash8051, Model::QX28F0559, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+        c.options.encoder_rank = 85; c.options.decoder_rank = 93; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+        c.catalogue = {.category = Category::Flash, .order = 80, .dialog = "TFrmCfgQX28F0559"};
+    }),
+    row(kF000Flash8051, Model::QX28F4839, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+        c.options.encoder_rank = 95; c.options.decoder_rank = 104; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+        c.catalogue = {.category = Category::Flash, .order = 140, .dialog = "TFrmCfgQX28F4839"};
+    }),
+    row(kF000Flash8051, Model::QX28F0542, [](Chip& c) {
+        c.memory.wide_option_area = true; c.memory.rom_end = 0x7FFF; c.memory.eeprom_bytes = 2048;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x1000, .step = 32, .count = 1, .landing = 0xE030}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+        c.options.encoder_rank = 87; c.options.decoder_rank = 96; c.options.option_crc = {.words = 17, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+        c.catalogue = {.category = Category::Flash, .order = 190, .dialog = "TFrmCfgQX28F0542"};
+    }),
+    row(kF000Flash8051, Model::QX28F0939, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
+        c.download.boot_check_bit = 0x40;
+        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+        c.options.encoder_rank = 91; c.options.decoder_rank = 100; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
+        c.catalogue = {.category = Category::Flash, .order = 210, .dialog = "TFrmCfgQX28F0939"};
+    }),
+    row(kF000Flash8051, Model::QX28F4869, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+        c.options.encoder_rank = 96; c.options.decoder_rank = 105; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+        c.catalogue = {.category = Category::Flash, .order = 240, .dialog = "TFrmCfgQX28F4869"};
+    }),
+    row(kF000Flash8051, Model::QX28F0549, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::Zero; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x37FF; c.memory.eeprom_bytes = 256;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3; c.checks.form = CheckForm::CrcLowFirst;
+        c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040; c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}};
+        c.download.boot_check_bit = 0x08; c.download.f000_blocks = 4;
+        c.files.target_byte = false;
+        c.options.encoder_rank = 88; c.options.decoder_rank = 97; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
+        c.catalogue = {.category = Category::Flash, .order = 270, .dialog = "TFrmCfgQX28F0549"};
+    }),
+    row(kF000Flash8051, Model::QX28F0519, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+        c.options.encoder_rank = 97; c.options.decoder_rank = 106; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+        c.catalogue = {.category = Category::Flash, .order = 280, .dialog = "TFrmCfgQX28F0519"};
+    }),
+    row(kF000Flash8051, Model::QX28F4899, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0xC200, .step = 32, .count = 16, .landing = 0xE020};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 9, 8}, {StoredValue::Eeprom, 0x0B, 0x0A}}}};
+        c.download.answer = AnswerForm::CrcOnly;
+        c.files = {.target_byte = true, .zero_blank = true, .enwrt_program_end = true};
+        c.options.encoder_rank = 158; c.options.decoder_rank = 95; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::RomEepromCrc; c.options.read_extra = ReadExtra::Eeprom;
+        c.catalogue = {.category = Category::TouchKey, .order = 40, .dialog = "TFrmCfgQX28F4899"};
+    }),
+    row(kF000Flash8051, Model::QX28F0939B, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
+        c.download.boot_check_bit = 0x40;
+        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+        c.options.encoder_rank = 94; c.options.decoder_rank = 103; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
+        c.catalogue = {.category = Category::Flash, .order = 340, .dialog = "TFrmCfgQX28F0939B"};
+    }),
+    row(kF000Flash8051, Model::QN28FXKW, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
+        c.download.boot_check_bit = 0x40;
+        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+        c.options.encoder_rank = 93; c.options.decoder_rank = 102; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
+        c.catalogue = {.category = Category::Flash, .order = 350, .dialog = "TFrmCfgQN28FXKW"};
+    }),
+    row(kF000Flash8051, Model::QN4597, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
+        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
+        c.download.boot_check_bit = 0x40;
+        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+        c.options.encoder_rank = 92; c.options.decoder_rank = 101; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
+        c.catalogue = {.category = Category::Flash, .order = 360, .dialog = "TFrmCfgQN4597"};
+    }),
+    row(kF000Flash8051, Model::QR28F4356, [](Chip& c) {
+        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+        c.options.encoder_rank = 86; c.options.decoder_rank = 94; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+        c.catalogue = {.category = Category::Automotive, .order = 10, .dialog = "TFrmCfgQR28F4356"};
+    }),
+    row(kF000Flash8051, Model::QX9559, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::Zero; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x37FF; c.memory.eeprom_bytes = 256;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3;
+        c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040; c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}};
+        c.download.boot_check_bit = 0x08; c.download.f000_blocks = 4;
+        c.files.target_byte = false;
+        c.options.encoder_rank = 90; c.options.decoder_rank = 99; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
+        c.catalogue = {.category = Category::ECigarette, .order = 70, .dialog = "TFrmCfgQX9559"};
+    }),
+    row(kF000Flash8051, Model::QX28F4829, [](Chip& c) {
+        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::Zero; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x37FF; c.memory.eeprom_bytes = 256;
+        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3; c.checks.form = CheckForm::CrcLowFirst;
+        c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040; c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};
+        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}};
+        c.download.boot_check_bit = 0x08; c.download.f000_blocks = 4;
+        c.files.target_byte = false;
+        c.options.encoder_rank = 89; c.options.decoder_rank = 98; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
+        c.catalogue = {.category = Category::TouchKey, .order = 50, .dialog = "TFrmCfgQX28F4829"};
+    }),
+};
 // clang-format on
 
-constexpr bool rows_in_model_order() {
-    for (int i = 0; i < kModelCount; ++i)
-        if (kTable[i].model != static_cast<Model>(i)) return false;
+constexpr std::array<Chip, kModelCount> in_model_order() {
+    std::array<Chip, kModelCount> t{};
+    for (const Chip& c : kRows) t[static_cast<size_t>(c.model)] = c;
+    return t;
+}
+
+constexpr bool every_model_once() {
+    if (std::size(kRows) != static_cast<size_t>(kModelCount)) return false;
+    std::array<bool, kModelCount> seen{};
+    for (const Chip& c : kRows) {
+        if (seen[static_cast<size_t>(c.model)]) return false;
+        seen[static_cast<size_t>(c.model)] = true;
+    }
     return true;
 }
-static_assert(rows_in_model_order(), "the chip table lists the models in model order");
+static_assert(every_model_once(), "the chip table holds one row per model");
+
+constexpr std::array<Chip, kModelCount> kTable = in_model_order();
 
 } // namespace
 

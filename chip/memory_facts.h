@@ -23,6 +23,13 @@ struct MemoryFacts {
     bool spec_cfg_area = false;     // a special configuration area at 0xF900 (holds the program end)
     bool wide_option_area = false;  // F000 option area 0xE000-0xE030, its copy at 0xE030-0xE040
     int32_t mtp_start = -1, mtp_end = -1;  // MTP area, first and last byte (-1: none)
+    // The last ROM address, and the shorter end of a chip whose ROM end an option bit
+    // or the variant code chooses (-1: none). The check range and the read-back range
+    // are derived from them (see the chip table).
+    int32_t rom_end = -1, short_rom_end = -1;
+    // EEPROM bytes (0: none). The EEPROM read, the bytes sent and checked, the file
+    // sizes and the bytes of the EEPROM CRC are derived from it.
+    uint16_t eeprom_bytes = 0;
 
     constexpr bool has_mtp_area() const { return mtp_start >= 0; }
 };

@@ -23,16 +23,33 @@ def read_models():
     return re.findall(r"X\((\w+)\)", body)
 
 
+def _members(body):
+    """{field: value} of a designated initializer body "a = x, .b = y" (no nesting)."""
+    fields = {}
+    for item in filter(None, (i.strip() for i in body.split(","))):
+        key, value = (x.strip() for x in item.split("="))
+        fields[key.lstrip(".")] = value
+    return fields
+
+
 def read_memory_facts():
-    """The memory group of every row of chip/chip_table.cpp: model name -> {field: value}."""
+    """The memory facts of every row of chip/chip_table.cpp: model name -> {field: value}.
+
+    A row copies a base row's memory facts and changes some of them
+    (`c.memory.field = value;`) or states them all (`c.memory = {...};`)."""
     with open(os.path.join(ROOT, "chip", "chip_table.cpp"), encoding="utf-8") as f:
         text = f.read()
+    bases = {}
+    for name, memory in re.findall(r"constexpr Chip (\w+) = \{\s*\.memory = \{([^}]*)\}", text):
+        bases[name] = _members(memory)
     facts = {}
-    for model, memory in re.findall(r"\{\.model = Model::(\w+),\s*\.memory = \{([^}]*)\}", text):
-        fields = {}
-        for item in filter(None, (i.strip() for i in memory.split(","))):
-            key, value = (x.strip() for x in item.split("="))
-            fields[key.lstrip(".")] = value
+    for base, model, body in re.findall(r"row\((\w+), Model::(\w+), \[\]\(Chip& c\) \{(.*?)\n    \}", text, re.S):
+        fields = dict(bases[base])
+        whole = re.search(r"c\.memory = \{([^}]*)\};", body)
+        if whole:
+            fields = _members(whole.group(1))
+        for key, value in re.findall(r"c\.memory\.(\w+) = ([^;]+);", body):
+            fields[key] = value.strip()
         facts[model] = fields
     return facts
 
@@ -40,7 +57,7 @@ def read_memory_facts():
 MODELS = read_models()
 assert len(MODELS) == 160 and len(set(MODELS)) == 160
 MEMORY = read_memory_facts()
-assert list(MEMORY) == MODELS
+assert sorted(MEMORY) == sorted(MODELS)
 
 
 def family(model):

@@ -3,6 +3,7 @@
 #include "catalogue/password_check.h"
 #include "dialogs/frame/dialog_registry.h"
 #include "tests/support/test_support.h"
+#include "tests/support/catalogue_nodes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,18 +12,21 @@
 using namespace catalogue;
 
 namespace {
+using testing_support::category_node;
+using testing_support::node_of;
 
 class Catalogue : public testing_support::StateTest {};
 
 TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
-    const int categories[] = {0, 47, 73, 90, 96, 99, 147, 149, 151, 163};
     std::set<int> cat_nodes;
     for (int n = 0; n < kNodeCount; ++n)
         if (is_category(n)) cat_nodes.insert(n);
-    EXPECT_EQ(cat_nodes, std::set<int>(std::begin(categories), std::end(categories)));
+    EXPECT_EQ(cat_nodes.size(), 10u);
+    EXPECT_TRUE(is_category(0));
     EXPECT_EQ(node_text(0), "AD类MCU");
-    EXPECT_EQ(node_text(163), "车规类MCU");
-    EXPECT_EQ(row(163).caption_id, 64880);
+    const int automotive = category_node("车规类MCU");
+    EXPECT_EQ(node_text(automotive), "车规类MCU");
+    EXPECT_EQ(row(automotive).caption_id, 64880);
 
     std::set<Model> in_tree, all;
     for (int i = 0; i < kRowCount; ++i) {
@@ -33,30 +37,33 @@ TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
     EXPECT_EQ(in_tree.size(), 156u);
     EXPECT_EQ(all.size(), 160u);
     for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_FALSE(in_tree.count(m));
-    EXPECT_EQ(category_of(46), 0);
-    EXPECT_EQ(category_of(48), 47);
-    EXPECT_EQ(category_of(165), 163);
+    EXPECT_EQ(category_of(node_of("QX63T0528")), 0);  // the last chip of the first category
+    EXPECT_EQ(category_of(node_of("VZ33P53")), category_node("GPIO通用类MCU"));
+    EXPECT_EQ(category_of(node_of("W550")), automotive);
+    EXPECT_EQ(category_of(kNodeCount - 1), automotive);
 }
 
 TEST_F(Catalogue, NodeTextsComeFromTheSlots) {
     ws().chip_names[static_cast<size_t>(Model::QX63P0688)] = "MY0688";
-    EXPECT_EQ(node_text(12), "MY0688");
+    EXPECT_EQ(node_text(node_of("QX63P0688")), "MY0688");
     testing_support::select_model(Model::QX63P0688);
-    EXPECT_EQ(node_of_chip("my0688"), 12);
+    EXPECT_EQ(node_of_chip("my0688"), node_of("QX63P0688"));
     EXPECT_EQ(node_of_chip("VZ62P53"), -1);
     // two nodes with the same text: the higher index counts
     ws().chip_names[static_cast<size_t>(Model::W550)] = "MY0688";
-    EXPECT_EQ(node_of_chip("MY0688"), 165);
+    EXPECT_EQ(node_of_chip("MY0688"), node_of("W550"));
 }
 
 TEST_F(Catalogue, PicturesByNodeAndAllOfThemShipped) {
     const std::pair<int, const char*> cases[] = {
-        {47, "\\image\\k353b.bmp"}, {73, "\\image\\k8504.bmp"}, {0, "\\image\\pp.bmp"}, {90, "\\image\\pp.bmp"},
-        {148, "\\image\\pp.bmp"},   {75, "\\image\\pp.bmp"},    {78, "\\image\\K887.bmp"}, {136, "\\image\\k305.bmp"},
+        {category_node("GPIO通用类MCU"), "\\image\\k353b.bmp"}, {category_node("遥控器类MCU"), "\\image\\k8504.bmp"},
+        {category_node("AD类MCU"), "\\image\\pp.bmp"},        {category_node("触摸按键类MCU"), "\\image\\pp.bmp"},
+        {node_of("QXA305"), "\\image\\pp.bmp"},                {node_of("QX85P58"), "\\image\\pp.bmp"},
+        {node_of("QX68P88"), "\\image\\K887.bmp"},             {node_of("W553"), "\\image\\k305.bmp"},
         {-1, "\\image\\pp.bmp"},
     };
     for (auto [node, name] : cases) EXPECT_EQ(picture_name(node), name) << node;
-    EXPECT_EQ(picture_path("/x/", 1), "/x/image/k339b.bmp");
+    EXPECT_EQ(picture_path("/x/", node_of("VZ33P79")), "/x/image/k339b.bmp");
     for (std::string_view name : all_picture_names()) {
         std::string rel(name.substr(1));
         std::replace(rel.begin(), rel.end(), '\\', '/');

@@ -6,6 +6,7 @@
 #include "gui/option_roads.h"
 #include "dialogs/frame/dialog_registry.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/catalogue_nodes.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 using namespace dialog_testing;
 
 namespace {
+using testing_support::category_node;
+using testing_support::node_of;
 
 class DevSel : public DialogTest {
 protected:
@@ -60,15 +63,16 @@ TEST_F(DevSel, OpeningSelectsTheCurrentModelAndShowsItsPicture) {
     ws().chip_message = "qx35p33";  // differs in letter case only
     open_chip_selection();
     EXPECT_EQ(frmDevSel->windowTitle(), QStringLiteral("选择芯片"));
-    EXPECT_EQ(frmDevSel->selectedNode(), 3);
+    EXPECT_EQ(frmDevSel->selectedNode(), node_of("QX35P33"));
     EXPECT_EQ(picture(), "k333.bmp");
     EXPECT_FALSE(frmDevSel->ImageSocket->pixmap().isNull());
     EXPECT_TRUE(ws().frmDevsel_flag);
     EXPECT_FALSE(main.main_enabled);
     EXPECT_EQ(ws().ProgFileName, "尚未打开程序");
     EXPECT_EQ(ws().ProEEOROM_FileName, "尚未打开程序");
-    EXPECT_EQ(frmDevSel->node(0)->text(0), QStringLiteral("AD类MCU"));
-    EXPECT_EQ(frmDevSel->node(12)->text(0), QStringLiteral("QX63P0688"));
+    EXPECT_EQ(frmDevSel->node(category_node("AD类MCU"))->text(0), QStringLiteral("AD类MCU"));
+    EXPECT_EQ(frmDevSel->node(0)->text(0), QStringLiteral("AD类MCU"));  // the first node
+    EXPECT_EQ(frmDevSel->node(node_of("QX63P0688"))->text(0), QStringLiteral("QX63P0688"));
 }
 
 TEST_F(DevSel, ModelWithoutANodeSelectsNothing) {
@@ -79,16 +83,18 @@ TEST_F(DevSel, ModelWithoutANodeSelectsNothing) {
 
 TEST_F(DevSel, ClicksLoadPicturesAndDoubleClickMovesOnlyFromTheFirstCategory) {
     open(Model::QX63P0688);
-    const std::pair<int, const char*> cases[] = {{47, "k353b.bmp"}, {73, "k8504.bmp"}, {0, "pp.bmp"},
-                                                 {90, "pp.bmp"},    {148, "pp.bmp"},    {2, "k339b.bmp"}};
+    const std::pair<int, const char*> cases[] = {
+        {category_node("GPIO通用类MCU"), "k353b.bmp"}, {category_node("遥控器类MCU"), "k8504.bmp"},
+        {category_node("AD类MCU"), "pp.bmp"},          {category_node("触摸按键类MCU"), "pp.bmp"},
+        {node_of("QXA305"), "pp.bmp"},                 {node_of("QX35P39B"), "k339b.bmp"}};
     for (auto [node, name] : cases) {
         click_node(node);
         EXPECT_EQ(frmDevSel->selectedNode(), node);
         EXPECT_EQ(picture(), name) << node;
     }
-    click_node(0);
-    double_click_node(0);
-    EXPECT_EQ(frmDevSel->selectedNode(), 1);
+    click_node(category_node("AD类MCU"));
+    double_click_node(category_node("AD类MCU"));
+    EXPECT_EQ(frmDevSel->selectedNode(), node_of("VZ33P79"));  // its first chip
     EXPECT_EQ(picture(), "pp.bmp");  // the move loads no picture
     EXPECT_TRUE(frmDevSel->isVisible());
     // keyboard moves do not reload it either
@@ -99,7 +105,7 @@ TEST_F(DevSel, ClicksLoadPicturesAndDoubleClickMovesOnlyFromTheFirstCategory) {
 
 TEST_F(DevSel, OkAppliesTheModelAndRunsItsOptionDialog) {
     open(Model::VK62P83);
-    click_node(12);  // QX63P0688
+    click_node(node_of("QX63P0688"));
     on_modal([&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "FrmCfgQX63P0688");
         EXPECT_FALSE(frmDevSel->isVisible());
@@ -170,7 +176,7 @@ TEST_F(DevSel, FirstUseShowsDefaultsWithoutAMessage) {
 TEST_F(DevSel, CancelChangesNoModel) {
     open(Model::QX63P0688);
     const Image before = ws().file_buf;
-    click_node(1);
+    click_node(node_of("VZ33P79"));
     QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
     EXPECT_FALSE(frmDevSel->isVisible());
     EXPECT_EQ(ws().chip_message, "QX63P0688");
@@ -182,7 +188,7 @@ TEST_F(DevSel, CancelChangesNoModel) {
 
 TEST_F(DevSel, OkOnACategoryReappliesTheCurrentModel) {
     open(Model::QX85P587);
-    click_node(47);
+    click_node(category_node("GPIO通用类MCU"));
     press_ok();
     EXPECT_EQ(ws().chip_message, "QX85P587");
     EXPECT_TRUE(boxes.saw(msg::Kind::Plain, "新器件,即将发布"));
@@ -229,7 +235,7 @@ TEST_F(DevSel, ModelsLeftOutOfTheOptionCommand) {
 TEST_F(DevSel, MissingFilesStopWithAnErrorAndKeepTheDialog) {
     open(Model::QX63P0688);
     ws().file_path = testing_support::temp_dir();  // no pictures, no parameter files here
-    click_node(2);
+    click_node(node_of("QX35P39B"));
     EXPECT_EQ(picture(), "pp.bmp");  // the picture it had
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
@@ -268,7 +274,7 @@ protected:
 
 TEST_F(Lock, WrongPasswordEndsChipSelectionWithoutADialog) {
     open(Model::QX63P0688);
-    click_node(150);  // QX4589
+    click_node(node_of("QX4589"));
     enter("947.kit ");
     press_ok();
     ASSERT_TRUE(script_done());

@@ -1,7 +1,9 @@
 // Rules of the catalogue group of the chip table: where a chip sits in the tree,
 // which option dialog it opens, which chips only chip selection serves, and the
 // package pictures.
+#include "catalogue/catalogue.h"
 #include "chip/chip.h"
+#include "tests/support/catalogue_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -76,58 +78,87 @@ TEST(CatalogueRules, EveryChipOpensItsOwnDialogOrTheSharedOneOfItsGroup) {
 }
 
 TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
-    // Node of each chip, counted from 0 in display order with the ten category nodes.
-    const std::map<Model, int> nodes = {
-        {Model::VZ33P79, 1}, {Model::QX35P39B, 2}, {Model::QX35P33, 3}, {Model::QX35P64, 4},
-        {Model::QX63P38, 5}, {Model::QX63P438, 6}, {Model::QX63P738, 7}, {Model::QX66P19, 8},
-        {Model::QX63P0533, 9}, {Model::QX63P0285, 10}, {Model::QX63E33, 11}, {Model::QX63P0688, 12},
-        {Model::QX63P0638, 13}, {Model::QX63P0383, 14}, {Model::QX3088, 15}, {Model::QX63P0568, 16},
-        {Model::QX63P0288, 17}, {Model::QX63P0636, 18}, {Model::QX62P0598, 19}, {Model::QX1152, 20},
-        {Model::QX62P7538, 21}, {Model::QX3033, 22}, {Model::QX63P0268, 23}, {Model::QX63P0298, 24},
-        {Model::QX63P0668, 25}, {Model::QX62P0595, 26}, {Model::QX63E0298, 27}, {Model::QX1137, 28},
-        {Model::QX1130, 29}, {Model::QX4536, 30}, {Model::QX1133, 31}, {Model::QX1153, 32},
-        {Model::QX1184, 33}, {Model::QX4538, 34}, {Model::QX1180, 35}, {Model::QX63P4898, 36},
-        {Model::QX62P0525, 37}, {Model::QX63P0628, 38}, {Model::QX63P0628C, 39}, {Model::QX1193, 40},
-        {Model::QX63P0228, 41}, {Model::QX63P0278, 42}, {Model::QX1127, 43}, {Model::QX63P0248, 44},
-        {Model::QX63P0528, 45}, {Model::QX63T0528, 46}, {Model::VZ33P53, 48}, {Model::QX35P53B, 49},
-        {Model::VK62P83, 50}, {Model::QX35P69, 51}, {Model::QX35P59, 52}, {Model::QX65P58, 53},
-        {Model::QX65P548, 54}, {Model::QX69P58, 55}, {Model::QX65P7575, 56}, {Model::QX65P7505, 57},
-        {Model::QX65P7545, 58}, {Model::QX65P7515, 59}, {Model::QX65P7365, 60}, {Model::QX65P7395, 61},
-        {Model::QX65P7358, 62}, {Model::QX65P7325, 63}, {Model::QX65P7325B, 64}, {Model::QX65P2865, 65},
-        {Model::QX65P7375, 66}, {Model::QX1163, 67}, {Model::QX65P7305, 68}, {Model::QX65P7345, 69},
-        {Model::QX65P7345B, 70}, {Model::QX65P7315, 71}, {Model::QX65P7685, 72}, {Model::VZ62P53R, 74},
-        {Model::QX85P58, 75}, {Model::QX85P88, 76}, {Model::QX85P04, 77}, {Model::QX68P88, 78},
-        {Model::QX66P087, 79}, {Model::QX66P04, 80}, {Model::QX66P09, 81}, {Model::QX66P887, 82},
-        {Model::QX63P2683, 83}, {Model::QX63P2383, 84}, {Model::QX63P2363, 85}, {Model::QX1198, 86},
-        {Model::QX1170, 87}, {Model::QX63P2895, 88}, {Model::QX1144, 89}, {Model::QX35P74, 91},
-        {Model::QX63P79, 92}, {Model::QX65P4875, 93}, {Model::QX28F4899, 94}, {Model::QX28F4829, 95},
-        {Model::QX35T58, 97}, {Model::QX63T4863, 98}, {Model::QX63F0696, 100}, {Model::QX63F0833, 101},
-        {Model::QX28F4889, 102}, {Model::QX63F0698, 103}, {Model::QX63F0693, 104}, {Model::QX1151, 105},
-        {Model::QX1185, 106}, {Model::QX28F0559, 107}, {Model::QX63F0573, 108}, {Model::QX63F0508, 109},
-        {Model::QX1192, 110}, {Model::QX65F7185, 111}, {Model::QX65F7135, 112}, {Model::QX28F4839, 113},
-        {Model::QX63F0678, 114}, {Model::QX63F0863, 115}, {Model::QX1176, 116}, {Model::QX1102, 117},
-        {Model::QX28F0542, 118}, {Model::QX63F0506, 119}, {Model::QX28F0939, 120}, {Model::QX63F0673, 121},
-        {Model::QX63F0336, 122}, {Model::QX28F4869, 123}, {Model::QX63F4823, 124}, {Model::QX63F0503, 125},
-        {Model::QX28F0549, 126}, {Model::QX28F0519, 127}, {Model::QX63F0543, 128}, {Model::QN1118, 129},
-        {Model::RHL54, 130}, {Model::QX63F0673B, 131}, {Model::QX63F7138, 132}, {Model::QX28F0939B, 133},
-        {Model::QN28FXKW, 134}, {Model::QN4597, 135}, {Model::W553, 136}, {Model::J655, 137},
-        {Model::QX63F0678B, 138}, {Model::QX4526, 139}, {Model::QX63F0513, 140}, {Model::QX63F0573B, 141},
-        {Model::QX63F0356, 142}, {Model::QX63F0526, 143}, {Model::QX63F4828, 144}, {Model::RHL57, 145},
-        {Model::QX63F0578B, 146}, {Model::QXA305, 148}, {Model::QX4589, 150}, {Model::QX1120, 152},
-        {Model::QX1124, 153}, {Model::QX1121, 154}, {Model::QX1141, 155}, {Model::QX1489, 156},
-        {Model::QX9553, 157}, {Model::QX9559, 158}, {Model::QX1159B, 159}, {Model::QX1121B, 160},
-        {Model::QX1122B, 161}, {Model::QX1171, 162}, {Model::QR28F4356, 164}, {Model::W550, 165},
+    // The tree in display order: each category node followed by its chip nodes; a
+    // node's index counts from 0 over all of them.
+    const std::vector<std::pair<std::string, std::vector<Model>>> tree = {
+        {"AD类MCU", {
+             Model::VZ33P79, Model::QX35P39B, Model::QX35P33, Model::QX35P64, Model::QX63P38,
+             Model::QX63P438, Model::QX63P738, Model::QX66P19, Model::QX63P0533, Model::QX63P0285,
+             Model::QX63E33, Model::QX63P0688, Model::QX63P0638, Model::QX63P0383, Model::QX3088,
+             Model::QX63P0568, Model::QX63P0288, Model::QX63P0636, Model::QX62P0598, Model::QX1152,
+             Model::QX62P7538, Model::QX3033, Model::QX63P0268, Model::QX63P0298, Model::QX63P0668,
+             Model::QX62P0595, Model::QX63E0298, Model::QX1137, Model::QX1130, Model::QX4536,
+             Model::QX1133, Model::QX1153, Model::QX1184, Model::QX4538, Model::QX1180,
+             Model::QX63P4898, Model::QX62P0525, Model::QX63P0628, Model::QX63P0628C, Model::QX1193,
+             Model::QX63P0228, Model::QX63P0278, Model::QX1127, Model::QX63P0248, Model::QX63P0528,
+             Model::QX63T0528}},
+        {"GPIO通用类MCU", {
+             Model::VZ33P53, Model::QX35P53B, Model::VK62P83, Model::QX35P69, Model::QX35P59,
+             Model::QX65P58, Model::QX65P548, Model::QX69P58, Model::QX65P7575, Model::QX65P7505,
+             Model::QX65P7545, Model::QX65P7515, Model::QX65P7365, Model::QX65P7395, Model::QX65P7358,
+             Model::QX65P7325, Model::QX65P7325B, Model::QX65P2865, Model::QX65P7375, Model::QX1163,
+             Model::QX65P7305, Model::QX65P7345, Model::QX65P7345B, Model::QX65P7315, Model::QX65P7685}},
+        {"遥控器类MCU", {
+             Model::VZ62P53R, Model::QX85P58, Model::QX85P88, Model::QX85P04, Model::QX68P88,
+             Model::QX66P087, Model::QX66P04, Model::QX66P09, Model::QX66P887, Model::QX63P2683,
+             Model::QX63P2383, Model::QX63P2363, Model::QX1198, Model::QX1170, Model::QX63P2895,
+             Model::QX1144}},
+        {"触摸按键类MCU", {
+             Model::QX35P74, Model::QX63P79, Model::QX65P4875, Model::QX28F4899, Model::QX28F4829}},
+        {"MTP类MCU", {
+             Model::QX35T58, Model::QX63T4863}},
+        {"FLASH类MCU", {
+             Model::QX63F0696, Model::QX63F0833, Model::QX28F4889, Model::QX63F0698, Model::QX63F0693,
+             Model::QX1151, Model::QX1185, Model::QX28F0559, Model::QX63F0573, Model::QX63F0508,
+             Model::QX1192, Model::QX65F7185, Model::QX65F7135, Model::QX28F4839, Model::QX63F0678,
+             Model::QX63F0863, Model::QX1176, Model::QX1102, Model::QX28F0542, Model::QX63F0506,
+             Model::QX28F0939, Model::QX63F0673, Model::QX63F0336, Model::QX28F4869, Model::QX63F4823,
+             Model::QX63F0503, Model::QX28F0549, Model::QX28F0519, Model::QX63F0543, Model::QN1118,
+             Model::RHL54, Model::QX63F0673B, Model::QX63F7138, Model::QX28F0939B, Model::QN28FXKW,
+             Model::QN4597, Model::W553, Model::J655, Model::QX63F0678B, Model::QX4526,
+             Model::QX63F0513, Model::QX63F0573B, Model::QX63F0356, Model::QX63F0526, Model::QX63F4828,
+             Model::RHL57, Model::QX63F0578B}},
+        {"LCD类MCU", {
+             Model::QXA305}},
+        {"客户定制类MCU", {
+             Model::QX4589}},
+        {"电子烟类MCU", {
+             Model::QX1120, Model::QX1124, Model::QX1121, Model::QX1141, Model::QX1489,
+             Model::QX9553, Model::QX9559, Model::QX1159B, Model::QX1121B, Model::QX1122B,
+             Model::QX1171}},
+        {"车规类MCU", {
+             Model::QR28F4356, Model::W550}},
     };
-    std::set<int> taken;
-    for (Model m : all_models()) {
-        const auto it = nodes.find(m);
-        const int node = chip(m).catalogue.node;
-        EXPECT_EQ(node, it == nodes.end() ? -1 : it->second) << model_name(m);
-        if (node >= 0) EXPECT_TRUE(taken.insert(node).second) << node;
+    int node = 0;
+    std::set<Model> placed;
+    for (const auto& [caption, models] : tree) {
+        SCOPED_TRACE(caption);
+        EXPECT_TRUE(catalogue::is_category(node)) << node;
+        EXPECT_EQ(catalogue::node_text(node), caption);
+        EXPECT_EQ(testing_support::category_node(caption), node);
+        ++node;
+        for (Model m : models) {
+            EXPECT_EQ(testing_support::node_of(m), node) << model_name(m);
+            EXPECT_EQ(catalogue::row(node).model, m) << node;
+            EXPECT_TRUE(placed.insert(m).second) << model_name(m);
+            ++node;
+        }
     }
-    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_EQ(nodes.count(m), 0u);
-    EXPECT_EQ(taken.size(), 156u);
-    for (int category : {0, 47, 73, 90, 96, 99, 147, 149, 151, 163}) EXPECT_EQ(taken.count(category), 0u) << category;
+    EXPECT_EQ(node, catalogue::kNodeCount);
+    EXPECT_EQ(placed.size(), 156u);
+    // The four chips without a node, and only they, have no category.
+    for (Model m : all_models())
+        EXPECT_EQ(chip(m).catalogue.category == Category::None, placed.count(m) == 0) << model_name(m);
+    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_EQ(placed.count(m), 0u);
+}
+
+TEST(CatalogueRules, ChipsOfACategoryHaveDistinctOrders) {
+    // Two chips of one category with the same order would leave their places to chance.
+    std::set<std::pair<Category, int>> seen;
+    for (Model m : all_models()) {
+        const CatalogueFacts& c = chip(m).catalogue;
+        if (c.category != Category::None) EXPECT_TRUE(seen.insert({c.category, c.order}).second) << model_name(m);
+    }
 }
 
 TEST(CatalogueRules, OnlyThreeChipsWithoutANodeAreLeftOutOfTheOptionCommand) {

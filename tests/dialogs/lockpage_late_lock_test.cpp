@@ -4,6 +4,7 @@
 #include "gui/chip_selection.h"
 #include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/catalogue_nodes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -679,17 +680,16 @@ TEST_F(LateLock, CancelLeavesEverything) {
 TEST_F(LateLock, BothRoadsOpenEachModelsDialog) {
     struct Road {
         Model model;
-        int node;  // its place in the chip tree
         const char* instance;
     };
     const Road roads_[] = {
-        {Model::QX1127, 43, "frmCfgQX1127"},          {Model::QX63P0248, 44, "FrmCfgQX63P0248"},
-        {Model::QX63P0528, 45, "FrmCfgQX63P0528"},    {Model::QX63T0528, 46, "frmCfgQX63T0528"},
-        {Model::QX65P7325B, 64, "frmCfgQX65P7325B"},  {Model::QX65P2865, 65, "frmCfgQX65P2865"},
-        {Model::QX1163, 67, "frmCfgQX1163"},          {Model::QX65P7345, 69, "frmCfgQX65P7345"},
-        {Model::QX65P7345B, 70, "frmCfgQX65P7345B"},  {Model::QX65P7315, 71, "frmCfgQX65P7315"},
-        {Model::QX65P4875, 93, "frmCfgQX65P4875"},    {Model::QX1122B, 161, "frmCfgQX1122B"},
-        {Model::W550, 165, "frmCfgW550"},
+        {Model::QX1127, "frmCfgQX1127"},          {Model::QX63P0248, "FrmCfgQX63P0248"},
+        {Model::QX63P0528, "FrmCfgQX63P0528"},    {Model::QX63T0528, "frmCfgQX63T0528"},
+        {Model::QX65P7325B, "frmCfgQX65P7325B"},  {Model::QX65P2865, "frmCfgQX65P2865"},
+        {Model::QX1163, "frmCfgQX1163"},          {Model::QX65P7345, "frmCfgQX65P7345"},
+        {Model::QX65P7345B, "frmCfgQX65P7345B"},  {Model::QX65P7315, "frmCfgQX65P7315"},
+        {Model::QX65P4875, "frmCfgQX65P4875"},    {Model::QX1122B, "frmCfgQX1122B"},
+        {Model::W550, "frmCfgW550"},
     };
     for (const Road& r : roads_) {
         SCOPED_TRACE(r.instance);
@@ -698,7 +698,7 @@ TEST_F(LateLock, BothRoadsOpenEachModelsDialog) {
         open_chip_selection();
         ASSERT_NE(frmDevSel, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
-        frmDevSel->selectNode(r.node);
+        frmDevSel->selectNode(testing_support::node_of(r.model));
         std::string seen;
         on_modal([&](QWidget* w) {
             seen = w->objectName().toStdString();

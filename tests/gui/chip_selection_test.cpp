@@ -1,6 +1,7 @@
 // Chip selection and the option command from the real main window.
 #include "gui/chip_selection.h"
 #include "tests/gui/main_fixture.h"
+#include "tests/support/catalogue_nodes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,7 +67,7 @@ TEST_F(ChipSelection, SelectingAModelConfiguresItAndRefreshesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDevSel));
     EXPECT_FALSE(frm->isEnabled());
     EXPECT_TRUE(frmDevSel->isEnabled());
-    click_node(12);  // QX63P0688
+    click_node(testing_support::node_of("QX63P0688"));
     on_modal([&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "FrmCfgQX63P0688");
         w->findChild<QComboBox*>("BORSEL")->setCurrentIndex(10);
@@ -103,7 +104,7 @@ TEST_F(ChipSelection, CancelGivesTheWindowBack) {
     const std::string chip = ws().chip_message;
     QTest::mouseClick(find<QPushButton>("btnDevSel"), Qt::LeftButton);
     ASSERT_NE(frmDevSel, nullptr);
-    click_node(48);
+    click_node(testing_support::node_of("VZ33P53"));
     QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(ws().chip_message, chip);
     EXPECT_TRUE(frm->isEnabled());

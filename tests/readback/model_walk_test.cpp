@@ -6,6 +6,7 @@
 #include "tests/support/read_facts.h"
 
 #include <cstdio>
+#include <string>
 
 using namespace read_facts;
 
@@ -251,44 +252,50 @@ TEST_P(OptionRebuild, AreaHoldsTheBytesReadByTheModelsRule) {
     const OptionRead* opt = option_read(m);
     ASSERT_NE(opt, nullptr);
 
-    prepare(m);
-    auto& s = ws();
-    std::copy(s.file_buf.begin() + s.pin_addr_start, s.file_buf.begin() + s.pin_addr_end + 16,
-              programmer->rom.begin() + s.pin_addr_start);
-    reader->render(m);
-    auto& chip = reader->chip;
-    chip.from_download = false;
-    for (size_t i = 0; i < chip.option_slots.size(); ++i) chip.option_slots[i] = static_cast<uint8_t>(i * 37 + 11);
-    if (r0 >= 0) chip.option_slots[0] = static_cast<uint8_t>(r0);
-    const std::vector<uint8_t> r = chip.option_slots;
-    const int32_t area = s.config_addr_start;
-    std::fill(s.file_buf.begin() + area, s.file_buf.begin() + area + 32, uint8_t(0xEE));
+    // The chip's option bytes hold a pattern, then all 0x00 (so that every mask bit
+    // shows) and all 0xFF.
+    for (int fill : {-1, 0x00, 0xFF}) {
+        SCOPED_TRACE(fill < 0 ? std::string("pattern") : "all " + std::to_string(fill));
+        prepare(m);
+        auto& s = ws();
+        std::copy(s.file_buf.begin() + s.pin_addr_start, s.file_buf.begin() + s.pin_addr_end + 16,
+                  programmer->rom.begin() + s.pin_addr_start);
+        reader->render(m);
+        auto& chip = reader->chip;
+        chip.from_download = false;
+        for (size_t i = 0; i < chip.option_slots.size(); ++i)
+            chip.option_slots[i] = fill < 0 ? static_cast<uint8_t>(i * 37 + 11) : static_cast<uint8_t>(fill);
+        if (r0 >= 0) chip.option_slots[0] = static_cast<uint8_t>(r0);
+        const std::vector<uint8_t> r = chip.option_slots;
+        const int32_t area = s.config_addr_start;
+        std::fill(s.file_buf.begin() + area, s.file_buf.begin() + area + 32, uint8_t(0xEE));
 
-    send_command(1, 0, 0x37);
-    receive_ack();
-    ReadBuffers b = make_read_buffers();
-    ASSERT_TRUE(read_code(b));
+        send_command(1, 0, 0x37);
+        receive_ack();
+        ReadBuffers b = make_read_buffers();
+        ASSERT_TRUE(read_code(b));
 
-    // The bytes that landed in the area itself, then the copies, then the mask.
-    std::vector<uint8_t> a(32, 0xEE);
-    for (int j = 0; j < 32; ++j) {
-        const int32_t from = area + j - opt->landing;
-        if (from >= 0 && size_t(from) < r.size()) a[size_t(j)] = r[size_t(from)];
-    }
-    for (const Copy& c : rule->copies) {
-        const int shift = c.shifted ? rule->sel.shift(a[0]) : 0;
-        const std::vector<uint8_t> src = rule->from_area ? a : r;
-        for (int i = 0; i < c.n; ++i) a[size_t(c.dst + i)] = src[size_t(c.src + shift + i)];
-    }
-    for (size_t i = 0; i < rule->mask.size(); ++i) a[i] |= rule->mask[i];
+        // The bytes that landed in the area itself, then the copies, then the mask.
+        std::vector<uint8_t> a(32, 0xEE);
+        for (int j = 0; j < 32; ++j) {
+            const int32_t from = area + j - opt->landing;
+            if (from >= 0 && size_t(from) < r.size()) a[size_t(j)] = r[size_t(from)];
+        }
+        for (const Copy& c : rule->copies) {
+            const int shift = c.shifted ? rule->sel.shift(a[0]) : 0;
+            const std::vector<uint8_t> src = rule->from_area ? a : r;
+            for (int i = 0; i < c.n; ++i) a[size_t(c.dst + i)] = src[size_t(c.src + shift + i)];
+        }
+        for (size_t i = 0; i < rule->mask.size(); ++i) a[i] |= rule->mask[i];
 
-    const std::vector<uint8_t> got(b.file_buf.begin() + area, b.file_buf.begin() + area + 32);
-    for (size_t i = 0; i < 32; ++i) {
-        const bool same = rule->mask_unknown ? (got[i] & a[i]) == a[i] : got[i] == a[i];
-        if (!same) {
-            ADD_FAILURE() << model_name(m) << ": option byte " << i << " is " << std::hex << int(got[i]) << ", expected "
-                          << int(a[i]);
-            break;
+        const std::vector<uint8_t> got(b.file_buf.begin() + area, b.file_buf.begin() + area + 32);
+        for (size_t i = 0; i < 32; ++i) {
+            const bool same = rule->mask_unknown ? (got[i] & a[i]) == a[i] : got[i] == a[i];
+            if (!same) {
+                ADD_FAILURE() << model_name(m) << ": option byte " << i << " is " << std::hex << int(got[i]) << ", expected "
+                              << int(a[i]);
+                break;
+            }
         }
     }
 }

@@ -1,0 +1,63 @@
+// The values that several groups of a row need agree with each other for every
+// model: the check range, the read-back range, the EEPROM read, the bytes sent and
+// checked, the EEPROM file sizes and the EEPROM CRC. The rule tests give each value
+// from its own text; this walk shows that one ROM end and one EEPROM size give them
+// all, and names the chips whose values truly differ.
+#include "chip/chip.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(DerivedFacts, CheckRangeAndReadBackRangeShareTheRomEnds) {
+    for (int i = 0; i < kModelCount; ++i) {
+        const Chip& c = chip_table()[static_cast<size_t>(i)];
+        SCOPED_TRACE(std::string(model_name(c.model)));
+        const auto& e = c.checks.ends;
+        const ReadRomRange& r = c.read_back.rom_range;
+        if (c.checks.range == RangeRule::Fixed) {
+            EXPECT_EQ(e[0], c.memory.rom_end);
+            EXPECT_EQ(e[1], 0);
+        }
+        if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant) {
+            EXPECT_EQ(e[0], c.memory.short_rom_end);
+            EXPECT_EQ(e[1], c.memory.rom_end);
+            EXPECT_LT(e[0], e[1]);
+        }
+        switch (r.kind) {
+        case ReadRomRangeKind::Fixed: EXPECT_EQ(r.end_true, c.memory.rom_end); break;
+        case ReadRomRangeKind::R0Low3:
+        case ReadRomRangeKind::A6Bit:
+        case ReadRomRangeKind::A2Bit:
+            EXPECT_EQ(r.end_true, c.memory.short_rom_end);
+            EXPECT_EQ(r.end_false, c.memory.rom_end);
+            break;
+        default: EXPECT_EQ(r.end_true, 0); EXPECT_EQ(r.end_false, 0);
+        }
+    }
+}
+
+TEST(DerivedFacts, EepromValuesFollowTheEepromSizeButForTheNamedChips) {
+    // 128 bytes sent, but the EEPROM end checked below 256.
+    const std::set<Model> end_below_256 = {Model::QX63F4823, Model::QX9553, Model::QX63F0513, Model::QX63F0573B,
+                                           Model::QX1121B, Model::QX63F4828, Model::QX1171, Model::QX63F0578B};
+    // A save writes 256 bytes of a 128-byte EEPROM.
+    const std::set<Model> save_256 = {Model::QX63F4823, Model::QX9553, Model::QX63F4828};
+    for (int i = 0; i < kModelCount; ++i) {
+        const Chip& c = chip_table()[static_cast<size_t>(i)];
+        SCOPED_TRACE(std::string(model_name(c.model)));
+        const int n = c.memory.eeprom_bytes;
+        EXPECT_EQ(c.read_back.eeprom.last, n - 1);
+        EXPECT_EQ(c.download.eeprom_sent, n);
+        EXPECT_EQ(c.options.eeprom_crc_bytes, n);
+        EXPECT_EQ(c.files.eeprom.open, n ? n : 65535);
+        EXPECT_EQ(c.download.eeprom_limit, end_below_256.count(c.model) ? 256 : n);
+        const int save = save_256.count(c.model) ? 256 : c.model == Model::QX4526 ? 65535 : n ? n : 65535;
+        EXPECT_EQ(c.files.eeprom.save, save);
+    }
+}
+
+} // namespace
