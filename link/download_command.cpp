@@ -307,7 +307,9 @@ void download_program() {
     // The user confirms power and cable; a programmer must be attached.
     if (!msg::question("请确认电源，USB线已经连接好!")) return;
     if (!hid_link().CurrentDevice) {
-        report_failure(kCommError2);
+        // After an update that a lost link cut off, say how it is finished.
+        report_failure(hid_link().update_unfinished ? std::string(kCommError2) + "\n" + kUpdateWayOut
+                                                    : std::string(kCommError2));
         return;
     }
     // The main window is disabled and the download notice shown.

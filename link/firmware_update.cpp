@@ -150,6 +150,7 @@ void erase_write_restart(const PackedFirmware& fw) {
     bool through = exchange(iap_frame(cmd::IapRestart, {0x00}));
     if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!");
     if (!through) return fail("Open Comm Error!");
+    hid_link().update_unfinished = false;
     delay::process_events();
     delay::ms(4000);
     reconnect();
@@ -170,9 +171,15 @@ void antosrec_update(const std::string& srec_name) {
     // progress
     notice::set_range(fw.total_lines);
 
-    // into the boot loader: command frame 0x08 with L = 1
-    exchange({kFrameHeader, cmd::LenBare, cmd::EnterBootLoader, uint8_t(cmd::LenBare + cmd::EnterBootLoader), kFrameEnd});
-    if (s.rbuf[3] != cmd::IapAccept) return fail("Update Reset Error!请使用BootLoad升级！");
+    // into the boot loader: command frame 0x08 with L = 1; a switch whose answer
+    // was lost may have happened all the same
+    hid_link().update_unfinished = true;
+    const bool through =
+        exchange({kFrameHeader, cmd::LenBare, cmd::EnterBootLoader, uint8_t(cmd::LenBare + cmd::EnterBootLoader), kFrameEnd});
+    if (s.rbuf[3] != cmd::IapAccept) {
+        if (through) hid_link().update_unfinished = false;
+        return fail("Update Reset Error!请使用BootLoad升级！");
+    }
 
     // the programmer comes back as its boot loader
     notice::set_bar_visible(false);
@@ -189,6 +196,7 @@ void antosrec_update(const std::string& srec_name) {
 void antosrec_resume(const std::string& srec_name) {
     auto& s = ws();
     s.tx_flag = false;
+    hid_link().update_unfinished = true;
     PackedFirmware fw;
     if (!pack_firmware(srec_name, fw)) return;
     notice::set_range(fw.total_lines);
@@ -196,3 +204,5 @@ void antosrec_resume(const std::string& srec_name) {
 }
 
 bool answered_by_boot_loader() { return ws().WriteorRead_ERR_Flag && ws().header == cmd::IapHeader; }
+
+const char* const kUpdateWayOut = "固件更新未完成！请重新插拔烧写器，再点击下载程序继续更新固件。";

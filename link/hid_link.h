@@ -65,6 +65,10 @@ struct HidLink {
     std::string status_panel1;                 // last text put in status panel 1
     std::unique_ptr<hid::HidController> HidCtl;
     int receive_timeout_ms = 3000;
+    // From the switch into the boot loader until the programmer has taken the
+    // restart into its new firmware: a firmware update that a lost link cut off
+    // in between is still to be finished (by the next download).
+    bool update_unfinished = false;
 };
 
 HidLink& hid_link();

@@ -5,6 +5,7 @@
 #include "files/firmware_list.h"
 #include "core/check_values.h"
 #include "link/download_command.h"
+#include "link/firmware_update.h"
 #include "link/hid_link.h"
 #include "link/read_back.h"
 #include "options/option_dispatch.h"
@@ -17,6 +18,7 @@
 
 const char* const kReadVersionMismatch = "读取失败！固件版本不一致，请点击下载程序！";
 const char* const kReadIncomplete = "读取失败！数据未完整读出，缓冲区保持不变！";
+
 const char* const kChipBlank = "芯片为空!";
 const char* const kCommandError = "Command error!";
 const char* const kPinError2 = "引脚错误2,检查芯片是否正确!";
@@ -214,7 +216,7 @@ bool exchange(uint8_t length, int32_t address, uint8_t command) {
     return s.WriteorRead_ERR_Flag;
 }
 
-enum class DeviceResult { Ok, VersionMismatch, NoCatalogue, LinkFailed, BlockFailed };
+enum class DeviceResult { Ok, VersionMismatch, NoCatalogue, InBootLoader, LinkFailed, BlockFailed };
 
 // Why the firmware catalogue gave no version for the model (device_part).
 std::string g_catalogue_problem;
@@ -227,6 +229,8 @@ DeviceResult device_part(ReadBuffers& b, Model m) {
     s.command = 0;
     receive_ack();
     if (!s.WriteorRead_ERR_Flag) return DeviceResult::LinkFailed;
+    // The boot loader of a cut-off update answers: nothing can be read from it.
+    if (answered_by_boot_loader()) return DeviceResult::InBootLoader;
     if (s.command == cmd::VersionData) {
         const std::string shown = version_text(s);
         if (main_hooks().set_status) main_hooks().set_status(0, shown);
@@ -358,7 +362,11 @@ void read_command() {
         if (text) report_failure(text);
     };
 
-    if (!hid_link().CurrentDevice) return end_early(ReadOutcome::NoProgrammer, kCommError2);
+    if (!hid_link().CurrentDevice) {
+        if (!hid_link().update_unfinished) return end_early(ReadOutcome::NoProgrammer, kCommError2);
+        const std::string text = std::string(kCommError2) + "\n" + kUpdateWayOut;
+        return end_early(ReadOutcome::NoProgrammer, text.c_str());
+    }
     auto model = current_model();
 
     ReadBuffers b = make_read_buffers();
@@ -370,6 +378,10 @@ void read_command() {
     case DeviceResult::NoCatalogue: {
         const std::string text = "读取失败！" + g_catalogue_problem;
         return end_early(ReadOutcome::NoCatalogue, text.c_str());
+    }
+    case DeviceResult::InBootLoader: {
+        const std::string text = std::string(kReadIncomplete) + "\n烧写器停留在BootLoader中，" + kUpdateWayOut;
+        return end_early(ReadOutcome::Failed, text.c_str());
     }
     case DeviceResult::LinkFailed:
     case DeviceResult::BlockFailed: return end_early(ReadOutcome::Failed, kReadIncomplete);

@@ -4,12 +4,15 @@
 
 namespace sim {
 namespace {
-// From the event loop, after the reply in hand has been read.
+// From the event loop, after the reply in hand has been read. A removal in the
+// meantime wins: a device that was pulled out (and perhaps plugged in again,
+// under a new path) stays as the later event left it.
 void replug_soon(Bus* bus, const std::shared_ptr<Device>& dev) {
     if (!bus) return;
     std::weak_ptr<Device> weak = dev;
-    bus->later([bus, weak] {
-        if (auto d = weak.lock()) bus->replug(d);
+    bus->later([bus, weak, path = dev->path()] {
+        auto d = weak.lock();
+        if (d && d->plugged() && d->path() == path) bus->replug(d);
     });
 }
 } // namespace

@@ -171,7 +171,7 @@ RomRange check_range(Model m, const Image& image) {
         out.end = (c0 & 0x70) == 0x50 ? r->a : (c0 & 0x70) == 0x60 ? r->b : r->c;
         break;
     case Rule::Page: {
-        const int32_t page = family_of(m) == Family::F8D00 ? 0x8D00 : 0x7D00;
+        const int32_t page = pages_of(m) == Pages::At8D00 ? 0x8D00 : 0x7D00;
         out.start = word(image, page + 4);
         out.end = word(image, page + 6);
         break;

@@ -17,6 +17,18 @@ const Row* find(const std::vector<Row>& table, Model m) {
     return nullptr;
 }
 
+// Chips with their parameter page at 0x7D00, by where their option area lies,
+// and the chips with it at 0x8D00; every other chip has it at 0xF000.
+const std::vector<Model> kOptionsAt4100 = {VZ33P54, QX35P64, QX85P04, QX35P74, QX35T58, QX85P587,
+                                           QX66P087, QX66P19, QX66P04,  QX66P09, QX63P0636};
+const std::vector<Model> kOptionsAt2100 = {
+    VK62P83,   VZ62P53,   VZ33P79,   VZ33P89,  VZ33P53,   VZ62P53R,  QX35P39B,  QX85P88,   QX85P58,   QX35P69,
+    QX35P53B,  QX35P33,   QX35P59,   QX65P58,  QX63P38,   QX63P79,   QX68P88,   QX63P438,  QX65P548,  QX69P58,
+    QX63P738,  QX63P0383, QX63P2683, QX63P0533, QX65P7575, QX63P0285, QX63E33,  QX63T4863, QX3088,    QX63P0688,
+    QX63P0288, QX63P2383, QX65P7505, QX63P0568, QX65P7545, QX65P7515, QX63P0638, QX62P0598, QX63P0268, QX1152,
+    QX62P7538, QX3033,    QX4589,    QX63P2363, QX1153,    QX4538,    QX63P0278};
+const std::vector<Model> kPagesAt8D00 = {QX66P887, QXA305};
+
 const std::vector<ConfigRead> kConfigReads = {
     {{VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P33, QX35P59},
      cmd::ReadCode, {0x0000}, 0x2100},
@@ -324,12 +336,20 @@ int shift(const Sel& sel, uint8_t a0) {
     return 0;
 }
 
+Pages pages_of(Model m) {
+    if (in(kOptionsAt4100, m) || in(kOptionsAt2100, m)) return Pages::At7D00;
+    if (in(kPagesAt8D00, m)) return Pages::At8D00;
+    return Pages::AtF000;
+}
+
+bool option_area_at_4100(Model m) { return in(kOptionsAt4100, m); }
+
 int32_t option_area(Model m) {
-    if (has_option_area_4100(m)) return 0x4100;
-    switch (family_of(m)) {
-    case Family::F8D00: return 0x8100;
-    case Family::FF000: return 0xE000;
-    case Family::F7D00: break;
+    if (option_area_at_4100(m)) return 0x4100;
+    switch (pages_of(m)) {
+    case Pages::At8D00: return 0x8100;
+    case Pages::AtF000: return 0xE000;
+    case Pages::At7D00: break;
     }
     return 0x2100;
 }

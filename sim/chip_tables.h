@@ -95,6 +95,12 @@ struct SideMemory {
     int32_t mtp_words = 0;
 };
 SideMemory side_memory(Model m);
+// Where the chip's pages lie in the programmer's memory: the parameter page at
+// 0x7D00, 0x8D00 or 0xF000 (and with it the option area at 0x2100, 0x8100 or
+// 0xE000); a chip of the 7D00 pages may keep its option area at 0x4100.
+enum class Pages : uint8_t { At7D00, At8D00, AtF000 };
+Pages pages_of(Model m);
+bool option_area_at_4100(Model m);
 // Option area and option copy of the memory map.
 int32_t option_area(Model m);
 int32_t option_copy(Model m);

@@ -438,6 +438,11 @@ void install() {
     hid::set_controller_factory([] { return bus().make_controller(); });
     if (bus().devices().empty()) {
         default_programmer() = std::make_shared<Programmer>();
+        // The firmware that fits the chip the program starts with (or the one
+        // QUILLON_SIM_FIRMWARE names), so that a first read needs no update.
+        if (QCoreApplication::instance())
+            if (auto v = startup_firmware(QCoreApplication::applicationDirPath().toStdString() + "/"))
+                default_programmer()->version = *v;
         install_firmware(*default_programmer());
         install_read(*default_programmer());
         install_chip_socket(*default_programmer());

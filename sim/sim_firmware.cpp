@@ -2,7 +2,14 @@
 
 #include "sim/chip_checks.h"
 
+#include "core/startup_files.h"
+#include "files/firmware_list.h"
+#include "platform/ini/ini.h"
+#include "platform/ini/savefile.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 
@@ -25,6 +32,46 @@ std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t
     std::array<uint8_t, 5> v{};
     std::copy(it, it + 5, v.begin());
     return v;
+}
+
+std::optional<std::array<uint8_t, 5>> parse_firmware_version(std::string_view text) {
+    const std::string t(text);
+    unsigned v[5] = {};
+    char sep = 0;
+    int used = -1;
+    if (std::sscanf(t.c_str(), "v%3u.%3u%c20%3u.%3u.%3u%n", &v[0], &v[1], &sep, &v[2], &v[3], &v[4], &used) != 6 ||
+        used != int(t.size()) || (sep != '_' && sep != ' '))
+        return std::nullopt;
+    std::array<uint8_t, 5> out{};
+    for (int i = 0; i < 5; ++i) {
+        if (v[i] > 255) return std::nullopt;
+        out[size_t(i)] = static_cast<uint8_t>(v[i]);
+    }
+    return out;
+}
+
+std::optional<std::array<uint8_t, 5>> startup_firmware(const std::string& folder) {
+    if (const char* chosen = std::getenv("QUILLON_SIM_FIRMWARE")) return parse_firmware_version(chosen);
+    try {
+        // The chip the program starts with: the settings file's last chip when
+        // device.name has it, else the default chip.
+        std::vector<std::string> names;
+        std::string error;
+        if (!read_bounded_lines(folder + "device.name", "device.name", kModelCount, kMaxChipNameLine, names, error))
+            return std::nullopt;
+        const std::string last = ini::IniFile(folder + "Udate_CM.ini").ReadString("CHIP", "CHIP_NAME", "");
+        Model m = Model::VZ62P53;
+        const auto at = std::find(names.begin(), names.end(), last);
+        if (!last.empty() && at != names.end()) m = static_cast<Model>(at - names.begin());
+
+        const savefile::ReadResult list = savefile::read(folder + "firmware.name", 1u << 20);
+        if (!list) return std::nullopt;
+        const auto fields = SplitString(firmware_lines(list.data)[size_t(firmware_line(m) - 1)], "\t");
+        if (fields.size() < 2) return std::nullopt;
+        return parse_firmware_version(firmware_version_of(fields[1]));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::array<uint8_t, 6> finish_values(const Programmer& p) {

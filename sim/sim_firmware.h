@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace sim {
@@ -37,6 +39,19 @@ FirmwareSim* firmware_of(const Programmer& programmer);
 // Version bytes of a firmware image: the five bytes after the stand-in marker;
 // nullopt without marker.
 std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t>& image);
+
+// The five version bytes of a version text as the program shows it,
+// "v" d1 "." d2 "_20" d3 "." d4 "." d5 (a space in place of the underscore
+// is taken too), each a decimal number of 0 to 255; nullopt for other text.
+std::optional<std::array<uint8_t, 5>> parse_firmware_version(std::string_view text);
+
+// The firmware a simulated programmer starts with for a program in `folder`
+// (ending in a separator): QUILLON_SIM_FIRMWARE when set (a version text as
+// above), else the firmware that firmware.name names for the chip the program
+// starts with: the last chip of the settings file Udate_CM.ini, or VZ62P53 when
+// the file names no chip of device.name. nullopt when the variable holds no
+// version text or the files do not give one.
+std::optional<std::array<uint8_t, 5>> startup_firmware(const std::string& folder);
 
 // The six values the programmer answers to the finish command: the check values
 // that the chip of the selected model holds after being written with what the

@@ -24,10 +24,10 @@ uint16_t crc16(const uint8_t* p, size_t n) {
 
 // Last ROM byte of the parameter page the programmer holds, by the family's rule.
 int32_t page_rom_end(Model m, const Image& rom) {
-    switch (family_of(m)) {
-    case Family::FF000: return (rom[0xF009] << 8) | rom[0xF00A];
-    case Family::F8D00: return (rom[0x8D06] << 8) | rom[0x8D07];
-    case Family::F7D00: break;
+    switch (chip::pages_of(m)) {
+    case chip::Pages::AtF000: return (rom[0xF009] << 8) | rom[0xF00A];
+    case chip::Pages::At8D00: return (rom[0x8D06] << 8) | rom[0x8D07];
+    case chip::Pages::At7D00: break;
     }
     const int32_t start = (rom[0x7D04] << 8) | rom[0x7D05];
     const int32_t end = (rom[0x7D06] << 8) | rom[0x7D07];

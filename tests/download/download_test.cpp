@@ -449,6 +449,41 @@ TEST_P(DropAtUpdateFrame, NextDownloadFinishesTheUpdateAndSucceeds) {
 // 16 write frames and the restart.
 INSTANTIATE_TEST_SUITE_P(Frames, DropAtUpdateFrame, ::testing::Range(1, 20));
 
+// Cut off as it restarts (into the boot loader, or from there into the new
+// firmware), the programmer stays away: the next download names the way out,
+// and after a re-plug it finishes the update and succeeds.
+class CutAtRestart : public DropDuringUpdate, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutAtRestart, MissingProgrammerNamesTheWayOut) {
+    prepare(Model::QX63P0688);
+    acount_checksum();
+    programmer->version = {1, 0, 20, 1, 1};
+    programmer->faults.unplug_after_frames = 1 + GetParam();
+    download_program();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_FALSE(programmer->plugged());
+    ASSERT_EQ(hid_link().CurrentDevice, nullptr);
+    boxes.clear();
+
+    download_program();
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{
+                                 kConfirm, "通信错误2请检查烧写器是否连接正确！\n"
+                                           "固件更新未完成！请重新插拔烧写器，再点击下载程序继续更新固件。"}));
+    EXPECT_FALSE(programmer->plugged());
+
+    bus.plug(programmer);
+    boxes.clear();
+    download_program();
+    EXPECT_EQ(programmer->version, expected_version());
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u);
+    EXPECT_EQ(last_box().kind, msg::Kind::Info) << last_box().text;
+    expect_ended();
+}
+
+// The switch into the boot loader is update frame 1, the restart into the new
+// firmware frame 19.
+INSTANTIATE_TEST_SUITE_P(Frames, CutAtRestart, ::testing::Values(1, 19));
+
 TEST_F(DropDuringUpdate, FirmwareFileGoneNamesTheWayOut) {
     drop_at(5);
     const std::string dir = folder_without_firmware_file();

@@ -3,6 +3,7 @@
 #include "tests/readback/readback_fixture.h"
 
 #include "files/firmware_list.h"
+#include "sim/bootloader_hid.h"
 
 #include <cstdio>
 
@@ -68,6 +69,23 @@ TEST(ReadParamBlocks, ByFamily) {
     EXPECT_EQ(blocks(Model::QXA305), (V{{0x8D00, 0x37}}));
     EXPECT_EQ(blocks(Model::QX28F4899), (V{{0xF000, 0x3C}, {0xF039, 0x3C}, {0xF072, 0x3C}}));
     EXPECT_EQ(blocks(Model::QX1102), (V{{0xF000, 0x3C}, {0xF039, 0x3C}}));
+}
+
+// A programmer that waits in the boot loader of a cut-off firmware update
+// answers the version query as the boot loader: the read asks nothing more and
+// names the way out.
+TEST_F(ReadCommandTest, BootLoaderAnswerNamesTheWayOut) {
+    ready(Model::QX65P7575);
+    auto loader = std::make_shared<sim::BootLoader>();
+    programmer->set_mode(std::make_shared<sim::BootLoaderMode>(loader));
+    read_command();
+    EXPECT_EQ(last_read_outcome(), ReadOutcome::Failed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_EQ(boxes.shown[0].text, std::string(kReadIncomplete) +
+                                       "\n烧写器停留在BootLoader中，固件更新未完成！请重新插拔烧写器，再点击下载程序继续更新固件。");
+    EXPECT_EQ(loader->frames.size(), 1u);  // the version query alone
+    expect_untouched();
 }
 
 TEST_F(ReadCommandTest, NoProgrammerEndsAtOnce) {

@@ -58,6 +58,17 @@ TEST_P(ChipLists, SimulatorKnowsTheChip) {
     EXPECT_EQ(sim_opt->landing, opt->landing);
 }
 
+// The simulator's own pages of each chip against the program's chip row: a
+// wrong family or option area in a row shows here by name.
+TEST_P(ChipLists, PagesAgreeWithTheChipRow) {
+    const Model m = GetParam();
+    using sim::chip::Pages;
+    const Family f = family_of(m);
+    const Pages want = f == Family::F7D00 ? Pages::At7D00 : f == Family::F8D00 ? Pages::At8D00 : Pages::AtF000;
+    EXPECT_EQ(sim::chip::pages_of(m), want);
+    EXPECT_EQ(sim::chip::option_area_at_4100(m), has_option_area_4100(m));
+}
+
 // A chip as it comes, before anything was downloaded, is erased: its whole
 // program memory holds the erase value and a blank check finds it blank.
 TEST_P(ChipLists, NewChipIsErased) {
@@ -75,6 +86,29 @@ TEST_P(ChipLists, NewChipIsErased) {
             break;
         }
     if (const auto cap = capacity(m); cap && *cap >= 0) EXPECT_EQ(chip.rom_end, *cap);
+}
+
+// How many chips keep their pages where: 58 at 0x7D00 (11 of them with the
+// option area at 0x4100), 2 at 0x8D00, 100 at 0xF000.
+TEST(ChipPages, CountsOfEachLayout) {
+    using sim::chip::Pages;
+    int at[3] = {}, at4100 = 0;
+    for (Model m : all_models()) {
+        ++at[int(sim::chip::pages_of(m))];
+        if (sim::chip::option_area_at_4100(m)) {
+            ++at4100;
+            EXPECT_EQ(sim::chip::pages_of(m), Pages::At7D00) << model_name(m);
+        }
+    }
+    EXPECT_EQ(at[int(Pages::At7D00)], 58);
+    EXPECT_EQ(at[int(Pages::At8D00)], 2);
+    EXPECT_EQ(at[int(Pages::AtF000)], 100);
+    EXPECT_EQ(at4100, 11);
+    EXPECT_EQ(sim::chip::option_area(Model::QX28F0542), 0xE000);
+    EXPECT_EQ(sim::chip::option_copy(Model::QX28F0542), 0xE030);
+    EXPECT_EQ(sim::chip::option_area(Model::QXA305), 0x8100);
+    EXPECT_EQ(sim::chip::option_area(Model::VZ33P54), 0x4100);
+    EXPECT_EQ(sim::chip::option_area(Model::QX69P58), 0x2100);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, ChipLists, ::testing::ValuesIn(all_models()),
