@@ -405,6 +405,7 @@ void OptionDialog::paginate() {
     }
     body_->insertWidget(0, pages_);
 }
+
 void OptionDialog::paginate_named() {
     // The groups of each named page, in the order of the body; a group without a
     // page goes with the group before it.
