@@ -51,6 +51,8 @@ protected:
 
     // Where lists go: one group without a title, made on first use.
     QWidget* lists();
+    // Lists made after this go into a new group of their own.
+    void new_lists_group() { lists_ = nullptr; }
 
 private:
     QWidget* lists_ = nullptr;

@@ -88,6 +88,7 @@ TfrmCfgJ655::TfrmCfgJ655() : LvrForm("TfrmCfgJ655", Model::J655) {
     FCPUS = choiceList("FCPUS", divider_items(QStringLiteral("FCPU=FHOSC/"), 0, 8, 3),
                        QStringLiteral("高频时钟下Fsys分频选择："), page_slot(2), numbered(8, 2, 0, upto(8)), 7, 7);
     lvrMode(page_slot(3), 8, 3);
+    new_lists_group();  // the voltage lists apart from the clock lists
     LVRVS = choiceList("LVRVS",
                        patterned({QStringLiteral("LVR关闭（POR电压=1.5V）"), QStringLiteral("LVR电压=3.2V"),
                                   QStringLiteral("LVR电压=3.0V"), QStringLiteral("LVR电压=2.7V"),
@@ -115,6 +116,7 @@ TfrmCfgJ655::TfrmCfgJ655() : LvrForm("TfrmCfgJ655", Model::J655) {
                                    QStringLiteral("CMP VREF（DAC0VREF配置）"), QStringLiteral("DISC")},
                                   4);
     vouts << QStringLiteral("其他：不输出");
+    new_lists_group();  // the analog lists apart from the voltage lists
     VOUTS = choiceList("VOUTS", vouts, QStringLiteral("模拟电压输出选择"), page_slot(10),
                        numbered(12, 3, 0, {0, 1, 2, 3, 4, 5, 6, 7, 15}), 8, 8);
     clear_bits(12, 0xF0);
@@ -166,5 +168,16 @@ TfrmCfgJ655::TfrmCfgJ655() : LvrForm("TfrmCfgJ655", Model::J655) {
     trim(trims, "SCCICAL", ff, QStringLiteral(" H （BIT[4:0]）"), info_slot(12), 28, 0x1F);
     trim(trims, "TSBASE", ff, QStringLiteral(" H （BIT[15:8]）"), info_slot(13), 29, 0xFF);
     // The program target after the last trim.
+    new_lists_group();
     MTP_MODE = targetAndButtons();
+
+    // Too many groups for one screen: the pages by what they hold.
+    page(QStringLiteral("存储与加密"),
+         {"COPTVS_0", "UOPTVS_0", "DOPTVS_0", "PAGE_0", "OPTION_0", "ENCR_0", "MTP_MODE"});
+    page(QStringLiteral("端口"),
+         {"IOFIL_0", "IORD_0", "SWDMASK_0", "DBGPIN0_0", "DBGPIN1_0", "RSTEN_0", "SPDS_0", "SMTVS_0"});
+    page(QStringLiteral("时钟与看门狗"), {"WDTM_00", "WDTT", "HIRCFS", "FCPUS", "STBLDO_0"});
+    page(QStringLiteral("电源与复位"), {"LVRMD_0", "LVRVS", "DLVRVS", "LDOVS", "DIGLDOEN_0"});
+    page(QStringLiteral("模拟"), {"VOUTS", "TSCHPCKS", "SCCIBNS", "CPEN_0", "TSCHPEN_0", "TSDEMEN_0", "DISCOAEN_0"});
+    page(QStringLiteral("修调"), {"PTIME"});
 }

@@ -60,7 +60,7 @@ Form0336::Form0336(const char* class_name, Model model) : W553Base(class_name, m
                        QStringLiteral("HIRC振荡器频率选择"), page_slot(7), numbered(9, 3, 2, {0, 1, 2, 3}));
     closing_mask(9, 0x0F);
     // CO10 and CO11 bit 0: the protected area's address, nine bits (higher bits dropped)
-    QWidget* boot = group(QStringLiteral("FLASH保护区地址选择"), "BOOT_PAGE_BOX", 2);
+    QWidget* boot = group(QStringLiteral("FLASH保护区地址选择"), "BOOT_PAGE_BOX");
     hexTrim(boot, "BOOT_PAGE", QString(), QStringLiteral(" H （BIT[8:0]）"), "FF", info_slot(13),
             [](std::array<uint8_t, 64>& o, uint32_t v) {
                 o[10] &= static_cast<uint8_t>(v & 0xFF);

@@ -28,7 +28,7 @@ TextListField& W553Base::itemList(const char* name, const QStringList& items, co
 QLineEdit* W553Base::hexTrim(QWidget* box, const char* name, const QString& caption, const QString& unit,
                              const QString& form_text, SlotRef slot, HexField::Place place) {
     QLineEdit* e = trimEdit(box, name, caption, form_text, std::move(slot), std::move(place));
-    label(box, unit);
+    suffix(box, unit, e);
     return e;
 }
 

@@ -27,10 +27,10 @@ protected:
     TextListField& itemList(const char* name, const QStringList& items, const QString& caption, SlotRef slot,
                             std::vector<Choice> choices, bool fallback = true);
 
-    // A hexadecimal edit in `box` between its caption and its unit text. Show puts
-    // the slot text in it (the form text when nothing is stored); OK reads
-    // strtohex("0x" + text) without any check, hands the value to place and stores
-    // the text as typed.
+    // A hexadecimal edit in `box` between its caption and its unit text, the three
+    // on one row. Show puts the slot text in it (the form text when nothing is
+    // stored); OK reads strtohex("0x" + text) without any check, hands the value to
+    // place and stores the text as typed.
     QLineEdit* hexTrim(QWidget* box, const char* name, const QString& caption, const QString& unit,
                        const QString& form_text, SlotRef slot, HexField::Place place);
 

@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace optdlg {
@@ -207,10 +210,7 @@ void OptionDialog::reflow() {
     pack();
 }
 
-void OptionDialog::pack() {
-    // Paged, each column gives up the height of the tab bar.
-    const int reserve = pages_ ? kPageReserve : 0;
-    // Out of the present columns first.
+void OptionDialog::unpack() {
     while (QLayoutItem* old = columns_->takeAt(0)) {
         if (QLayout* column = old->layout()) {
             for (QLayoutItem* item : items_) detach(column, item);
@@ -219,6 +219,16 @@ void OptionDialog::pack() {
             delete old;
         }
     }
+}
+
+void OptionDialog::pack() {
+    // Out of the present columns first.
+    unpack();
+    // Paged, each column gives up the height of the tab bar.
+    pack_into(static_cast<QBoxLayout*>(columns_), items_, pages_ ? kPageReserve : 0);
+}
+
+void OptionDialog::pack_into(QBoxLayout* row, const std::vector<QLayoutItem*>& items, int reserve) {
     const int spacing = std::max(body_->spacing(), 6);
     // Ordered packing over the shown items: the fewest columns that hold them
     // within the column height, then the lowest height that still needs no more
@@ -226,7 +236,7 @@ void OptionDialog::pack() {
     // columns.
     std::vector<int> heights, widths;
     int total = 0;
-    for (QLayoutItem* item : items_) {
+    for (QLayoutItem* item : items) {
         const bool hidden = item->widget() && item->widget()->isHidden();
         heights.push_back(hidden ? 0 : item_height(item) + spacing);
         widths.push_back(hidden ? 0 : item->sizeHint().width());
@@ -266,11 +276,10 @@ void OptionDialog::pack() {
             if (width <= kMaxDialogWidth - 40) break;
         }
     }
-    auto* row = static_cast<QBoxLayout*>(columns_);
     auto* column = new QVBoxLayout;
     int used = 0;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        QLayoutItem* item = items_[i];
+    for (size_t i = 0; i < items.size(); ++i) {
+        QLayoutItem* item = items[i];
         const int h = heights[i];
         if (h > 0 && used > 0 && used + h > target) {
             column->addStretch();
@@ -293,11 +302,45 @@ void OptionDialog::refit() {
     if (!pages_) pack();
     body_->activate();
     setMinimumSize(0, 0);
+    const QRect frame = frameGeometry();
     adjustSize();
-    // Room for the caption in the title bar beside its buttons.
-    const int caption = fontMetrics().horizontalAdvance(windowTitle()) + 120;
-    if (width() < caption) resize(caption, height());
-    place();  // centred again where the dialog belongs
+    fit_caption();
+    if (opening_) {
+        place();  // not on screen yet: it opens centred at the size it opens with
+        return;
+    }
+    // On screen: the top-left corner stays where the user sees it, unless the new
+    // size would reach past the screen.
+    keep_on_screen(frame.topLeft());
+}
+
+int OptionDialog::caption_width() const {
+    // The title bar draws the caption in its own font, often bold; beside it the
+    // window icon and the title bar's buttons (a window manager may draw them even
+    // where the dialog asks for none).
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(windowTitle()) + 130;
+}
+
+void OptionDialog::fit_caption() {
+    const int needed = std::min(caption_width(), kMaxDialogWidth);
+    if (width() < needed) resize(needed, height());
+}
+
+void OptionDialog::keep_on_screen(QPoint frame_top_left) {
+    QScreen* s = screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const QSize frame = frameGeometry().size();  // the client area at its new size, with its frame
+    QPoint at = frame_top_left;
+    at.setX(std::min(at.x(), area.right() + 1 - frame.width()));
+    at.setY(std::min(at.y(), area.bottom() + 1 - frame.height()));
+    // Larger than the screen: the caption and the left edge stay in reach.
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::max(at.y(), area.top()));
+    if (at != pos()) move(at);
 }
 
 void OptionDialog::paginate() {
@@ -305,6 +348,10 @@ void OptionDialog::paginate() {
     // page is named after the first group it holds.
     pages_ = new QTabWidget(this);
     pages_->setObjectName("OptionPages");
+    if (!page_names_.empty()) {
+        paginate_named();
+        return;
+    }
     pack();
     std::vector<QLayout*> columns;
     while (QLayoutItem* item = columns_->takeAt(0)) {
@@ -358,6 +405,40 @@ void OptionDialog::paginate() {
     }
     body_->insertWidget(0, pages_);
 }
+
+void OptionDialog::paginate_named() {
+    // The groups of each named page, in the order of the body; a group without a
+    // page goes with the group before it.
+    unpack();
+    std::vector<std::vector<QLayoutItem*>> held(page_names_.size());
+    size_t at = 0;
+    for (QLayoutItem* item : items_) {
+        if (QWidget* w = item->widget()) {
+            const QString name = w->property("optionPage").toString();
+            for (size_t i = 0; i < page_names_.size(); ++i)
+                if (!name.isEmpty() && page_names_[i] == name) at = i;
+        }
+        held[at].push_back(item);
+    }
+    for (size_t i = 0; i < held.size(); ++i) {
+        auto* sheet = new QWidget;
+        auto* row = new QHBoxLayout(sheet);
+        pack_into(row, held[i], kPageReserve);
+        pages_->addTab(sheet, page_names_[i]);
+    }
+    body_->insertWidget(0, pages_);
+}
+
+void OptionDialog::page(const QString& name, std::initializer_list<const char*> controls) {
+    if (std::find(page_names_.begin(), page_names_.end(), name) == page_names_.end()) page_names_.push_back(name);
+    for (const char* control : controls) {
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(control));
+        // The box in the dialog's body that holds the control.
+        while (w && w->parentWidget() != this) w = w->parentWidget();
+        if (w) w->setProperty("optionPage", name);
+    }
+}
+
 void OptionDialog::fit_screen() {
     auto fits = [this] { return width() <= kMaxDialogWidth && height() <= kMaxDialogHeight; };
     adjustSize();
@@ -553,6 +634,8 @@ void OptionDialog::setVisible(bool visible) {
         if (!policy_.title_buttons) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         reflow();
         fit_screen();
+        setWindowTitle(QString::fromStdString(caption()));
+        fit_caption();
         place();
     }
     LocalDialog::setVisible(visible);
@@ -574,7 +657,9 @@ void OptionDialog::showEvent(QShowEvent* e) {
         shown_ = true;
         if (policy_.typed_lists)
             for (QComboBox* list : findChildren<QComboBox*>()) typed_text_moves_selection(list);
+        opening_ = true;
         formShow();
+        opening_ = false;
     }
 }
 

@@ -38,8 +38,10 @@
 // - Layout: group(title, name, columns) boxes; at first show the frame reflows
 //   tall dialogs into columns (each label stays with its control, named by
 //   setBuddy; a suffix stays beside it) and, if still too large, puts the columns
-//   on pages of a tab widget inside 1,024 x 700; nothing ever scrolls. refit()
-//   packs the columns again after a switch shows or hides groups.
+//   on pages of a tab widget inside 1,024 x 700 (named after their first and last
+//   groups, or as page() names them); nothing ever scrolls. A dialog is
+//   never narrower than its caption needs. refit() packs the columns again after a
+//   switch shows or hides groups; the dialog keeps its top-left corner.
 //   radios/radioGroup/radioPair/radioBox/bitPair make the common radio shapes.
 // - Fields (bindings.h), run in table order: RadioField, ListField, TextListField
 //   (editable lists: the choice is found from the text, TextMatch), CheckField
@@ -65,12 +67,14 @@
 
 #include "platform/widgets/local_dialog.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAbstractButton;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -159,7 +163,8 @@ public:
 
     // Packs the columns again for the controls now shown and sizes the dialog to
     // them (a mode switch that shows or hides groups calls it); nothing before the
-    // first show.
+    // first show. While the dialog opens it is centred again; once on screen its
+    // top-left corner stays put, moved only as far as the screen asks.
     void refit();
 
     QPushButton* okButton() const { return ok_; }
@@ -196,6 +201,11 @@ protected:
     // caption, the control and the suffix share one row wherever the box is laid.
     QLabel* suffix(QWidget* parent, const QString& text, QWidget* control, const char* name = nullptr);
     void buttons(const char* ok_name, const char* cancel_name);
+    // Where the dialog is too large for one screen and goes onto tab pages: the
+    // boxes that hold these controls go on the page `name`. Pages come in the order
+    // first named, each with its boxes in the order they were made; a box named for
+    // no page goes with the box made before it.
+    void page(const QString& name, std::initializer_list<const char*> controls);
     // Radio buttons named and captioned in order, in box.
     std::vector<QAbstractButton*> radios(QWidget* box, const std::vector<const char*>& names, const QStringList& texts);
     // A radio group made and bound in one go.
@@ -228,7 +238,15 @@ private:
     void reflow();
     void pack();
     void paginate();
+    void paginate_named();
+    void unpack();
+    void pack_into(QBoxLayout* row, const std::vector<QLayoutItem*>& items, int reserve);
     void fit_screen();
+    // The width the title bar needs for the whole caption beside its buttons, and
+    // the dialog widened to it.
+    int caption_width() const;
+    void fit_caption();
+    void keep_on_screen(QPoint frame_top_left);
     void place();
     std::string caption() const;
     void restore_open_state();
@@ -241,11 +259,13 @@ private:
     std::unique_ptr<Snapshot> opened_;
     bool shown_ = false;
     bool placed_ = false;
+    bool opening_ = false;  // within the first show handler, before the dialog is on screen
     QVBoxLayout* body_ = nullptr;
     QLayout* button_row_ = nullptr;
     QLayout* columns_ = nullptr;
     std::vector<QLayoutItem*> items_;  // the body's items, in their order, packed into columns_
     QTabWidget* pages_ = nullptr;
+    std::vector<QString> page_names_;  // named pages, in order
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

@@ -415,6 +415,40 @@ TEST_F(FlashW553, LvrCaptionOfTheW553Form) {
     }
 }
 
+// Each trim's unit text stands beside its edit, to its right, on the edit's row.
+TEST_F(FlashW553, TrimUnitsStandBesideTheirEdits) {
+    struct Trim {
+        Model model;
+        const char* edit;
+        const char* unit;
+    };
+    const Trim trims[] = {
+        {Model::W553, "PTIME", " H （BIT[4:0]）"},
+        {Model::W553, "ETIME", " H （BIT[4:0]）"},
+        {Model::QX63F0336, "BOOT_PAGE", " H （BIT[8:0]）"},
+    };
+    auto in_window = [](const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    for (const Trim& t : trims) {
+        SCOPED_TRACE(t.edit);
+        look(t.model, [&](QWidget* w) {
+            const QRect e = in_window(find<QLineEdit>(w, t.edit));
+            // Of the labels carrying the unit text, the one nearest the edit's right end.
+            std::optional<QRect> unit;
+            auto distance = [&](const QRect& r) {
+                return (r.center() - QPoint(e.right(), e.center().y())).manhattanLength();
+            };
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QString::fromUtf8(t.unit) &&
+                    (!unit || distance(in_window(l)) < distance(*unit)))
+                    unit = in_window(l);
+            ASSERT_TRUE(unit.has_value());
+            EXPECT_GT(unit->left(), e.right()) << "unit at x " << unit->left() << ", edit ends at " << e.right();
+            EXPECT_LT(unit->top(), e.bottom()) << "unit at y " << unit->top() << ", edit ends at " << e.bottom();
+            EXPECT_GT(unit->bottom(), e.top()) << "unit ends at y " << unit->bottom() << ", edit at " << e.top();
+        });
+    }
+}
+
 TEST_F(FlashW553, ProtectedAreaSet) {
     for (const Case& c : k0336Set) check_case(c);
 }

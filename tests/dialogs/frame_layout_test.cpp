@@ -1,7 +1,8 @@
 // The frame's layout on dialogs made for the test: a unit suffix stays on the row of
 // its edit however a tall box is split into columns, a dialog too large for one
-// screen goes onto tab pages with nothing to scroll, and a switch that hides groups
-// shrinks the dialog to what is left.
+// screen goes onto tab pages with nothing to scroll (pages the dialog names hold the
+// groups named for them), and a switch that hides groups shrinks the dialog to what
+// is left.
 #include "dialogs/frame/option_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/in_view.h"
@@ -48,6 +49,25 @@ public:
     }
 };
 
+// 24 groups of long radio texts, too many for one screen, on two named pages: the
+// first group and the thirteenth are named, the others follow the group before them.
+class Named : public OptionDialog {
+public:
+    std::vector<QGroupBox*> groups;
+    Named() : OptionDialog("TfrmCfgNamed", Model::QX65P7575) {
+        for (int g = 0; g < 24; ++g) {
+            groups.push_back(group(QStringLiteral("组 %1").arg(g)));
+            for (int r = 0; r < 3; ++r) {
+                const QByteArray name = "R" + QByteArray::number(g) + "_" + QByteArray::number(r);
+                radio(groups.back(), name.constData(), QStringLiteral("选项 %1 的一段相当长的说明文字，占去不少宽度").arg(r));
+            }
+        }
+        buttons("OK", "CANCLE");
+        page(QStringLiteral("甲"), {"R0_1"});
+        page(QStringLiteral("乙"), {"R12_0"});
+    }
+};
+
 class FrameLayout : public DialogTest {
 protected:
     void SetUp() override {
@@ -87,6 +107,25 @@ TEST_F(FrameLayout, TooLargeForOneScreenGoesOntoPagesWithoutScrolling) {
         // A page is named after the groups it holds.
         EXPECT_TRUE(pages->tabText(0).startsWith(QStringLiteral("组 0"))) << pages->tabText(0).toStdString();
         EXPECT_TRUE(pages->tabText(pages->count() - 1).endsWith(QStringLiteral("组 39")));
+        EXPECT_EQ(out_of_view_on_any_page(w), std::vector<std::string>{});
+        click(w, "CANCLE");
+    });
+    d.exec();
+    ASSERT_TRUE(script_done());
+}
+
+TEST_F(FrameLayout, NamedPagesHoldTheGroupsNamedForThem) {
+    Named d;
+    on_modal([&](QWidget* w) {
+        auto* pages = w->findChild<QTabWidget*>();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->count(), 2);
+        EXPECT_EQ(pages->tabText(0), QStringLiteral("甲"));
+        EXPECT_EQ(pages->tabText(1), QStringLiteral("乙"));
+        for (int g = 0; g < 24; ++g)
+            EXPECT_TRUE(pages->widget(g < 12 ? 0 : 1)->isAncestorOf(d.groups[static_cast<size_t>(g)])) << "group " << g;
+        EXPECT_LE(w->width(), 1024);
+        EXPECT_LE(w->height(), 700);
         EXPECT_EQ(out_of_view_on_any_page(w), std::vector<std::string>{});
         click(w, "CANCLE");
     });

@@ -5,11 +5,14 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/in_view.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <map>
 
 using namespace dialog_testing;
 
@@ -94,6 +97,63 @@ TEST_F(DialogLayout, CrowdedFormsShowEveryControlWithoutScrolling) {
     }
 }
 
+// J655 goes onto pages, each named for what it holds: every group, list and trim on
+// the page of its kind.
+TEST_F(DialogLayout, J655PagesAreNamedForWhatTheyHold) {
+    const std::map<QString, QStringList> expected = {
+        {QStringLiteral("存储与加密"),
+         {QStringLiteral("COPTBIT校验选择 "), QStringLiteral("UOPTBIT校验选择"), QStringLiteral("DOPTBIT校验选择"),
+          QStringLiteral("FLASH容量选择"), QStringLiteral("配置字修改方式选择"), QStringLiteral("代码加密选项"),
+          QStringLiteral("烧写模式选择：")}},
+        {QStringLiteral("端口"),
+         {QStringLiteral("端口滤波选择"), QStringLiteral("读端口选择"), QStringLiteral("SWD PAD输入的用户功能屏蔽"),
+          QStringLiteral("PCK0/PDT0编程端口设置："), QStringLiteral("PCK1/PDT1编程端口设置："),
+          QStringLiteral("RST外部复位设置"), QStringLiteral("端口输出驱动管开关速度选择"),
+          QStringLiteral("端口施密特阈值选择")}},
+        {QStringLiteral("时钟与看门狗"),
+         {QStringLiteral("WDT模式设置"), QStringLiteral("WDT溢出时间选择："), QStringLiteral("HIRC 振荡频率选择"),
+          QStringLiteral("高频时钟下Fsys分频选择："), QStringLiteral("HIRC振荡等待时间选择位")}},
+        {QStringLiteral("电源与复位"),
+         {QStringLiteral("LVR模式设置"), QStringLiteral("LVR复位电压选择："), QStringLiteral("DLVR复位电压选择"),
+          QStringLiteral("PMU LDO电压选择位"), QStringLiteral("数字LDO模式选择位")}},
+        {QStringLiteral("模拟"),
+         {QStringLiteral("模拟电压输出选择"), QStringLiteral("ADC电荷泵使能位"), QStringLiteral("温度传感器斩波使能位"),
+          QStringLiteral("温度传感器元件匹配使能位"), QStringLiteral("温度传感器斩波分频选择位"),
+          QStringLiteral("DISCO模拟口使能位"), QStringLiteral("SCC IBN电流选择位")}},
+        {QStringLiteral("修调"),
+         {"PTIME", "ETIME", "HIRCCAL", "LVRCAL", "DISCICAL", "ADVCAL", "CPVCAL", "LDOCAL", "LIRCCAL", "TSVCAL",
+          "SCCICAL", "TSBASE"}},
+    };
+    with_dialog(Model::J655, [&](QWidget* w) {
+        auto* tabs = w->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        // What each page holds: group titles, list captions and trim names.
+        std::map<QString, QStringList> held;
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString name = tabs->tabText(i);
+            names << name;
+            QStringList& on = held[name];
+            for (QGroupBox* g : tabs->widget(i)->findChildren<QGroupBox*>())
+                if (!g->title().isEmpty()) on << g->title();
+            for (QLabel* l : tabs->widget(i)->findChildren<QLabel*>())
+                if (qobject_cast<QComboBox*>(l->buddy())) on << l->text();
+            for (QLineEdit* e : tabs->widget(i)->findChildren<QLineEdit*>())
+                if (!qobject_cast<QComboBox*>(e->parentWidget())) on << e->objectName();
+        }
+        EXPECT_EQ(names, (QStringList{QStringLiteral("存储与加密"), QStringLiteral("端口"), QStringLiteral("时钟与看门狗"),
+                                      QStringLiteral("电源与复位"), QStringLiteral("模拟"), QStringLiteral("修调")}));
+        for (const auto& [page, items] : expected) {
+            SCOPED_TRACE(page.toStdString());
+            QStringList want = items, got = held[page];
+            want.sort();
+            got.sort();
+            EXPECT_EQ(got, want) << got.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(out_of_view_on_any_page(w), std::vector<std::string>{});
+    });
+}
+
 // Each trim edit of QX63P0268 keeps its name before it and its "H" behind it on its
 // own row.
 TEST_F(DialogLayout, TrimEditsKeepTheirNameAndSuffixOnTheirRow) {
@@ -173,6 +233,48 @@ TEST_P(MemoryModeLayout, SwitchSizesTheWindowToTheShownGroups) {
         EXPECT_FALSE(otp_only->isVisible());
         expect_sized_to_what_is_shown(w);
         EXPECT_EQ(w->size(), mtp);
+    });
+}
+
+// A switch leaves the window where the user has it: the top-left corner stays put
+// through a switch and back, so the radio just clicked stays under the pointer.
+TEST_P(MemoryModeLayout, SwitchKeepsTheWindowWhereItIs) {
+    // A main window to open on, away from where the user then drags the dialog.
+    QWidget main_window;
+    main_window.setGeometry(240, 160, 500, 380);
+    optdlg::main_link().main_window = [&] { return &main_window; };
+    ws().lvr_message = "1";  // opens in MTP mode
+    with_dialog(GetParam().model, [&](QWidget* w) {
+        const QRect area = w->screen()->availableGeometry();
+        w->move(area.topLeft() + QPoint(37, 23));
+        const QPoint at = w->frameGeometry().topLeft();
+        const QPoint radio = find<QWidget>(w, "MTP")->mapToGlobal(QPoint(0, 0));
+        click(w, "OTP");
+        EXPECT_EQ(w->frameGeometry().topLeft(), at);
+        click(w, "MTP");
+        EXPECT_EQ(w->frameGeometry().topLeft(), at);
+        EXPECT_EQ(find<QWidget>(w, "MTP")->mapToGlobal(QPoint(0, 0)), radio);
+    });
+}
+
+// A window that grows near the edge of the screen is moved back onto it, no further
+// than it has to.
+TEST_P(MemoryModeLayout, GrowingNearTheScreenEdgeStaysOnScreen) {
+    ws().lvr_message = "1";  // opens in MTP mode, the smaller size
+    with_dialog(GetParam().model, [&](QWidget* w) {
+        const QRect area = w->screen()->availableGeometry();
+        // Bottom-right corner 5 px inside the screen's.
+        const QSize small = w->frameGeometry().size();
+        w->move(area.right() - 4 - small.width(), area.bottom() - 4 - small.height());
+        const QPoint was = w->frameGeometry().topLeft();
+        click(w, "OTP");
+        const QRect now = w->frameGeometry();
+        ASSERT_GT(now.width() * now.height(), small.width() * small.height());
+        EXPECT_TRUE(area.contains(now)) << "window at " << now.x() << "," << now.y() << " " << now.width() << " x "
+                                        << now.height();
+        // Moved only as far as the screen asks.
+        EXPECT_EQ(now.x(), std::min(was.x(), area.right() + 1 - now.width()));
+        EXPECT_EQ(now.y(), std::min(was.y(), area.bottom() + 1 - now.height()));
     });
 }
 

@@ -8,6 +8,8 @@
 #include "tests/dialogs/in_view.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -266,6 +268,38 @@ TEST_F(Registry, EveryDialogFitsTheScreen) {
         EXPECT_LE(size.height(), optdlg::kMaxDialogHeight) << s.class_name << " " << size.width() << " x " << size.height();
         // Every control in view without scrolling.
         for (const std::string& h : hidden) ADD_FAILURE() << s.class_name << ": " << h;
+    }
+}
+
+// The width a title bar needs to show a caption whole: the text in the bold title
+// font, beside it the window icon and, where the dialog has them, the minimize,
+// maximize and close buttons, with the bar's margins.
+int caption_needs(const QWidget* w) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const Qt::WindowFlags flags = w->windowFlags();
+    const bool buttons = !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowCloseButtonHint);
+    constexpr int kIcon = 24, kButton = 24, kMargins = 16;
+    return QFontMetrics(font).horizontalAdvance(w->windowTitle()) + kIcon + kMargins + (buttons ? 3 * kButton : 0);
+}
+
+// Every dialog, for every model it serves, opens at least as wide as its caption
+// needs: no title bar cuts the model's name.
+TEST_F(Registry, EveryDialogIsAsWideAsItsCaption) {
+    for (const Served& s : registered()) {
+        SCOPED_TRACE(s.class_name + " / " + std::string(model_name(s.model)));
+        select(s.model);
+        QString title;
+        int width = 0, needs = 0;
+        ASSERT_TRUE(open(s.model, [&](QWidget* w) {
+            title = w->windowTitle();
+            width = w->width();
+            needs = caption_needs(w);
+            QTest::mouseClick(button(w, QStringLiteral("取消")), Qt::LeftButton);
+            if (w->isVisible()) w->close();
+        }));
+        EXPECT_TRUE(title.startsWith(QStringLiteral("配置"))) << title.toStdString();
+        EXPECT_GE(width, needs) << "caption '" << title.toStdString() << "'";
     }
 }
 
