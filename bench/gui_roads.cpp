@@ -21,7 +21,10 @@
 #include "core/main_hooks.h"
 #include "gui/main_window.h"
 #include "gui/small_dialogs.h"
+#include "link/hid_link.h"
+#include "link/read_command.h"
 #include "options/option_dispatch.h"
+#include "sim/sim_read.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -69,6 +73,7 @@ public:
         std::ofstream(dir_ / "Udate_CM.ini") << "[CHIP]\r\nCHIP_NAME=" << kModelNames[int(kModel)] << "\r\n";
 
         sim::install_firmware(*sim.programmer, sim.bus);
+        sim::install_read(*sim.programmer);
         sim.bus.plug(sim.programmer);
         msg::set_backend(&boxes);
         delay::set_backend(&pause);
@@ -86,6 +91,7 @@ public:
         // A 32 KiB program, as a file open leaves it, and a programmer that runs
         // the model's firmware (no update).
         auto& s = ws();
+        if (!hid_link().CurrentDevice) error = "start-up found no programmer";
         if (s.chip_message != slot(kModel)) error = "start-up did not select " + std::string(kModelNames[int(kModel)]);
         s.file_buf[0xF007] = 0x00;
         s.file_buf[0xF008] = 0x00;
@@ -117,7 +123,14 @@ public:
         fs::remove_all(dir_, ec);
     }
 
-    bench_support::YesToAll boxes;
+    // Yes to every box; the texts of the last command's boxes.
+    struct Boxes : msg::Backend {
+        msg::Answer show(msg::Kind, const std::string& text, const std::string&, msg::Buttons) override {
+            texts.push_back(text);
+            return msg::Answer::Yes;
+        }
+        std::vector<std::string> texts;
+    } boxes;
     CountingTimerPause pause;
     bench_support::SimLink sim;
     TfrmMain* window = nullptr;
@@ -139,7 +152,8 @@ double seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 // Clicks the button once unmeasured (caches, the server) and then once per
 // iteration, and reports the measured time against the floor.
-void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& press) {
+void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& press,
+              const std::function<bool(const Session&)>& road_ended_well) {
     Session& s = session();
     if (!s.error.empty()) {
         state.SkipWithError(s.error.c_str());
@@ -152,12 +166,25 @@ void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& pre
         programmer.frames.clear();
         programmer.delayed = {};
         s.pause.asked_ms = 0;
+        s.boxes.texts.clear();
         const auto t0 = std::chrono::steady_clock::now();
         press(s.window);
         QCoreApplication::processEvents();
-        return seconds(std::chrono::steady_clock::now() - t0);
+        const double took = seconds(std::chrono::steady_clock::now() - t0);
+        // A programmer that restarts after a download is found again as the
+        // window finds it, before the next command (not timed).
+        QElapsedTimer waited;
+        waited.start();
+        while (!hid_link().CurrentDevice && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return took;
     };
     run_once();
+    if (!road_ended_well(s)) {
+        const std::string why = "the command failed: " + (s.boxes.texts.empty() ? std::string() : s.boxes.texts.back());
+        state.SkipWithError(why.c_str());
+        return;
+    }
 
     double measured = 0, floor = 0;
     size_t reports = 0;
@@ -176,15 +203,18 @@ void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& pre
 }
 
 void BM_GuiDownload(benchmark::State& state) {
-    run_road(state, [](TfrmMain* w) { w->btnMakeMC->click(); });
+    // The question before it and the programmer's answer after the last frame.
+    run_road(state, [](TfrmMain* w) { w->btnMakeMC->click(); },
+             [](const Session& s) { return !s.boxes.texts.empty() && s.boxes.texts.back().find("程序下载完毕") == 0; });
 }
 void BM_GuiRead(benchmark::State& state) {
-    run_road(state, [](TfrmMain* w) { w->btnRead->click(); });
+    run_road(state, [](TfrmMain* w) { w->btnRead->click(); },
+             [](const Session&) { return last_read_outcome() == ReadOutcome::Done; });
 }
 // The blank-check button stays disabled (its tool button hidden): its handler
 // is run as they would run it.
 void BM_GuiBlankCheck(benchmark::State& state) {
-    run_road(state, [](TfrmMain* w) { w->btnBlkChkClick(); });
+    run_road(state, [](TfrmMain* w) { w->btnBlkChkClick(); }, [](const Session&) { return true; });
 }
 
 BENCHMARK(BM_GuiDownload)->ArgName("ms_per_report")->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);

@@ -148,10 +148,12 @@ void TfrmDownload::setProgress(int position, const std::string& percent) {
     }
 }
 
-// The label is drawn by the next event processing; the bar draws itself when
-// its filled part grows.
+// Both are drawn together by the next event processing: the bar, which would
+// draw itself at once when its filled part grows, only asks for an update.
 void TfrmDownload::drawProgress() {
+    ProgressBar1->setUpdatesEnabled(false);
     ProgressBar1->setValue(position_);
+    ProgressBar1->setUpdatesEnabled(true);
     Lab_sche->setText(QString::fromStdString(percent_));
     drawn_.start();
 }

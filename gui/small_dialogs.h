@@ -47,12 +47,12 @@ public:
     void startProgress(int total);
     // Position and percentage after a step. A transfer steps every millisecond
     // or so, faster than a screen shows and faster than an X server draws: a
-    // step is drawn when the last drawing is a screen frame old, and always
-    // when it reaches the maximum; a step held back is drawn when that frame
-    // time has passed (with the event processing between transfer steps), unless
-    // a newer one has come first.
+    // step is drawn when the last drawing is kProgressFrameMs old (25 times a
+    // second, below screen rate), and always when it reaches the maximum; a
+    // step held back is drawn when that time has passed (with the event
+    // processing between transfer steps), unless a newer one has come first.
     void setProgress(int position, const std::string& percent);
-    static constexpr int kProgressFrameMs = 16;
+    static constexpr int kProgressFrameMs = 40;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -66,8 +66,8 @@ protected:
 } // namespace
 
 // A programmer that answers every frame at once: the percentage is drawn at
-// most once a screen frame while the frames go out, and its last value at the end.
-TEST_F(DownloadWindow, PercentageIsDrawnAtScreenRateAndAtTheEnd) {
+// most once a drawing interval while the frames go out, and its last value at the end.
+TEST_F(DownloadWindow, PercentageIsDrawnAtMostOnceAnIntervalAndAtTheEnd) {
     PaintCounter label(frmDownload->Lab_sche);
     QElapsedTimer took;
     took.start();
@@ -82,10 +82,10 @@ TEST_F(DownloadWindow, PercentageIsDrawnAtScreenRateAndAtTheEnd) {
     EXPECT_EQ(frmDownload->ProgressBar1->value(), frames);
 }
 
-// A step that comes within a screen frame of the last drawing is held back and
-// drawn once that frame time has passed; a newer step replaces it; the last
+// A step that comes within a drawing interval of the last drawing is held back
+// and drawn once that interval has passed; a newer step replaces it; the last
 // position is drawn at once.
-TEST_F(DownloadWindow, StepHeldBackIsDrawnWhenTheFrameTimeHasPassed) {
+TEST_F(DownloadWindow, StepHeldBackIsDrawnWhenTheIntervalHasPassed) {
     frmDownload->startProgress(4);
     EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
     frmDownload->setProgress(1, "25.00%");
