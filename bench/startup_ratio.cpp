@@ -12,6 +12,8 @@
 //   quillon_cpu_ms, reference_cpu_ms, cpu_ratio   CPU time the process had used by then
 //                                            (steadier than the wall clock on a busy machine)
 //   quillon_MB, reference_MB, memory_ratio    resident set (VmRSS) when idle
+#include "x_server.h"
+
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -44,49 +46,8 @@ std::string program_folder() {
     return p.substr(0, p.rfind('/'));
 }
 
-// An Xvfb of our own for the lifetime of the benchmark program, unless DISPLAY names one.
-class XServer {
-public:
-    XServer() {
-        if (const char* d = std::getenv("DISPLAY"); d && *d) {
-            display_ = d;
-            return;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-XServer& xserver() {
-    static XServer x;
+bench_support::XServer& xserver() {
+    static bench_support::XServer x;
     return x;
 }
 

@@ -253,6 +253,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setSingleShot(false);
+    // Pauses last their whole interval: a coarse timer may fire up to 5 % early.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
 
     qApp->installEventFilter(new OwnerWindowPolicy(this));
@@ -605,20 +607,10 @@ void TfrmMain::installHooks() {
         else if (auto* a = findChild<QAction*>(n)) a->setEnabled(e);
     };
     h.progress_start = [](int total) {
-        if (!frmDownload) return;
-        frmDownload->Lab_Updata->setVisible(true);
-        frmDownload->Lab_sche->setVisible(true);
-        frmDownload->ProgressBar1->setVisible(true);
-        frmDownload->ProgressBar1->setRange(0, std::max(total, 1));
-        frmDownload->ProgressBar1->setValue(0);
-        frmDownload->Lab_sche->setText(QStringLiteral("0.00%"));
-        frmDownload->repaint();
+        if (frmDownload) frmDownload->startProgress(total);
     };
     h.progress_step = [](int position, const std::string& percent) {
-        if (!frmDownload) return;
-        frmDownload->ProgressBar1->setValue(position);
-        frmDownload->Lab_sche->setText(u(percent));
-        frmDownload->Lab_sche->repaint();
+        if (frmDownload) frmDownload->setProgress(position, percent);
     };
     h.close_download_window = [] {
         if (frmDownload) frmDownload->close();
@@ -884,10 +876,15 @@ void TimerPause::wait_ms(int ms) {
         return;
     }
     QTimer* t = frmMain->Timer1;
-    t->setInterval(std::max(ms, 0));
-    t->start();
-    while (t->isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    t->stop();
+    const delay::Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    int left = std::max(ms, 0);
+    do {
+        t->setInterval(left);
+        t->start();
+        while (t->isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        t->stop();
+        left = delay::ms_until(deadline);
+    } while (left > 0);
 }
 
 void TimerPause::process_events() { QCoreApplication::processEvents(); }

@@ -203,8 +203,10 @@ filedialog::Backend& translated_qt_file_dialogs();
 // Status-bar text when closing is refused while a device command runs.
 extern const char* const kCloseRefusedWhileBusy;
 
-// Fixed pauses through the main window's Timer1: interval := the pause, enable it,
-// let the message loop run until its handler has disabled it.
+// Fixed pauses through the main window's Timer1 (a precise timer): interval :=
+// the pause, enable it, let the message loop run until its handler has disabled
+// it; again for what is left should it fire before the pause has passed on the
+// steady clock.
 class TimerPause : public delay::Backend {
 public:
     void wait_ms(int ms) override;

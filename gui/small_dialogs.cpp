@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 
 TfrmRead* frmRead = nullptr;
@@ -114,7 +115,47 @@ TfrmDownload::TfrmDownload(QWidget* parent) : LocalDialog(parent) {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     Lab_sche = makeLabel(this, "Lab_sche", {}, QRect(544, 80, 100, 24), kPurple, true);
+    heldBack_ = new QTimer(this);
+    heldBack_->setSingleShot(true);
+    connect(heldBack_, &QTimer::timeout, this, &TfrmDownload::drawProgress);
     retranslate();
+}
+
+void TfrmDownload::startProgress(int total) {
+    heldBack_->stop();
+    Lab_Updata->setVisible(true);
+    Lab_sche->setVisible(true);
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setRange(0, std::max(total, 1));
+    ProgressBar1->setValue(0);
+    position_ = 0;
+    percent_ = "0.00%";
+    Lab_sche->setText(QStringLiteral("0.00%"));
+    repaint();
+    drawn_.start();
+}
+
+void TfrmDownload::setProgress(int position, const std::string& percent) {
+    position_ = position;
+    percent_ = percent;
+    const bool last = position >= ProgressBar1->maximum();
+    const qint64 since = drawn_.isValid() ? drawn_.elapsed() : kProgressFrameMs;
+    if (last || since >= kProgressFrameMs) {
+        heldBack_->stop();
+        drawProgress();
+    } else if (!heldBack_->isActive()) {
+        heldBack_->start(int(kProgressFrameMs - since));
+    }
+}
+
+// Both are drawn together by the next event processing: the bar, which would
+// draw itself at once when its filled part grows, only asks for an update.
+void TfrmDownload::drawProgress() {
+    ProgressBar1->setUpdatesEnabled(false);
+    ProgressBar1->setValue(position_);
+    ProgressBar1->setUpdatesEnabled(true);
+    Lab_sche->setText(QString::fromStdString(percent_));
+    drawn_.start();
 }
 
 void TfrmDownload::showEvent(QShowEvent* event) {

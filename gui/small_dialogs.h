@@ -4,11 +4,14 @@
 // Each is a top-level window (so that it stays usable while the main window is
 // disabled) centred on the main window.
 #include "platform/widgets/local_dialog.h"
+#include <QElapsedTimer>
 #include <QString>
+#include <string>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 // Read progress box: showing it clears file_buf 0..31999 to 0xFF and disables the
 // box itself; closing it enables btnRead and the main window.
@@ -39,8 +42,27 @@ public:
     QLabel* Lab_sche = nullptr;
     void retranslate();
 
+    // The bar and its percentage: shown, maximum := total, position 0, "0.00%",
+    // and the window drawn at once.
+    void startProgress(int total);
+    // Position and percentage after a step. A transfer steps every millisecond
+    // or so, faster than a screen shows and faster than an X server draws: a
+    // step is drawn when the last drawing is kProgressFrameMs old (25 times a
+    // second, below screen rate), and always when it reaches the maximum; a
+    // step held back is drawn when that time has passed (with the event
+    // processing between transfer steps), unless a newer one has come first.
+    void setProgress(int position, const std::string& percent);
+    static constexpr int kProgressFrameMs = 40;
+
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void drawProgress();
+    QElapsedTimer drawn_;
+    QTimer* heldBack_ = nullptr;
+    int position_ = 0;
+    std::string percent_;
 };
 
 // Notice shown after an SN8 import.

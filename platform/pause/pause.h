@@ -1,9 +1,11 @@
 #pragma once
 // Fixed pauses between device steps. The Qt backend runs the event loop for the
-// requested time (a one-shot timer and a local loop, like the main window's
-// Timer1); the recording backend returns at once and remembers each duration.
+// requested time (a one-shot precise timer and a local loop, like the main
+// window's Timer1) and never returns before that time has passed on the steady
+// clock; the recording backend returns at once and remembers each duration.
 #include "platform/scoped_backend.h"
 
+#include <chrono>
 #include <vector>
 
 namespace delay {
@@ -21,6 +23,13 @@ Backend* backend();
 
 void ms(int milliseconds);
 void process_events();
+
+// The end of a pause on the steady clock, and the whole milliseconds still to
+// wait for it, rounded up (0 once it has passed). Timers count whole
+// milliseconds and may fire a little before the end: a pause waits again for
+// what is left until this gives 0.
+using Deadline = std::chrono::steady_clock::time_point;
+int ms_until(Deadline deadline);
 
 class QtPause : public Backend {
 public:

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QSysInfo>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -275,6 +276,23 @@ TEST_F(Commands, TimerPauseWaitsForTheTimer) {
     pause.wait_ms(30);
     EXPECT_GE(t.elapsed(), 25);
     EXPECT_FALSE(frm->Timer1->isActive());
+}
+
+// The main window's pause never ends before its interval has passed on the
+// steady clock (the 200 ms pause after the link command and the 5 ms link check
+// among them), a handful of runs each.
+TEST_F(Commands, TimerPauseNeverEndsEarly) {
+    TimerPause pause;
+    for (int ms : {1, 5, 17, 200})
+        for (int run = 0; run < 4; ++run) {
+            const auto t0 = std::chrono::steady_clock::now();
+            pause.wait_ms(ms);
+            const auto took = std::chrono::steady_clock::now() - t0;
+            EXPECT_GE(took, std::chrono::milliseconds(ms))
+                << ms << " ms, run " << run << ": "
+                << std::chrono::duration_cast<std::chrono::microseconds>(took).count() << " us";
+            EXPECT_FALSE(frm->Timer1->isActive());
+        }
 }
 
 TEST_F(Commands, ToolButton4PressesProgram) {

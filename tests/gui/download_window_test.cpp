@@ -3,9 +3,11 @@
 
 #include "link/transfer.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 using namespace gui_testing;
 
@@ -46,4 +48,69 @@ TEST_F(DownloadWindow, FailureClosesTheProgressAndHandsTheWindowBack) {
     EXPECT_TRUE(frm->isEnabled());
     EXPECT_TRUE(frm->btnMakeMC->isEnabled());
     EXPECT_EQ(programmer->frames_with(0x11).size(), 1u);
+}
+
+namespace {
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// A programmer that answers every frame at once: the percentage is drawn at
+// most once a drawing interval while the frames go out, and its last value at the end.
+TEST_F(DownloadWindow, PercentageIsDrawnAtMostOnceAnIntervalAndAtTheEnd) {
+    PaintCounter label(frmDownload->Lab_sche);
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(down_load());
+    QCoreApplication::processEvents();
+    const qint64 ms = took.elapsed();
+    const int frames = frmDownload->ProgressBar1->maximum();
+    ASSERT_GT(frames, 100);
+    EXPECT_LE(label.paints, ms / TfrmDownload::kProgressFrameMs + 3) << frames << " frames in " << ms << " ms";
+    EXPECT_GE(label.paints, 1);
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "100.00%");
+    EXPECT_EQ(frmDownload->ProgressBar1->value(), frames);
+}
+
+// A step that comes within a drawing interval of the last drawing is held back
+// and drawn once that interval has passed; a newer step replaces it; the last
+// position is drawn at once.
+TEST_F(DownloadWindow, StepHeldBackIsDrawnWhenTheIntervalHasPassed) {
+    frmDownload->startProgress(4);
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
+    frmDownload->setProgress(1, "25.00%");
+    frmDownload->setProgress(2, "50.00%");
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
+    QTest::qWait(3 * TfrmDownload::kProgressFrameMs);
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "50.00%");
+    EXPECT_EQ(frmDownload->ProgressBar1->value(), 2);
+
+    frmDownload->setProgress(3, "75.00%");
+    frmDownload->setProgress(4, "100.00%");
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "100.00%");
+    EXPECT_EQ(frmDownload->ProgressBar1->value(), 4);
+    QTest::qWait(3 * TfrmDownload::kProgressFrameMs);
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "100.00%");  // nothing older comes after
+    EXPECT_EQ(frmDownload->ProgressBar1->value(), 4);
+}
+
+// A new transfer forgets a step held back from the one before.
+TEST_F(DownloadWindow, NewStartDropsAHeldBackStep) {
+    frmDownload->startProgress(4);
+    frmDownload->setProgress(1, "25.00%");
+    frmDownload->startProgress(8);
+    QTest::qWait(3 * TfrmDownload::kProgressFrameMs);
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
+    EXPECT_EQ(frmDownload->ProgressBar1->value(), 0);
+    EXPECT_EQ(frmDownload->ProgressBar1->maximum(), 8);
 }
