@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace catalogue;
@@ -30,9 +31,11 @@ TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
         EXPECT_TRUE(all.insert(row(i).model).second) << model_name(row(i).model);
         if (i < kNodeCount) in_tree.insert(row(i).model);
     }
-    EXPECT_EQ(in_tree.size(), 156u);
-    EXPECT_EQ(all.size(), 160u);
-    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_FALSE(in_tree.count(m));
+    // Every model has a row; all but the four without a node stand in the tree.
+    const Model without_node[] = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};
+    EXPECT_EQ(all.size(), size_t(kModelCount));
+    EXPECT_EQ(in_tree.size(), kModelCount - std::size(without_node));
+    for (Model m : without_node) EXPECT_FALSE(in_tree.count(m));
     EXPECT_EQ(category_of(46), 0);
     EXPECT_EQ(category_of(48), 47);
     EXPECT_EQ(category_of(165), 163);

@@ -2,6 +2,7 @@
 // which option dialog it opens, which chips only chip selection serves, and the
 // package pictures.
 #include "chip/chip.h"
+#include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@
 
 namespace {
 
-std::vector<Model> all_models() {
-    std::vector<Model> v;
-    for (size_t i = 0; i < kModelCount; ++i) v.push_back(static_cast<Model>(i));
-    return v;
-}
+using testing_support::all_models;
 
 TEST(CatalogueRules, EveryChipOpensItsOwnDialogOrTheSharedOneOfItsGroup) {
     // The classes that several models open, with those models.
@@ -126,7 +123,7 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
         if (node >= 0) EXPECT_TRUE(taken.insert(node).second) << node;
     }
     for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_EQ(nodes.count(m), 0u);
-    EXPECT_EQ(taken.size(), 156u);
+    EXPECT_EQ(taken.size(), nodes.size());
     for (int category : {0, 47, 73, 90, 96, 99, 147, 149, 151, 163}) EXPECT_EQ(taken.count(category), 0u) << category;
 }
 
