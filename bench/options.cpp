@@ -15,7 +15,7 @@ void prepare(Model m) {
     calc_addr();
 }
 
-// One iteration: all 160 models, each encoded, summed and shown.
+// One iteration: every model, each encoded, summed and shown.
 void BM_AllModels(benchmark::State& state) {
     reset_working_state();
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #include "chip/model.h"
 
-const std::array<std::string_view, 160> kModelNames = {
+const std::array<std::string_view, kModelCount> kModelNames = {
 #define QUILLON_MODEL_NAME(name) #name,
     QUILLON_MODELS(QUILLON_MODEL_NAME)
 #undef QUILLON_MODEL_NAME

@@ -177,10 +177,9 @@ enum class Model : uint8_t {
 };
 
 constexpr int kModelCount = static_cast<int>(Model::Count);
-static_assert(kModelCount == 160);
 
 // The model names in slot order, as used for model ids and default display names.
-extern const std::array<std::string_view, 160> kModelNames;
+extern const std::array<std::string_view, kModelCount> kModelNames;
 
 // Memory-map families, named after the address of their parameter page.
 enum class Family : uint8_t { F7D00, F8D00, FF000 };

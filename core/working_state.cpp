@@ -186,8 +186,9 @@ int ExtractBits(int value, int startBit, int bitCount) {
 }
 
 bool validate_device_names(const std::vector<std::string>& names, std::string& error) {
-    if (names.size() != 160) {
-        error = "芯片列表文件 device.name 应有 160 行芯片名称，实际为 " + std::to_string(names.size()) + " 行。";
+    if (names.size() != kModelCount) {
+        error = "芯片列表文件 device.name 应有 " + std::to_string(kModelCount) + " 行芯片名称，实际为 " +
+                std::to_string(names.size()) + " 行。";
         return false;
     }
     std::set<std::string> seen;
@@ -212,12 +213,12 @@ bool validate_device_names(const std::vector<std::string>& names, std::string& e
 
 bool load_device_names(const std::string& path, std::string& error) {
     std::vector<std::string> names;
-    // More lines than any list of 160 names needs are not read.
+    // More lines than any list of names needs are not read.
     if (!read_bounded_lines(path, "芯片列表文件 device.name", 1001, kMaxChipNameLine, names, error)) return false;
     // A final empty line after the last name is not a name.
-    while (names.size() > 160 && names.back().empty()) names.pop_back();
+    while (names.size() > kModelCount && names.back().empty()) names.pop_back();
     if (!validate_device_names(names, error)) return false;
     auto& s = ws();
-    for (size_t i = 0; i < 160; ++i) s.chip_names[i] = names[i];
+    for (size_t i = 0; i < kModelCount; ++i) s.chip_names[i] = names[i];
     return true;
 }

@@ -37,7 +37,7 @@ struct WorkingState {
     // ---- chip identity
     std::string chip_message;  // display name of the selected model
     std::string pin_message;   // package code, two characters
-    std::array<std::string, 160> chip_names{};  // the chip-name slots, indexed by Model
+    std::array<std::string, kModelCount> chip_names{};  // the chip-name slots, indexed by Model
 
     // ---- file names and version text
     std::string file_path;  // folder of the program, ending in a separator
@@ -133,9 +133,9 @@ uint16_t CombineBytes(uint8_t highByte, uint8_t lowByte);
 int ExtractBits(int value, int startBit, int bitCount);
 
 // ---- device.name
-// Reads the 160 display names (GBK file) into the chip-name slots. On a missing
-// file, or one without 160 distinct non-empty names, returns false and sets error
+// Reads the display names (GBK file), one per model, into the chip-name slots. On a
+// missing file, or one without kModelCount distinct non-empty names, returns false and sets error
 // to a message for the user; the slots are then left as they were.
 bool load_device_names(const std::string& path, std::string& error);
-// Checks a list of display names: exactly 160, none empty, all distinct.
+// Checks a list of display names: exactly kModelCount, none empty, all distinct.
 bool validate_device_names(const std::vector<std::string>& names, std::string& error);

@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-constexpr int kFirmwareLines = 160;
+// One line per model.
+constexpr int kFirmwareLines = kModelCount;
 
-// The line of firmware.name (1 to 160) that belongs to a model: its slot number,
+// The line of firmware.name (1 to kFirmwareLines) that belongs to a model: its slot number,
 // or the line of another model that its row names (two models share a line).
 int firmware_line(Model m);
 
@@ -18,11 +19,11 @@ int firmware_line(Model m);
 // separator gives the whole text as the only field (none when the text is empty).
 std::vector<std::string> SplitString(std::string_view text, std::string_view separator);
 
-// The first 160 lines of the text of firmware.name, as UTF-8, a line ending at LF
+// The first kFirmwareLines lines of the text of firmware.name, as UTF-8, a line ending at LF
 // with or without CR before it; lines the text lacks are empty.
 std::array<std::string, kFirmwareLines> firmware_lines(std::string_view text);
 
-// Reads the first 160 lines of file_path + "firmware.name" (GBK) and stores the TAB
+// Reads the first kFirmwareLines lines of file_path + "firmware.name" (GBK) and stores the TAB
 // fields of the selected model's line in ws().str. When chip_message names no model,
 // str is left as it was. A missing or unreadable file throws std::runtime_error and
 // leaves str as it was.

@@ -1,6 +1,7 @@
 #pragma once
-// Every option codec routine, by the model that names it (138 routines serve the
-// 160 models). Each line X(model) stands for calc_cfg_<model> and anal_cfg_<model>.
+// Every option codec routine, by the model that names it (fewer routines than
+// models: a sharer uses the routine of the model its row names in codec_of).
+// Each line X(model) stands for calc_cfg_<model> and anal_cfg_<model>.
 // Grouped by family; used with an X macro by option_codecs.h and the dispatch.
 // Each family is written in its own options/codecs_<family>.cpp on the engine of
 // option_engine.h.

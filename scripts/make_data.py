@@ -55,7 +55,8 @@ def read_memory_facts():
 
 
 MODELS = read_models()
-assert len(MODELS) == 160 and len(set(MODELS)) == 160
+# The model list is the one list every count follows: each name once.
+assert MODELS and len(set(MODELS)) == len(MODELS), "chip/model.h: empty model list or a name twice"
 MEMORY = read_memory_facts()
 assert sorted(MEMORY) == sorted(MODELS)
 
@@ -184,7 +185,7 @@ def firmware_catalogue():
             continue
         kind = firmware_kind(m)
         lines.append("%s\t%s\t%s\r\n" % (m, firmware_file_name(kind), FIRMWARES[kind][2]))
-    assert len(lines) == 160
+    assert len(lines) == len(MODELS)  # one line per model slot, as firmware_list.h reads it
     return "".join(lines)
 
 

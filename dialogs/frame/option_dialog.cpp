@@ -696,7 +696,8 @@ void OptionDialog::okClick() {
         restore_open_state();
         return;
     }
-    // 1-3: prefill, encode, checks.
+    // The option bytes start from the prefill; each active field encodes its
+    // choice into them, then the dialog's own checks run on the result.
     s.config_option.fill(policy_.prefill);
     EncodeContext ctx{s.config_option, policy_.write_mode, checks_};
     for (auto& f : fields_) {
@@ -711,12 +712,13 @@ void OptionDialog::okClick() {
         encode_extra(ctx);
         if (!checks_.ended()) checks(checks_);
     }
-    // 4: gate. A refused OK leaves everything as it was when the dialog opened.
+    // A refused OK leaves everything as it was when the dialog opened.
     if (!checks_.ok()) {
         restore_open_state();
         return;
     }
-    // 5: store, place, store again; a failed store undoes the OK.
+    // Store the settings, place the option bytes into the option area and the
+    // option copy, store again; a failed store undoes the OK.
     bool stored = false;
     try {
         write_Update_CM();

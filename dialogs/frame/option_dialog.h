@@ -3,7 +3,8 @@
 //
 // How to write a dialog
 // ---------------------
-// A dialog is a small class in dialogs/<family>/UnitCfg<model>.{h,cpp}. Its
+// A dialog is a small class in dialogs/<family>/<model>_dialog.{h,cpp} (the model
+// in lower case, e.g. dialogs/combo/qx63p38_dialog.cpp). Its
 // constructor sets the policy, builds the controls (each with its object name),
 // and lists its fields in the order in which OK encodes them; the frame does the
 // rest: caption, placement, show from the slots, the OK sequence (prefill, encode,

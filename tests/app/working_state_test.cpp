@@ -97,7 +97,8 @@ TEST_F(WorkingStateTest, FamilyCounts) {
     }
     EXPECT_EQ(counts[static_cast<int>(Family::F7D00)], 58);
     EXPECT_EQ(counts[static_cast<int>(Family::F8D00)], 2);
-    EXPECT_EQ(counts[static_cast<int>(Family::FF000)], 100);
+    // The F000 family: all the other models.
+    EXPECT_EQ(counts[static_cast<int>(Family::FF000)], kModelCount - 58 - 2);
     EXPECT_EQ(eeprom, 57);
     EXPECT_EQ(boot, 7);
 }
@@ -175,6 +176,9 @@ TEST(DeviceNames, Validation) {
     auto shorter = names;
     shorter.pop_back();
     EXPECT_FALSE(validate_device_names(shorter, err));
+    // The message names the count of the model list and the count found.
+    EXPECT_EQ(err, "芯片列表文件 device.name 应有 " + std::to_string(kModelCount) + " 行芯片名称，实际为 " +
+                       std::to_string(kModelCount - 1) + " 行。");
 }
 
 TEST_F(WorkingStateTest, LoadsShippedDeviceNameAndRefusesBrokenOnes) {

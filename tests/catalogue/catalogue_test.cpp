@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace catalogue;
@@ -34,9 +35,11 @@ TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
         EXPECT_TRUE(all.insert(row(i).model).second) << model_name(row(i).model);
         if (i < kNodeCount) in_tree.insert(row(i).model);
     }
-    EXPECT_EQ(in_tree.size(), 156u);
-    EXPECT_EQ(all.size(), 160u);
-    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_FALSE(in_tree.count(m));
+    // Every model has a row; all but the four without a node stand in the tree.
+    const Model without_node[] = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};
+    EXPECT_EQ(all.size(), size_t(kModelCount));
+    EXPECT_EQ(in_tree.size(), kModelCount - std::size(without_node));
+    for (Model m : without_node) EXPECT_FALSE(in_tree.count(m));
     EXPECT_EQ(category_of(node_of("QX63T0528")), 0);  // the last chip of the first category
     EXPECT_EQ(category_of(node_of("VZ33P53")), category_node("GPIO通用类MCU"));
     EXPECT_EQ(category_of(node_of("W550")), automotive);

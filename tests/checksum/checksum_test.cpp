@@ -51,11 +51,12 @@ TEST(CountCrcTest, MatchesBitwiseDefinition) {
 // ---- the tables
 
 TEST(RangeTableTest, TheGroupsHaveTheirSizes) {
-    int crc = 0, masked = 0, low_first = 0, stored_sum = 0, pins = 0;
+    int crc = 0, masked = 0, low_first = 0, stored_sum = 0, pins = 0, f000 = 0;
     for (int i = 0; i < kModelCount; ++i) {
         const Model m = static_cast<Model>(i);
         const Check check = chip(m).checks.form;
         crc += is_crc_check(check);
+        f000 += family_of(m) == Family::FF000;
         masked += check == Check::CrcHighMasked;
         low_first += check == Check::CrcLowFirst;
         stored_sum += check == Check::ByteSumStored;
@@ -63,7 +64,8 @@ TEST(RangeTableTest, TheGroupsHaveTheirSizes) {
             EXPECT_EQ(family_of(m), Family::FF000) << model_name(m);
         pins += pin_entry(m, 2).has_value();
     }
-    EXPECT_EQ(crc, 94);
+    // The CRC models: the F000 family but the byte-sum models, and one MTP model.
+    EXPECT_EQ(crc, f000 - stored_sum + 1);
     EXPECT_EQ(masked, 20);
     EXPECT_EQ(low_first, 6);
     EXPECT_EQ(stored_sum, 7);

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "chip/chip.h"
 #include "tests/support/catalogue_nodes.h"
+#include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@
 
 namespace {
 
-std::vector<Model> all_models() {
-    std::vector<Model> v;
-    for (size_t i = 0; i < kModelCount; ++i) v.push_back(static_cast<Model>(i));
-    return v;
-}
+using testing_support::all_models;
 
 TEST(CatalogueRules, EveryChipOpensItsOwnDialogOrTheSharedOneOfItsGroup) {
     // The classes that several models open, with those models.

@@ -3,6 +3,7 @@
 #include "chip/chip.h"
 #include "core/check_values.h"
 #include "files/program_end.h"
+#include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ std::set<Model> model_set(const std::string& names) {
     return {v.begin(), v.end()};
 }
 
-std::vector<Model> all_models() {
-    std::vector<Model> out;
-    for (int i = 0; i < kModelCount; ++i) out.push_back(static_cast<Model>(i));
-    return out;
-}
+using testing_support::all_models;
 
 // One row of the range table: its models, the rule with its ends, option byte and
 // bit, the variant codes of the first end, where the range is written, the check
@@ -165,7 +162,7 @@ TEST(CheckRules, EveryModelTakesExactlyOneRowOfTheRangeTable) {
                 break;
             }
         }
-    EXPECT_EQ(seen.size(), 160u);
+    EXPECT_EQ(seen.size(), size_t(kModelCount));
     for (auto [m, n] : seen) EXPECT_EQ(n, 1) << model_name(m);
 }
 
@@ -176,11 +173,12 @@ TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) 
         "QX65P7375 QX65P7305 QX65P7345 QX65P7345B QX65P7315 QX65P7685 QX65P4875 QX1163 QX1122B");
     const auto low_first = model_set("QX28F0549 QX28F4829 QX28F0939 QX28F0939B QN28FXKW QN4597");
     const auto mtp_crc = model_set("QX63P2363");
-    int crc = 0;
+    size_t crc = 0, f000_models = 0;
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         const CheckFacts& f = chip(m).checks;
         const bool f000 = chip(m).memory.family == Family::FF000;
+        f000_models += f000;
         const bool want_crc = (f000 && !byte_sum.count(m)) || mtp_crc.count(m);
         EXPECT_EQ(checksum::is_crc_check(f.form), want_crc);
         crc += want_crc;
@@ -193,15 +191,26 @@ TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) 
         // A 14-bit model whose words are masked has the masked CRC form.
         if (chip(m).memory.masked_words) EXPECT_EQ(f.form, CheckForm::CrcHighMasked);
     }
-    EXPECT_EQ(crc, 94);
+    // Every byte-sum model is one of the F000 family.
+    EXPECT_EQ(crc, f000_models - byte_sum.size() + mtp_crc.size());
+}
+
+// How many models the rows of the range table that match name.
+template <class Pred>
+size_t range_table_models(Pred pred) {
+    size_t n = 0;
+    for (const RangeSpec& row : kRangeTable)
+        if (pred(row)) n += testing_support::count_names(row.models);
+    return n;
 }
 
 TEST(CheckRules, WhereTheRangeComesFromAndWhereItIsWritten) {
-    int from_page = 0, at4 = 0, at7 = 0;
+    size_t from_page = 0, at4 = 0, at7 = 0, f000 = 0;
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         const CheckFacts& f = chip(m).checks;
         const Family family = chip(m).memory.family;
+        f000 += family == Family::FF000;
         // The range from page +4..+7 is read at 0x7D04: 7D00-family models only.
         if (f.range == RangeRule::FromPage) {
             EXPECT_EQ(family, Family::F7D00);
@@ -222,10 +231,11 @@ TEST(CheckRules, WhereTheRangeComesFromAndWhereItIsWritten) {
     }
     // The 40 models that take the range from the page, and every other 7D00 or
     // 8D00 model writes it at page +4..+7 (20 by the rows of the range table).
-    EXPECT_EQ(from_page, 40);
-    EXPECT_EQ(at4, 20);
-    EXPECT_EQ(from_page + at4, 60);
-    EXPECT_EQ(at7, 99);
+    EXPECT_EQ(from_page, range_table_models([](const RangeSpec& r) { return r.rule == RangeRule::FromPage; }));
+    EXPECT_EQ(at4, range_table_models([](const RangeSpec& r) { return r.write == PageWrite::At4; }));
+    EXPECT_EQ(from_page + at4, kModelCount - f000);
+    // Every F000 model but QX63F0526 writes it at +7..+0x0A.
+    EXPECT_EQ(at7, f000 - 1);
 }
 
 // One line of the pin table: models, variant code (-1: every code), A, B, whether
@@ -286,7 +296,10 @@ TEST(CheckRules, PinEntriesOfEveryModelAndVariantCode) {
             for (int v = 0; v < 8; ++v)
                 if (row.v < 0 || row.v == v) want[{m, v}] = &row;
         }
-    EXPECT_EQ(pin_models.size(), 25u);
+    size_t listed = 0;  // the models of the table, each counted once
+    for (const PinSpec& row : kPinTable)
+        if (row.v == 2 || row.v < 0) listed += testing_support::count_names(row.models);
+    EXPECT_EQ(pin_models.size(), listed);
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         if (pin_models.count(m)) EXPECT_EQ(chip(m).memory.family, Family::FF000);
@@ -313,10 +326,11 @@ TEST(CheckRules, PinEntriesOfEveryModelAndVariantCode) {
 
 TEST(CheckRules, ProgramEndScanOfTheMtpModelsAndTheByteAddressModels) {
     const std::map<Model, uint8_t> fixed_limit = {{Model::QX63P2383, 0x87}, {Model::QX63P2363, 0x81}};
-    const auto byte_address = model_set(
+    const char* const byte_address_models =
         "QN28FXKW QN4597 QR28F4356 QX28F0519 QX28F0542 QX28F0549 QX28F0559 QX28F0939 QX28F0939B QX28F4829 "
-        "QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559");
-    EXPECT_EQ(byte_address.size(), 15u);
+        "QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559";
+    const auto byte_address = model_set(byte_address_models);
+    EXPECT_EQ(byte_address.size(), testing_support::count_names(byte_address_models));
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         auto it = fixed_limit.find(m);

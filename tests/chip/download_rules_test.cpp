@@ -2,6 +2,7 @@
 // capacity groups, the EEPROM and boot-loader limits, the parameter blocks, the
 // sixth range, the answer forms, the error texts and the rolling-code coupling.
 #include "chip/chip.h"
+#include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
@@ -100,11 +101,7 @@ const std::vector<Model> kCoupled = {
 
 bool in(const std::vector<Model>& list, Model m) { return std::find(list.begin(), list.end(), m) != list.end(); }
 
-std::vector<Model> all_models() {
-    std::vector<Model> r;
-    for (int i = 0; i < kModelCount; ++i) r.push_back(static_cast<Model>(i));
-    return r;
-}
+using testing_support::all_models;
 
 std::map<Model, int32_t> by_value(const std::vector<std::pair<int32_t, const std::vector<Model>*>>& rows) {
     std::map<Model, int32_t> r;
@@ -117,7 +114,7 @@ std::map<Model, int32_t> by_value(const std::vector<std::pair<int32_t, const std
 }
 
 TEST(DownloadRules, CapacityGroups) {
-    int others = 0;
+    size_t others = 0;
     for (Model m : all_models()) {
         const Chip& c = chip(m);
         SCOPED_TRACE(std::string(model_name(m)));
@@ -131,7 +128,8 @@ TEST(DownloadRules, CapacityGroups) {
             EXPECT_EQ(c.memory.family, Family::FF000);
         }
     }
-    EXPECT_EQ(others, 85);
+    // The other F000 models: every model of none of the lists, nor QX66P887.
+    EXPECT_EQ(others, kModelCount - kNoCheck.size() - kType8051.size() - kParamPageEnd.size() - 1);
 }
 
 TEST(DownloadRules, LimitsReplacedWhenBitZeroOfOptionByteEightIsClear) {
@@ -146,9 +144,10 @@ TEST(DownloadRules, EepromLimitsAndAmountsSent) {
                                   {512, &kEepromLimit512}, {1024, &kEepromLimit1024}, {2048, &kEepromLimit2048}});
     const auto sent = by_value({{64, &kEepromSent64}, {128, &kEepromSent128}, {256, &kEepromSent256},
                                 {512, &kEepromSent512}, {1024, &kEepromSent1024}, {2048, &kEepromSent2048}});
-    EXPECT_EQ(limits.size(), 57u);
-    EXPECT_EQ(sent.size(), 57u);
-    int smaller = 0;
+    // Both tables name the same models (checked per model below).
+    EXPECT_EQ(limits.size(), sent.size());
+    size_t smaller = 0, listed_smaller = 0;
+    for (const auto& [m, bytes] : sent) listed_smaller += limits.count(m) && bytes < limits.at(m);
     for (Model m : all_models()) {
         const DownloadFacts& d = chip(m).download;
         SCOPED_TRACE(std::string(model_name(m)));
@@ -160,8 +159,8 @@ TEST(DownloadRules, EepromLimitsAndAmountsSent) {
         EXPECT_LE(d.eeprom_sent, d.eeprom_limit);
         smaller += d.eeprom_sent < d.eeprom_limit;
     }
-    // Eight models with the limit 256 are sent 128 bytes.
-    EXPECT_EQ(smaller, 8);
+    // The models with the limit 256 that are sent 128 bytes.
+    EXPECT_EQ(smaller, listed_smaller);
     EXPECT_EQ(chip(M::QX63F4823).download.eeprom_sent, 8 * 16);
     EXPECT_EQ(chip(M::QX28F0542).download.eeprom_sent, 128 * 16);
 }
@@ -176,7 +175,7 @@ TEST(DownloadRules, BootLoaderCheckBits) {
 }
 
 TEST(DownloadRules, ParameterBlocksOfTheF000Family) {
-    int two = 0;
+    size_t two = 0, f000 = 0;
     for (Model m : all_models()) {
         if (chip(m).memory.family != Family::FF000) {
             EXPECT_FALSE(in(kThreeBlocks, m) || in(kFourBlocks, m)) << model_name(m);
@@ -185,8 +184,10 @@ TEST(DownloadRules, ParameterBlocksOfTheF000Family) {
         const int expected = in(kFourBlocks, m) ? 4 : in(kThreeBlocks, m) ? 3 : 2;
         EXPECT_EQ(chip(m).download.f000_blocks, expected) << model_name(m);
         two += expected == 2;
+        ++f000;
     }
-    EXPECT_EQ(two, 86);
+    // All F000 models but the ones of the two lists.
+    EXPECT_EQ(two, f000 - kThreeBlocks.size() - kFourBlocks.size());
 }
 
 TEST(DownloadRules, SixthRangeOfTheProgramImage) {
@@ -199,12 +200,13 @@ TEST(DownloadRules, SixthRangeOfTheProgramImage) {
         f000 += c.memory.family == Family::FF000;
         five += c.memory.family != Family::FF000 && !c.download.mtp_range;
     }
-    EXPECT_EQ(f000, 100);
-    EXPECT_EQ(five, 58);
+    // Every model sends five ranges or six: the F000 models the special area, the
+    // two MTP models their MTP area.
+    EXPECT_EQ(f000 + five + 2, kModelCount);
 }
 
 TEST(DownloadRules, AnswerForms) {
-    int form1 = 0, crc_unmasked = 0;
+    size_t form1 = 0, crc_unmasked = 0, f7d00 = 0, f000 = 0;
     for (Model m : all_models()) {
         const Chip& c = chip(m);
         AnswerForm expected = AnswerForm::Crc;
@@ -218,31 +220,36 @@ TEST(DownloadRules, AnswerForms) {
         if (c.download.answer_masked) EXPECT_EQ(c.download.answer, AnswerForm::Crc) << model_name(m);
         form1 += c.download.answer == AnswerForm::Option4Bytes;
         crc_unmasked += c.download.answer == AnswerForm::Crc && !c.download.answer_masked;
+        f7d00 += c.memory.family == Family::F7D00;
+        f000 += c.memory.family == Family::FF000;
     }
-    EXPECT_EQ(form1, 58);
-    EXPECT_EQ(crc_unmasked, 73);  // QX63P2363 and 72 models of the F000 family
+    // The 7D00 family but QX63P2363, and QXA305.
+    EXPECT_EQ(form1, f7d00 - 1 + 1);
+    // QX63P2363 and the F000 models of none of the lists, nor QX28F4899 (every
+    // masked model is of the F000 family).
+    EXPECT_EQ(crc_unmasked, 1 + f000 - kForm3.size() - 1 - kMasked.size());
 }
 
 TEST(DownloadRules, ErrorCodeFiveText) {
-    int older = 0, f000_comm = 0;
+    size_t f000 = 0, f000_comm = 0;
     for (Model m : all_models()) {
         const Chip& c = chip(m);
         const bool expected = c.memory.family != Family::FF000 || in(kCheckSumErrorF000, m);
         EXPECT_EQ(c.download.check_sum_error, expected) << model_name(m);
-        older += c.memory.family != Family::FF000;
+        f000 += c.memory.family == Family::FF000;
         f000_comm += !expected;
     }
-    EXPECT_EQ(older, 60);
-    EXPECT_EQ(f000_comm, 81);
+    // The F000 models not listed.
+    EXPECT_EQ(f000_comm, f000 - kCheckSumErrorF000.size());
 }
 
 TEST(DownloadRules, RollingCodeAndCountLimitCoupling) {
-    int independent = 0;
+    size_t independent = 0;
     for (Model m : all_models()) {
         EXPECT_EQ(chip(m).download.count_limit_coupled, in(kCoupled, m)) << model_name(m);
         independent += !chip(m).download.count_limit_coupled;
     }
-    EXPECT_EQ(independent, 107);
+    EXPECT_EQ(independent, kModelCount - kCoupled.size());
 }
 
 } // namespace

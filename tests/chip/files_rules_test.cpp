@@ -2,6 +2,7 @@
 // about the chip table's rows, checked over every model.
 #include "chip/chip.h"
 #include "files/firmware_list.h"
+#include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,7 @@ TEST(FileRules, ModelsOfOneStepOfTheProjectOpen) {
 TEST(FileRules, EncryptedProjectSteps) {
     const Models end = rows_where([](const Chip& c) { return c.files.enwrt_program_end; });
     EXPECT_MODELS(end, models(kEnwrtEndText));
-    EXPECT_EQ(end.size(), 116u);
+    EXPECT_EQ(end.size(), testing_support::count_names(kEnwrtEndText));  // each model named once
     // No model without a program-end step scans one from an encrypted project.
     for (Model m : end) EXPECT_FALSE(chip(m).memory.no_program_end) << model_name(m);
     // The masked models are the 14-bit models but QX65P7505.

@@ -3,6 +3,7 @@
 // shows for it. The lists here are written out from the documented groups and
 // tables; every row of the table is checked against them.
 #include "chip/chip.h"
+#include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ bool in(std::string_view list, Model m) {
     return std::find(ms.begin(), ms.end(), m) != ms.end();
 }
 
-std::vector<Model> all_models() {
-    std::vector<Model> out;
-    for (int i = 0; i < kModelCount; ++i) out.push_back(static_cast<Model>(i));
-    return out;
-}
+using testing_support::all_models;
 
 // ---- codec dispatch ------------------------------------------------------------------
 
@@ -102,8 +99,9 @@ const char* const kDecoderChain =
     "QX63P4898, QX1124, QX63P0228, QX63P0628, QX63P0628C, QX63P2383, QX63P2363, QX63P0636, "
     "QX62P0595, QX1120, QX62P0525, QX62P0598, QX1152, QX62P7538, QX3033, QX1122B";
 
-TEST(OptionRules, EveryModelUsesItsOwnCodecButTheTwentyTwoSharers) {
-    int sharers = 0;
+TEST(OptionRules, EveryModelUsesItsOwnCodecButTheSharers) {
+    size_t sharers = 0, listed = 0;
+    for (const Sharing& s : kSharing) listed += testing_support::count_names(s.users);
     for (Model m : all_models()) {
         std::optional<Model> want;
         for (const Sharing& s : kSharing)
@@ -112,7 +110,7 @@ TEST(OptionRules, EveryModelUsesItsOwnCodecButTheTwentyTwoSharers) {
         EXPECT_EQ(chip(m).options.codec_of, want) << model_name(m);
         if (want) EXPECT_FALSE(chip(*want).options.codec_of) << model_name(m) << " shares a sharer's codec";
     }
-    EXPECT_EQ(sharers, 22);
+    EXPECT_EQ(sharers, listed);  // no model stands among the users of two codecs
 }
 
 std::vector<Model> by_rank(uint8_t OptionFacts::*rank) {
@@ -126,18 +124,19 @@ TEST(OptionRules, EncoderChainOrderHoldsEachModelOnce) {
     EXPECT_EQ(chain, models(kEncoderChain));
     std::set<uint8_t> ranks;
     for (Model m : all_models()) ranks.insert(chip(m).options.encoder_rank);
-    EXPECT_EQ(ranks.size(), 160u);
+    EXPECT_EQ(ranks.size(), size_t(kModelCount));
 }
 
 TEST(OptionRules, DecoderChainOrderIsTheDocumentedOneWithQx1193ComparedOnce) {
     std::vector<Model> want;
     for (Model m : models(kDecoderChain))
         if (want.empty() || want.back() != m) want.push_back(m);
-    ASSERT_EQ(want.size(), 160u);  // 161 comparisons; the second QX1193 can never match first
+    // One comparison more than models; the second QX1193 can never match first.
+    ASSERT_EQ(want.size(), size_t(kModelCount));
     EXPECT_EQ(by_rank(&OptionFacts::decoder_rank), want);
     std::set<uint8_t> ranks;
     for (Model m : all_models()) ranks.insert(chip(m).options.decoder_rank);
-    EXPECT_EQ(ranks.size(), 160u);
+    EXPECT_EQ(ranks.size(), size_t(kModelCount));
 }
 
 TEST(OptionRules, SharedEncodersTellApartTheModelsThatClearTheirBit) {

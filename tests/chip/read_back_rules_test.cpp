@@ -2,48 +2,26 @@
 // the option read's step, what the option rebuild may copy, the areas read
 // beside the ROM, and how they agree with the memory facts. Model lists and
 // values are written out from the description of the read, not taken from the
-// table.
+// table; the lists that the read walks use too come from tests/support/read_facts.h.
 #include "chip/chip.h"
+#include "tests/support/read_facts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-std::vector<Model> models(std::string_view list) {
-    std::vector<Model> out;
-    size_t at = 0;
-    while (at < list.size()) {
-        size_t end = list.find(',', at);
-        if (end == std::string_view::npos) end = list.size();
-        std::string_view name = list.substr(at, end - at);
-        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-        auto m = model_by_name(name);
-        if (!m) throw std::invalid_argument("unknown model " + std::string(name));
-        out.push_back(*m);
-        at = end + 1;
-    }
-    return out;
-}
-
-bool named(std::string_view list, Model m) {
-    const auto ms = models(list);
-    return std::find(ms.begin(), ms.end(), m) != ms.end();
-}
-
-std::vector<Model> all_models() {
-    std::vector<Model> out;
-    for (int i = 0; i < kModelCount; ++i) out.push_back(static_cast<Model>(i));
-    return out;
-}
+using read_facts::all_models;
+using read_facts::kByteRom;
+using read_facts::kNoRebuild;
+using read_facts::models;
+using read_facts::named;
 
 std::string name_of(Model m) { return std::string(model_name(m)); }
 
@@ -52,19 +30,6 @@ constexpr std::string_view kExtraThree = "QX28F4869, QX28F4839, QX28F0559, QX28F
                                          "QX28F4899, QN28FXKW, QN4597, QR28F4356";
 constexpr std::string_view kExtra80E0 = "QX28F4889";
 constexpr std::string_view kExtraCleared = "QX28F0549, QX9559, QX28F4829";
-
-// Program memory read a byte per device address.
-constexpr std::string_view kByteAddressed =
-    "VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, "
-    "QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, QX28F4839, QX28F4889, QX28F0559, "
-    "QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829";
-
-// Rebuild: the models whose option area is left as it was.
-constexpr std::string_view kNoRebuild =
-    "VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, "
-    "QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX65P58, QX85P587, QX63P38, QX63P438, QX63P79, QX68P88, "
-    "QX66P087, QX66P04, QX66P19, QX69P58, QX63P738, QX66P09, QX63P0285, QX63E33, QX63T4863, QX63P0688, QX63P0278, "
-    "QX63P0638, QX28F4899, QX63P2383, QX63P2363";
 
 int extra_slots(ExtraOptionReads e) {
     switch (e) {
@@ -121,7 +86,7 @@ TEST_P(ReadBackRow, ExtraOptionRequestsOfTheNamedModels) {
 
 TEST_P(ReadBackRow, ByteAddressedModelsAreTheNamedOnes) {
     const Model m = GetParam();
-    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteAddressed, m));
+    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteRom, m));
 }
 
 // Copies fill option-area bytes (a[0] .. a[31]) from bytes that the read

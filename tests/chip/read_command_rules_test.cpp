@@ -75,15 +75,16 @@ TEST(ReadCommandRules, EepromFirstModelsAreTheBootLoaderModels) {
 }
 
 TEST(ReadCommandRules, ProgramEndOfEveryF000ModelAndSeventeen7D00Models) {
-    int written = 0;
+    int written = 0, not_f000 = 0;
     each_model([&](Model m) {
         const Chip& c = chip(m);
+        not_f000 += c.memory.family != Family::FF000;
         const bool expected = c.memory.family == Family::FF000 || in(kEndAtPage80, m);
         EXPECT_EQ(c.read_command.program_end, expected) << name(m);
         if (in(kEndAtPage80, m)) EXPECT_EQ(c.memory.family, Family::F7D00) << name(m);
         written += c.read_command.program_end;
     });
-    EXPECT_EQ(kModelCount - written, 43);
+    EXPECT_EQ(kModelCount - written, not_f000 - int(kEndAtPage80.size()));
 }
 
 TEST(ReadCommandRules, UnshiftedProgramEndIsThe8051FlashModels) {

@@ -190,7 +190,7 @@ std::string folder_without_firmware_file() {
     std::string dir = temp_dir();
     std::ofstream(dir + "firmware.name", std::ios::binary) << [] {
         std::string t;
-        for (int i = 0; i < 160; ++i) t += "chip\tHaldenFW_OTP_v3.3_2026.9.1.srec\r\n";
+        for (int i = 0; i < kFirmwareLines; ++i) t += "chip\tHaldenFW_OTP_v3.3_2026.9.1.srec\r\n";
         return t;
     }();
     return dir;

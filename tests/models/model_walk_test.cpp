@@ -18,6 +18,7 @@
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"
 #include "tests/support/sim_fixture.h"
+#include "tests/support/models.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -229,11 +230,7 @@ std::string name_of(const ::testing::TestParamInfo<Walk>& info) {
     return std::string(model_name(std::get<0>(info.param))) + "_" + std::to_string(std::get<1>(info.param));
 }
 
-std::vector<Model> all_models() {
-    std::vector<Model> v;
-    for (int i = 0; i < kModelCount; ++i) v.push_back(static_cast<Model>(i));
-    return v;
-}
+using testing_support::all_models;
 
 } // namespace
 

@@ -135,12 +135,12 @@ TEST_F(DispatchTest, EveryModelHasRoutinesAndEachSlotIsTestedOnce) {
         EXPECT_NE(codec::routines_of(m), nullptr) << model_name(m);
         tested.insert(m);
     }
-    EXPECT_EQ(tested.size(), 160u);
+    EXPECT_EQ(tested.size(), size_t(kModelCount));
     for (int i = 0; i < kModelCount; ++i) EXPECT_EQ(tested.count(static_cast<Model>(i)), 1u) << i;
     const auto& decoder = chain_order(OptionChain::Decoder);
-    EXPECT_EQ(decoder.size(), 160u);  // QX1193's second comparison can never match first
+    EXPECT_EQ(decoder.size(), size_t(kModelCount));  // QX1193's second comparison can never match first
     std::set<Model> decoded(decoder.begin(), decoder.end());
-    EXPECT_EQ(decoded.size(), 160u);
+    EXPECT_EQ(decoded.size(), size_t(kModelCount));
     EXPECT_EQ(codec::routine_model(Model::QX4589), Model::QX65P7575);
     EXPECT_EQ(codec::routine_model(Model::RHL57), Model::QN1118);
     EXPECT_EQ(codec::routine_model(Model::QX63F0678B), Model::QX63F0678B);

@@ -1,8 +1,9 @@
 #pragma once
 // What a read of each chip model sends and where it ends, written out by hand
 // as model lists, independent of the program's own tables
-// and of the simulator's. Tests walk all 160 models against these lists.
+// and of the simulator's. Tests walk every model against these lists.
 #include "core/working_state.h"
+#include "tests/support/models.h"
 
 #include <cstdint>
 #include <optional>
@@ -164,13 +165,11 @@ inline RomRule rom_rule(Model m) {
 }
 
 // Program memory read a byte per device address (all other models: a word).
-inline bool byte_rom(Model m) {
-    return named("VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, "
-                 "QX35P53B, QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, "
-                 "QX28F4839, QX28F4889, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, "
-                 "QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829",
-                 m);
-}
+inline constexpr std::string_view kByteRom =
+    "VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, "
+    "QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, QX28F4839, QX28F4889, QX28F0559, "
+    "QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829";
+inline bool byte_rom(Model m) { return named(kByteRom, m); }
 
 // Boot-loader area read after the ROM when bit `bit` of r[6] is set.
 struct BootArea {
@@ -267,6 +266,13 @@ struct Rebuild {
     bool from_area = false;     // copies read the option area itself (the bytes landed there)
 };
 
+// The models whose option area is left as it was read: no copies, no mask.
+inline constexpr const char* kNoRebuild =
+    "VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, "
+    "QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX65P58, QX85P587, QX63P38, QX63P438, QX63P79, QX68P88, "
+    "QX66P087, QX66P04, QX66P19, QX69P58, QX63P738, QX66P09, QX63P0285, QX63E33, QX63T4863, QX63P0688, QX63P0278, "
+    "QX63P0638, QX28F4899, QX63P2383, QX63P2363";
+
 inline Selector mode_is(int mode, int x) { return {Selector::ModeIs, mode, x}; }
 inline Selector tree(int x, int y, int z) { return {Selector::Tree, 0, 0, x, y, z}; }
 
@@ -279,11 +285,7 @@ inline std::vector<uint8_t> hex_bytes(std::string_view text) {
 
 inline const std::vector<Rebuild>& rebuilds() {
     static const std::vector<Rebuild> t = {
-        {"VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, "
-         "QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX65P58, QX85P587, QX63P38, QX63P438, "
-         "QX63P79, QX68P88, QX66P087, QX66P04, QX66P19, QX69P58, QX63P738, QX66P09, QX63P0285, QX63E33, QX63T4863, "
-         "QX63P0688, QX63P0278, QX63P0638, QX28F4899, QX63P2383, QX63P2363",
-         {}},
+        {kNoRebuild, {}},
         {"QX65P548", {{2, 2, 4, true}}, {Selector::FourF}, {}, false, true},
         {"QX66P887", {{0, 0, 4}, {4, 4, 6, true}}, tree(12, 18, 6), hex_bytes("00 FF 00 00 00 00 FF FF 00 D8")},
         {"QXA305", {{0, 0, 4}, {4, 4, 6, true}}, tree(12, 18, 6), {}, true},
@@ -358,10 +360,6 @@ inline const Rebuild* rebuild(Model m) {
     return nullptr;
 }
 
-inline std::vector<Model> all_models() {
-    std::vector<Model> v;
-    for (int i = 0; i < 160; ++i) v.push_back(static_cast<Model>(i));
-    return v;
-}
+using testing_support::all_models;
 
 } // namespace read_facts

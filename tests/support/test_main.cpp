@@ -3,8 +3,10 @@
 // the test sends bad frames on purpose (sim::violations_expected()); a test that
 // leaves such frames also fails the run. The run fails too
 // when a test created or changed anything in the folder of the programs (a
-// user's settings file there must survive the tests).
+// user's settings file there must survive the tests). A modal window left
+// waiting without an answer fails the running test by name (modal_watchdog.h).
 #include "sim/sim.h"
+#include "tests/support/modal_watchdog.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -22,6 +24,7 @@ public:
 
 private:
     void OnTestStart(const ::testing::TestInfo&) override {
+        if (auto* w = testing_support::modal_watchdog()) w->restart();
         sim::violations().clear();
         sim::violations_expected() = false;
     }
@@ -72,6 +75,8 @@ bool programs_folder_untouched(const std::filesystem::path& programs, const List
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // Scripted answers come within milliseconds; five idle seconds mean nobody answers.
+    testing_support::ModalWatchdog watchdog(5000);
     ::testing::InitGoogleTest(&argc, argv);
     // A refused frame fails the running test where it happens.
     sim::on_violation() = [](const std::string& fault) {

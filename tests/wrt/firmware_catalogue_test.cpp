@@ -87,7 +87,7 @@ TEST_F(FirmwareCatalogue, ShortFileGivesEmptyListsForTheMissingLines) {
 
 TEST_F(FirmwareCatalogue, SharedLineAndUnusedLines) {
     std::string text;
-    for (int n = 1; n <= 160; ++n) text += "L" + std::to_string(n) + "\tF" + std::to_string(n) + "\n";
+    for (int n = 1; n <= kFirmwareLines; ++n) text += "L" + std::to_string(n) + "\tF" + std::to_string(n) + "\n";
     use_catalogue(text);
     for (Model m : {Model::QN1118, Model::RHL54, Model::RHL57}) {
         select_model(m);
