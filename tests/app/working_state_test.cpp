@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "chip/chip.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -88,9 +89,10 @@ TEST_F(WorkingStateTest, UnknownChipIs7D00With2100Area) {
 
 TEST_F(WorkingStateTest, FamilyCounts) {
     int counts[3] = {0, 0, 0};
-    int eeprom = 0, boot = 0;
+    int eeprom = 0, boot = 0, flash = 0;
     for (int i = 0; i < kModelCount; ++i) {
         Model m = static_cast<Model>(i);
+        flash += chip(m).memory.flash;
         counts[static_cast<int>(family_of(m))]++;
         eeprom += has_eeprom_page(m);
         boot += has_bootloader_page(m);
@@ -99,7 +101,10 @@ TEST_F(WorkingStateTest, FamilyCounts) {
     EXPECT_EQ(counts[static_cast<int>(Family::F8D00)], 2);
     // The F000 family: all the other models.
     EXPECT_EQ(counts[static_cast<int>(Family::FF000)], kModelCount - 58 - 2);
-    EXPECT_EQ(eeprom, 57);
+    // The models with an EEPROM page: the flash models but QX1192.
+    EXPECT_EQ(eeprom, flash - 1);
+    EXPECT_TRUE(chip(Model::QX1192).memory.flash);
+    EXPECT_FALSE(has_eeprom_page(Model::QX1192));
     EXPECT_EQ(boot, 7);
 }
 

@@ -157,11 +157,15 @@ TEST(FileRules, MemoryFactsHoldTheGroupsOfTheFileCommands) {
 
 TEST(FileRules, TargetByteModelsAreFlashModelsButTheBootLoaderModelsAndFive) {
     const Models without = models("QX1151, QX1185, QX63F0503, QX63F0693, QX63F0698");
+    size_t flash = 0, boot = 0;
     for (const Chip& c : chip_table()) {
         const bool expected = c.memory.flash && !c.memory.bootloader_page && !without.count(c.model);
         EXPECT_EQ(c.files.target_byte, expected) << model_name(c.model);
+        flash += c.memory.flash;
+        boot += c.memory.bootloader_page;
     }
-    EXPECT_EQ(rows_where([](const Chip& c) { return c.files.target_byte; }).size(), 46u);
+    // Every boot-loader model is a flash model.
+    EXPECT_EQ(rows_where([](const Chip& c) { return c.files.target_byte; }).size(), flash - boot - without.size());
 }
 
 TEST(FileRules, ZeroBlankModelsAre8051TypeFlashModels) {

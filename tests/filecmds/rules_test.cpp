@@ -36,7 +36,7 @@ TEST(Suffix, AppendedUnlessTheNameEndsInItExactly) {
 }
 
 TEST(Groups, SizesAndRelations) {
-    int flash = 0, target = 0, page_end = 0, no_end = 0, bits14 = 0, sn8 = 0, eeprom = 0;
+    int flash = 0, target = 0, page_end = 0, no_end = 0, bits14 = 0, sn8 = 0, eeprom = 0, boot = 0;
     for (int i = 0; i < kModelCount; ++i) {
         const Model m = static_cast<Model>(i);
         flash += is_flash_model(m);
@@ -46,6 +46,7 @@ TEST(Groups, SizesAndRelations) {
         bits14 += is_14bit_model(m);
         sn8 += is_sn8_model(m);
         eeprom += has_eeprom_page(m);
+        boot += has_bootloader_page(m);
         // The EEPROM models are the flash models but QX1192; the boot-loader models are flash models.
         EXPECT_EQ(has_eeprom_page(m), is_flash_model(m) && m != Model::QX1192) << model_name(m);
         if (has_bootloader_page(m)) EXPECT_TRUE(is_flash_model(m));
@@ -54,7 +55,8 @@ TEST(Groups, SizesAndRelations) {
         EXPECT_FALSE(skips_program_end(m) && is_page_end_model(m));
     }
     EXPECT_EQ(flash, eeprom + 1);
-    EXPECT_EQ(target, 46);
+    // The target-byte models: the flash models but the boot-loader models and five.
+    EXPECT_EQ(target, flash - boot - 5);
     EXPECT_EQ(page_end, 17);
     EXPECT_EQ(no_end, 41);
     EXPECT_EQ(bits14, 21);

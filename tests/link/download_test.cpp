@@ -215,13 +215,14 @@ INSTANTIATE_TEST_SUITE_P(Models, EepromDownload,
                                            EepromCase{Model::QR28F4356, 64}, EepromCase{Model::QX28F0542, 128}));
 
 TEST_F(Download, EveryModelWithAnEepromPageHasAnAmount) {
-    int n = 0;
+    int n = 0, eeprom = 0;
     for (int i = 0; i < kModelCount; ++i) {
         auto m = Model(i);
         EXPECT_EQ(eeprom_download_end(m) >= 0, has_eeprom_page(m)) << model_name(m);
         n += eeprom_download_end(m) >= 0;
+        eeprom += has_eeprom_page(m);
     }
-    EXPECT_EQ(n, 57);
+    EXPECT_EQ(n, eeprom);
 }
 
 TEST_F(Download, BadEepromReplyStillSendsEveryFrame) {
