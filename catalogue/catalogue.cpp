@@ -58,8 +58,17 @@ const std::array<Row, kRowCount>& rows() {
 
 const Row& row(int index) { return rows().at(static_cast<size_t>(index)); }
 
+int node_count() {
+    static const int n = [] {
+        int chips = 0;
+        for (const Chip& c : chip_table()) chips += c.catalogue.category != Category::None;
+        return kCategoryCount + chips;
+    }();
+    return n;
+}
+
 bool is_category(int node) {
-    return node >= 0 && node < kNodeCount && rows()[static_cast<size_t>(node)].model == Model::Count;
+    return node >= 0 && node < node_count() && rows()[static_cast<size_t>(node)].model == Model::Count;
 }
 
 std::string node_text(int node) {
@@ -69,7 +78,7 @@ std::string node_text(int node) {
 }
 
 int category_of(int node) {
-    if (node < 0 || node >= kNodeCount) return -1;
+    if (node < 0 || node >= node_count()) return -1;
     while (!is_category(node)) --node;
     return node;
 }
@@ -77,13 +86,13 @@ int category_of(int node) {
 int node_of_chip(const std::string& chip_message) {
     const QString chip = QString::fromStdString(chip_message);
     int found = -1;
-    for (int n = 0; n < kNodeCount; ++n)
+    for (int n = 0; n < node_count(); ++n)
         if (QString::compare(QString::fromStdString(node_text(n)), chip, Qt::CaseInsensitive) == 0) found = n;
     return found;
 }
 
 std::string_view picture_name(int node) {
-    if (node < 0 || node >= kNodeCount) return kDefaultPackagePicture;
+    if (node < 0 || node >= node_count()) return kDefaultPackagePicture;
     const Row& r = rows()[static_cast<size_t>(node)];
     if (r.model != Model::Count) return chip(r.model).catalogue.package_picture;
     return r.picture.empty() ? kDefaultPackagePicture : r.picture;
@@ -100,7 +109,7 @@ std::string picture_path(const std::string& folder, int node) {
 const std::vector<std::string_view>& all_picture_names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> v{kDefaultPackagePicture};
-        for (int n = 0; n < kNodeCount; ++n)
+        for (int n = 0; n < node_count(); ++n)
             if (std::find(v.begin(), v.end(), picture_name(n)) == v.end()) v.push_back(picture_name(n));
         return v;
     }();

@@ -12,12 +12,13 @@
 
 namespace catalogue {
 
-// 166 tree nodes: ten categories, each followed by its chip nodes.
-constexpr int kNodeCount = 166;
+// The tree: ten categories, each followed by its chip nodes (the chips whose row
+// gives them a category).
 constexpr int kCategoryCount = 10;
+int node_count();
 
-// One row of the option-dialog table. Rows 0..165 are the tree nodes in display
-// order (category rows have no model); four rows for models without a node follow.
+// One row of the option-dialog table. Rows 0 to node_count() - 1 are the tree nodes
+// in display order (category rows have no model); the models without a node follow.
 // The dialog that a row opens is its model's (dialog_of).
 struct Row {
     std::string_view caption;     // category caption (UTF-8); empty for a chip row
@@ -25,7 +26,7 @@ struct Row {
     Model model;                  // Model::Count for a category row
     std::string_view picture{};   // a category node's own picture; empty: the default
 };
-constexpr int kRowCount = 170;
+constexpr int kRowCount = kCategoryCount + kModelCount;
 const Row& row(int index);  // 0 <= index < kRowCount
 
 bool is_category(int node);

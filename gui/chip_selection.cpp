@@ -39,7 +39,7 @@ bool load_parameter_file(const std::string&, std::string&) { return true; }
 
 TfrmDevSel* frmDevSel = nullptr;
 
-using catalogue::kNodeCount;
+using catalogue::node_count;
 
 TfrmDevSel::TfrmDevSel(QWidget* parent) : LocalDialog(parent) {
     setObjectName("frmDevSel");
@@ -78,7 +78,7 @@ TfrmDevSel::TfrmDevSel(QWidget* parent) : LocalDialog(parent) {
 
     // The tree: categories at the top level, their chip nodes below.
     QTreeWidgetItem* category = nullptr;
-    for (int n = 0; n < kNodeCount; ++n) {
+    for (int n = 0; n < node_count(); ++n) {
         QTreeWidgetItem* item;
         if (catalogue::is_category(n)) {
             item = category = new QTreeWidgetItem(TreeView1);
@@ -128,7 +128,7 @@ void TfrmDevSel::showEvent(QShowEvent* e) {
 
 void TfrmDevSel::FormShow() {
     TfrmDevSel* self = frmDevSel;
-    for (int n = 0; n < kNodeCount; ++n) {
+    for (int n = 0; n < node_count(); ++n) {
         const catalogue::Row& r = catalogue::row(n);
         QString text = r.model == Model::Count
                            ? QCoreApplication::translate("TfrmDevSel", std::string(r.caption).c_str())

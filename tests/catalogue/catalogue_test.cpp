@@ -20,7 +20,7 @@ class Catalogue : public testing_support::StateTest {};
 
 TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
     std::set<int> cat_nodes;
-    for (int n = 0; n < kNodeCount; ++n)
+    for (int n = 0; n < node_count(); ++n)
         if (is_category(n)) cat_nodes.insert(n);
     EXPECT_EQ(cat_nodes.size(), 10u);
     EXPECT_TRUE(is_category(0));
@@ -33,7 +33,7 @@ TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
     for (int i = 0; i < kRowCount; ++i) {
         if (row(i).model == Model::Count) continue;
         EXPECT_TRUE(all.insert(row(i).model).second) << model_name(row(i).model);
-        if (i < kNodeCount) in_tree.insert(row(i).model);
+        if (i < node_count()) in_tree.insert(row(i).model);
     }
     // Every model has a row; all but the four without a node stand in the tree.
     const Model without_node[] = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};
@@ -43,7 +43,7 @@ TEST_F(Catalogue, TreeHasTenCategoriesAndEveryModelButFourOnce) {
     EXPECT_EQ(category_of(node_of("QX63T0528")), 0);  // the last chip of the first category
     EXPECT_EQ(category_of(node_of("VZ33P53")), category_node("GPIO通用类MCU"));
     EXPECT_EQ(category_of(node_of("W550")), automotive);
-    EXPECT_EQ(category_of(kNodeCount - 1), automotive);
+    EXPECT_EQ(category_of(node_count() - 1), automotive);
 }
 
 TEST_F(Catalogue, NodeTextsComeFromTheSlots) {

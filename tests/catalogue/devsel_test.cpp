@@ -198,7 +198,7 @@ TEST_F(DevSel, OkOnACategoryReappliesTheCurrentModel) {
 TEST_F(DevSel, ModelsWithoutABuiltDialogGetTheRoadsMessage) {
     // A chip node whose dialog class is not built (yet); none left: nothing to test.
     int node = -1;
-    for (int n = 0; n < catalogue::kNodeCount && node < 0; ++n) {
+    for (int n = 0; n < catalogue::node_count() && node < 0; ++n) {
         const std::string_view dialog = catalogue::dialog_of(catalogue::row(n).model);
         if (!catalogue::is_category(n) && !dialog.empty() && dialog != "TfrmEncryption" &&
             !optdlg::find_dialog_class(dialog))

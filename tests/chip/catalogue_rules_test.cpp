@@ -141,7 +141,7 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
             ++node;
         }
     }
-    EXPECT_EQ(node, catalogue::kNodeCount);
+    EXPECT_EQ(node, catalogue::node_count());
     EXPECT_EQ(placed.size(), 156u);
     // The four chips without a node, and only they, have no category.
     for (Model m : all_models())
