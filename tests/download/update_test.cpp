@@ -10,23 +10,6 @@ namespace {
 
 const char* kOtpFirmware = "HaldenFW_OTP_v3.2_2026.5.18.srec";
 
-std::string s3(uint32_t address, int count, uint8_t fill = 0x5A) {
-    std::vector<uint8_t> body{static_cast<uint8_t>(count + 5), static_cast<uint8_t>(address >> 24),
-                              static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),
-                              static_cast<uint8_t>(address)};
-    for (int i = 0; i < count; ++i) body.push_back(fill);
-    unsigned sum = 0;
-    std::string text = "S3";
-    char b[3];
-    for (uint8_t v : body) {
-        std::snprintf(b, sizeof b, "%02X", v);
-        text += b;
-        sum += v;
-    }
-    std::snprintf(b, sizeof b, "%02X", 0xFF - (sum & 0xFF));
-    return text + b + "\r\n";
-}
-
 std::string write_temp(const std::string& text) {
     std::string path = temp_dir() + "fw.srec";
     std::ofstream(path, std::ios::binary) << text;
@@ -52,7 +35,7 @@ TEST(IapFrames, FixedFramesAndWriteChecksum) {
 
 TEST(FirmwareGrouping, ThreeLinesAFrame) {
     std::string text = "S0030000FC\r\n";
-    for (int i = 0; i < 7; ++i) text += s3(0x1000 + 16 * i, 16);
+    for (int i = 0; i < 7; ++i) text += testing_support::s3_record(0x1000 + 16 * i, 16);
     auto file = read_firmware_file(write_temp(text));
     ASSERT_TRUE(file.error.empty()) << file.error;
     auto frames = group_firmware(file);
@@ -62,7 +45,7 @@ TEST(FirmwareGrouping, ThreeLinesAFrame) {
 }
 
 TEST(FirmwareGrouping, GroupEndedByTheEndRecord) {
-    auto file = read_firmware_file(write_temp(s3(0x2000, 16) + s3(0x2010, 16) + "S70500002000DA\r\n"));
+    auto file = read_firmware_file(write_temp(testing_support::s3_record(0x2000, 16) + testing_support::s3_record(0x2010, 16) + "S70500002000DA\r\n"));
     auto frames = group_firmware(file);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(counts(frames), std::vector<int>{0x25});
@@ -71,7 +54,7 @@ TEST(FirmwareGrouping, GroupEndedByTheEndRecord) {
 
 TEST(FirmwareGrouping, RecordsThatDoNotContinueStartTheirOwnFrame) {
     // A gap after the first record and a short record in the middle: no data is left out.
-    auto file = read_firmware_file(write_temp(s3(0x3000, 16) + s3(0x3100, 8) + s3(0x3108, 16) + s3(0x3118, 16)));
+    auto file = read_firmware_file(write_temp(testing_support::s3_record(0x3000, 16) + testing_support::s3_record(0x3100, 8) + testing_support::s3_record(0x3108, 16) + testing_support::s3_record(0x3118, 16)));
     auto frames = group_firmware(file);
     size_t bytes = 0;
     for (const auto& f : frames) {
@@ -84,7 +67,7 @@ TEST(FirmwareGrouping, RecordsThatDoNotContinueStartTheirOwnFrame) {
 }
 
 TEST(FirmwareFileCheck, BadRecordsAreFoundBeforeSending) {
-    std::string good = s3(0x1000, 16);
+    std::string good = testing_support::s3_record(0x1000, 16);
     std::string bad_sum = good;
     bad_sum[12] = bad_sum[12] == '0' ? '1' : '0';
     EXPECT_FALSE(read_firmware_file(write_temp(good + bad_sum)).error.empty());
@@ -185,7 +168,7 @@ TEST_F(FirmwareUpdate, ProgrammerThatDoesNotComeBackAfterTheRestart) {
 
 TEST_F(FirmwareUpdate, BadFileIsRefusedBeforeTheProgrammerIsTouched) {
     std::string path = temp_dir() + "bad.srec";
-    std::ofstream(path, std::ios::binary) << s3(0x1000, 16) << "S3150800401000\r\n";
+    std::ofstream(path, std::ios::binary) << testing_support::s3_record(0x1000, 16) << "S3150800401000\r\n";
     antosrec_update(path);
     EXPECT_TRUE(ws().tx_flag);
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -8,24 +8,6 @@
 
 namespace {
 
-// An S3 record of count bytes 0x5A at address, with its line end.
-std::string s3(uint32_t address, int count) {
-    std::vector<uint8_t> body{static_cast<uint8_t>(count + 5), static_cast<uint8_t>(address >> 24),
-                              static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),
-                              static_cast<uint8_t>(address)};
-    for (int i = 0; i < count; ++i) body.push_back(0x5A);
-    unsigned sum = 0;
-    std::string text = "S3";
-    char b[3];
-    for (uint8_t v : body) {
-        std::snprintf(b, sizeof b, "%02X", v);
-        text += b;
-        sum += v;
-    }
-    std::snprintf(b, sizeof b, "%02X", 0xFF - (sum & 0xFF));
-    return text + b + "\r\n";
-}
-
 std::string write_temp(const std::string& text) {
     const std::string path = testing_support::temp_dir() + "fw.srec";
     std::ofstream(path, std::ios::binary) << text;
@@ -50,7 +32,7 @@ TEST(FirmwareBound, LastByteAtTheTopIsInsideOnePastIsNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.address) + "+" + std::to_string(c.count));
         EXPECT_EQ(firmware_span_fits(c.address, static_cast<uint64_t>(c.count)), c.fits);
-        const std::string path = write_temp(s3(c.address, c.count) + "S70500000000FA\r\n");
+        const std::string path = write_temp(testing_support::s3_record(c.address, c.count) + "S70500000000FA\r\n");
         const FirmwareFile file = read_firmware_file(path);
         if (c.fits) {
             EXPECT_EQ(file.error, "");
@@ -69,7 +51,7 @@ TEST(FirmwareBound, LastByteAtTheTopIsInsideOnePastIsNot) {
 
 // Data at 0 does not continue a record that ends at the top: no frame wraps round.
 TEST(FirmwareBound, NoFrameRunsOverTheTopIntoAddressZero) {
-    const FirmwareFile file = read_firmware_file(write_temp(s3(0xFFFFFFF0, 16) + s3(0x00000000, 16)));
+    const FirmwareFile file = read_firmware_file(write_temp(testing_support::s3_record(0xFFFFFFF0, 16) + testing_support::s3_record(0x00000000, 16)));
     ASSERT_EQ(file.error, "");
     const auto frames = group_firmware(file);
     ASSERT_EQ(frames.size(), 2u);

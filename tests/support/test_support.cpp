@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -73,6 +74,23 @@ void StateTest::SetUp() {
 void StateTest::TearDown() {
     msg::set_backend(prev_msg_);
     delay::set_backend(prev_pause_);
+}
+
+std::string s3_record(uint32_t address, int count, uint8_t fill) {
+    std::vector<uint8_t> body{static_cast<uint8_t>(count + 5), static_cast<uint8_t>(address >> 24),
+                              static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),
+                              static_cast<uint8_t>(address)};
+    for (int i = 0; i < count; ++i) body.push_back(fill);
+    unsigned sum = 0;
+    std::string text = "S3";
+    char b[3];
+    for (uint8_t v : body) {
+        std::snprintf(b, sizeof b, "%02X", v);
+        text += b;
+        sum += v;
+    }
+    std::snprintf(b, sizeof b, "%02X", 0xFF - (sum & 0xFF));
+    return text + b + "\r\n";
 }
 
 } // namespace testing_support

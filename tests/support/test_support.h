@@ -23,6 +23,9 @@ std::string program_dir();
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 
+// One S3 record (firmware files) of count bytes `fill` at address, with its CR LF.
+std::string s3_record(uint32_t address, int count, uint8_t fill = 0x5A);
+
 // Fills the chip-name slots with the model names (as the shipped device.name does).
 void fill_default_names();
 // Selects a model: chip_message := its slot, pin_message := "20".
