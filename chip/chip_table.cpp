@@ -136,22 +136,199 @@ constexpr Chip kF000Flash8051 = {
 };
 
 // The rows, by group; the table puts them in model order.
+// ---- Rows that other chips derive from: a chip that differs from one of these only
+// in its option-chain places and its tree place (and dialog) copies that row.
+constexpr Chip kVZ62P53 = row(k7D00FirstGen, Model::VZ62P53, [](Chip& c) {
+    c.options.encoder_rank = 1; c.options.decoder_rank = 1;
+    c.catalogue = {.dialog = "TfrmCfgVZ62P53", .dialog_on_selection_only = true};
+});
+constexpr Chip kQX35P64 = row(k7D00FirstGen, Model::QX35P64, [](Chip& c) {
+    c.memory.option_area_4100 = true;
+    c.read_back.option_read = {.count = 1, .landing = 0x4100};
+    c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+    c.options.encoder_rank = 9; c.options.decoder_rank = 9;
+    c.catalogue = {.category = Category::Ad, .order = 40, .dialog = "TFrmCfgQX35P64", .package_picture = "\\image\\k364.bmp"};
+});
+constexpr Chip kQX63P738 = row(k7D00Otp, Model::QX63P738, [](Chip& c) {
+    c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+    c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    c.options.encoder_rank = 16; c.options.decoder_rank = 16;
+    c.catalogue = {.category = Category::Ad, .order = 70, .dialog = "TFrmCfgQX63P738"};
+});
+constexpr Chip kQX63E33 = row(k7D00Otp, Model::QX63E33, [](Chip& c) {
+    c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+    c.options.encoder_rank = 109; c.options.decoder_rank = 117;
+    c.catalogue = {.category = Category::Ad, .order = 110, .dialog = "TFrmCfgQX63E33"};
+});
+constexpr Chip kQX65P7365 = row(kF000Word14, Model::QX65P7365, [](Chip& c) {
+    c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+    c.checks.pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}; c.checks.derived = DerivedPage::ClockLowWindow;
+    c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+    c.read_command.option_rebuild = OptionRebuild::LimitsAtF001; c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+    c.options.encoder_rank = 40; c.options.decoder_rank = 40; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
+    c.catalogue = {.category = Category::Gpio, .order = 130, .dialog = "TfrmCfgQX65P7365"};
+});
+constexpr Chip kQX65P7325B = row(kF000Word14, Model::QX65P7325B, [](Chip& c) {
+    c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
+    c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
+    c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+    c.options.encoder_rank = 42; c.options.decoder_rank = 42;
+    c.catalogue = {.category = Category::Gpio, .order = 170, .dialog = "TfrmCfgQX65P7325B"};
+});
+constexpr Chip kQX63E0298 = row(kF000Otp, Model::QX63E0298, [](Chip& c) {
+    c.memory.rom_end = 0x0BFF;
+    c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
+    c.read_command.option_copy_bytes = 14;
+    c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 125; c.options.decoder_rank = 131; c.options.option_crc = {.words = 7, .copy = true, .special = true};
+    c.catalogue = {.category = Category::Ad, .order = 270, .dialog = "TFrmCfgQX63P0298"};
+});
+constexpr Chip kQX1184 = row(kF000Otp, Model::QX1184, [](Chip& c) {
+    c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+    c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+    c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+    c.options.encoder_rank = 146; c.options.decoder_rank = 138; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+    c.catalogue = {.category = Category::Ad, .order = 330, .dialog = "TfrmCfgQX1184"};
+});
+constexpr Chip kQX63P4898 = row(kF000Otp, Model::QX63P4898, [](Chip& c) {
+    c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
+    c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
+    c.options.encoder_rank = 147; c.options.decoder_rank = 144; c.options.option_crc = {.words = 11, .special = true};
+    c.catalogue = {.category = Category::Ad, .order = 360, .dialog = "TfrmCfgQX63P4898"};
+});
+constexpr Chip kQX1198 = row(kF000Otp, Model::QX1198, [](Chip& c) {
+    c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
+    c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+    c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+    c.download.check_sum_error = false;
+    c.options.encoder_rank = 133; c.options.decoder_rank = 140; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
+    c.catalogue = {.category = Category::RemoteControl, .order = 130, .dialog = "TfrmCfgQX1198"};
+});
+constexpr Chip kQX1151 = row(kF000Flash, Model::QX1151, [](Chip& c) {
+    c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
+    c.checks.form = CheckForm::ByteSumStored;
+    c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
+    c.read_command.option_copy_bytes = 6;
+    c.download.answer = AnswerForm::OptionChecksum;
+    c.files.target_byte = false;
+    c.options = {.codec_of = Model::QX63F0833, .encoder_rank = 99, .decoder_rank = 90, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
+    c.catalogue = {.category = Category::Flash, .order = 60, .dialog = "TFrmCfgQX63F0833"};
+});
+constexpr Chip kQX65F7185 = row(kF000Flash, Model::QX65F7185, [](Chip& c) {
+    c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
+    c.checks.form = CheckForm::CrcHighMasked;
+    c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+    c.download.answer_masked = true;
+    c.options.encoder_rank = 79; c.options.decoder_rank = 83; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
+    c.catalogue = {.category = Category::Flash, .order = 120, .dialog = "TfrmCfgQX65F7185"};
+});
+constexpr Chip kQX63F0678 = row(kF000Flash, Model::QX63F0678, [](Chip& c) {
+    c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
+    c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+    c.options.encoder_rank = 57; c.options.decoder_rank = 57; c.options.option_crc = {.words = 5};
+    c.catalogue = {.category = Category::Flash, .order = 150, .dialog = "TfrmCfgQX63F0678"};
+});
+constexpr Chip kQX63F0506 = row(kF000Flash, Model::QX63F0506, [](Chip& c) {
+    c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
+    c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.options.encoder_rank = 63; c.options.decoder_rank = 63; c.options.option_crc = {.words = 12, .special = true};
+    c.catalogue = {.category = Category::Flash, .order = 200, .dialog = "TfrmCfgQX63F0506"};
+});
+constexpr Chip kQX63F0673 = row(kF000Flash, Model::QX63F0673, [](Chip& c) {
+    c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
+    c.read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.options.encoder_rank = 61; c.options.decoder_rank = 61; c.options.option_crc = {.words = 13};
+    c.catalogue = {.category = Category::Flash, .order = 220, .dialog = "TfrmCfgQX63F0673"};
+});
+constexpr Chip kQX63F0336 = row(kF000Flash, Model::QX63F0336, [](Chip& c) {
+    c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+    c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+    c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.options.encoder_rank = 65; c.options.decoder_rank = 65; c.options.option_crc = {.words = 15, .special = true};
+    c.catalogue = {.category = Category::Flash, .order = 230, .dialog = "TfrmCfgQX63F0336"};
+});
+constexpr Chip kQX63F4823 = row(kF000Flash, Model::QX63F4823, [](Chip& c) {
+    c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+    c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.options.encoder_rank = 70; c.options.decoder_rank = 73; c.options.option_crc = {.words = 13, .special = true};
+    c.catalogue = {.category = Category::Flash, .order = 250, .dialog = "TfrmCfgQX63F4823"};
+}, eeprom_end_below_256, eeprom_save_256);
+constexpr Chip kQX63F7138 = row(kF000Flash, Model::QX63F7138, [](Chip& c) {
+    c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
+    c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+    c.options.codec_of = Model::QX63F0678; c.options.encoder_rank = 60; c.options.decoder_rank = 59; c.options.option_crc = {.words = 5};
+    c.catalogue = {.category = Category::Flash, .order = 330, .dialog = "TfrmCfgQX63F7138"};
+});
+constexpr Chip kQX63F0513 = row(kF000Flash, Model::QX63F0513, [](Chip& c) {
+    c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
+    c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.options.encoder_rank = 72; c.options.decoder_rank = 75; c.options.option_crc = {.words = 13, .special = true};
+    c.catalogue = {.category = Category::Flash, .order = 410, .dialog = "TfrmCfgQX63F0513"};
+}, eeprom_end_below_256);
+constexpr Chip kRHL54 = row(kF000Flash, Model::RHL54, [](Chip& c) {
+    c.memory.eeprom_in_image = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
+    c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
+    c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.files.firmware_line = 122;
+    c.options.codec_of = Model::QN1118; c.options.encoder_rank = 155; c.options.decoder_rank = 69; c.options.option_crc = {.words = 15, .special = true};
+    c.catalogue = {.category = Category::Flash, .order = 310, .dialog = "TfrmCfgQN1118"};
+});
+constexpr Chip kQX1171 = row(kF000Flash, Model::QX1171, [](Chip& c) {
+    c.memory.rom_end = 0x17FF; c.memory.eeprom_bytes = 128;
+    c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    c.options.encoder_rank = 76; c.options.decoder_rank = 79; c.options.option_crc = {.words = 13, .special = true};
+    c.catalogue = {.category = Category::ECigarette, .order = 110, .dialog = "TfrmCfgQX1171"};
+}, eeprom_end_below_256);
+constexpr Chip kQX28F0559 = row(kF000Flash8051, Model::QX28F0559, [](Chip& c) {
+    c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
+    c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+    c.options.encoder_rank = 85; c.options.decoder_rank = 93; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
+    c.catalogue = {.category = Category::Flash, .order = 80, .dialog = "TFrmCfgQX28F0559"};
+});
+constexpr Chip kQX28F0939 = row(kF000Flash8051, Model::QX28F0939, [](Chip& c) {
+    c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
+    c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
+    c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
+    c.download.boot_check_bit = 0x40;
+    c.files = {.boot_save = 2048, .enwrt_program_end = true};
+    c.options.encoder_rank = 91; c.options.decoder_rank = 100; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
+    c.catalogue = {.category = Category::Flash, .order = 210, .dialog = "TFrmCfgQX28F0939"};
+});
+constexpr Chip kQX28F0549 = row(kF000Flash8051, Model::QX28F0549, [](Chip& c) {
+    c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::Zero; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x37FF; c.memory.eeprom_bytes = 256;
+    c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3; c.checks.form = CheckForm::CrcLowFirst;
+    c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040; c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};
+    c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}};
+    c.download.boot_check_bit = 0x08; c.download.f000_blocks = 4;
+    c.files.target_byte = false;
+    c.options.encoder_rank = 88; c.options.decoder_rank = 97; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
+    c.catalogue = {.category = Category::Flash, .order = 270, .dialog = "TFrmCfgQX28F0549"};
+});
+
 constexpr Chip kRows[] = {
     // ---- k7D00FirstGen
     row(k7D00FirstGen, Model::VK62P83, [](Chip& c) {
         c.files.wrt_old_name = "QX35P58";
         c.catalogue = {.category = Category::Gpio, .order = 30, .dialog = "TfrmCfgVK62P83", .package_picture = "\\image\\k359.bmp"};
     }),
-    row(k7D00FirstGen, Model::VZ62P53, [](Chip& c) {
-        c.options.encoder_rank = 1; c.options.decoder_rank = 1;
-        c.catalogue = {.dialog = "TfrmCfgVZ62P53", .dialog_on_selection_only = true};
-    }),
+    kVZ62P53,
     row(k7D00FirstGen, Model::VZ33P79, [](Chip& c) {
         c.files.wrt_old_name = "QX35P39";
         c.options.encoder_rank = 2; c.options.decoder_rank = 2;
         c.catalogue = {.category = Category::Ad, .order = 10, .dialog = "TfrmCfgVZ33P79", .package_picture = "\\image\\k339b.bmp"};
     }),
-    row(k7D00FirstGen, Model::VZ33P89, [](Chip& c) {
+    row(kVZ62P53, Model::VZ33P89, [](Chip& c) {
         c.options.encoder_rank = 3; c.options.decoder_rank = 3;
         c.catalogue = {.dialog = "TfrmCfgVZ33P89", .dialog_on_selection_only = true};
     }),
@@ -171,7 +348,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 6; c.options.decoder_rank = 6;
         c.catalogue = {.category = Category::RemoteControl, .order = 10, .dialog = "TfrmCfgVZ62P53R", .package_picture = "\\image\\k6888.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX35P39B, [](Chip& c) {
+    row(kVZ62P53, Model::QX35P39B, [](Chip& c) {
         c.options.encoder_rank = 7; c.options.decoder_rank = 7;
         c.catalogue = {.category = Category::Ad, .order = 20, .dialog = "TfrmCfgQX35P39B", .package_picture = "\\image\\k339b.bmp"};
     }),
@@ -190,23 +367,17 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 8; c.options.decoder_rank = 8;
         c.catalogue = {.category = Category::Gpio, .order = 40, .dialog = "TFrmCfgQX35P69", .package_picture = "\\image\\k658.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX35P53B, [](Chip& c) {
+    row(kVZ62P53, Model::QX35P53B, [](Chip& c) {
         c.options.encoder_rank = 31; c.options.decoder_rank = 29;
         c.catalogue = {.category = Category::Gpio, .order = 20, .dialog = "TFrmCfgQX35P53B", .package_picture = "\\image\\k348.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX35P64, [](Chip& c) {
-        c.memory.option_area_4100 = true;
-        c.read_back.option_read = {.count = 1, .landing = 0x4100};
-        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
-        c.options.encoder_rank = 9; c.options.decoder_rank = 9;
-        c.catalogue = {.category = Category::Ad, .order = 40, .dialog = "TFrmCfgQX35P64", .package_picture = "\\image\\k364.bmp"};
-    }),
+    kQX35P64,
     row(k7D00FirstGen, Model::QX35P33, [](Chip& c) {
         c.files.wrt_old_name = "QX35P33";
         c.options.encoder_rank = 28; c.options.decoder_rank = 28;
         c.catalogue = {.category = Category::Ad, .order = 30, .dialog = "TFrmCfgQX35P33", .package_picture = "\\image\\k333.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX35P59, [](Chip& c) {
+    row(kVZ62P53, Model::QX35P59, [](Chip& c) {
         c.options.encoder_rank = 32; c.options.decoder_rank = 30;
         c.catalogue = {.category = Category::Gpio, .order = 50, .dialog = "TFrmCfgQX35P59", .package_picture = "\\image\\k648.bmp"};
     }),
@@ -226,10 +397,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 11; c.options.decoder_rank = 11;
         c.catalogue = {.category = Category::TouchKey, .order = 10, .dialog = "TFrmCfgQX35P74"};
     }),
-    row(k7D00FirstGen, Model::QX35T58, [](Chip& c) {
-        c.memory.option_area_4100 = true;
-        c.read_back.option_read = {.count = 1, .landing = 0x4100};
-        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+    row(kQX35P64, Model::QX35T58, [](Chip& c) {
         c.options.encoder_rank = 12; c.options.decoder_rank = 12;
         c.catalogue = {.category = Category::Mtp, .order = 10, .dialog = "TFrmCfgQX35T58"};
     }),
@@ -313,12 +481,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 22; c.options.decoder_rank = 22; c.options.sum_mask = 0x1FFF;
         c.catalogue = {.category = Category::Gpio, .order = 80, .dialog = "TfrmCfgQX69P58"};
     }),
-    row(k7D00Otp, Model::QX63P738, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
-        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
-        c.options.encoder_rank = 16; c.options.decoder_rank = 16;
-        c.catalogue = {.category = Category::Ad, .order = 70, .dialog = "TFrmCfgQX63P738"};
-    }),
+    kQX63P738,
     row(k7D00Otp, Model::QX66P09, [](Chip& c) {
         c.memory.option_area_4100 = true;
         c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
@@ -358,19 +521,12 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 35; c.options.decoder_rank = 35; c.options.sum_mask = 0x3FFF; c.options.all_options_sum = true;
         c.catalogue = {.category = Category::Gpio, .order = 90, .dialog = "TfrmCfgQX65P7575"};
     }),
-    row(k7D00Otp, Model::QX63P0285, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
-        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    row(kQX63P738, Model::QX63P0285, [](Chip& c) {
         c.options.encoder_rank = 108; c.options.decoder_rank = 116;
         c.catalogue = {.category = Category::Ad, .order = 100, .dialog = "TFrmCfgQX63P0285"};
     }),
-    row(k7D00Otp, Model::QX63E33, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
-        c.options.encoder_rank = 109; c.options.decoder_rank = 117;
-        c.catalogue = {.category = Category::Ad, .order = 110, .dialog = "TFrmCfgQX63E33"};
-    }),
-    row(k7D00Otp, Model::QX63T4863, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+    kQX63E33,
+    row(kQX63E33, Model::QX63T4863, [](Chip& c) {
         c.options.encoder_rank = 110; c.options.decoder_rank = 118;
         c.catalogue = {.category = Category::Mtp, .order = 20, .dialog = "TFrmCfgQX63T4863"};
     }),
@@ -583,14 +739,7 @@ constexpr Chip kRows[] = {
         c.catalogue = {.category = Category::Lcd, .order = 10, .dialog = "TfrmCfgQXA305"};
     }),
     // ---- kF000Word14
-    row(kF000Word14, Model::QX65P7365, [](Chip& c) {
-        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
-        c.checks.pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}; c.checks.derived = DerivedPage::ClockLowWindow;
-        c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
-        c.read_command.option_rebuild = OptionRebuild::LimitsAtF001; c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
-        c.options.encoder_rank = 40; c.options.decoder_rank = 40; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
-        c.catalogue = {.category = Category::Gpio, .order = 130, .dialog = "TfrmCfgQX65P7365"};
-    }),
+    kQX65P7365,
     row(kF000Word14, Model::QX65P7395, [](Chip& c) {
         c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
         c.checks.pins = {.v2 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 4, 6, {0, 1, 6, 7, 8, 9}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
@@ -623,11 +772,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 101; c.options.decoder_rank = 107; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
         c.catalogue = {.category = Category::Gpio, .order = 180, .dialog = "TfrmCfgQX65P2865"};
     }),
-    row(kF000Word14, Model::QX65P7375, [](Chip& c) {
-        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
-        c.checks.pins = {.v2 = {11, 27, 2, 0, 4, {0, 1, 2, 3}}, .v3 = {12, 28, 0, 0, 4, {0, 4, 5, 6}}, .v5 = {11, 27, 0, 0, 4, {0, 1, 2, 3}}}; c.checks.derived = DerivedPage::ClockLowWindow;
-        c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
-        c.read_command.option_rebuild = OptionRebuild::LimitsAtF001; c.read_command.option_copy_bytes = 8; c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x19, 0x18}}}, .otherwise = {StoredValue::Sum, 0x17, 0x16}};
+    row(kQX65P7365, Model::QX65P7375, [](Chip& c) {
         c.options.encoder_rank = 47; c.options.decoder_rank = 47; c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
         c.catalogue = {.category = Category::Gpio, .order = 190, .dialog = "TfrmCfgQX65P7375"};
     }),
@@ -677,24 +822,12 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 153; c.options.decoder_rank = 87; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::Gpio, .order = 250, .dialog = "TfrmCfgQX65P7685", .package_picture = "\\image\\k888.bmp"};
     }),
-    row(kF000Word14, Model::QX65P7325B, [](Chip& c) {
-        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
-        c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
-        c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
-        c.options.encoder_rank = 42; c.options.decoder_rank = 42;
-        c.catalogue = {.category = Category::Gpio, .order = 170, .dialog = "TfrmCfgQX65P7325B"};
-    }),
-    row(kF000Word14, Model::QX65P7345B, [](Chip& c) {
-        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
-        c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
-        c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+    kQX65P7325B,
+    row(kQX65P7325B, Model::QX65P7345B, [](Chip& c) {
         c.options.encoder_rank = 43; c.options.decoder_rank = 43;
         c.catalogue = {.category = Category::Gpio, .order = 230, .dialog = "TfrmCfgQX65P7345B", .package_picture = "\\image\\k853r.bmp"};
     }),
-    row(kF000Word14, Model::QX1122B, [](Chip& c) {
-        c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
-        c.checks.pins = {.v2 = {16, 18, 2, 0, 6, {0, 1, 2, 3, 4, 5}}, .v3 = {17, 19, 0, 0, 6, {0, 1, 2, 6, 7, 8}}, .v5 = {16, 18, 0, 0, 6, {0, 1, 2, 3, 4, 5}}};
-        c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 6};
+    row(kQX65P7325B, Model::QX1122B, [](Chip& c) {
         c.options.encoder_rank = 159; c.options.decoder_rank = 159;
         c.catalogue = {.category = Category::ECigarette, .order = 100, .dialog = "TfrmCfgQX1122B"};
     }),
@@ -728,31 +861,16 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 142; c.options.decoder_rank = 152; c.options.option_crc = {.words = 12, .copy = true, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 260, .dialog = "TfrmCfgQX62P0595"};
     }),
-    row(kF000Otp, Model::QX63E0298, [](Chip& c) {
-        c.memory.rom_end = 0x0BFF;
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
-        c.read_command.option_copy_bytes = 14;
-        c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 125; c.options.decoder_rank = 131; c.options.option_crc = {.words = 7, .copy = true, .special = true};
-        c.catalogue = {.category = Category::Ad, .order = 270, .dialog = "TFrmCfgQX63P0298"};
-    }),
-    row(kF000Otp, Model::QX1137, [](Chip& c) {
-        c.memory.rom_end = 0x0BFF;
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
-        c.read_command.option_copy_bytes = 14;
+    kQX63E0298,
+    row(kQX63E0298, Model::QX1137, [](Chip& c) {
         c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 126; c.options.decoder_rank = 132; c.options.option_crc = {.words = 7, .copy = true, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 280, .dialog = "TFrmCfgQX63P0298"};
     }),
-    row(kF000Otp, Model::QX1130, [](Chip& c) {
-        c.memory.rom_end = 0x0BFF;
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
-        c.read_command.option_copy_bytes = 14;
+    row(kQX63E0298, Model::QX1130, [](Chip& c) {
         c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 127; c.options.decoder_rank = 133; c.options.option_crc = {.words = 7, .copy = true, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 290, .dialog = "TFrmCfgQX63P0298"};
     }),
-    row(kF000Otp, Model::QX4536, [](Chip& c) {
-        c.memory.rom_end = 0x0BFF;
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 14}}}};
-        c.read_command.option_copy_bytes = 14;
+    row(kQX63E0298, Model::QX4536, [](Chip& c) {
         c.options.codec_of = Model::QX63P0298; c.options.encoder_rank = 128; c.options.decoder_rank = 134; c.options.option_crc = {.words = 7, .copy = true, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 300, .dialog = "TFrmCfgQX63P0298"};
     }),
@@ -762,14 +880,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 145; c.options.decoder_rank = 137; c.options.option_crc = {.words = 7, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 310, .dialog = "TfrmCfgQX1133"};
     }),
-    row(kF000Otp, Model::QX1184, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
-        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
-        c.options.encoder_rank = 146; c.options.decoder_rank = 138; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
-        c.catalogue = {.category = Category::Ad, .order = 330, .dialog = "TfrmCfgQX1184"};
-    }),
+    kQX1184,
     row(kF000Otp, Model::QX1180, [](Chip& c) {
         c.memory.rom_end = 0x0FFF;
         c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 48, 4}, {12, 56, 8}}}};
@@ -777,12 +888,7 @@ constexpr Chip kRows[] = {
         c.options.codec_of = Model::QX63P0668; c.options.encoder_rank = 130; c.options.decoder_rank = 136; c.options.model_bit_zero = true; c.options.option_crc = {.words = 10, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 350, .dialog = "TFrmCfgQX63P0668"};
     }),
-    row(kF000Otp, Model::QX63P4898, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
-        c.options.encoder_rank = 147; c.options.decoder_rank = 144; c.options.option_crc = {.words = 11, .special = true};
-        c.catalogue = {.category = Category::Ad, .order = 360, .dialog = "TfrmCfgQX63P4898"};
-    }),
+    kQX63P4898,
     row(kF000Otp, Model::QX62P0525, [](Chip& c) {
         c.memory.rom_end = 0x07FF;
         c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 24}}}};
@@ -791,41 +897,22 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 144; c.options.decoder_rank = 154; c.options.option_crc = {.words = 12, .copy = true, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 370, .dialog = "TfrmCfgQX62P0525"};
     }),
-    row(kF000Otp, Model::QX1198, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
-        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
-        c.download.check_sum_error = false;
-        c.options.encoder_rank = 133; c.options.decoder_rank = 140; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
-        c.catalogue = {.category = Category::RemoteControl, .order = 130, .dialog = "TfrmCfgQX1198"};
-    }),
+    kQX1198,
     row(kF000Otp, Model::QX63P0628, [](Chip& c) {
         c.memory.rom_end = 0x0FFF;
         c.read_back.rebuild = {.copies = {{{0, 0, 24}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3C, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F}, .mask_size = 24};
         c.options.encoder_rank = 150; c.options.decoder_rank = 147; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::Ad, .order = 380, .dialog = "TfrmCfgQX63P0628"};
     }),
-    row(kF000Otp, Model::QX1193, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
-        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 4, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 4, true}, {6, 6, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0x3F, 0xFF, 0x1F, 0xFF, 0x07, 0x1F, 0x00}, .mask_size = 24};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
+    row(kQX1184, Model::QX1193, [](Chip& c) {
         c.options.encoder_rank = 152; c.options.decoder_rank = 139; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::Ad, .order = 400, .dialog = "TfrmCfgQX1193"};
     }),
-    row(kF000Otp, Model::QX63P0228, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
+    row(kQX63P4898, Model::QX63P0228, [](Chip& c) {
         c.options.encoder_rank = 149; c.options.decoder_rank = 146; c.options.option_crc = {.words = 11, .special = true};
         c.catalogue = {.category = Category::Ad, .order = 410, .dialog = "TfrmCfgQX63P0228"};
     }),
-    row(kF000Otp, Model::QX1170, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
-        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
-        c.download.check_sum_error = false;
+    row(kQX1198, Model::QX1170, [](Chip& c) {
         c.options.encoder_rank = 134; c.options.decoder_rank = 141; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::RemoteControl, .order = 140, .dialog = "TfrmCfgQX1170", .package_picture = "\\image\\k374.bmp"};
     }),
@@ -855,12 +942,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 118; c.options.decoder_rank = 126; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::Ad, .order = 440, .dialog = "TFrmCfgQX63P0248"};
     }),
-    row(kF000Otp, Model::QX1144, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.short_rom_end = 0x0FFF;
-        c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.pins = {.v2 = {12, 13, 8, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, .v3 = {28, 29, 0, 0, 12, {0, 17, 18, 19, 4, 5, 6, 7, 8, 9, 10, 11}}, .v5 = {12, 13, 0, 0, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 6, true}, {8, 8, 18}}}, .selector = RebuildSelector::MEquals, .m_value = 3, .value = 32, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, .mask_size = 24};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}}, .otherwise = {StoredValue::Sum, 0x19, 0x18}};
-        c.download.check_sum_error = false;
+    row(kQX1198, Model::QX1144, [](Chip& c) {
         c.options.encoder_rank = 136; c.options.decoder_rank = 143; c.options.option_crc = {.words = 12, .special = true}; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::RemoteControl, .order = 160, .dialog = "TfrmCfgQX1144", .package_picture = "\\image\\k679.bmp"};
     }),
@@ -881,9 +963,7 @@ constexpr Chip kRows[] = {
         c.options.codec_of = Model::QX62P0595; c.options.encoder_rank = 143; c.options.decoder_rank = 153; c.options.option_crc = {.words = 12, .copy = true, .special = true};
         c.catalogue = {.category = Category::ECigarette, .order = 10, .dialog = "TfrmCfgQX62P0595"};
     }),
-    row(kF000Otp, Model::QX1124, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.short_rom_end = 0x07FF;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}; c.read_back.rebuild = {.copies = {{{0, 0, 22}}}};
+    row(kQX63P4898, Model::QX1124, [](Chip& c) {
         c.options.encoder_rank = 148; c.options.decoder_rank = 145; c.options.option_crc = {.words = 11, .special = true};
         c.catalogue = {.category = Category::ECigarette, .order = 20, .dialog = "TfrmCfgQX1124"};
     }),
@@ -940,23 +1020,8 @@ constexpr Chip kRows[] = {
         c.options = {.codec_of = Model::QX63F0696, .encoder_rank = 50, .decoder_rank = 50, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
         c.catalogue = {.category = Category::Flash, .order = 50, .dialog = "TFrmCfgQX63F0696"};
     }),
-    row(kF000Flash, Model::QX1151, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
-        c.checks.form = CheckForm::ByteSumStored;
-        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
-        c.read_command.option_copy_bytes = 6;
-        c.download.answer = AnswerForm::OptionChecksum;
-        c.files.target_byte = false;
-        c.options = {.codec_of = Model::QX63F0833, .encoder_rank = 99, .decoder_rank = 90, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
-        c.catalogue = {.category = Category::Flash, .order = 60, .dialog = "TFrmCfgQX63F0833"};
-    }),
-    row(kF000Flash, Model::QX1185, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 64;
-        c.checks.form = CheckForm::ByteSumStored;
-        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
-        c.read_command.option_copy_bytes = 6;
-        c.download.answer = AnswerForm::OptionChecksum;
-        c.files.target_byte = false;
+    kQX1151,
+    row(kQX1151, Model::QX1185, [](Chip& c) {
         c.options = {.codec_of = Model::QX63F0833, .encoder_rank = 100, .decoder_rank = 91, .sum = OptionSum::CopyBytes, .check_line = CheckLine::SumEeprom};
         c.catalogue = {.category = Category::Flash, .order = 70, .dialog = "TFrmCfgQX63F0833"};
     }),
@@ -983,31 +1048,12 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 83; c.options.decoder_rank = 88; c.options.option_crc = {.words = 3}; c.options.check_line = CheckLine::RomOptionCrc;
         c.catalogue = {.category = Category::Flash, .order = 110, .dialog = "TfrmCfgQX1192"};
     }),
-    row(kF000Flash, Model::QX65F7185, [](Chip& c) {
-        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
-        c.checks.form = CheckForm::CrcHighMasked;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.download.answer_masked = true;
-        c.options.encoder_rank = 79; c.options.decoder_rank = 83; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
-        c.catalogue = {.category = Category::Flash, .order = 120, .dialog = "TfrmCfgQX65F7185"};
-    }),
-    row(kF000Flash, Model::QX65F7135, [](Chip& c) {
-        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
-        c.checks.form = CheckForm::CrcHighMasked;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.download.answer_masked = true;
+    kQX65F7185,
+    row(kQX65F7185, Model::QX65F7135, [](Chip& c) {
         c.options.encoder_rank = 82; c.options.decoder_rank = 86; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
         c.catalogue = {.category = Category::Flash, .order = 130, .dialog = "TfrmCfgQX65F7135"};
     }),
-    row(kF000Flash, Model::QX63F0678, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.options.encoder_rank = 57; c.options.decoder_rank = 57; c.options.option_crc = {.words = 5};
-        c.catalogue = {.category = Category::Flash, .order = 150, .dialog = "TfrmCfgQX63F0678"};
-    }),
+    kQX63F0678,
     row(kF000Flash, Model::QX63F0863, [](Chip& c) {
         c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
         c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
@@ -1029,35 +1075,10 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 69; c.options.decoder_rank = 72; c.options.option_crc = {.words = 11};
         c.catalogue = {.category = Category::Flash, .order = 180, .dialog = "TfrmCfgQX1102"};
     }),
-    row(kF000Flash, Model::QX63F0506, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.options.encoder_rank = 63; c.options.decoder_rank = 63; c.options.option_crc = {.words = 12, .special = true};
-        c.catalogue = {.category = Category::Flash, .order = 200, .dialog = "TfrmCfgQX63F0506"};
-    }),
-    row(kF000Flash, Model::QX63F0673, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
-        c.read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.options.encoder_rank = 61; c.options.decoder_rank = 61; c.options.option_crc = {.words = 13};
-        c.catalogue = {.category = Category::Flash, .order = 220, .dialog = "TfrmCfgQX63F0673"};
-    }),
-    row(kF000Flash, Model::QX63F0336, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.options.encoder_rank = 65; c.options.decoder_rank = 65; c.options.option_crc = {.words = 15, .special = true};
-        c.catalogue = {.category = Category::Flash, .order = 230, .dialog = "TfrmCfgQX63F0336"};
-    }),
-    row(kF000Flash, Model::QX63F4823, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.options.encoder_rank = 70; c.options.decoder_rank = 73; c.options.option_crc = {.words = 13, .special = true};
-        c.catalogue = {.category = Category::Flash, .order = 250, .dialog = "TfrmCfgQX63F4823"};
-    }, eeprom_end_below_256, eeprom_save_256),
+    kQX63F0506,
+    kQX63F0673,
+    kQX63F0336,
+    kQX63F4823,
     row(kF000Flash, Model::QX63F0503, [](Chip& c) {
         c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
         c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x8000, .step = 32, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 0, 6}}}};
@@ -1081,20 +1102,11 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 154; c.options.decoder_rank = 68; c.options.option_crc = {.words = 15, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 300, .dialog = "TfrmCfgQN1118"};
     }),
-    row(kF000Flash, Model::QX63F0673B, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
-        c.read_back = {.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}, .eeprom = {.words = true}, .rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    row(kQX63F0673, Model::QX63F0673B, [](Chip& c) {
         c.options.encoder_rank = 62; c.options.decoder_rank = 62; c.options.option_crc = {.words = 13};
         c.catalogue = {.category = Category::Flash, .order = 320, .dialog = "TfrmCfgQX63F0673B"};
     }),
-    row(kF000Flash, Model::QX63F7138, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.options.codec_of = Model::QX63F0678; c.options.encoder_rank = 60; c.options.decoder_rank = 59; c.options.option_crc = {.words = 5};
-        c.catalogue = {.category = Category::Flash, .order = 330, .dialog = "TfrmCfgQX63F7138"};
-    }),
+    kQX63F7138,
     row(kF000Flash, Model::QX1121, [](Chip& c) {
         c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
         c.read_back.option_read = {.first = 0x8020, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 0, 8}}}, .mask = {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 8};
@@ -1102,10 +1114,7 @@ constexpr Chip kRows[] = {
         c.options.codec_of = Model::QX63F0543; c.options.encoder_rank = 56; c.options.decoder_rank = 56; c.options.option_crc = {.words = 10};
         c.catalogue = {.category = Category::ECigarette, .order = 30, .dialog = "TfrmCfgQX63F0543"};
     }),
-    row(kF000Flash, Model::QX1141, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+    row(kQX63F7138, Model::QX1141, [](Chip& c) {
         c.options.codec_of = Model::QX63F0678; c.options.encoder_rank = 59; c.options.decoder_rank = 58; c.options.option_crc = {.words = 5};
         c.catalogue = {.category = Category::ECigarette, .order = 40, .dialog = "TfrmCfgQX63F0678"};
     }),
@@ -1126,10 +1135,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 157; c.options.decoder_rank = 71; c.options.option_crc = {.words = 15, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 380, .dialog = "TfrmCfgJ655"};
     }),
-    row(kF000Flash, Model::QX63F0678B, [](Chip& c) {
-        c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 256;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
+    row(kQX63F0678, Model::QX63F0678B, [](Chip& c) {
         c.options.encoder_rank = 58; c.options.decoder_rank = 60; c.options.option_crc = {.words = 5};
         c.catalogue = {.category = Category::Flash, .order = 390, .dialog = "TfrmCfgQX63F0678B"};
     }),
@@ -1141,55 +1147,28 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 67; c.options.decoder_rank = 67; c.options.option_crc = {.words = 15, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 400, .dialog = "TfrmCfgQX4526"};
     }, eeprom_save_unlimited),
-    row(kF000Flash, Model::QX1489, [](Chip& c) {
-        c.memory.word14 = true; c.memory.masked_words = true; c.memory.rom_end = 0x07FF; c.memory.eeprom_bytes = 64;
-        c.checks.form = CheckForm::CrcHighMasked;
-        c.read_back.option_read = {.first = 0x8010, .count = 2, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}, .mask = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x1F, 0x00, 0x00, 0x00, 0x00, 0x00}, .mask_size = 14};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.download.answer_masked = true;
+    row(kQX65F7185, Model::QX1489, [](Chip& c) {
         c.options.encoder_rank = 80; c.options.decoder_rank = 84; c.options.option_crc = {.words = 8, .mask = true}; c.options.check_line = CheckLine::MaskedFlashCrc;
         c.catalogue = {.category = Category::ECigarette, .order = 50, .dialog = "TfrmCfgQX1489"};
     }),
-    row(kF000Flash, Model::QX9553, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    row(kQX63F4823, Model::QX9553, [](Chip& c) {
         c.options.encoder_rank = 78; c.options.decoder_rank = 81; c.options.option_crc = {.words = 13, .special = true};
         c.catalogue = {.category = Category::ECigarette, .order = 60, .dialog = "TfrmCfgQX9553"};
     }, eeprom_end_below_256, eeprom_save_256),
-    row(kF000Flash, Model::QX63F0513, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.options.encoder_rank = 72; c.options.decoder_rank = 75; c.options.option_crc = {.words = 13, .special = true};
-        c.catalogue = {.category = Category::Flash, .order = 410, .dialog = "TfrmCfgQX63F0513"};
-    }, eeprom_end_below_256),
-    row(kF000Flash, Model::QX1159B, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 2}, {2, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    kQX63F0513,
+    row(kQX63F0506, Model::QX1159B, [](Chip& c) {
         c.options.encoder_rank = 64; c.options.decoder_rank = 64; c.options.option_crc = {.words = 12, .special = true};
         c.catalogue = {.category = Category::ECigarette, .order = 80, .dialog = "TfrmCfgQX1159B"};
     }),
-    row(kF000Flash, Model::QX63F0573B, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    row(kQX63F0513, Model::QX63F0573B, [](Chip& c) {
         c.options.encoder_rank = 73; c.options.decoder_rank = 76; c.options.option_crc = {.words = 13, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 420, .dialog = "TfrmCfgQX63F0573B"};
     }, eeprom_end_below_256),
-    row(kF000Flash, Model::QX1121B, [](Chip& c) {
-        c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    row(kQX63F0513, Model::QX1121B, [](Chip& c) {
         c.options.encoder_rank = 75; c.options.decoder_rank = 78; c.options.option_crc = {.words = 13, .special = true};
         c.catalogue = {.category = Category::ECigarette, .order = 90, .dialog = "TfrmCfgQX1121B"};
     }, eeprom_end_below_256),
-    row(kF000Flash, Model::QX63F0356, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 8}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    row(kQX63F0336, Model::QX63F0356, [](Chip& c) {
         c.options.encoder_rank = 66; c.options.decoder_rank = 66; c.options.option_crc = {.words = 15, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 430, .dialog = "TfrmCfgQX63F0356"};
     }),
@@ -1201,15 +1180,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 74; c.options.decoder_rank = 77; c.options.option_crc = {.words = 14, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 440, .dialog = "TfrmCfgQX63F0526"};
     }),
-    row(kF000Flash, Model::RHL54, [](Chip& c) {
-        c.memory.eeprom_in_image = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.files.firmware_line = 122;
-        c.options.codec_of = Model::QN1118; c.options.encoder_rank = 155; c.options.decoder_rank = 69; c.options.option_crc = {.words = 15, .special = true};
-        c.catalogue = {.category = Category::Flash, .order = 310, .dialog = "TfrmCfgQN1118"};
-    }),
+    kRHL54,
     row(kF000Flash, Model::QX63F4828, [](Chip& c) {
         c.memory.rom_end = 0x0FFF; c.memory.eeprom_bytes = 128;
         c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 6}}}};
@@ -1217,26 +1188,12 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 71; c.options.decoder_rank = 74; c.options.option_crc = {.words = 13, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 450, .dialog = "TfrmCfgQX63F4828"};
     }, eeprom_end_below_256, eeprom_save_256),
-    row(kF000Flash, Model::QX1171, [](Chip& c) {
-        c.memory.rom_end = 0x17FF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.options.encoder_rank = 76; c.options.decoder_rank = 79; c.options.option_crc = {.words = 13, .special = true};
-        c.catalogue = {.category = Category::ECigarette, .order = 110, .dialog = "TfrmCfgQX1171"};
-    }, eeprom_end_below_256),
-    row(kF000Flash, Model::RHL57, [](Chip& c) {
-        c.memory.eeprom_in_image = true; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom = {.words = true}; c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
-        c.files.firmware_line = 122;
+    kQX1171,
+    row(kRHL54, Model::RHL57, [](Chip& c) {
         c.options.codec_of = Model::QN1118; c.options.encoder_rank = 156; c.options.decoder_rank = 70; c.options.option_crc = {.words = 15, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 460, .dialog = "TfrmCfgQN1118"};
     }),
-    row(kF000Flash, Model::QX63F0578B, [](Chip& c) {
-        c.memory.rom_end = 0x17FF; c.memory.eeprom_bytes = 128;
-        c.read_back.option_read = {.first = 0x8000, .count = 3, .landing = 0xE020}; c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x39, 0x38}}}};
+    row(kQX1171, Model::QX63F0578B, [](Chip& c) {
         c.options.encoder_rank = 77; c.options.decoder_rank = 80; c.options.option_crc = {.words = 13, .special = true};
         c.catalogue = {.category = Category::Flash, .order = 470, .dialog = "TfrmCfgQX63F0578B"};
     }, eeprom_end_below_256),
@@ -1250,15 +1207,8 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 84; c.options.decoder_rank = 92; c.options.option_crc = {.words = 12, .copy = true, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_line = ReadLine::Crc;
         c.catalogue = {.category = Category::Flash, .order = 30, .dialog = "TFrmCfgQX28F4889"};
     }),
-    row(kF000Flash8051, Model::QX28F0559, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
-        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
-        c.options.encoder_rank = 85; c.options.decoder_rank = 93; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
-        c.catalogue = {.category = Category::Flash, .order = 80, .dialog = "TFrmCfgQX28F0559"};
-    }),
-    row(kF000Flash8051, Model::QX28F4839, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
-        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+    kQX28F0559,
+    row(kQX28F0559, Model::QX28F4839, [](Chip& c) {
         c.options.encoder_rank = 95; c.options.decoder_rank = 104; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
         c.catalogue = {.category = Category::Flash, .order = 140, .dialog = "TFrmCfgQX28F4839"};
     }),
@@ -1268,34 +1218,13 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 87; c.options.decoder_rank = 96; c.options.option_crc = {.words = 17, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
         c.catalogue = {.category = Category::Flash, .order = 190, .dialog = "TFrmCfgQX28F0542"};
     }),
-    row(kF000Flash8051, Model::QX28F0939, [](Chip& c) {
-        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
-        c.download.boot_check_bit = 0x40;
-        c.files = {.boot_save = 2048, .enwrt_program_end = true};
-        c.options.encoder_rank = 91; c.options.decoder_rank = 100; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
-        c.catalogue = {.category = Category::Flash, .order = 210, .dialog = "TFrmCfgQX28F0939"};
-    }),
-    row(kF000Flash8051, Model::QX28F4869, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
-        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+    kQX28F0939,
+    row(kQX28F0559, Model::QX28F4869, [](Chip& c) {
         c.options.encoder_rank = 96; c.options.decoder_rank = 105; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
         c.catalogue = {.category = Category::Flash, .order = 240, .dialog = "TFrmCfgQX28F4869"};
     }),
-    row(kF000Flash8051, Model::QX28F0549, [](Chip& c) {
-        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::Zero; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x37FF; c.memory.eeprom_bytes = 256;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3; c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040; c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}};
-        c.download.boot_check_bit = 0x08; c.download.f000_blocks = 4;
-        c.files.target_byte = false;
-        c.options.encoder_rank = 88; c.options.decoder_rank = 97; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
-        c.catalogue = {.category = Category::Flash, .order = 270, .dialog = "TFrmCfgQX28F0549"};
-    }),
-    row(kF000Flash8051, Model::QX28F0519, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
-        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+    kQX28F0549,
+    row(kQX28F0559, Model::QX28F0519, [](Chip& c) {
         c.options.encoder_rank = 97; c.options.decoder_rank = 106; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
         c.catalogue = {.category = Category::Flash, .order = 280, .dialog = "TFrmCfgQX28F0519"};
     }),
@@ -1308,36 +1237,19 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 158; c.options.decoder_rank = 95; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::RomEepromCrc; c.options.read_extra = ReadExtra::Eeprom;
         c.catalogue = {.category = Category::TouchKey, .order = 40, .dialog = "TFrmCfgQX28F4899"};
     }),
-    row(kF000Flash8051, Model::QX28F0939B, [](Chip& c) {
-        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
-        c.download.boot_check_bit = 0x40;
-        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+    row(kQX28F0939, Model::QX28F0939B, [](Chip& c) {
         c.options.encoder_rank = 94; c.options.decoder_rank = 103; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
         c.catalogue = {.category = Category::Flash, .order = 340, .dialog = "TFrmCfgQX28F0939B"};
     }),
-    row(kF000Flash8051, Model::QN28FXKW, [](Chip& c) {
-        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
-        c.download.boot_check_bit = 0x40;
-        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+    row(kQX28F0939, Model::QN28FXKW, [](Chip& c) {
         c.options.encoder_rank = 93; c.options.decoder_rank = 102; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
         c.catalogue = {.category = Category::Flash, .order = 350, .dialog = "TFrmCfgQN28FXKW"};
     }),
-    row(kF000Flash8051, Model::QN4597, [](Chip& c) {
-        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::FF; c.memory.rom_end = 0x47FF; c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6; c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64, .step = 0x20, .base = 0x4000}; c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
-        c.download.boot_check_bit = 0x40;
-        c.files = {.boot_save = 2048, .enwrt_program_end = true};
+    row(kQX28F0939, Model::QN4597, [](Chip& c) {
         c.options.encoder_rank = 92; c.options.decoder_rank = 101; c.options.option_crc = {.words = 7, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
         c.catalogue = {.category = Category::Flash, .order = 360, .dialog = "TFrmCfgQN4597"};
     }),
-    row(kF000Flash8051, Model::QR28F4356, [](Chip& c) {
-        c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 1024;
-        c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 4}}}};
+    row(kQX28F0559, Model::QR28F4356, [](Chip& c) {
         c.options.encoder_rank = 86; c.options.decoder_rank = 94; c.options.option_crc = {.words = 6, .special = true}; c.options.check_line = CheckLine::FlashCrc; c.options.read_extra = ReadExtra::OptionEeprom;
         c.catalogue = {.category = Category::Automotive, .order = 10, .dialog = "TFrmCfgQR28F4356"};
     }),
@@ -1351,13 +1263,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 90; c.options.decoder_rank = 99; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
         c.catalogue = {.category = Category::ECigarette, .order = 70, .dialog = "TFrmCfgQX9559"};
     }),
-    row(kF000Flash8051, Model::QX28F4829, [](Chip& c) {
-        c.memory.bootloader_page = true; c.memory.boot_blank = BootBlank::Zero; c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x37FF; c.memory.eeprom_bytes = 256;
-        c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3; c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040; c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08}; c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64, .step = 0x20, .base = 0x8000}; c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72}, {StoredValue::Option, 0x75, 0x74}, {StoredValue::Boot, 0x77, 0x76}}}};
-        c.download.boot_check_bit = 0x08; c.download.f000_blocks = 4;
-        c.files.target_byte = false;
+    row(kQX28F0549, Model::QX28F4829, [](Chip& c) {
         c.options.encoder_rank = 89; c.options.decoder_rank = 98; c.options.option_crc = {.words = 8, .special = true}; c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None; c.options.read_extra = ReadExtra::BootFromChip;
         c.catalogue = {.category = Category::TouchKey, .order = 50, .dialog = "TFrmCfgQX28F4829"};
     }),

@@ -35,15 +35,16 @@ def _members(body):
 def read_memory_facts():
     """The memory facts of every row of chip/chip_table.cpp: model name -> {field: value}.
 
-    A row copies a base row's memory facts and changes some of them
-    (`c.memory.field = value;`) or states them all (`c.memory = {...};`)."""
+    A row copies a base row's (or an earlier named row's) memory facts and changes
+    some of them (`c.memory.field = value;`) or states them all (`c.memory = {...};`)."""
     with open(os.path.join(ROOT, "chip", "chip_table.cpp"), encoding="utf-8") as f:
         text = f.read()
     bases = {}
     for name, memory in re.findall(r"constexpr Chip (\w+) = \{\s*\.memory = \{([^}]*)\}", text):
         bases[name] = _members(memory)
     facts = {}
-    for base, model, body in re.findall(r"row\((\w+), Model::(\w+), \[\]\(Chip& c\) \{(.*?)\n    \}", text, re.S):
+    rows = re.findall(r"(?:constexpr Chip (\w+) = )?row\((\w+), Model::(\w+), \[\]\(Chip& c\) \{(.*?)\n *\}[),]", text, re.S)
+    for named, base, model, body in rows:
         fields = dict(bases[base])
         whole = re.search(r"c\.memory = \{([^}]*)\};", body)
         if whole:
@@ -51,6 +52,8 @@ def read_memory_facts():
         for key, value in re.findall(r"c\.memory\.(\w+) = ([^;]+);", body):
             fields[key] = value.strip()
         facts[model] = fields
+        if named:
+            bases[named] = fields
     return facts
 
 
