@@ -51,13 +51,6 @@ protected:
         const bool indicator = b->inherits("QRadioButton") || b->inherits("QCheckBox");
         QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(6, b->height() / 2) : QPoint());
     }
-    void click_node(int node) {
-        QTreeWidgetItem* item = frmDevSel->node(node);
-        item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
-    }
     int handled = 0;
 };
 

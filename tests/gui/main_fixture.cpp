@@ -3,7 +3,10 @@
 #include "core/main_hooks.h"
 #include "link/hid_link.h"
 #include "gui/programming_dialog.h"
+#include "gui/chip_selection.h"
 
+#include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -66,6 +69,14 @@ TfrmMain* MainWindowTest::start(const std::string& d) {
     create(d);
     frm->show();
     return frm;
+}
+
+void MainWindowTest::click_node(int node) {
+    QTreeWidgetItem* item = frmDevSel->node(node);
+    item->parent()->setExpanded(true);
+    frmDevSel->TreeView1->scrollToItem(item);
+    QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
+                      frmDevSel->TreeView1->visualItemRect(item).center());
 }
 
 }  // namespace gui_testing

@@ -30,6 +30,10 @@ protected:
 
     template <class T> T* find(const char* name) { return frm->findChild<T*>(QString::fromLatin1(name)); }
 
+    // Clicks a chip node of the open chip selection dialog, as a user does: its
+    // category opened, the node scrolled into view.
+    void click_node(int node);
+
     // Plugs the simulated programmer in before the window is created (default on).
     bool with_programmer = true;
     sim::Bus bus;

@@ -126,11 +126,7 @@ protected:
         for (int i = 0; frmDevSel->node(i); ++i)
             if (frmDevSel->node(i)->text(0) == "QN28FXKW") target = i;
         ASSERT_GE(target, 0);
-        QTreeWidgetItem* item = frmDevSel->node(target);
-        item->parent()->setExpanded(true);
-        frmDevSel->TreeView1->scrollToItem(item);
-        QTest::mouseClick(frmDevSel->TreeView1->viewport(), Qt::LeftButton, {},
-                          frmDevSel->TreeView1->visualItemRect(item).center());
+        click_node(target);
         int confirmed = 0;
         std::function<void(int)> confirm = [&](int tries) {
             QTimer::singleShot(5, [&, tries] {
