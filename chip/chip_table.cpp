@@ -137,10 +137,16 @@ constexpr Chip kF000Flash8051 = {
 
 // The rows, by group; the table puts them in model order.
 // ---- Rows that other chips derive from: a chip that differs from one of these only
-// in its option-chain places and its tree place (and dialog) copies that row.
+// in its option-chain places, its tree place (and dialog) and the model name its
+// older project files carry copies that row.
 constexpr Chip kVZ62P53 = row(k7D00FirstGen, Model::VZ62P53, [](Chip& c) {
     c.options.encoder_rank = 1; c.options.decoder_rank = 1;
     c.catalogue = {.dialog = "TfrmCfgVZ62P53", .dialog_on_selection_only = true};
+});
+constexpr Chip kVZ33P79 = row(k7D00FirstGen, Model::VZ33P79, [](Chip& c) {
+    c.files.wrt_old_name = "QX35P39";
+    c.options.encoder_rank = 2; c.options.decoder_rank = 2;
+    c.catalogue = {.category = Category::Ad, .order = 10, .dialog = "TfrmCfgVZ33P79", .package_picture = "\\image\\k339b.bmp"};
 });
 constexpr Chip kQX35P64 = row(k7D00FirstGen, Model::QX35P64, [](Chip& c) {
     c.memory.option_area_4100 = true;
@@ -148,6 +154,29 @@ constexpr Chip kQX35P64 = row(k7D00FirstGen, Model::QX35P64, [](Chip& c) {
     c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
     c.options.encoder_rank = 9; c.options.decoder_rank = 9;
     c.catalogue = {.category = Category::Ad, .order = 40, .dialog = "TFrmCfgQX35P64", .package_picture = "\\image\\k364.bmp"};
+});
+constexpr Chip kQX85P04 = row(k7D00FirstGen, Model::QX85P04, [](Chip& c) {
+    c.memory.option_area_4100 = true;
+    c.read_back.option_read = {.count = 1, .landing = 0x4100};
+    c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+    c.files.wrt_old_name = "QX85P04";
+    c.options.encoder_rank = 10; c.options.decoder_rank = 10;
+    c.catalogue = {.category = Category::RemoteControl, .order = 40, .dialog = "TFrmCfgQX85P04", .package_picture = "\\image\\k604.bmp"};
+});
+constexpr Chip kQX63P38 = row(k7D00Otp, Model::QX63P38, [](Chip& c) {
+    c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
+    c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    c.files.wrt_old_name = "QX63P38";
+    c.options.encoder_rank = 14; c.options.decoder_rank = 14;
+    c.catalogue = {.category = Category::Ad, .order = 50, .dialog = "TFrmCfgQX63P38", .package_picture = "\\image\\k333.bmp"};
+});
+constexpr Chip kQX66P04 = row(k7D00Otp, Model::QX66P04, [](Chip& c) {
+    c.memory.option_area_4100 = true;
+    c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
+    c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    c.files.wrt_old_name = "QX66P04";
+    c.options.encoder_rank = 24; c.options.decoder_rank = 24;
+    c.catalogue = {.category = Category::RemoteControl, .order = 70, .dialog = "TFrmCfgQX66P04", .package_picture = "\\image\\K887.bmp"};
 });
 constexpr Chip kQX63P738 = row(k7D00Otp, Model::QX63P738, [](Chip& c) {
     c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
@@ -323,16 +352,12 @@ constexpr Chip kRows[] = {
         c.catalogue = {.category = Category::Gpio, .order = 30, .dialog = "TfrmCfgVK62P83", .package_picture = "\\image\\k359.bmp"};
     }),
     kVZ62P53,
-    row(k7D00FirstGen, Model::VZ33P79, [](Chip& c) {
-        c.files.wrt_old_name = "QX35P39";
-        c.options.encoder_rank = 2; c.options.decoder_rank = 2;
-        c.catalogue = {.category = Category::Ad, .order = 10, .dialog = "TfrmCfgVZ33P79", .package_picture = "\\image\\k339b.bmp"};
-    }),
+    kVZ33P79,
     row(kVZ62P53, Model::VZ33P89, [](Chip& c) {
         c.options.encoder_rank = 3; c.options.decoder_rank = 3;
         c.catalogue = {.dialog = "TfrmCfgVZ33P89", .dialog_on_selection_only = true};
     }),
-    row(k7D00FirstGen, Model::VZ33P53, [](Chip& c) {
+    row(kVZ33P79, Model::VZ33P53, [](Chip& c) {
         c.files.wrt_old_name = "QX35P53";
         c.options.encoder_rank = 4; c.options.decoder_rank = 4;
         c.catalogue = {.category = Category::Gpio, .order = 10, .dialog = "TfrmCfgVZ33P53", .package_picture = "\\image\\k358.bmp"};
@@ -343,7 +368,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 5; c.options.decoder_rank = 5;
         c.catalogue = {.dialog = "TfrmCfgVZ33P54", .dialog_on_selection_only = true};
     }),
-    row(k7D00FirstGen, Model::VZ62P53R, [](Chip& c) {
+    row(kVZ33P79, Model::VZ62P53R, [](Chip& c) {
         c.files.wrt_old_name = "QX85P53";
         c.options.encoder_rank = 6; c.options.decoder_rank = 6;
         c.catalogue = {.category = Category::RemoteControl, .order = 10, .dialog = "TfrmCfgVZ62P53R", .package_picture = "\\image\\k6888.bmp"};
@@ -352,17 +377,17 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 7; c.options.decoder_rank = 7;
         c.catalogue = {.category = Category::Ad, .order = 20, .dialog = "TfrmCfgQX35P39B", .package_picture = "\\image\\k339b.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX85P88, [](Chip& c) {
+    row(kVZ33P79, Model::QX85P88, [](Chip& c) {
         c.files.wrt_old_name = "QX85P88";
         c.options.encoder_rank = 29; c.options.decoder_rank = 31;
         c.catalogue = {.category = Category::RemoteControl, .order = 30, .dialog = "TFrmCfgQX85P88", .package_picture = "\\image\\k604.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX85P58, [](Chip& c) {
+    row(kVZ33P79, Model::QX85P58, [](Chip& c) {
         c.files.wrt_old_name = "QX85P58";
         c.options.encoder_rank = 30; c.options.decoder_rank = 32;
         c.catalogue = {.category = Category::RemoteControl, .order = 20, .dialog = "TfrmCfgQX85P58"};
     }),
-    row(k7D00FirstGen, Model::QX35P69, [](Chip& c) {
+    row(kVZ33P79, Model::QX35P69, [](Chip& c) {
         c.files.wrt_old_name = "QX35P458";
         c.options.encoder_rank = 8; c.options.decoder_rank = 8;
         c.catalogue = {.category = Category::Gpio, .order = 40, .dialog = "TFrmCfgQX35P69", .package_picture = "\\image\\k658.bmp"};
@@ -372,7 +397,7 @@ constexpr Chip kRows[] = {
         c.catalogue = {.category = Category::Gpio, .order = 20, .dialog = "TFrmCfgQX35P53B", .package_picture = "\\image\\k348.bmp"};
     }),
     kQX35P64,
-    row(k7D00FirstGen, Model::QX35P33, [](Chip& c) {
+    row(kVZ33P79, Model::QX35P33, [](Chip& c) {
         c.files.wrt_old_name = "QX35P33";
         c.options.encoder_rank = 28; c.options.decoder_rank = 28;
         c.catalogue = {.category = Category::Ad, .order = 30, .dialog = "TFrmCfgQX35P33", .package_picture = "\\image\\k333.bmp"};
@@ -381,18 +406,8 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 32; c.options.decoder_rank = 30;
         c.catalogue = {.category = Category::Gpio, .order = 50, .dialog = "TFrmCfgQX35P59", .package_picture = "\\image\\k648.bmp"};
     }),
-    row(k7D00FirstGen, Model::QX85P04, [](Chip& c) {
-        c.memory.option_area_4100 = true;
-        c.read_back.option_read = {.count = 1, .landing = 0x4100};
-        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
-        c.files.wrt_old_name = "QX85P04";
-        c.options.encoder_rank = 10; c.options.decoder_rank = 10;
-        c.catalogue = {.category = Category::RemoteControl, .order = 40, .dialog = "TFrmCfgQX85P04", .package_picture = "\\image\\k604.bmp"};
-    }),
-    row(k7D00FirstGen, Model::QX35P74, [](Chip& c) {
-        c.memory.option_area_4100 = true;
-        c.read_back.option_read = {.count = 1, .landing = 0x4100};
-        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120;
+    kQX85P04,
+    row(kQX85P04, Model::QX35P74, [](Chip& c) {
         c.files.wrt_old_name = "QX35P74";
         c.options.encoder_rank = 11; c.options.decoder_rank = 11;
         c.catalogue = {.category = Category::TouchKey, .order = 10, .dialog = "TFrmCfgQX35P74"};
@@ -416,13 +431,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 13; c.options.decoder_rank = 13;
         c.catalogue = {.category = Category::Gpio, .order = 60, .dialog = "TFrmCfgQX65P58", .package_picture = "\\image\\k698.bmp"};
     }),
-    row(k7D00Otp, Model::QX63P38, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
-        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
-        c.files.wrt_old_name = "QX63P38";
-        c.options.encoder_rank = 14; c.options.decoder_rank = 14;
-        c.catalogue = {.category = Category::Ad, .order = 50, .dialog = "TFrmCfgQX63P38", .package_picture = "\\image\\k333.bmp"};
-    }),
+    kQX63P38,
     row(k7D00Otp, Model::QX66P087, [](Chip& c) {
         c.memory.option_area_4100 = true;
         c.read_back.option_read = {.first = 0x1FF0, .count = 2, .landing = 0x4100};
@@ -437,9 +446,7 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 26; c.options.decoder_rank = 26;
         c.catalogue = {.category = Category::Ad, .order = 80, .dialog = "TFrmCfgQX66P19"};
     }),
-    row(k7D00Otp, Model::QX63P79, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
-        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    row(kQX63P38, Model::QX63P79, [](Chip& c) {
         c.files.wrt_old_name = "QX63P79";
         c.options.encoder_rank = 17; c.options.decoder_rank = 17;
         c.catalogue = {.category = Category::TouchKey, .order = 20, .dialog = "TFrmCfgQX63P79", .package_picture = "\\image\\k358t.bmp"};
@@ -450,21 +457,12 @@ constexpr Chip kRows[] = {
         c.options.encoder_rank = 18; c.options.decoder_rank = 18;
         c.catalogue = {.category = Category::RemoteControl, .order = 50, .dialog = "TfrmCfgQX68P88", .package_picture = "\\image\\K887.bmp"};
     }),
-    row(k7D00Otp, Model::QX63P438, [](Chip& c) {
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100};
-        c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    row(kQX63P38, Model::QX63P438, [](Chip& c) {
         c.files.wrt_old_name = "QX63P438";
         c.options.encoder_rank = 15; c.options.decoder_rank = 15;
         c.catalogue = {.category = Category::Ad, .order = 60, .dialog = "TFrmCfgQX63P438", .package_picture = "\\image\\k333.bmp"};
     }),
-    row(k7D00Otp, Model::QX66P04, [](Chip& c) {
-        c.memory.option_area_4100 = true;
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
-        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
-        c.files.wrt_old_name = "QX66P04";
-        c.options.encoder_rank = 24; c.options.decoder_rank = 24;
-        c.catalogue = {.category = Category::RemoteControl, .order = 70, .dialog = "TFrmCfgQX66P04", .package_picture = "\\image\\K887.bmp"};
-    }),
+    kQX66P04,
     row(k7D00Otp, Model::QX65P548, [](Chip& c) {
         c.checks.derived = DerivedPage::Option0Window;
         c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2100}; c.read_back.rebuild = {.copies = {{{2, 2, 4, true}}}, .selector = RebuildSelector::FTimes4, .from_option_area = true};
@@ -482,10 +480,7 @@ constexpr Chip kRows[] = {
         c.catalogue = {.category = Category::Gpio, .order = 80, .dialog = "TfrmCfgQX69P58"};
     }),
     kQX63P738,
-    row(k7D00Otp, Model::QX66P09, [](Chip& c) {
-        c.memory.option_area_4100 = true;
-        c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x4100};
-        c.read_command.option_rebuild = OptionRebuild::FirstByteTo4120; c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
+    row(kQX66P04, Model::QX66P09, [](Chip& c) {
         c.files.wrt_old_name = "QX66P09";
         c.options.encoder_rank = 25; c.options.decoder_rank = 25;
         c.catalogue = {.category = Category::RemoteControl, .order = 80, .dialog = "TfrmCfgQX66P09", .package_picture = "\\image\\K887.bmp"};
