@@ -35,26 +35,34 @@ def _members(body):
 def read_memory_facts():
     """The memory facts of every row of chip/chip_table.cpp: model name -> {field: value}.
 
-    A row copies a base row's (or an earlier named row's) memory facts and changes
-    some of them (`c.memory.field = value;`) or states them all (`c.memory = {...};`)."""
+    A base row states its memory facts in its initializer. An intermediate row and a
+    chip's row copy their parent's facts (a base row, an intermediate row, or any chip's
+    row named by its model, wherever it stands) and change some (`c.memory.field = value;`)."""
     with open(os.path.join(ROOT, "chip", "chip_table.cpp"), encoding="utf-8") as f:
         text = f.read()
-    bases = {}
+    assert "c.memory = {" not in text, "chip_table.cpp: memory facts are set field by field"
+    known = {}
     for name, memory in re.findall(r"constexpr Chip (\w+) = \{\s*\.memory = \{([^}]*)\}", text):
-        bases[name] = _members(memory)
-    facts = {}
-    rows = re.findall(r"(?:constexpr Chip (\w+) = )?row\((\w+), Model::(\w+), \[\]\(Chip& c\) \{(.*?)\n *\}[),]", text, re.S)
-    for named, base, model, body in rows:
-        fields = dict(bases[base])
-        whole = re.search(r"c\.memory = \{([^}]*)\};", body)
-        if whole:
-            fields = _members(whole.group(1))
-        for key, value in re.findall(r"c\.memory\.(\w+) = ([^;]+);", body):
-            fields[key] = value.strip()
-        facts[model] = fields
-        if named:
-            bases[named] = fields
-    return facts
+        known[name] = _members(memory)
+    derived = {}  # name of a row (an intermediate row's name or "Model::<model>") -> (parent, body)
+    for name, parent, body in re.findall(
+            r"constexpr Chip (\w+) = intermediate\((\w+), \[\]\(Chip& c\) \{(.*?)\n\}\);", text, re.S):
+        derived[name] = (parent, body)
+    rows = re.findall(r"\brow\(((?:Model::)?\w+), Model::(\w+), \[\]\(Chip& c\) \{(.*?)\n *\}[),]", text, re.S)
+    for parent, model, body in rows:
+        derived["Model::" + model] = (parent, body)
+
+    def resolve(name, seen=()):
+        if name not in known:
+            assert name in derived and name not in seen, "chip_table.cpp: no row, or a loop of parents, at " + name
+            parent, body = derived[name]
+            fields = dict(resolve(parent, seen + (name,)))
+            for key, value in re.findall(r"c\.memory\.(\w+) = ([^;]+);", body):
+                fields[key] = value.strip()
+            known[name] = fields
+        return known[name]
+
+    return {model: resolve("Model::" + model) for _, model, _ in rows}
 
 
 MODELS = read_models()
