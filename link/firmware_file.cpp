@@ -104,28 +104,20 @@ bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::st
         return false;
     }
     // No byte twice: the boot loader refuses a write over flash already written.
-    uint64_t start = address, end = uint64_t{address} + ndata;
-    auto after = spans_.upper_bound(start);
-    if (after != spans_.end() && after->first < end) {
+    const uint64_t start = address, end = uint64_t{address} + ndata;
+    const auto after = spans_.upper_bound(start);
+    const auto before = after == spans_.begin() ? spans_.end() : std::prev(after);
+    if ((after != spans_.end() && after->first < end) || (before != spans_.end() && before->second > start)) {
         fault = "数据与前面的数据记录重叠";
         return false;
     }
-    if (after != spans_.begin()) {
-        auto before = std::prev(after);
-        if (before->second > start) {
-            fault = "数据与前面的数据记录重叠";
-            return false;
-        }
-        if (before->second == start) {
-            start = before->first;
-            spans_.erase(before);
-        }
-    }
+    // Spans that touch are kept as one: a file in address order holds one span.
+    auto span = (before != spans_.end() && before->second == start) ? before : spans_.emplace_hint(after, start, end);
+    span->second = end;
     if (after != spans_.end() && after->first == end) {
-        end = after->second;
+        span->second = after->second;
         spans_.erase(after);
     }
-    spans_.emplace(start, end);
 
     ++records_;
     out.is_data = true;
