@@ -1,11 +1,53 @@
 // The firmware file reader of the programmer update on arbitrary text: a file it
 // refuses says why; a file it takes holds at least one S3 record, every record
-// with at most 48 data bytes that stay inside 32 bits, one line for each line of
+// with 1 to 48 data bytes that stay inside 32 bits, one line for each line of
 // the file; its write frames carry all the records' data once, in file order,
-// each frame whole records that continue one another, at most 48 bytes, never
-// past the top of the address space, with a line count that never goes back.
+// each frame whole records that continue one another, 1 to 48 bytes, never past
+// the top of the address space, no byte written twice, with a line count that
+// never goes back. Fwpatch's reader takes and refuses the same files, for the
+// same fault on the same line, and writes the same bytes at the same addresses.
 #include "fuzz/fuzz_project.h"
 #include "link/firmware_file.h"
+#include "tools/fwpatch/srec_file.h"
+
+#include <map>
+
+namespace {
+
+// Fwpatch's refusal as the update words it for the file at path.
+std::string as_update_error(const std::string& fwpatch_error, const std::string& path) {
+    const std::string mark = " 行：";
+    if (fwpatch_error.rfind("第 ", 0) == 0) {
+        const size_t at = fwpatch_error.find(mark);
+        if (at == std::string::npos) __builtin_trap();
+        return "固件文件" + fwpatch_error.substr(0, at) + " 行" + fwpatch_error.substr(at + mark.size()) + "：" + path;
+    }
+    return "固件" + fwpatch_error + "：" + path;
+}
+
+// Fwpatch's frames as data bytes at their addresses; traps on a frame without
+// data, with more than 48 bytes or writing a byte twice.
+std::map<uint64_t, uint8_t> fwpatch_bytes(const std::string& text, const std::string& path, const FirmwareFile& file) {
+    fwpatch::SrecData d;
+    std::string error;
+    const bool took = fwpatch::parse_srec(text, d, error);
+    if (took != file.error.empty()) __builtin_trap();
+    std::map<uint64_t, uint8_t> bytes;
+    if (!took) {
+        if (as_update_error(error, path) != file.error) __builtin_trap();
+        return bytes;
+    }
+    for (const auto& pf : fwpatch::pack_frames(d)) {
+        const auto& f = pf.frame;
+        if (f.size() < 9 || f.size() - 8 > kMaxFirmwareRecordData) __builtin_trap();
+        const uint64_t address = uint64_t{f[3]} << 24 | uint64_t{f[4]} << 16 | uint64_t{f[5]} << 8 | f[6];
+        for (size_t k = 7; k + 1 < f.size(); ++k)
+            if (!bytes.emplace(address + (k - 7), f[k]).second) __builtin_trap();
+    }
+    return bytes;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -13,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::put_file(path, text);
 
     const FirmwareFile file = read_firmware_file(path);
+    const std::map<uint64_t, uint8_t> by_fwpatch = fwpatch_bytes(text, path, file);
     if (!file.error.empty()) {
         if (file.error.find(path) == std::string::npos) __builtin_trap();
         return 0;
@@ -25,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const FirmwareLine& l : file.lines) {
         if (!l.is_data) continue;
         any = true;
-        if (l.record.data.size() > 48 || !firmware_span_fits(l.record.address, l.record.data.size())) __builtin_trap();
+        if (l.record.data.empty() || l.record.data.size() > 48 || !firmware_span_fits(l.record.address, l.record.data.size())) __builtin_trap();
         for (size_t i = 0; i < l.record.data.size(); ++i) {
             all.push_back(l.record.data[i]);
             address_of.push_back(uint64_t{l.record.address} + i);
@@ -36,16 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<IapWrite> frames = group_firmware(file);
     size_t offset = 0;
     int lines_read = 0;
+    std::map<uint64_t, uint8_t> by_update;
     for (const IapWrite& w : frames) {
-        if (w.data.size() > 48 || !firmware_span_fits(w.address, w.data.size())) __builtin_trap();
+        if (w.data.empty() || w.data.size() > 48 || !firmware_span_fits(w.address, w.data.size())) __builtin_trap();
         if (w.lines_read < lines_read || w.lines_read > static_cast<int>(file.lines.size())) __builtin_trap();
         lines_read = w.lines_read;
         if (offset + w.data.size() > all.size()) __builtin_trap();
         for (size_t i = 0; i < w.data.size(); ++i, ++offset) {
             // The next bytes of the file, each where the frame writes it.
             if (w.data[i] != all[offset] || address_of[offset] != uint64_t{w.address} + i) __builtin_trap();
+            if (!by_update.emplace(uint64_t{w.address} + i, w.data[i]).second) __builtin_trap();
         }
     }
     if (offset != all.size()) __builtin_trap();
+    if (by_update != by_fwpatch) __builtin_trap();
     return 0;
 }

@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <string_view>
+#include <iterator>
 
 namespace {
-
-constexpr size_t kMaxFrameData = 48;
-constexpr size_t kMaxFirmwareFile = 8u << 20;
 
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -18,19 +15,122 @@ int hex_digit(char c) {
     return -1;
 }
 
-// Decodes the hexadecimal text after the record type; false when it is not whole bytes.
-bool hex_bytes(std::string_view text, std::vector<uint8_t>& out) {
-    if (text.size() % 2 != 0) return false;
-    out.clear();
-    for (size_t i = 0; i < text.size(); i += 2) {
-        int hi = hex_digit(text[i]), lo = hex_digit(text[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out.push_back(static_cast<uint8_t>(hi << 4 | lo));
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Bytes of the address field of each record type; 0 for a type that no firmware file holds.
+int address_bytes(char type) {
+    switch (type) {
+    case '0': case '5': return 2;
+    case '6': return 3;
+    case '3': case '7': return 4;
+    default: return 0;
     }
-    return true;
 }
 
 } // namespace
+
+bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::string& fault) {
+    out = FirmwareLine{};
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    if (s.empty()) return true;
+    if (s.size() < 4 || s[0] != 'S' || s[1] < '0' || s[1] > '9') {
+        fault = "不是S记录";
+        return false;
+    }
+    const char type = s[1];
+    const int addr_len = address_bytes(type);
+    if (addr_len == 0) {
+        fault = std::string("不支持的记录类型 S") + type + "（只接受 S0、S3、S5、S6、S7）";
+        return false;
+    }
+    if (s.size() % 2 != 0) {
+        fault = "十六进制字符个数为奇数";
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    bytes.reserve(s.size() / 2 - 1);
+    for (size_t p = 2; p < s.size(); p += 2) {
+        const int hi = hex_digit(s[p]), lo = hex_digit(s[p + 1]);
+        if (hi < 0 || lo < 0) {
+            fault = "含有非十六进制字符";
+            return false;
+        }
+        bytes.push_back(static_cast<uint8_t>(hi << 4 | lo));
+    }
+    const size_t count = bytes[0];
+    if (count != bytes.size() - 1) {
+        fault = "长度字段与记录长度不符";
+        return false;
+    }
+    if (count < size_t(addr_len) + 1) {
+        fault = "记录太短";
+        return false;
+    }
+    unsigned sum = 0;
+    for (size_t k = 0; k + 1 < bytes.size(); ++k) sum += bytes[k];
+    if (static_cast<uint8_t>(0xFF - (sum & 0xFF)) != bytes.back()) {
+        fault = "校验和错误";
+        return false;
+    }
+    uint32_t address = 0;
+    for (int k = 0; k < addr_len; ++k) address = address << 8 | bytes[1 + size_t(k)];
+    const size_t ndata = count - size_t(addr_len) - 1;
+
+    if (type == '5' || type == '6') {
+        if (address != records_) {
+            fault = "记录数与数据记录的条数不符";
+            return false;
+        }
+        return true;
+    }
+    if (type == '7') ended_ = true;
+    if (type != '3') return true;
+
+    if (ended_) {
+        fault = "结束记录之后还有数据记录";
+        return false;
+    }
+    if (ndata == 0) {
+        fault = "数据记录没有数据";
+        return false;
+    }
+    if (ndata > kMaxFirmwareRecordData) {
+        fault = "数据记录超过 48 个数据字节";
+        return false;
+    }
+    if (!firmware_span_fits(address, ndata)) {
+        fault = "地址或长度超出范围";
+        return false;
+    }
+    // No byte twice: the boot loader refuses a write over flash already written.
+    const uint64_t start = address, end = uint64_t{address} + ndata;
+    const auto after = spans_.upper_bound(start);
+    const auto before = after == spans_.begin() ? spans_.end() : std::prev(after);
+    if ((after != spans_.end() && after->first < end) || (before != spans_.end() && before->second > start)) {
+        fault = "数据与前面的数据记录重叠";
+        return false;
+    }
+    // Spans that touch are kept as one: a file in address order holds one span.
+    auto span = (before != spans_.end() && before->second == start) ? before : spans_.emplace_hint(after, start, end);
+    span->second = end;
+    if (after != spans_.end() && after->first == end) {
+        span->second = after->second;
+        spans_.erase(after);
+    }
+
+    ++records_;
+    out.is_data = true;
+    out.record.address = address;
+    out.record.data.assign(bytes.begin() + 1 + addr_len, bytes.end() - 1);
+    return true;
+}
+
+bool FirmwareFileRules::finish(std::string& fault) const {
+    if (records_ > 0) return true;
+    fault = "文件中没有 S3 数据记录";
+    return false;
+}
 
 FirmwareFile read_firmware_file(const std::string& path) {
     FirmwareFile file;
@@ -39,50 +139,33 @@ FirmwareFile read_firmware_file(const std::string& path) {
         file.error = "固件文件无法读取：" + path;
         return file;
     }
-    std::string line;
+    FirmwareFileRules rules;
+    std::string line, fault;
     size_t total = 0;
     int number = 0;
-    std::vector<uint8_t> bytes;
     while (std::getline(in, line)) {
         ++number;
         total += line.size() + 1;
-        if (total > kMaxFirmwareFile) {
+        if (total > kMaxFirmwareFileBytes) {
             file.error = "固件文件过大：" + path;
             return file;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         FirmwareLine fl;
-        if (line.find(kStandInMarker) != std::string::npos) file.stand_in = true;
-        if (line.size() >= 3 && line[1] == '3') {
-            // S3: count, 4-byte address, data, checksum; the count covers the rest.
-            if (line[0] != 'S' || !hex_bytes(std::string_view(line).substr(2), bytes) || bytes.size() < 6 ||
-                bytes[0] != bytes.size() - 1) {
-                file.error = "固件文件第 " + std::to_string(number) + " 行不是有效的S3记录：" + path;
-                return file;
-            }
-            unsigned sum = 0;
-            for (uint8_t b : bytes) sum += b;
-            if ((sum & 0xFF) != 0xFF) {
-                file.error = "固件文件第 " + std::to_string(number) + " 行校验和错误：" + path;
-                return file;
-            }
-            fl.is_data = true;
-            fl.record.address = static_cast<uint32_t>(bytes[1]) << 24 | bytes[2] << 16 | bytes[3] << 8 | bytes[4];
-            fl.record.data.assign(bytes.begin() + 5, bytes.end() - 1);
-            if (fl.record.data.size() > kMaxFrameData ||
-                !firmware_span_fits(fl.record.address, fl.record.data.size())) {
-                file.error = "固件文件第 " + std::to_string(number) + " 行地址或长度超出范围：" + path;
-                return file;
-            }
-            std::string text(fl.record.data.begin(), fl.record.data.end());
-            if (text.find(kStandInMarker.substr(0, 16)) != std::string::npos) file.stand_in = true;
+        if (!rules.next_line(line, fl, fault)) {
+            file.error = "固件文件第 " + std::to_string(number) + " 行" + fault + "：" + path;
+            return file;
+        }
+        if (fl.is_data) {
+            std::string_view text(reinterpret_cast<const char*>(fl.record.data.data()), fl.record.data.size());
+            if (text.find(kStandInMarker.substr(0, 16)) != std::string_view::npos) file.stand_in = true;
         }
         file.lines.push_back(std::move(fl));
     }
-    if (in.bad()) file.error = "固件文件无法读取：" + path;
-    if (file.error.empty() &&
-        std::none_of(file.lines.begin(), file.lines.end(), [](const FirmwareLine& l) { return l.is_data; }))
-        file.error = "固件文件中没有数据记录：" + path;
+    if (in.bad()) {
+        file.error = "固件文件无法读取：" + path;
+        return file;
+    }
+    if (!rules.finish(fault)) file.error = "固件" + fault + "：" + path;
     return file;
 }
 
@@ -94,7 +177,7 @@ std::vector<IapWrite> group_firmware(const FirmwareFile& file) {
     auto joins = [](const IapWrite& w, const FirmwareRecord& r) {
         // Counted past 32 bits: a record at 0 does not continue one that ends at the top.
         return uint64_t{r.address} == uint64_t{w.address} + w.data.size() &&
-               w.data.size() + r.data.size() <= kMaxFrameData;
+               w.data.size() + r.data.size() <= kMaxFirmwareRecordData;
     };
     while (i < lines.size()) {
         const FirmwareLine& first = lines[i++];

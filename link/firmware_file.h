@@ -4,7 +4,9 @@
 // and grouped into the boot loader's write frames.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // True when length bytes from address lie inside the 32-bit address space: the
@@ -13,6 +15,12 @@
 constexpr bool firmware_span_fits(uint64_t address, uint64_t length) {
     return address <= 0xFFFFFFFFull && length <= 0x100000000ull - address;
 }
+
+// The most data bytes that one write frame of the boot loader carries, and so
+// the most that one data record may hold.
+inline constexpr size_t kMaxFirmwareRecordData = 48;
+// Files larger than this are no firmware of the programmer.
+inline constexpr size_t kMaxFirmwareFileBytes = 16u << 20;
 
 // One data record of a firmware S-record file (S3: 4-byte address).
 struct FirmwareRecord {
@@ -24,6 +32,34 @@ struct FirmwareRecord {
 struct FirmwareLine {
     bool is_data = false;  // an S3 record
     FirmwareRecord record;
+};
+
+// The rules of a firmware file, line by line, for the update and for Fwpatch
+// alike: a file that keeps them goes to the boot loader as write frames of 1 to
+// 48 data bytes inside 32 bits, none writing a byte that another one writes.
+// - A line, without its line end and surrounding blanks, is empty or an S0, S3,
+//   S5, S6 or S7 record: "S", the type, then whole bytes in hexadecimal digits
+//   of either case: the count (the bytes after it), the address (2 bytes for
+//   S0 and S5, 3 for S6, 4 for S3 and S7), the data and the checksum (0xFF minus
+//   the 8-bit sum of count, address and data).
+// - An S3 record carries 1 to 48 data bytes that stay inside 32 bits
+//   (firmware_span_fits) and that no other S3 record of the file carries too;
+//   none follows the S7 record.
+// - S5 and S6 give the number of S3 records before them.
+// - The file holds at least one S3 record.
+class FirmwareFileRules {
+public:
+    // Takes the next line of the file (without its line end). True when it keeps
+    // the rules: out.is_data tells an S3 record, and out.record holds it. False
+    // otherwise, with the fault in `fault` (the caller names file and line).
+    bool next_line(std::string_view line, FirmwareLine& out, std::string& fault);
+    // After the last line: false, with the fault, when the file has no S3 record.
+    bool finish(std::string& fault) const;
+
+private:
+    bool ended_ = false;   // the S7 record was read
+    uint32_t records_ = 0; // S3 records read
+    std::map<uint64_t, uint64_t> spans_; // data given so far: start -> end (one past), touching spans merged
 };
 
 // A firmware file read whole and checked.
@@ -41,9 +77,8 @@ struct IapWrite {
     int lines_read = 0;
 };
 
-// Reads and checks a firmware S-record file: every S3 record well formed, hexadecimal
-// and with the right checksum, at most 48 data bytes, its data inside 32 bits
-// (firmware_span_fits).
+// Reads and checks a firmware S-record file by FirmwareFileRules; an error names
+// the line and the file.
 FirmwareFile read_firmware_file(const std::string& path);
 // Groups the lines into write frames: a group is three lines, its frame carries the
 // S3 records among them that continue one another (at most 48 bytes); an S3 record

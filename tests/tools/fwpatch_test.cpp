@@ -116,17 +116,30 @@ TEST_F(FwpatchTest, GoodFileIsWrittenWhole) {
 }
 
 TEST_F(FwpatchTest, BadFileErasesNothing) {
-    auto& p = plug(BootProgrammer::Road::Hid);
-    std::string text = srec_file(16 * 9, 0x08004000, true, false);
-    text += srec_line('3', 0x08004000 + 16 * 10, 4, firmware_bytes(16)) + "\r\n"; // a gap at the end
-    open_window();
-    choose(write_file(text));
-    start();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].text.find("第 11 行"), std::string::npos) << boxes.shown[0].text;
-    EXPECT_TRUE(p.loader().frames.empty());
-    EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
-    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+    // Nine good records, then one that the boot loader would refuse mid-way.
+    struct Case {
+        const char* what;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"empty record at a gap", srec_line('3', 0x08004000 + 16 * 10, 4, {})},
+        {"over the record before", srec_line('3', 0x08004000 + 16 * 8 + 8, 4, firmware_bytes(16))},
+        {"49 data bytes", srec_line('3', 0x08004000 + 16 * 9, 4, firmware_bytes(49))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        auto& p = plug(BootProgrammer::Road::Hid);
+        open_window();
+        choose(write_file(srec_file(16 * 9, 0x08004000, true, false) + c.last + "\r\n"));
+        start();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("第 11 行"), std::string::npos) << boxes.shown[0].text;
+        EXPECT_TRUE(p.loader().frames.empty());
+        EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+        EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+        form.reset();
+    }
 }
 
 TEST_F(FwpatchTest, RefusedFrameStopsWithoutRestart) {

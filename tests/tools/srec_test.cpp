@@ -78,7 +78,7 @@ TEST(SrecParse, DataEndsAtTheTopOfTheAddressSpaceAtTheLatest) {
         EXPECT_EQ(fwpatch::parse_srec(srec_line('3', c.address, 4, firmware_bytes(c.count)), d, err), c.taken)
             << c.address << " " << err;
         EXPECT_EQ(c.taken, firmware_span_fits(c.address, c.count));
-        if (!c.taken) EXPECT_EQ(err, "第 1 行：地址超出范围");
+        if (!c.taken) EXPECT_EQ(err, "第 1 行：地址或长度超出范围");
     }
 }
 
@@ -99,20 +99,48 @@ TEST(SrecParse, RefusesBadFiles) {
         {"odd", rec(0x08004000) + "0"},
         {"S1 record", srec_line('1', 0x4000, 2, firmware_bytes(16))},
         {"S2 record", rec(0x08004000) + "\n" + srec_line('2', 0x4010, 3, firmware_bytes(16))},
-        {"gap", rec(0x08004000) + "\n" + rec(0x08004020)},
         {"overlap", rec(0x08004000) + "\n" + rec(0x08004008)},
         {"after S7", rec(0x08004000) + "\n" + srec_line('7', 0, 4, {}) + "\n" + rec(0x08004010)},
         {"S5 count", rec(0x08004000) + "\n" + srec_line('5', 2, 2, {})},
         {"no data", srec_line('0', 0, 2, {}) + "\n" + srec_line('7', 0, 4, {})},
         {"not a record", rec(0x08004000) + "\nhello"},
-        // The first record ends at the top of the address space; data at 0 would
-        // continue it only by wrapping around.
-        {"past the top", rec(0xFFFFFFF0) + "\n" + rec(0x00000000)},
+        {"empty record at a gap", rec(0x08004000) + "\n" + srec_line('3', 0x08004100, 4, {})},
+        {"49 data bytes", srec_line('3', 0x08004000, 4, firmware_bytes(49))},
+        {"same record twice", rec(0x08004000) + "\n" + rec(0x08004010) + "\n" + rec(0x08004000)},
     };
     for (const auto& c : cases) {
         fwpatch::SrecData d;
         std::string err;
         EXPECT_FALSE(fwpatch::parse_srec(c.text, d, err)) << c.what;
         EXPECT_FALSE(err.empty()) << c.what;
+    }
+}
+
+// Records that do not continue the one before start a stretch of their own: each
+// stretch goes out in frames at its own addresses, none running over the top of
+// the address space into address 0.
+TEST(SrecPack, EachStretchGoesToItsOwnAddresses) {
+    const auto rec = [](uint32_t a, size_t n) { return srec_line('3', a, 4, firmware_bytes(n)) + "\n"; };
+    const std::string text = rec(0x08004000, 16) + rec(0x08004010, 16) + rec(0x08004100, 16) + rec(0x08003000, 8) +
+                             rec(0xFFFFFFF0, 16) + rec(0x00000000, 16);
+    fwpatch::SrecData d;
+    std::string err;
+    ASSERT_TRUE(fwpatch::parse_srec(text, d, err)) << err;
+    const auto frames = fwpatch::pack_frames(d);
+    struct Expected {
+        uint32_t address;
+        size_t bytes;
+        int line;
+    };
+    const Expected expected[] = {{0x08004000, 32, 2}, {0x08004100, 16, 3}, {0x08003000, 8, 4},
+                                 {0xFFFFFFF0, 16, 5}, {0x00000000, 16, 6}};
+    ASSERT_EQ(frames.size(), std::size(expected));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto& f = frames[i].frame;
+        SCOPED_TRACE(i);
+        const uint32_t address = uint32_t{f[3]} << 24 | uint32_t{f[4]} << 16 | uint32_t{f[5]} << 8 | f[6];
+        EXPECT_EQ(address, expected[i].address);
+        EXPECT_EQ(f.size(), 8 + expected[i].bytes);
+        EXPECT_EQ(frames[i].line, expected[i].line);
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/fwpatch/dev_reader.h"
 
+#include "link/firmware_file.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 #include "tools/common/stand_in.h"
@@ -24,9 +25,6 @@ const char* const kWaitingForHidBootLoader =
     "本软件只经HID更新固件；若烧录器的BootLoader是串口类型，请先用BootLoader更新软件(Portshift)"
     "将其切换为HID类型。";
 TMainForm* MainForm = nullptr;
-
-// Files larger than this are no firmware of the programmer.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 QString open_firmware_dialog(QWidget* parent) {
     QFileDialog dlg(parent);
@@ -127,7 +125,7 @@ void TMainForm::WriteBtnClick() {
 
     // Read and check the whole file before anything is erased.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(kMaxFirmwareFileBytes)) {
         finish();
         msg::error((file.isOpen() ? "固件文件太大：" : "无法打开文件：") + FirmwareFileName);
         return;

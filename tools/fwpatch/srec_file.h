@@ -4,34 +4,43 @@
 // write frames of at most 48 data bytes each.
 #include "tools/common/iap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace fwpatch {
 
+// Data that continue one another from one address: a stretch of SrecData::data.
+struct SrecRun {
+    size_t offset = 0;    // of its first byte in SrecData::data
+    uint32_t address = 0; // of its first byte
+};
+
 struct SrecData {
     int line_count = 0;   // lines of the file (a last line without line end counts)
     uint32_t address = 0; // of the first data byte
-    std::vector<uint8_t> data;    // all S3 data, contiguous from address
+    std::vector<uint8_t> data;    // all S3 data, in file order
     std::vector<int> byte_line;   // line number (1-based) of each data byte's record
+    std::vector<SrecRun> runs;    // the stretches of data, each where its records place it
     int records = 0;              // S3 records
 };
 
 // Number of lines of the text (as the progress display counts them).
 int count_lines(const std::string& text);
 
-// Checks every line: record type (S0, S3, S5, S6, S7 only), count, checksum,
-// hexadecimal digits of either case, S3 addresses following each other, the
-// record count of S5/S6, nothing after the S7 record. On failure `error` names
-// the line and the fault.
+// Checks every line by the rules of a firmware file that the programmer update
+// keeps too (FirmwareFileRules): record types S0, S3, S5, S6, S7 only, count,
+// checksum, hexadecimal digits of either case, 1 to 48 data bytes a record
+// inside 32 bits, no byte given twice, the record count of S5/S6, nothing after
+// the S7 record. On failure `error` names the line and the fault.
 bool parse_srec(const std::string& text, SrecData& out, std::string& error);
 
 struct PackedFrame {
     tools::iap::Frame frame;
     int line = 0; // line of the frame's last record (the progress step)
 };
-// Consecutive data, 48 bytes a frame (the last one shorter).
+// Each stretch of data, 48 bytes a frame (its last one shorter).
 std::vector<PackedFrame> pack_frames(const SrecData& data);
 
 } // namespace fwpatch

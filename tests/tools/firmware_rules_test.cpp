@@ -1,0 +1,115 @@
+// One rule for a firmware file, for Quillon's firmware update and for Fwpatch: the
+// same file is taken by both or refused by both, for the same fault on the same
+// line, and a file taken goes out as write frames of 1 to 48 data bytes that put
+// the same bytes at the same addresses.
+#include "link/firmware_file.h"
+#include "tests/support/test_support.h"
+#include "tests/tools/srec_helpers.h"
+#include "tools/fwpatch/srec_file.h"
+
+#include <map>
+
+using namespace tools_test;
+
+namespace {
+
+std::string rec(uint32_t address, size_t n = 16) { return srec_line('3', address, 4, firmware_bytes(n)) + "\r\n"; }
+
+// Every data byte of the frames at its address; false when a frame carries no
+// data, more than 48 bytes or a byte that another frame writes.
+bool written(const std::vector<std::pair<uint32_t, std::vector<uint8_t>>>& frames,
+             std::map<uint64_t, uint8_t>& bytes) {
+    for (const auto& [address, data] : frames) {
+        if (data.empty() || data.size() > 48) return false;
+        for (size_t i = 0; i < data.size(); ++i)
+            if (!bytes.emplace(uint64_t{address} + i, data[i]).second) return false;
+    }
+    return true;
+}
+
+// The text with its hexadecimal letters in lower case.
+std::string lower_digits(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'F') ch = char(ch - 'A' + 'a');
+    return text;
+}
+
+struct Case {
+    const char* what;
+    std::string text;
+    int line;          // of the fault; 0 for a file taken, or a fault of the whole file
+    const char* fault; // nullptr for a file taken
+};
+
+const std::string kBase = srec_line('0', 0, 2, {'f', 'w'}) + "\r\n" + rec(0x08004000) + rec(0x08004010);
+
+const Case kCases[] = {
+    {"header, records of 16 bytes, end record", kBase + rec(0x08004020, 5) + srec_line('7', 0x08004000, 4, {}), 0, nullptr},
+    {"a gap between records", kBase + rec(0x08004100), 0, nullptr},
+    {"records below those before, none overlapping", kBase + rec(0x08003FF0) + rec(0x08003000, 8), 0, nullptr},
+    {"48 data bytes in one record", rec(0x08004000, 48), 0, nullptr},
+    {"blank lines and blanks around records", "\r\n  " + srec_line('3', 0x08004000, 4, firmware_bytes(16)) + " \t\r\n\n" + rec(0x08004010), 0, nullptr},
+    {"lower-case digits", lower_digits(kBase + rec(0x08004020)), 0, nullptr},
+    {"record count", kBase + srec_line('5', 2, 2, {}), 0, nullptr},
+    {"the last byte at the top of the address space", rec(0xFFFFFFF0) + rec(0x00000000), 0, nullptr},
+
+    // An empty data record at an address that does not continue the one before:
+    // it would become a write frame without data, which the boot loader refuses.
+    {"empty data record at a gap", kBase + srec_line('3', 0x08004100, 4, {}) + "\r\n", 4, "数据记录没有数据"},
+    {"empty data record continuing the one before", kBase + srec_line('3', 0x08004020, 4, {}), 4, "数据记录没有数据"},
+    {"49 data bytes", kBase + rec(0x08004020, 49), 4, "数据记录超过 48 个数据字节"},
+    {"a record over the one before", kBase + rec(0x08004018), 4, "数据与前面的数据记录重叠"},
+    {"the same record twice", kBase + rec(0x08004010), 4, "数据与前面的数据记录重叠"},
+    {"a record over an earlier stretch", kBase + rec(0x08004100) + rec(0x08003FF8), 5, "数据与前面的数据记录重叠"},
+    {"one byte past the top", rec(0xFFFFFFF1), 1, "地址或长度超出范围"},
+    {"S1 record", kBase + srec_line('1', 0x4000, 2, firmware_bytes(16)), 4, "不支持的记录类型 S1（只接受 S0、S3、S5、S6、S7）"},
+    {"S9 record", kBase + srec_line('9', 0, 2, {}), 4, "不支持的记录类型 S9（只接受 S0、S3、S5、S6、S7）"},
+    {"a line of text", kBase + "firmware\r\n", 4, "不是S记录"},
+    {"checksum", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), 1), 4, "校验和错误"},
+    {"odd number of digits", kBase + rec(0x08004020).substr(0, 44) + "0\r\n", 4, "十六进制字符个数为奇数"},
+    {"not a hexadecimal digit", kBase + "S3150800402G" + rec(0x08004020).substr(12), 4, "含有非十六进制字符"},
+    {"count and length disagree", kBase + "S316" + rec(0x08004020).substr(4), 4, "长度字段与记录长度不符"},
+    {"S3 record without a whole address", kBase + "S304080040FF\r\n", 4, "记录太短"},
+    {"data after the end record", kBase + srec_line('7', 0x08004000, 4, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
+    {"wrong record count", kBase + srec_line('5', 3, 2, {}), 4, "记录数与数据记录的条数不符"},
+    {"no data record", srec_line('0', 0, 2, {}) + "\r\n" + srec_line('7', 0, 4, {}), 0, "文件中没有 S3 数据记录"},
+};
+
+TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = testing_support::temp_dir() + "fw.srec";
+        testing_support::write_file(path, c.text);
+        const FirmwareFile file = read_firmware_file(path);
+        fwpatch::SrecData d;
+        std::string fwpatch_error;
+        const bool fwpatch_took = fwpatch::parse_srec(c.text, d, fwpatch_error);
+        if (!c.fault) {
+            ASSERT_EQ(file.error, "");
+            ASSERT_TRUE(fwpatch_took) << fwpatch_error;
+            std::vector<std::pair<uint32_t, std::vector<uint8_t>>> update_frames, fwpatch_frames;
+            for (const IapWrite& w : group_firmware(file)) update_frames.emplace_back(w.address, w.data);
+            for (const auto& pf : fwpatch::pack_frames(d)) {
+                const auto& f = pf.frame;
+                ASSERT_GE(f.size(), 8u);
+                fwpatch_frames.emplace_back(uint32_t{f[3]} << 24 | uint32_t{f[4]} << 16 | uint32_t{f[5]} << 8 | f[6],
+                                            std::vector<uint8_t>(f.begin() + 7, f.end() - 1));
+            }
+            std::map<uint64_t, uint8_t> by_update, by_fwpatch;
+            EXPECT_TRUE(written(update_frames, by_update));
+            EXPECT_TRUE(written(fwpatch_frames, by_fwpatch));
+            EXPECT_EQ(by_update, by_fwpatch);
+            continue;
+        }
+        EXPECT_FALSE(fwpatch_took);
+        if (c.line == 0) {
+            EXPECT_EQ(file.error, std::string("固件") + c.fault + "：" + path);
+            EXPECT_EQ(fwpatch_error, c.fault);
+        } else {
+            EXPECT_EQ(file.error, "固件文件第 " + std::to_string(c.line) + " 行" + c.fault + "：" + path);
+            EXPECT_EQ(fwpatch_error, "第 " + std::to_string(c.line) + " 行：" + c.fault);
+        }
+    }
+}
+
+} // namespace
