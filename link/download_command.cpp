@@ -1,6 +1,7 @@
 #include "link/download_command.h"
 
 #include "core/main_hooks.h"
+#include "core/startup_files.h"
 #include "files/firmware_list.h"
 #include "files/wrt_project.h"
 #include "link/transfer.h"
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr int32_t kBootloaderLimit = 2048;
+// The EEPROM end that no EEPROM image has set: the erased special area.
+constexpr int32_t kNoEepromEnd = 0xFFFF;
+
+constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+constexpr const char* kNoEepromImage = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
 
 constexpr const char* kAnswerHeadChecksum = "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！";
 constexpr const char* kAnswerHeadCrc = "程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！";
@@ -145,7 +151,8 @@ bool check_firmware(CommandScope& scope) {
     return back_to_download();
 }
 
-// Step 8: the images must fit the chip.
+// The images must fit the chip. Checked before anything is sent, so that a
+// download refused for its images leaves the programmer as it was.
 bool check_capacity(Model m, CommandScope& scope) {
     auto& s = ws();
     ProgramCapacity cap = program_capacity(m);
@@ -158,7 +165,10 @@ bool check_capacity(Model m, CommandScope& scope) {
     if (s.eeprom_flag && has_eeprom_page(m)) {
         int32_t end = special(8) + 256 * special(9);
         if (end >= eeprom_limit(m)) {
-            report_failure("下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+            // No EEPROM file was opened (nor read from a chip): say that, not
+            // that a file which is not there is too large.
+            const bool no_file = s.ProEEOROM_FileName.empty() || s.ProEEOROM_FileName == kNoProgramFile;
+            report_failure(end == kNoEepromEnd && no_file ? kNoEepromImage : kEepromTooLarge);
             scope.focus_main();
             return false;
         }
@@ -308,8 +318,7 @@ void download_program() {
     if (!msg::question("请确认电源，USB线已经连接好!")) return;
     if (!hid_link().CurrentDevice) {
         // After an update that a lost link cut off, say how it is finished.
-        report_failure(hid_link().update_unfinished ? std::string(kCommError2) + "\n" + kUpdateWayOut
-                                                    : std::string(kCommError2));
+        report_failure(no_programmer_text());
         return;
     }
     // The main window is disabled and the download notice shown.
@@ -323,6 +332,10 @@ void download_program() {
         scope.focus_main();
         return;
     }
+    // The images must fit the chip, before any device work (a firmware update
+    // among it).
+    const auto model = current_model();
+    if (model && !check_capacity(*model, scope)) return;
     // The programmer's firmware must fit the chip (or is updated).
     if (!check_firmware(scope)) return;
     // Link check.
@@ -332,14 +345,10 @@ void download_program() {
         report_failure(kCommError2);
         return;
     }
-    // Version query; with version data the capacity checks run.
+    // Version query; version data goes to status panel 0.
     if (!request(cmd::LenBare, 0, cmd::Version)) return;
-    auto model = current_model();
+    if (s.command == cmd::VersionData) set_panel0(firmware_version_text(' '));
     if (!model) return;
-    if (s.command == cmd::VersionData) {
-        set_panel0(firmware_version_text(' '));
-        if (!check_capacity(*model, scope)) return;
-    }
     // Parameter and chip blocks, then the start of the download.
     if (!send_blocks(*model)) return;
     if (!request(cmd::LenBare, 0, cmd::StartDownload)) return;

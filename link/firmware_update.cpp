@@ -204,5 +204,3 @@ void antosrec_resume(const std::string& srec_name) {
 }
 
 bool answered_by_boot_loader() { return ws().WriteorRead_ERR_Flag && ws().header == cmd::IapHeader; }
-
-const char* const kUpdateWayOut = "固件更新未完成！请重新插拔烧写器，再点击下载程序继续更新固件。";

@@ -31,7 +31,3 @@ void antosrec_resume(const std::string& srec_name);
 // True when the last reply read (receive_ack) came from the boot loader, not
 // from the programmer's firmware: the programmer is waiting in its boot loader.
 bool answered_by_boot_loader();
-
-// The way out of an update cut off in the boot loader, said after a message
-// when the programmer is missing or answers as its boot loader.
-extern const char* const kUpdateWayOut;

@@ -29,6 +29,12 @@ std::string no_access_message() {
 
 std::string link_error_text() { return programmer_access_denied() ? no_access_message() : kCommError2; }
 
+const char* const kUpdateWayOut = "固件更新未完成！请重新插拔烧写器，再点击下载程序继续更新固件。";
+
+std::string no_programmer_text() {
+    return hid_link().update_unfinished ? std::string(kCommError2) + "\n" + kUpdateWayOut : std::string(kCommError2);
+}
+
 namespace {
 
 // receive_ack reads in short slices so that the event loop runs while it waits.
@@ -188,6 +194,7 @@ void receive_ack() {
         s.WriteorRead_ERR_Flag = false;
     }
     parse_reply(s);
+    if (ok && s.header == kFrameHeader) hid_link().update_unfinished = false;
 }
 
 std::string DeviceName(const hid::HidDevice& HidDev) { return hid::device_name(HidDev); }

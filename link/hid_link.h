@@ -33,6 +33,12 @@ std::string no_access_message();
 std::string link_error_text();
 // The udev rules file beside the program.
 extern const char* const kUdevRulesFile;
+// The way out of an update cut off in the boot loader, said after a message
+// when the programmer is missing or answers as its boot loader.
+extern const char* const kUpdateWayOut;
+// The text for a command that finds no programmer: kCommError2, followed on a
+// second line by kUpdateWayOut while a firmware update may be unfinished.
+std::string no_programmer_text();
 
 // Status panel 1 texts.
 extern const char* const kDeviceConnected;     // "设备已连接"
@@ -65,9 +71,10 @@ struct HidLink {
     std::string status_panel1;                 // last text put in status panel 1
     std::unique_ptr<hid::HidController> HidCtl;
     int receive_timeout_ms = 3000;
-    // From the switch into the boot loader until the programmer has taken the
-    // restart into its new firmware: a firmware update that a lost link cut off
-    // in between is still to be finished (by the next download).
+    // From the switch into the boot loader until the programmer answers with its
+    // firmware again (the acknowledged restart into the new firmware, or any
+    // later reply of the firmware): a firmware update that a lost link cut off in
+    // between may still be unfinished (the next download finishes it).
     bool update_unfinished = false;
 };
 
@@ -100,6 +107,8 @@ void send_command_bootloaderflash(uint8_t dlength, int32_t dsaddr, uint8_t dcomm
 // is bounded by receive_timeout() and lets the event loop run; a time-out, a
 // failed read or no CurrentDevice shows kCommError2 and clears
 // WriteorRead_ERR_Flag (the fields are then parsed from the cleared rbuf).
+// A reply in the firmware's frame (header 0x68) shows that the programmer runs
+// its firmware: no update is left unfinished.
 void receive_ack();
 
 // ---- device commands -------------------------------------------------------------

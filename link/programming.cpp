@@ -158,7 +158,7 @@ bool program_chip(ProgramPanel& panel) {
 
     // Without a programmer there is nothing to link to: say so first.
     if (!hid_link().CurrentDevice) {
-        report_failure(kCommError2);
+        report_failure(no_programmer_text());
         return finish();
     }
     if (!s.com_opened) s.com_opened = com_link();

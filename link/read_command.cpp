@@ -363,8 +363,7 @@ void read_command() {
     };
 
     if (!hid_link().CurrentDevice) {
-        if (!hid_link().update_unfinished) return end_early(ReadOutcome::NoProgrammer, kCommError2);
-        const std::string text = std::string(kCommError2) + "\n" + kUpdateWayOut;
+        const std::string text = no_programmer_text();
         return end_early(ReadOutcome::NoProgrammer, text.c_str());
     }
     auto model = current_model();
@@ -439,7 +438,7 @@ void BlkChk() {
     enable(false);
     if (!hid_link().CurrentDevice) {
         // Nothing to ask: say so instead of waiting for replies that cannot come.
-        report_failure(kCommError2);
+        report_failure(no_programmer_text());
         enable(true);
         return;
     }

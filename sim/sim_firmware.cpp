@@ -51,7 +51,16 @@ std::optional<std::array<uint8_t, 5>> parse_firmware_version(std::string_view te
 }
 
 std::optional<std::array<uint8_t, 5>> startup_firmware(const std::string& folder) {
-    if (const char* chosen = std::getenv("QUILLON_SIM_FIRMWARE")) return parse_firmware_version(chosen);
+    const char* chosen = std::getenv("QUILLON_SIM_FIRMWARE");
+    if (chosen && *chosen) {
+        if (auto v = parse_firmware_version(chosen)) return v;
+        // A mistyped version must not start some other firmware unnoticed.
+        std::fprintf(stderr,
+                     "QUILLON_SIM_FIRMWARE=\"%s\" is not a firmware version. A version is \"v\" major \".\" minor "
+                     "\"_20\" year \".\" month \".\" day, as status panel 0 shows it, e.g. v1.0_200.0.0. The simulated "
+                     "programmer starts with the firmware of the chip the program starts with.\n",
+                     chosen);
+    }
     try {
         // The chip the program starts with: the settings file's last chip when
         // device.name has it, else the default chip.

@@ -46,11 +46,12 @@ std::optional<std::array<uint8_t, 5>> firmware_version(const std::vector<uint8_t
 std::optional<std::array<uint8_t, 5>> parse_firmware_version(std::string_view text);
 
 // The firmware a simulated programmer starts with for a program in `folder`
-// (ending in a separator): QUILLON_SIM_FIRMWARE when set (a version text as
-// above), else the firmware that firmware.name names for the chip the program
+// (ending in a separator): QUILLON_SIM_FIRMWARE when it holds a version text as
+// above, else the firmware that firmware.name names for the chip the program
 // starts with: the last chip of the settings file Udate_CM.ini, or VZ62P53 when
-// the file names no chip of device.name. nullopt when the variable holds no
-// version text or the files do not give one.
+// the file names no chip of device.name. A variable that holds other text is
+// named on stderr with the form a version takes. nullopt when the files do not
+// give a version.
 std::optional<std::array<uint8_t, 5>> startup_firmware(const std::string& folder);
 
 // The six values the programmer answers to the finish command: the check values

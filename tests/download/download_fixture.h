@@ -2,14 +2,18 @@
 // Fixture for the firmware update and the download command: a programmer with
 // its firmware side on a private simulated bus, the link started on it, the
 // status panel and the download notice recorded.
+#include "core/check_values.h"
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
 #include "files/image_files.h"
+#include "link/download_command.h"
 #include "link/hid_link.h"
 #include "link/download_notice.h"
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 #include "tests/support/sim_fixture.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <map>
@@ -58,6 +62,20 @@ protected:
         std::sscanf(v.c_str(), "v%d.%d_20%d.%d.%d", &a, &b, &y, &mo, &d);
         return {static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(y), static_cast<uint8_t>(mo),
                 static_cast<uint8_t>(d)};
+    }
+
+    // A download of QX63P0688 whose firmware update loses the programmer right
+    // after it took update frame `frame`: 1 the switch into the boot loader, 2
+    // the erase, 3 to 18 the write frames, 19 the restart into the new firmware,
+    // 20 the download's link command after the restart. The removal has reached
+    // the device list on return.
+    void download_cut_at_update_frame(int frame) {
+        prepare(Model::QX63P0688);
+        acount_checksum();
+        programmer->version = {1, 0, 20, 1, 1};
+        programmer->faults.unplug_after_frames = 1 + frame;  // the version query goes first
+        download_program();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
     // Command codes of the frames the programmer received, in order.

@@ -341,7 +341,9 @@ TEST_F(Download, OptionWordsOfAnOlderProjectAreRefused) {
     expect_ended();
 }
 
-TEST_F(Download, NoSecondVersionSkipsTheCapacityChecks) {
+// The images are checked before the programmer is asked anything, so its
+// answer to the second version query no longer decides whether they are.
+TEST_F(Download, CapacityIsCheckedWhateverTheSecondVersionReply) {
     prepare(Model::QX63P0688);
     auto& b = ws().file_buf;
     b[0x7D80] = 0xFF;
@@ -353,9 +355,85 @@ TEST_F(Download, NoSecondVersionSkipsTheCapacityChecks) {
         else p.reply(0x47);
     });
     download_program();
+    EXPECT_EQ(last_box().text, "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+    EXPECT_TRUE(programmer->frames.empty());
+
+    // A program that fits goes out although the second query got no version.
+    b[0x7D80] = b[0x7D81] = 0x00;
+    download_program();
+    EXPECT_EQ(queries, 2);
     EXPECT_EQ(programmer->frames_with(0x21).size(), 1u);
     EXPECT_EQ(programmer->frames_with(0x05).size(), 1u);
 }
+
+// A download refused for its images touches nothing: not even the firmware
+// update that a programmer on another firmware would get first.
+struct RefusedImage {
+    const char* what;
+    Model model;
+    void (*arrange)(WorkingState&);
+    const char* text;
+};
+void PrintTo(const RefusedImage& c, std::ostream* os) { *os << c.what; }
+
+class RefusedBeforeDeviceWork : public Download, public ::testing::WithParamInterface<RefusedImage> {};
+
+TEST_P(RefusedBeforeDeviceWork, NoFrameReachesTheProgrammer) {
+    const RefusedImage& c = GetParam();
+    prepare(c.model);
+    auto& s = ws();
+    s.ProEEOROM_FileName = "尚未打开程序";  // as start-up and chip selection leave it
+    c.arrange(s);
+    programmer->version = {1, 0, 20, 1, 1};  // not the model's firmware
+    download_program();
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kConfirm, c.text}));
+    EXPECT_EQ(last_box().kind, msg::Kind::Error);
+    EXPECT_TRUE(programmer->frames.empty()) << ::testing::PrintToString(commands());
+    EXPECT_EQ(firmware->boot_entries, 0);
+    expect_ended();
+}
+
+void eeprom_target(WorkingState& s) {
+    s.flash_flag = true;
+    s.eeprom_flag = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, RefusedBeforeDeviceWork,
+    ::testing::Values(
+        RefusedImage{"ProgramTooLarge", Model::QX63P0688,
+                     [](WorkingState& s) {
+                         s.file_buf[0x7D80] = 0xFF;
+                         s.file_buf[0x7D81] = 0x7F;
+                     },
+                     "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！"},
+        // The EEPROM target chosen and no EEPROM file opened: the EEPROM end is
+        // still the erased 0xFFFF.
+        RefusedImage{"NoEepromFile", Model::QX63F0573, eeprom_target,
+                     "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！"},
+        RefusedImage{"NoEepromFileEepromOnly", Model::QX28F0542,
+                     [](WorkingState& s) {
+                         s.flash_flag = false;
+                         s.eeprom_flag = true;
+                     },
+                     "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！"},
+        RefusedImage{"EepromFileTooLarge", Model::QX63F0573,
+                     [](WorkingState& s) {
+                         eeprom_target(s);
+                         s.ProEEOROM_FileName = "eeprom.bin";
+                         s.file_buf[s.spec_cfg_start + 8] = 0x00;
+                         s.file_buf[s.spec_cfg_start + 9] = 0x01;  // 256, the limit
+                     },
+                     "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！"},
+        RefusedImage{"BootLoaderTooLarge", Model::QX28F0939,
+                     [](WorkingState& s) {
+                         s.bootloader_flag = true;
+                         s.file_buf[s.config_addr_start + 6] = 0x40;
+                         s.file_buf[s.spec_cfg_start + 14] = 0xFF;
+                         s.file_buf[s.spec_cfg_start + 15] = 0x08;  // 0x08FF
+                     },
+                     "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct ErrorReplyCase {
     Model model;
@@ -410,17 +488,12 @@ protected:
     // update frame `frame` (1 is the switch into the boot loader, then the erase,
     // the write frames and the restart); the programmer is plugged in again after.
     void drop_at(int frame) {
-        prepare(Model::QX63P0688);
-        acount_checksum();
-        programmer->version = {1, 0, 20, 1, 1};
-        programmer->faults.unplug_after_frames = 1 + frame;  // the version query goes first
-        download_program();
+        download_cut_at_update_frame(frame);
         ASSERT_FALSE(programmer->plugged()) << "no update frame " << frame;
         EXPECT_EQ(firmware->boot_entries, 1);
         EXPECT_TRUE(programmer->frames_with(0x05).empty());
         expect_ended();
 
-        QCoreApplication::processEvents();  // the removal reaches the device list
         bus.plug(programmer);
         ASSERT_EQ(hid_link().CurrentDevice, programmer);
         boxes.clear();
@@ -455,12 +528,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, DropAtUpdateFrame, ::testing::Range(1, 20));
 class CutAtRestart : public DropDuringUpdate, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CutAtRestart, MissingProgrammerNamesTheWayOut) {
-    prepare(Model::QX63P0688);
-    acount_checksum();
-    programmer->version = {1, 0, 20, 1, 1};
-    programmer->faults.unplug_after_frames = 1 + GetParam();
-    download_program();
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    download_cut_at_update_frame(GetParam());
     ASSERT_FALSE(programmer->plugged());
     ASSERT_EQ(hid_link().CurrentDevice, nullptr);
     boxes.clear();

@@ -1,4 +1,5 @@
 #include "files/firmware_list.h"
+#include "link/download_command.h"
 #include "link/firmware_update.h"
 #include "tests/download/download_fixture.h"
 
@@ -176,6 +177,41 @@ TEST_F(FirmwareUpdate, BadFileIsRefusedBeforeTheProgrammerIsTouched) {
     EXPECT_TRUE(programmer->frames.empty());
     EXPECT_EQ(firmware->boot_entries, 0);
 }
+
+// How an update ended decides what a download without a programmer says next:
+// only a programmer left in its boot loader has an update to finish.
+struct UpdateEnd {
+    const char* name;
+    void (*arrange)(sim::FirmwareSim&);
+    bool unfinished;
+};
+void PrintTo(const UpdateEnd& e, std::ostream* os) { *os << e.name; }
+
+class UpdateEnding : public FirmwareUpdate, public ::testing::WithParamInterface<UpdateEnd> {};
+
+TEST_P(UpdateEnding, DecidesTheMessageOfADownloadWithoutProgrammer) {
+    programmer->version = {1, 0, 20, 1, 1};
+    GetParam().arrange(*firmware);
+    antosrec_update(shipped());
+    boxes.clear();
+    bus.unplug(programmer);
+    ASSERT_EQ(hid_link().CurrentDevice, nullptr);
+    download_program();
+    const std::string plain = "通信错误2请检查烧写器是否连接正确！";
+    const std::string text =
+        GetParam().unfinished ? plain + "\n固件更新未完成！请重新插拔烧写器，再点击下载程序继续更新固件。" : plain;
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"请确认电源，USB线已经连接好!", text}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, UpdateEnding,
+    ::testing::Values(UpdateEnd{"Finished", [](sim::FirmwareSim&) {}, false},
+                      UpdateEnd{"EntryRefusedByTheFirmware", [](sim::FirmwareSim& f) { f.refuse_enter = true; }, false},
+                      UpdateEnd{"EraseRefused",
+                                [](sim::FirmwareSim& f) { f.boot_loader->erase_fault = sim::Fault::Refuse; }, true},
+                      UpdateEnd{"RestartRefused",
+                                [](sim::FirmwareSim& f) { f.boot_loader->restart_fault = sim::Fault::Refuse; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A programmer on the real bus: the stand-in firmware must never reach it.
 class RealProgrammer : public hid::HidDevice {

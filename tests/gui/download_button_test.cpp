@@ -6,8 +6,13 @@
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace gui_testing;
 
@@ -84,6 +89,42 @@ TEST_F(DownloadButton, ProgrammerGoneEndsWithTheWindowEnabled) {
     QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
     EXPECT_EQ(boxes.shown.back().text, "通信错误2请检查烧写器是否连接正确！");
     EXPECT_TRUE(programmer->frames_with(0x05).empty());
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnMakeMC->isEnabled());
+}
+
+// The EEPROM target chosen in the option dialog and no EEPROM file opened: the
+// download says so at once, and the programmer, on another firmware, gets
+// neither a frame nor an update.
+TEST_F(DownloadButton, EepromTargetWithoutEepromFileIsRefusedBeforeAnyFrame) {
+    const std::string folder = make_program_dir();
+    testing_support::write_file(folder + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=QX63F0573\r\n");
+    programmer->version = {1, 0, 20, 1, 1};
+    start(folder);
+    ASSERT_EQ(ws().chip_message, "QX63F0573");
+    small_program();
+
+    std::function<void()> choose_flash_and_eeprom = [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return QTimer::singleShot(5, choose_flash_and_eeprom);
+        auto* target = w->findChild<QComboBox*>("MTP_MODE");
+        auto* ok = w->findChild<QPushButton*>("OK");
+        ASSERT_TRUE(target && ok) << w->objectName().toStdString();
+        target->setCurrentIndex(target->findText("FLASH+EEPROM"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    QTimer::singleShot(5, choose_flash_and_eeprom);
+    QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+    ASSERT_TRUE(ws().eeprom_flag);
+
+    programmer->frames.clear();
+    boxes.clear();
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"请确认电源，USB线已经连接好!",
+                                                       "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！"}));
+    EXPECT_TRUE(programmer->frames.empty());
+    EXPECT_EQ(firmware->boot_entries, 0);
     EXPECT_FALSE(frmDownload->isVisible());
     EXPECT_TRUE(frm->isEnabled());
     EXPECT_TRUE(frm->btnMakeMC->isEnabled());

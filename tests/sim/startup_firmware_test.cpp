@@ -97,9 +97,25 @@ TEST_F(StartupFirmware, FitsTheReadOfTheDefaultChip) {
 TEST_F(StartupFirmware, VariableChoosesAnother) {
     settings_naming("QX1141");
     setenv("QUILLON_SIM_FIRMWARE", "v1.0_200.0.0", 1);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(start(), (Version{1, 0, 0, 0, 0}));
-    setenv("QUILLON_SIM_FIRMWARE", "latest", 1);
-    EXPECT_EQ(start(), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// Text that is no version is named on stderr with the form a version takes, and
+// the programmer starts with the firmware of the start-up chip.
+TEST_F(StartupFirmware, VariableThatIsNoVersionIsNamedAndTheChipsFirmwareStarts) {
+    settings_naming("QX1141");
+    for (const char* text : {"1.0_2000.0", "latest", "v4.1_2026.6", "v4.1_2026.6.30 "}) {
+        setenv("QUILLON_SIM_FIRMWARE", text, 1);
+        testing::internal::CaptureStderr();
+        const std::optional<Version> started = start();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(started, (Version{4, 1, 26, 6, 30})) << text;  // HaldenFW_FLS_v4.1_2026.6.30.srec
+        EXPECT_NE(said.find(std::string("QUILLON_SIM_FIRMWARE=\"") + text + "\""), std::string::npos) << said;
+        EXPECT_NE(said.find("\"v\" major \".\" minor \"_20\" year \".\" month \".\" day"), std::string::npos) << said;
+        EXPECT_NE(said.find("v1.0_200.0.0"), std::string::npos) << said;
+    }
 }
 
 TEST_F(StartupFirmware, WithoutTheFilesNothingIsChosen) {
