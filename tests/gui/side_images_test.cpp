@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <ostream>
 #include <vector>
 
 using namespace gui_testing;
@@ -57,6 +58,8 @@ struct RoadCase {
     std::vector<Step> steps;
     const ModelFacts* target;  // the model chosen by a chip selection step
 };
+
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 
 // CRC-16 of the panel: polynomial 0x8005, initial value 0xFFFF, most
 // significant bit first, fed a byte at a time.
