@@ -6,7 +6,6 @@
 #include "tests/gui/main_fixture.h"
 
 #include "dialogs/frame/option_dialog.h"
-#include "files/firmware_list.h"
 #include "gui/chip_selection.h"
 #include "gui/rolling_code_dialog.h"
 #include "link/hid_link.h"
@@ -24,7 +23,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -94,39 +92,11 @@ std::string counting(int n, uint8_t first) {
     return out;
 }
 
-// One S1 record of data at address, then the end record.
-std::string s19(int address, const std::string& data) {
-    char head[16];
-    std::snprintf(head, sizeof head, "S1%02X%04X", int(data.size() + 3), address);
-    std::string out = head;
-    unsigned sum = unsigned(data.size() + 3) + unsigned(address >> 8) + unsigned(address & 0xFF);
-    for (char c : data) {
-        char t[4];
-        std::snprintf(t, sizeof t, "%02X", unsigned(uint8_t(c)));
-        out += t;
-        sum += uint8_t(c);
-    }
-    char end[8];
-    std::snprintf(end, sizeof end, "%02X\r\n", 0xFF - (sum & 0xFF));
-    return out + end + "S9030000FC\r\n";
-}
-
-class SideImages : public MainWindowTest, public ::testing::WithParamInterface<RoadCase> {
+class SideImages : public SimWindowTest, public ::testing::WithParamInterface<RoadCase> {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        dialog_guard_ = std::make_unique<filedialog::ScopedBackend>(&dialogs);
-        programmer = std::make_shared<sim::Programmer>();
-        sim::install_firmware(*programmer, bus);
-        reader = sim::install_read(*programmer);
-        bus.plug(programmer);
-    }
     void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
         FrmDynamicID = nullptr;
-        MainWindowTest::TearDown();
-        dialog_guard_.reset();
+        SimWindowTest::TearDown();
     }
 
     // Start-up with a fresh settings file that names the model.
@@ -157,7 +127,7 @@ protected:
             std::fill_n(boot.begin(), kBootBytes, model->boot_blank);
             for (int i = 0; i < 16; ++i) boot[size_t(i)] = uint8_t(0xB0 + i);
         }
-        testing_support::write_file(dir + "p.S19", s19(s.rom_addr_start, counting(4, 0x12)));
+        testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
         dialogs.choose(dir + "p.S19");
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
@@ -166,10 +136,8 @@ protected:
 
     // A read of a chip whose EEPROM holds a pattern of its own.
     void read_chip() {
-        GetSrec_tmp();
-        int v[5] = {};
-        std::sscanf(firmware_version_of(ws().str.at(1)).c_str(), "v%d.%d_20%d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4]);
-        for (int i = 0; i < 5; ++i) programmer->version[size_t(i)] = static_cast<uint8_t>(v[i]);
+        match_firmware();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(current_model().has_value());
         reader->render(*current_model());
         reader->chip.from_download = false;
@@ -275,11 +243,6 @@ protected:
     const ModelFacts* model = nullptr;
     int confirmed = 0;  // option dialogs confirmed
     Image eeprom = filled(0xFF), boot = filled(0xFF);  // what each image should hold
-    std::shared_ptr<sim::ReadSim> reader;
-    filedialog::ScriptedFileDialog dialogs;
-
-private:
-    std::unique_ptr<filedialog::ScopedBackend> dialog_guard_;
 };
 
 TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
