@@ -1,6 +1,7 @@
 #include "tests/gui/main_fixture.h"
 
 #include "core/main_hooks.h"
+#include "dialogs/frame/option_dialog.h"
 #include "files/firmware_list.h"
 #include "link/hid_link.h"
 #include "gui/programming_dialog.h"
@@ -8,7 +9,10 @@
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
@@ -113,6 +117,18 @@ void SimWindowTest::TearDown() {
     frmDevSel = nullptr;
     MainWindowTest::TearDown();
     dialog_guard_.reset();
+}
+
+void SimWindowTest::confirm_option_dialog(int tries) {
+    QTimer::singleShot(5, [this, tries] {
+        auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            ++confirmed;
+        } else if (tries > 0) {
+            confirm_option_dialog(tries - 1);
+        }
+    });
 }
 
 void MainWindowTest::click_node(int node) {

@@ -65,8 +65,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Clicks OK of the option dialog that comes up next, counting it in confirmed.
+    void confirm_option_dialog(int tries = 400);
+
     std::shared_ptr<sim::ReadSim> reader;
     filedialog::ScriptedFileDialog dialogs;
+    int confirmed = 0;
 
 private:
     std::unique_ptr<filedialog::ScopedBackend> dialog_guard_;

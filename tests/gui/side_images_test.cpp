@@ -5,7 +5,6 @@
 // option dialog, the language switch and the rolling-code dialog.
 #include "tests/gui/main_fixture.h"
 
-#include "dialogs/frame/option_dialog.h"
 #include "gui/chip_selection.h"
 #include "gui/rolling_code_dialog.h"
 #include "link/hid_link.h"
@@ -16,11 +15,9 @@
 #include "sim/sim_read.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <ostream>
@@ -147,19 +144,6 @@ protected:
         for (int i = 0; i < model->eeprom_bytes; ++i) eeprom[size_t(i)] = uint8_t(0x31 + 7 * i);
     }
 
-    // Clicks OK of the option dialog that comes up next.
-    void confirm_option_dialog(int tries = 400) {
-        QTimer::singleShot(5, [this, tries] {
-            auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible()) {
-                QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-                ++confirmed;
-            } else if (tries > 0) {
-                confirm_option_dialog(tries - 1);
-            }
-        });
-    }
-
     void select_chip(const ModelFacts& target, bool ok) {
         QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
         ASSERT_NE(frmDevSel, nullptr);
@@ -241,7 +225,6 @@ protected:
     }
 
     const ModelFacts* model = nullptr;
-    int confirmed = 0;  // option dialogs confirmed
     Image eeprom = filled(0xFF), boot = filled(0xFF);  // what each image should hold
 };
 

@@ -4,7 +4,6 @@
 // caret, the selection and copying still work.
 #include "tests/gui/main_fixture.h"
 
-#include "dialogs/frame/option_dialog.h"
 #include "gui/chip_selection.h"
 #include "link/hid_link.h"
 #include "link/read_command.h"
@@ -23,7 +22,6 @@
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <fstream>
 
@@ -88,19 +86,8 @@ protected:
             if (frmDevSel->node(i)->text(0) == "QN28FXKW") target = i;
         ASSERT_GE(target, 0);
         click_node(target);
-        int confirmed = 0;
-        std::function<void(int)> confirm = [&](int tries) {
-            QTimer::singleShot(5, [&, tries] {
-                auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
-                if (dialog && dialog->isVisible()) {
-                    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-                    ++confirmed;
-                } else if (tries > 0) {
-                    confirm(tries - 1);
-                }
-            });
-        };
-        confirm(400);
+        confirmed = 0;
+        confirm_option_dialog();
         QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
         EXPECT_EQ(confirmed, 1);
         ASSERT_EQ(ws().chip_message, "QN28FXKW");
