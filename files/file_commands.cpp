@@ -118,8 +118,14 @@ private:
 // Visual changes of an accepted open, applied at its very end.
 struct Pending {
     std::optional<std::string> rolling_caption;
-    bool eeprom_view_512 = false;
 };
+
+// The EEPROM and boot-loader views loaded from their images, over what the
+// selected model shows of them.
+void show_eeprom_image(View& view) { view.load_eeprom_view(ws().file_eeprom_buf.data(), eeprom_view_length()); }
+void show_bootloader_image(View& view) {
+    view.load_bootloader_view(ws().file_bootloadrom_buf.data(), bootloader_view_length());
+}
 
 // The program end that a HEX or plain image gives, from the byte address of its
 // last byte: the last program word, as an S-record file gives it, for every model
@@ -170,10 +176,7 @@ bool project_steps(View& view, Pending& pending) {
     }
     pending.rolling_caption = rolling_caption();
     load_FileEEPROMBuf_from_FileBuf();
-    if (m && is_in_image_eeprom_model(*m)) {
-        pending.eeprom_view_512 = true;
-        s.ProEEOROM_FileName = s.ProgFileName;
-    }
+    if (m && is_in_image_eeprom_model(*m)) s.ProEEOROM_FileName = s.ProgFileName;
     const bool boot = m && has_bootloader_page(*m);
     if (m && (is_target_byte_model(*m) || boot)) {
         const uint8_t t = image_byte(static_cast<int64_t>(s.spec_cfg_start) + 6);
@@ -351,7 +354,7 @@ EepromSize eeprom_size(std::optional<Model> m) {
     return {e.open, e.save, e.blank};
 }
 
-int32_t bootloader_open_size(std::optional<Model> m) { return m && has_bootloader_page(*m) ? 2048 : 65535; }
+int32_t bootloader_open_size(std::optional<Model> m) { return static_cast<int32_t>(bootloader_view_length(m)); }
 int32_t bootloader_save_size(std::optional<Model> m) { return m ? chip(*m).files.boot_save : 65535; }
 
 std::optional<Capacity> capacity() {
@@ -393,7 +396,10 @@ void open_program(View& view) {
     }
     const auto& s = ws();
     if (pending.rolling_caption) view.set_rolling_caption(*pending.rolling_caption);
-    if (pending.eeprom_view_512) view.load_eeprom_view(s.file_eeprom_buf.data(), 512);
+    // A project may bring another model or, for the in-image EEPROM models, the
+    // EEPROM image: both views show what the images now hold for the model.
+    show_eeprom_image(view);
+    show_bootloader_image(view);
     show_tools(view);
     refresh_hexeditor();
     view.set_rom_rows((s.rom_addr_start + 0x60) / 16, s.rom_addr_start / 16);
@@ -431,7 +437,9 @@ bool open_side_file(Side side, const std::string& name, int32_t size, std::optio
     auto& s = ws();
     Image& buf = side == Side::Eeprom ? s.file_eeprom_buf : s.file_bootloadrom_buf;
     (side == Side::Eeprom ? s.ProEEOROM_FileName : s.BootLoader_FileName) = name;
-    if (blank) fill(buf, 0, size, *blank);
+    // The chip's page is blanked, and nothing beyond it: a byte past the page
+    // would be saved without being shown.
+    if (blank) fill(buf, 0, static_cast<int64_t>(size) - 1, *blank);
     const std::string x = upper_extension(name);
     if (x == ".BIN" || x == ".HEX") {
         FileResult r = side == Side::Eeprom ? (x == ".BIN" ? read_eeprom_bin(size, name) : read_eeprom_hex(size, name))
@@ -462,7 +470,7 @@ void open_eeprom(View& view) {
         return;
     }
     auto& s = ws();
-    view.load_eeprom_view(s.file_eeprom_buf.data(), static_cast<size_t>(last + 1));
+    show_eeprom_image(view);
     load_FileBuf_from_FileEEPROMBuf();
     put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 8, last);
     view.set_active_page(1);
@@ -495,7 +503,7 @@ void open_bootloader(View& view) {
         return;
     }
     auto& s = ws();
-    view.load_bootloader_view(s.file_bootloadrom_buf.data(), static_cast<size_t>(last + 1));
+    show_bootloader_image(view);
     put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 0x0E, last);
     view.set_active_page(2);
     show_config();

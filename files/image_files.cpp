@@ -526,14 +526,29 @@ void initial_file_ram() {
     s.file_check_sum2 = 0;
     s.haveErrorCode7011 = false;
     s.file_buf.fill(0xFF);
+    s.file_eeprom_buf.fill(0xFF);
     // 0xFF for every address of the ROM and the 15 bytes after it.
     int64_t n = static_cast<int64_t>(s.rom_addr_end) + 15 - s.rom_addr_start + 1;
     if (n > 0) s.file_check_sum = static_cast<uint16_t>((n % 65536) * 0xFF);
     auto& hooks = main_hooks();
     if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
-    if (hooks.load_eeprom_view) hooks.load_eeprom_view(s.file_buf.data(), kImageSize - 1);
-    if (hooks.load_bootloader_view) hooks.load_bootloader_view(s.file_buf.data(), kImageSize - 1);
+    show_side_images();
     if (hooks.show_first_page) hooks.show_first_page();
+}
+
+size_t eeprom_view_length(std::optional<Model> m) {
+    return m ? chip(*m).files.eeprom.open : kImageSize - 1;
+}
+
+size_t bootloader_view_length(std::optional<Model> m) {
+    return m && has_bootloader_page(*m) ? 2048 : kImageSize - 1;
+}
+
+void show_side_images() {
+    const auto& s = ws();
+    auto& hooks = main_hooks();
+    if (hooks.load_eeprom_view) hooks.load_eeprom_view(s.file_eeprom_buf.data(), eeprom_view_length());
+    if (hooks.load_bootloader_view) hooks.load_bootloader_view(s.file_bootloadrom_buf.data(), bootloader_view_length());
 }
 
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/) {

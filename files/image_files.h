@@ -9,7 +9,9 @@
 #include "core/working_state.h"
 #include "platform/ini/savefile.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,24 @@ struct FileResult {
 };
 
 // ---- reset of the program image
-// Option bytes 0-31 and file_buf to 0xFF, check sums and haveErrorCode7011 cleared,
-// file_check_sum := 0xFF per ROM address (rom_addr_start .. rom_addr_end + 15),
-// hex views reloaded and the first page of the main window shown.
+// Option bytes 0-31, file_buf and the EEPROM image to 0xFF, check sums and
+// haveErrorCode7011 cleared, file_check_sum := 0xFF per ROM address
+// (rom_addr_start .. rom_addr_end + 15), the three hex views loaded from their
+// own images and the first page of the main window shown. The boot-loader image
+// is kept: it belongs to the boot-loader file, whose name a fresh program image
+// does not change.
 void initial_file_ram();
+
+// ---- what the EEPROM and boot-loader views show
+// Bytes of the EEPROM and boot-loader images that their views show for the
+// selected model: the chip's whole EEPROM and boot-loader page, that is the bytes
+// an open fills, a read brings, the download sends and the panel's CRCs cover;
+// the whole image (65,535 bytes) for a model without that memory. A save writes
+// no other bytes but blank ones.
+size_t eeprom_view_length(std::optional<Model> m = current_model());
+size_t bootloader_view_length(std::optional<Model> m = current_model());
+// Loads the EEPROM view and the boot-loader view from their images.
+void show_side_images();
 
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf

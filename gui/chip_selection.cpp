@@ -6,6 +6,7 @@
 #include "gui/option_roads.h"
 #include "dialogs/frame/main_link.h"
 #include "core/check_values.h"
+#include "files/image_files.h"
 #include "options/option_dispatch.h"
 #include "platform/msg/msg.h"
 
@@ -19,23 +20,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
-
-#if __has_include("files/image_files.h")
-#include "files/image_files.h"
-namespace {
-bool load_parameter_file(const std::string& path, std::string& error) {
-    FileResult r = read_s19(ws().pin_addr_start, ws().chip_addr_end, path, 0);
-    error = r.message;
-    return r.ok;
-}
-} // namespace
-#else
-namespace {
-// Until the image file readers are in: a fresh image only.
-void initial_file_ram() { ws().file_buf.fill(0xFF); }
-bool load_parameter_file(const std::string&, std::string&) { return true; }
-} // namespace
-#endif
 
 TfrmDevSel* frmDevSel = nullptr;
 
@@ -187,9 +171,10 @@ void TfrmDevSel::SelOk() {
     }
     calc_addr();
     initial_file_ram();
-    std::string error;
-    if (!load_parameter_file(s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19", error)) {
-        msg::error(error);
+    const FileResult parameters =
+        read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19", 0);
+    if (!parameters) {
+        msg::error(parameters.message);
         return;
     }
     calc_addr();

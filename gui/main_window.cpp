@@ -774,8 +774,10 @@ bool TfrmMain::startupBody() {
         restore_missing_settings();
     }
 
-    // Pages of the family, cleared images, the chip's parameter file.
+    // Pages of the family, cleared images, the chip's parameter file. No
+    // boot-loader file is named yet, so its image starts blank as well.
     set_family_pages();
+    s.file_bootloadrom_buf.fill(0xFF);
     initial_file_ram();
     s.ProgFileName = kNoProgramFile;
     s.ProEEOROM_FileName = kNoProgramFile;

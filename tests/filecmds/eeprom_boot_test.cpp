@@ -57,14 +57,14 @@ TEST_P(EepromSizes, FileOfTheSizeIsTakenOneByteMoreIsRefused) {
     EXPECT_EQ(spec_word(8), mark);
     EXPECT_NE(s.ProEEOROM_FileName, user("big.bin"));
 
-    // Exactly the size: taken, the byte after it blanked, the last index recorded.
+    // Exactly the size: taken, nothing past the chip's EEPROM blanked, the last
+    // index recorded, the view showing the chip's whole EEPROM.
     boxes.clear();
     write_file(user("fit.bin"), std::string(c.open_size, '\x22'));
     click_with(frm->ToolButton5, user("fit.bin"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(s.file_eeprom_buf[c.open_size - 1], 0x22);
-    EXPECT_EQ(s.file_eeprom_buf[c.open_size], c.blank);
-    EXPECT_EQ(s.file_eeprom_buf[c.open_size + 1], 0x5A);
+    EXPECT_EQ(s.file_eeprom_buf[c.open_size], 0x5A);
     EXPECT_EQ(spec_word(8), c.open_size - 1);
     EXPECT_EQ(frm->HexEdit1->dataSize(), c.open_size);
     EXPECT_EQ(frm->PageControl1->currentIndex(), 1);
@@ -97,7 +97,8 @@ TEST_F(ImageFiles, EmptyPlainImageRecordsMinusOne) {
     write_file(user("empty.BIN"), "");
     open_with(frm->Open_EEPROM, user("empty.BIN"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(frm->HexEdit1->dataSize(), 0);
+    // The view shows the chip's EEPROM, blank.
+    EXPECT_EQ(frm->HexEdit1->data(), QByteArray(256, '\xFF'));
     EXPECT_EQ(spec_word(8), 0xFFFF);
     EXPECT_EQ(ws().file_eeprom_buf[0], 0xFF);
 }
@@ -181,7 +182,7 @@ TEST_P(BootSizes, OpenAndSaveOfTheBootLoaderImage) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(s.file_bootloadrom_buf[0], c.blank);
     EXPECT_EQ(s.file_bootloadrom_buf[0x7FF], 15);
-    EXPECT_EQ(s.file_bootloadrom_buf[2049], 0x6B);
+    EXPECT_EQ(s.file_bootloadrom_buf[2048], 0x6B);
     EXPECT_EQ(spec_word(0x0E), 0x7FF);
     EXPECT_EQ(frm->HexEdit2->dataSize(), 0x800);
     EXPECT_EQ(frm->PageControl1->currentIndex(), 2);

@@ -553,6 +553,8 @@ TEST_F(ImageFileTest, BinWriterStartsAtZeroAndStopsAtLastNonBlank) {
 TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
     auto& s = ws();
     s.file_buf.fill(0x00);
+    s.file_eeprom_buf.fill(0x00);
+    s.file_bootloadrom_buf.fill(0x6B);
     s.config_option.fill(0x00);
     s.file_check_sum2 = 5;
     s.haveErrorCode7011 = true;
@@ -568,14 +570,20 @@ TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
     };
     hooks.load_eeprom_view = [&](const uint8_t* p, size_t n) {
         eeprom_len = n;
-        EXPECT_EQ(p, s.file_buf.data());
+        EXPECT_EQ(p, s.file_eeprom_buf.data());
     };
-    hooks.load_bootloader_view = [&](const uint8_t*, size_t n) { boot_len = n; };
+    hooks.load_bootloader_view = [&](const uint8_t* p, size_t n) {
+        boot_len = n;
+        EXPECT_EQ(p, s.file_bootloadrom_buf.data());
+    };
     hooks.show_first_page = [&] { ++first_page; };
     initial_file_ram();
     hooks = saved;
 
     EXPECT_TRUE(std::all_of(s.file_buf.begin(), s.file_buf.end(), [](uint8_t b) { return b == 0xFF; }));
+    // The EEPROM image is blank too; the boot-loader image belongs to its file.
+    EXPECT_TRUE(std::all_of(s.file_eeprom_buf.begin(), s.file_eeprom_buf.end(), [](uint8_t b) { return b == 0xFF; }));
+    EXPECT_TRUE(std::all_of(s.file_bootloadrom_buf.begin(), s.file_bootloadrom_buf.end(), [](uint8_t b) { return b == 0x6B; }));
     EXPECT_EQ(s.config_option[31], 0xFF);
     EXPECT_EQ(s.config_option[32], 0x00);
     EXPECT_EQ(s.file_check_sum2, 0);

@@ -1,12 +1,20 @@
 #include "tests/gui/main_fixture.h"
 
 #include "core/main_hooks.h"
+#include "dialogs/frame/option_dialog.h"
+#include "files/firmware_list.h"
 #include "link/hid_link.h"
 #include "gui/programming_dialog.h"
 #include "gui/chip_selection.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_read.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -21,6 +29,30 @@ std::string make_program_dir() {
     for (const char* sub : {"image", "info", "Update"})
         if (fs::exists(bin + sub)) fs::copy(bin + sub, d + sub, fs::copy_options::recursive);
     return d;
+}
+
+std::string s19_file(int address, const std::vector<uint8_t>& data) {
+    char head[16];
+    std::snprintf(head, sizeof head, "S1%02X%04X", int(data.size() + 3), address);
+    std::string out = head;
+    unsigned sum = unsigned(data.size() + 3) + unsigned(address >> 8) + unsigned(address & 0xFF);
+    for (uint8_t b : data) {
+        char t[4];
+        std::snprintf(t, sizeof t, "%02X", b);
+        out += t;
+        sum += b;
+    }
+    char end[8];
+    std::snprintf(end, sizeof end, "%02X\r\n", 0xFF - (sum & 0xFF));
+    return out + end + "S9030000FC\r\n";
+}
+
+void MainWindowTest::match_firmware() {
+    GetSrec_tmp();
+    const auto version = sim::parse_firmware_version(firmware_version_of(ws().str.at(1)));
+    ASSERT_TRUE(version.has_value()) << ws().str.at(1);
+    ASSERT_NE(programmer, nullptr);
+    programmer->version = *version;
 }
 
 void MainWindowTest::SetUp() {
@@ -69,6 +101,34 @@ TfrmMain* MainWindowTest::start(const std::string& d) {
     create(d);
     frm->show();
     return frm;
+}
+
+void SimWindowTest::SetUp() {
+    MainWindowTest::SetUp();
+    dialog_guard_ = std::make_unique<filedialog::ScopedBackend>(&dialogs);
+    programmer = std::make_shared<sim::Programmer>();
+    sim::install_firmware(*programmer, bus);
+    reader = sim::install_read(*programmer);
+    bus.plug(programmer);
+}
+
+void SimWindowTest::TearDown() {
+    delete frmDevSel;
+    frmDevSel = nullptr;
+    MainWindowTest::TearDown();
+    dialog_guard_.reset();
+}
+
+void SimWindowTest::confirm_option_dialog(int tries) {
+    QTimer::singleShot(5, [this, tries] {
+        auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            ++confirmed;
+        } else if (tries > 0) {
+            confirm_option_dialog(tries - 1);
+        }
+    });
 }
 
 void MainWindowTest::click_node(int node) {

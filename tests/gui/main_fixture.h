@@ -4,18 +4,25 @@
 // that only records what it was asked to open.
 #include "gui/small_dialogs.h"
 #include "gui/main_window.h"
+#include "platform/filedialog/filedialog.h"
 #include "platform/shell/shell.h"
 #include "sim/sim.h"
+#include "sim/sim_read.h"
 #include "tests/support/test_support.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gui_testing {
 
 // Copies the data files beside the test programs into a fresh folder; returns it.
 std::string make_program_dir();
+
+// An S-record file of one S1 record of data at address, then the end record.
+std::string s19_file(int address, const std::vector<uint8_t>& data);
 
 class MainWindowTest : public testing_support::StateTest {
 protected:
@@ -29,6 +36,9 @@ protected:
     TfrmMain* start(const std::string& dir = {});
 
     template <class T> T* find(const char* name) { return frm->findChild<T*>(QString::fromLatin1(name)); }
+
+    // The simulated programmer runs the firmware that the selected model needs.
+    void match_firmware();
 
     // Clicks a chip node of the open chip selection dialog, as a user does: its
     // category opened, the node scrolled into view.
@@ -46,6 +56,24 @@ protected:
 
 private:
     shell::Backend* prev_shell_ = nullptr;
+};
+
+// The main window against a simulated programmer that also answers reads, with
+// scripted file dialogs; start() is the test's to call.
+class SimWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Clicks OK of the option dialog that comes up next, counting it in confirmed.
+    void confirm_option_dialog(int tries = 400);
+
+    std::shared_ptr<sim::ReadSim> reader;
+    filedialog::ScriptedFileDialog dialogs;
+    int confirmed = 0;
+
+private:
+    std::unique_ptr<filedialog::ScopedBackend> dialog_guard_;
 };
 
 }  // namespace gui_testing

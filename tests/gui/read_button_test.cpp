@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -35,11 +34,7 @@ protected:
         start();
         ASSERT_NE(hid_link().CurrentDevice, nullptr);
         ASSERT_TRUE(current_model().has_value());
-        // The programmer runs the firmware that the chip model needs.
-        GetSrec_tmp();
-        int v[5] = {};
-        std::sscanf(firmware_version_of(ws().str.at(1)).c_str(), "v%d.%d_20%d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4]);
-        for (int i = 0; i < 5; ++i) programmer->version[size_t(i)] = static_cast<uint8_t>(v[i]);
+        match_firmware();
         boxes.clear();
     }
     std::shared_ptr<sim::ReadSim> reader;

@@ -4,8 +4,6 @@
 // caret, the selection and copying still work.
 #include "tests/gui/main_fixture.h"
 
-#include "dialogs/frame/option_dialog.h"
-#include "files/firmware_list.h"
 #include "gui/chip_selection.h"
 #include "link/hid_link.h"
 #include "link/read_command.h"
@@ -24,9 +22,7 @@
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
-#include <cstdio>
 #include <fstream>
 
 using namespace gui_testing;
@@ -46,32 +42,10 @@ const char* road_name(Road r) {
     return "?";
 }
 
-// One S1 record of data at address, then the end record.
-std::string s19(int address, const std::vector<uint8_t>& data) {
-    char head[16];
-    std::snprintf(head, sizeof head, "S1%02X%04X", int(data.size() + 3), address);
-    std::string out = head;
-    unsigned sum = unsigned(data.size() + 3) + unsigned(address >> 8) + unsigned(address & 0xFF);
-    for (uint8_t b : data) {
-        char t[4];
-        std::snprintf(t, sizeof t, "%02X", b);
-        out += t;
-        sum += b;
-    }
-    char end[8];
-    std::snprintf(end, sizeof end, "%02X\r\n", 0xFF - (sum & 0xFF));
-    return out + end + "S9030000FC\r\n";
-}
-
-class Typing : public MainWindowTest, public ::testing::WithParamInterface<Road> {
+class Typing : public SimWindowTest, public ::testing::WithParamInterface<Road> {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        dialog_guard_ = std::make_unique<filedialog::ScopedBackend>(&dialogs);
-        programmer = std::make_shared<sim::Programmer>();
-        sim::install_firmware(*programmer, bus);
-        reader = sim::install_read(*programmer);
-        bus.plug(programmer);
+        SimWindowTest::SetUp();
         // A model with an EEPROM page and a boot-loader page: all three views shown.
         const std::string folder = make_program_dir();
         std::ofstream(folder + "Udate_CM.ini", std::ios::binary) << "[CHIP]\r\nCHIP_NAME=QX28F0939\r\n";
@@ -80,25 +54,10 @@ protected:
         ASSERT_NE(hid_link().CurrentDevice, nullptr);
         boxes.clear();
     }
-    void TearDown() override {
-        delete frmDevSel;
-        frmDevSel = nullptr;
-        MainWindowTest::TearDown();
-        dialog_guard_.reset();
-    }
-
-    // The programmer runs the firmware that the selected model needs.
-    void match_firmware() {
-        GetSrec_tmp();
-        int v[5] = {};
-        std::sscanf(firmware_version_of(ws().str.at(1)).c_str(), "v%d.%d_20%d.%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4]);
-        for (int i = 0; i < 5; ++i) programmer->version[size_t(i)] = static_cast<uint8_t>(v[i]);
-    }
-
     void open_files() {
         auto& s = ws();
         dialogs.choose(dir + "prog.S19");
-        testing_support::write_file(dir + "prog.S19", s19(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+        testing_support::write_file(dir + "prog.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
         frm->Open1->trigger();
         ASSERT_EQ(s.file_buf[size_t(s.rom_addr_start)], 0x12) << (boxes.shown.empty() ? "" : boxes.texts().back());
         testing_support::write_file(dir + "e.BIN", std::string(64, '\x33'));
@@ -127,19 +86,8 @@ protected:
             if (frmDevSel->node(i)->text(0) == "QN28FXKW") target = i;
         ASSERT_GE(target, 0);
         click_node(target);
-        int confirmed = 0;
-        std::function<void(int)> confirm = [&](int tries) {
-            QTimer::singleShot(5, [&, tries] {
-                auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
-                if (dialog && dialog->isVisible()) {
-                    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-                    ++confirmed;
-                } else if (tries > 0) {
-                    confirm(tries - 1);
-                }
-            });
-        };
-        confirm(400);
+        confirmed = 0;
+        confirm_option_dialog();
         QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
         EXPECT_EQ(confirmed, 1);
         ASSERT_EQ(ws().chip_message, "QN28FXKW");
@@ -159,11 +107,6 @@ protected:
         }
     }
 
-    std::shared_ptr<sim::ReadSim> reader;
-    filedialog::ScriptedFileDialog dialogs;
-
-private:
-    std::unique_ptr<filedialog::ScopedBackend> dialog_guard_;
 };
 
 TEST_P(Typing, ViewsTakeNoTypingButKeepCaretSelectionAndCopy) {
