@@ -124,6 +124,9 @@ const std::vector<OptionCrcRow> kOptionCrcs = {
 // Chips whose option check is a sum of option-copy bytes 0, 2 and 4.
 const std::vector<Model> kOptionSum = {QX1151, QX1185, QX63F0508, QX63F0693, QX63F0696, QX63F0698, QX63F0833};
 
+// The boot-loader area of the chips that have one.
+constexpr size_t kBootBytes = 0x800;
+
 // Chips that keep their byte sum in 14 or 13 bits.
 const std::vector<Model> kSum14 = {QX65P548, QX65P7575, QX4589, QX65P7505, QX65P7515};
 const std::vector<Model> kSum13 = {QX69P58};
@@ -242,6 +245,18 @@ uint16_t option_crc(Model m, const Image& image) {
 uint16_t option_sum(Model m, const Image& image) {
     const int32_t c = option_copy(m);
     return static_cast<uint16_t>(image[size_t(c)] + image[size_t(c + 2)] + image[size_t(c + 4)]);
+}
+
+uint16_t eeprom_crc(const uint8_t* eeprom, size_t n) {
+    uint16_t crc = 0xFFFF;
+    for (size_t k = 0; k + 1 < n; k += 2) crc = crc_step(eeprom[k], crc_step(eeprom[k + 1], crc));
+    return crc;
+}
+
+uint16_t boot_crc(const uint8_t* boot) {
+    uint16_t crc = 0xFFFF;
+    for (size_t i = 0; i < kBootBytes; ++i) crc = crc_step(boot[i], crc);
+    return crc;
 }
 
 std::array<uint8_t, 6> finish_answer(Model m, const Image& image) {

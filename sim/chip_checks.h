@@ -9,6 +9,7 @@
 #include "sim/sim.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace sim::chip {
@@ -57,6 +58,12 @@ uint16_t rom_sum(Model m, const Image& image);
 uint16_t rom_crc(Model m, const Image& image);
 uint16_t option_crc(Model m, const Image& image);
 uint16_t option_sum(Model m, const Image& image);
+
+// The EEPROM CRC the chip keeps over the first n bytes of its EEPROM: the bytes
+// go in pairs, the odd byte of each pair first. The boot-loader CRC it keeps over
+// the 2,048 bytes of its boot-loader area, which go in order.
+uint16_t eeprom_crc(const uint8_t* eeprom, size_t n);
+uint16_t boot_crc(const uint8_t* boot);
 
 // The six values d0..d5 of the finish answer for model m (the ROM CRC of a chip
 // fed with masked high bytes in its 14 bits).

@@ -1,5 +1,6 @@
 #include "sim/sim_read.h"
 
+#include "sim/chip_checks.h"
 #include "sim/chip_tables.h"
 
 #include <algorithm>
@@ -12,15 +13,6 @@ namespace {
 constexpr size_t kCodeSpace = 0x20000;
 constexpr size_t kEepromSpace = 0x20000;
 constexpr int kSlotBytes = cmd::kReadBytes;
-
-uint16_t crc16(const uint8_t* p, size_t n) {
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= static_cast<uint16_t>(p[i] << 8);
-        for (int b = 0; b < 8; ++b) crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x8005) : static_cast<uint16_t>(crc << 1);
-    }
-    return crc;
-}
 
 // Last ROM byte of the parameter page the programmer holds, by the family's rule.
 int32_t page_rom_end(Model m, const Image& rom) {
@@ -120,8 +112,8 @@ void ReadSim::render(Model m) {
             switch (p->value) {
             case Value::File: v = static_cast<uint16_t>(d[0] << 8 | d[1]); break;
             case Value::Option: v = static_cast<uint16_t>(d[2] << 8 | d[3]); break;
-            case Value::Eeprom: v = crc16(programmer_.eeprom.view().data(), std::min(eeprom_bytes, programmer_.eeprom.size())); break;
-            case Value::Boot: v = crc16(programmer_.boot.view().data(), 0x800); break;
+            case Value::Eeprom: v = eeprom_crc(programmer_.eeprom.view().data(), std::min(eeprom_bytes, programmer_.eeprom.size())); break;
+            case Value::Boot: v = boot_crc(programmer_.boot.view().data()); break;
             }
             const int32_t base = p->base == Base::Area ? area : p->base == Base::Copy ? option_copy(m) : 0;
             const int which = p->pick ? p->pick(a0) : (p->mode < 0 || (a0 & 7) == p->mode) ? 0 : 1;

@@ -209,7 +209,7 @@ TEST_F(DevSel, ModelsWithoutABuiltDialogGetTheRoadsMessage) {
     click_node(node);
     press_ok();
     EXPECT_EQ(ws().chip_message, model_name(catalogue::row(node).model));
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"新器件,即将发布"});
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"新器件,即将发布"});
     roads::option_command();
     EXPECT_EQ(boxes.texts().back(), "未知芯片");
 }

@@ -300,7 +300,7 @@ TEST(Rules, RunInOrderAndStopAtARangeBox) {
                   {[] { return true; }, MessageKind::YesNote, "note"},
                   {[] { return true; }, MessageKind::Range, "range"},
                   {[] { return true; }, MessageKind::Error, "after the range"}});
-    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"note", "range"}));
+    ASSERT_EQ(boxes.texts(), (std::vector<std::string>{"note", "range"}));
     EXPECT_EQ(boxes.shown[0].buttons, msg::Buttons::Yes);
     EXPECT_FALSE(c.ok());
 }

@@ -145,7 +145,7 @@ TEST_F(Frame, RefusedOkLeavesSlotsFlagsAndImageAsOpenedAndKeepsTheDialog) {
         click(&dlg, "Bad");
         click(&dlg, "OK");
     });
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"bad choice"});
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"bad choice"});
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
     EXPECT_EQ(target(), 0xFE);
     EXPECT_EQ(ws().config_option[4], 0xFF);

@@ -39,7 +39,7 @@ protected:
     void expect_case(Model m, const TypedCase& c, int first_byte, const Buttons& b) {
         SCOPED_TRACE(std::string(model_name(m)) + " " + c.edit + " \"" + c.text + "\"");
         const bool taken = type_and_ok(m, c.edit, c.text, b);
-        EXPECT_EQ(taken, !c.word.empty());
+        ASSERT_EQ(taken, !c.word.empty());
         if (taken) {
             EXPECT_TRUE(boxes.shown.empty());
             EXPECT_EQ(copy(first_byte), c.word[0]);
@@ -69,7 +69,8 @@ TEST_F(TypedLimits, Qxa305BadPointWordsUpTo0xffff) {
             // hexadecimal digits without a prefix are no number
             {edits[k], "FFFF", {}, nullptr, msg::Kind::Error},
         };
-        for (const TypedCase& c : cases) expect_case(Model::QXA305, c, 12 + 2 * k, {"OK", "btncancle"});
+        for (const TypedCase& c : cases)
+            ASSERT_NO_FATAL_FAILURE(expect_case(Model::QXA305, c, 12 + 2 * k, {"OK", "btncancle"}));
     }
 }
 
@@ -89,7 +90,8 @@ TEST_F(TypedLimits, Qx65p2865BadPointWordsUpTo0x3fff) {
             {edits[k], "123456789", {}, nullptr, msg::Kind::Error},
             {edits[k], "", {}, nullptr, msg::Kind::Error},
         };
-        for (const TypedCase& c : cases) expect_case(Model::QX65P2865, c, 14 + 2 * k, {"OK", "btncancle"});
+        for (const TypedCase& c : cases)
+            ASSERT_NO_FATAL_FAILURE(expect_case(Model::QX65P2865, c, 14 + 2 * k, {"OK", "btncancle"}));
     }
 }
 

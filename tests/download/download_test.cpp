@@ -21,8 +21,12 @@ protected:
         return out;
     }
 
-    // Last box shown.
-    const msg::ScriptedMsg::Shown& last_box() const { return boxes.shown.back(); }
+    // Last box shown; when none was, a failure and an empty box.
+    const msg::ScriptedMsg::Shown& last_box() const {
+        static const msg::ScriptedMsg::Shown none{};
+        if (boxes.shown.empty()) ADD_FAILURE() << "no box was shown";
+        return boxes.shown.empty() ? none : boxes.shown.back();
+    }
 
     void expect_ended() const {
         EXPECT_FALSE(download_notice().shown);

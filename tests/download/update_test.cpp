@@ -40,7 +40,7 @@ TEST(FirmwareGrouping, ThreeLinesAFrame) {
     auto file = read_firmware_file(write_temp(text));
     ASSERT_TRUE(file.error.empty()) << file.error;
     auto frames = group_firmware(file);
-    EXPECT_EQ(counts(frames), (std::vector<int>{0x35, 0x35, 0x15}));
+    ASSERT_EQ(counts(frames), (std::vector<int>{0x35, 0x35, 0x15}));
     EXPECT_EQ(frames[1].address, 0x1030u);
     EXPECT_EQ(frames[0].lines_read, 4);  // the S0 line counts
 }
@@ -117,7 +117,7 @@ TEST_F(FirmwareUpdate, RefusedWriteStopsWithoutRestart) {
     firmware->boot_loader->write_fault_at = 6;
     antosrec_update(shipped());
     EXPECT_TRUE(ws().tx_flag);
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Plain);
     EXPECT_EQ(iap_count(0x09), 6);
     EXPECT_EQ(iap_count(0x08), 0);

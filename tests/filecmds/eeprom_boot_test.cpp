@@ -126,6 +126,7 @@ TEST_F(ImageFiles, EepromHexRoundTripsWithTheSaveSize) {
     ws().file_eeprom_buf[0xF0] = 0x77;  // beyond the open size, inside the save size
     ws().file_eeprom_buf[0x100] = 0x78; // beyond both
     click_with(frm->ToolButton6, user("out"), 1);
+    ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests.back().filter, "hex文件|*.hex|bin文件|*.bin");
     EXPECT_EQ(dialogs.requests.back().file_name, user("e"));
     std::vector<uint8_t> row = bytes(16, 0xFF);
@@ -193,6 +194,7 @@ TEST_P(BootSizes, OpenAndSaveOfTheBootLoaderImage) {
     s.file_bootloadrom_buf[0x7F0] = 0x01;
     s.file_bootloadrom_buf[0x900] = 0x02;
     click_with(frm->ToolButton8, user("out"), 1);
+    ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests.back().file_name, user("boot"));
     std::vector<uint8_t> a = bytes(16, 0xFF), b = bytes(16, 0xFF);
     a[0] = 0x01;

@@ -261,6 +261,7 @@ TEST_F(ProgramFiles, CancelledDialogsChangeNothing) {
     choose(Model::QX63F0573);
     // Before any file is opened the save dialog proposes no name.
     frm->SaveAs1->trigger();
+    ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests.back().file_name, "");
     open_file("in.S19", s19_input());
     auto b = before();

@@ -87,6 +87,7 @@ TEST_F(DownloadButton, ProgrammerGoneEndsWithTheWindowEnabled) {
     boxes.clear();
     programmer->faults.answers_left = 8;
     QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().text, "通信错误2请检查烧写器是否连接正确！");
     EXPECT_TRUE(programmer->frames_with(0x05).empty());
     EXPECT_FALSE(frmDownload->isVisible());

@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 using namespace gui_testing;
 
@@ -77,10 +79,22 @@ protected:
     std::shared_ptr<sim::ChipSocket> socket;
 };
 
+// A pause that runs `during` (once) when the command asks for its first pause.
+class PauseHook : public delay::Backend {
+public:
+    void wait_ms(int) override {
+        if (!during) return;
+        auto run = std::move(during);
+        during = nullptr;
+        run();
+    }
+    std::function<void()> during;
+};
+
 } // namespace
 
 TEST_F(ProgramDialogs, ProgramsChipsWithIdsAndHandsTheWindowBack) {
-    open_program_dialog();
+    ASSERT_NO_FATAL_FAILURE(open_program_dialog());
     const int id_at = ws().rom_addr_start + 0x10;
     click(frmProgram, "BitBtn1");
     click(frmProgram, "BitBtn1");
@@ -100,7 +114,7 @@ TEST_F(ProgramDialogs, OneProgrammingDialogAtATimeFreedWhenClosed) {
     const auto free_closed = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        open_program_dialog();
+        ASSERT_NO_FATAL_FAILURE(open_program_dialog());
         EXPECT_EQ(live(), 1);
         click(frmProgram, "BitBtn2");
         EXPECT_TRUE(frm->isEnabled());
@@ -109,9 +123,9 @@ TEST_F(ProgramDialogs, OneProgrammingDialogAtATimeFreedWhenClosed) {
         EXPECT_EQ(frmProgram, nullptr);
     }
     // Opened again before the closed one was freed: still one.
-    open_program_dialog();
+    ASSERT_NO_FATAL_FAILURE(open_program_dialog());
     click(frmProgram, "BitBtn2");
-    open_program_dialog();
+    ASSERT_NO_FATAL_FAILURE(open_program_dialog());
     EXPECT_EQ(live(), 1);
     // Opened while one is up (the main window is disabled then, but the tool
     // button "编程" presses the same button): the earlier one goes.
@@ -123,6 +137,36 @@ TEST_F(ProgramDialogs, OneProgrammingDialogAtATimeFreedWhenClosed) {
     click(frmProgram, "BitBtn2");
     free_closed();
     EXPECT_EQ(live(), 0);
+}
+
+TEST_F(ProgramDialogs, OpenedAgainWhileProgrammingKeepsTheRunningDialog) {
+    ASSERT_NO_FATAL_FAILURE(open_program_dialog());
+    TfrmProgram* const first = frmProgram;
+    QPointer<TfrmProgram> alive(first);
+    TfrmProgram* opened = nullptr;
+    bool alive_after_open = false;
+    PauseHook pause;
+    pause.during = [&] {
+        opened = TfrmProgram::open(frm);
+        alive_after_open = !alive.isNull();
+    };
+    {
+        delay::ScopedBackend guard(&pause);
+        click(first, "BitBtn1");
+    }
+    ASSERT_NE(opened, nullptr) << "the command asked for no pause";
+    ASSERT_TRUE(alive_after_open) << "the running dialog was freed";
+    EXPECT_EQ(opened, first);
+    EXPECT_EQ(frmProgram, first);
+    // The command ended on it, the chip was programmed, and it is still the one dialog.
+    EXPECT_EQ(socket->chips.size(), 1u) << (boxes.shown.empty() ? "" : boxes.shown.back().text);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_EQ(frm->findChildren<TfrmProgram*>().size(), 1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(frm->isEnabled());
+    click(first, "BitBtn2");
+    EXPECT_TRUE(frm->isEnabled());
 }
 
 TEST_F(ProgramDialogs, CountLimitOfTheRollingCodeRecordStopsTheProgrammer) {
@@ -143,7 +187,7 @@ TEST_F(ProgramDialogs, CountLimitOfTheRollingCodeRecordStopsTheProgrammer) {
     EXPECT_EQ(ws().file_buf[ws().chip_addr_start], 0x0A);
     EXPECT_EQ(frm->btnVerify->text(), QString::fromUtf8("滚动码 + 数量限制 已ON"));
 
-    open_program_dialog();
+    ASSERT_NO_FATAL_FAILURE(open_program_dialog());
     tick(frmProgram, "cbxIDconfig");  // without device IDs: the programmer numbers the chips
     for (int i = 0; i < 3; ++i) click(frmProgram, "BitBtn1");
     ASSERT_EQ(socket->chips.size(), 2u);

@@ -72,6 +72,7 @@ TEST_F(ReadButton, FailedReadKeepsTheViewAndHandsTheWindowBack) {
     const Image before = ws().file_buf;
     reader->bad_block_at = 1;
     QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+    ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.texts().back(), kReadIncomplete);
     EXPECT_TRUE(ws().file_buf == before);
     EXPECT_EQ(frm->HexEditor1->data(), view);

@@ -143,6 +143,7 @@ TEST_P(DownloadRanges, SendsTheRangesOfTheModel) {
     auto rows = p->frames_with(0x11);
     EXPECT_EQ(int(rows.size()), frames);
     EXPECT_EQ(progress_total, frames);
+    ASSERT_FALSE(percents.empty());
     EXPECT_EQ(percents.front(), "0.00%");
     EXPECT_EQ(percents.back(), "100.00%");
     EXPECT_EQ(p->frames.front().command, 0xE1);
@@ -164,7 +165,7 @@ TEST_F(Download, BadReplyToTheThirdFrameStopsTheDownload) {
     int rows = 0;
     p->set_handler(0x11, [&rows](sim::Programmer& prog, const sim::Request&) { prog.reply(++rows == 3 ? 0x55 : 0x12); });
     EXPECT_FALSE(down_load());
-    EXPECT_EQ(p->frames_with(0x11).size(), 3u);
+    ASSERT_EQ(p->frames_with(0x11).size(), 3u);
     EXPECT_EQ(p->frames.back().command, 0x11);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(main_enabled);

@@ -45,7 +45,7 @@ TEST_F(FrameTest, ProgramRowCarriesSixteenImageBytes) {
     want.insert(want.end(), 16, 0xFF);
     want.push_back(0x35);
     want.push_back(0x16);
-    expect_report(want);
+    ASSERT_NO_FATAL_FAILURE(expect_report(want));
     EXPECT_EQ(dev->written.back()[23], 0x16);
 }
 
@@ -53,6 +53,7 @@ TEST_F(FrameTest, EepromSenderTakesOffsetsOfEepromImage) {
     for (int i = 0; i < 0x40; ++i) ws().file_eeprom_buf[i] = static_cast<uint8_t>(0xA0 + i);
     ws().file_buf.fill(0x55);
     send_command_eeprom(0x13, 0x0010, 0x13);
+    ASSERT_FALSE(dev->written.empty());
     const sim::Report& r = dev->written.back();
     EXPECT_EQ(r[4], 0x00);
     EXPECT_EQ(r[5], 0x10);
@@ -62,6 +63,7 @@ TEST_F(FrameTest, EepromSenderTakesOffsetsOfEepromImage) {
 TEST_F(FrameTest, BootLoaderSenderTakesBootLoaderImage) {
     ws().file_bootloadrom_buf[0x0200] = 0x5A;
     send_command_bootloaderflash(0x13, 0x0200, 0x15);
+    ASSERT_FALSE(dev->written.empty());
     const sim::Report& r = dev->written.back();
     EXPECT_EQ(r[3], 0x15);
     EXPECT_EQ(r[6], 0x5A);
@@ -82,6 +84,7 @@ TEST_F(FrameTest, NegativeAddressReadsNothingBeforeTheImage) {
     sim::violations_expected() = true;  // L = 7 is no row frame
     ws().file_buf.fill(0x02);
     send_command(0x07, -2, 0x11);  // 4 data bytes: two before the image, two inside
+    ASSERT_FALSE(dev->written.empty());
     const sim::Report& r = dev->written.back();
     EXPECT_EQ(r[6], 0x00);
     EXPECT_EQ(r[7], 0x00);

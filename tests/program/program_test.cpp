@@ -194,6 +194,7 @@ TEST_P(ProgramErrorTest, ErrorReplyShownAndIdKept) {
     EXPECT_TRUE(socket->chips.empty());
     EXPECT_EQ(text("medNextID"), "0010");
     // The closing link command still goes out.
+    ASSERT_FALSE(programmer->frames.empty());
     EXPECT_EQ(programmer->frames.back().command, 0xE1);
     EXPECT_TRUE(child<QPushButton>("BitBtn2")->isEnabled());
 }
@@ -388,6 +389,7 @@ TEST_F(ProgramTest, LostAnswerWithoutAutoIncreaseKeepsTheIdAndSaysSo) {
     programmer->faults.silent_for[0x01] = true;
     click("BitBtn1");
     ASSERT_EQ(socket->chips.size(), 1u);
+    ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().text,
               std::string(kProgramResultUnknown) + "\n" + kIdMayBeWritten + "0010" + "\n" + kNextIdIs + "0010");
     EXPECT_EQ(text("medNextID"), "0010");

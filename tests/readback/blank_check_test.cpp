@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BlankCheckTest, BlankChipFramesAndPauses) {
     for (int i = 0; i < 32; ++i) ws().file_buf[size_t(0x7D00 + i)] = static_cast<uint8_t>(i);
     BlkChk();
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kChipBlank});
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{kChipBlank});
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Info);
-    EXPECT_EQ(commands(), (std::vector<uint8_t>{0xE1, 0x21, 0x03, 0xE1}));
+    ASSERT_EQ(commands(), (std::vector<uint8_t>{0xE1, 0x21, 0x03, 0xE1}));
     const auto block = programmer->frames_with(0x21).front();
     EXPECT_EQ(block.length, 0x23);
     EXPECT_EQ(block.address, 0x7D00);

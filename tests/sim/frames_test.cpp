@@ -116,7 +116,7 @@ TEST(SimFramesGood, FramesOfTheProgramAreTaken) {
                                            frame(0x2D, 0x04, 0xF800), frame(0x13, 0x13, 0x0010)};
     for (const auto& r : good) ASSERT_TRUE(p->write(r.data(), r.size()));
     EXPECT_TRUE(p->refused.empty()) << p->refused.front();
-    EXPECT_EQ(p->frames.size(), good.size());
+    ASSERT_EQ(p->frames.size(), good.size());
     // The link frame of the protocol: 00 68 01 E1 E2 16.
     EXPECT_EQ(p->frames[0].report[4], 0xE2);
     EXPECT_EQ(p->rom[0x0120], 0xFF);
@@ -143,7 +143,7 @@ TEST(SimFramesGood, RecordOfRefusedFramesKeepsTheLast) {
         const sim::Report r = with(frame(0x01, 0xE1), 4, static_cast<uint8_t>(i == sim::kLogCapacity + 9 ? 0x01 : 0x00));
         ASSERT_TRUE(p->write(r.data(), r.size()));
     }
-    EXPECT_EQ(p->refused.size(), sim::kLogCapacity);
+    ASSERT_EQ(p->refused.size(), sim::kLogCapacity);
     EXPECT_EQ(sim::violations().size(), sim::kLogCapacity);
     EXPECT_EQ(p->refused.back(), "checksum 01 instead of E2 (command E1)");
 }
@@ -158,7 +158,7 @@ TEST(SimFramesGood, FrameLogKeepsTheLastFrames) {
         ASSERT_TRUE(p->write(r.data(), r.size()));
         p->input.clear();
     }
-    EXPECT_EQ(p->frames.size(), sim::kLogCapacity);
+    ASSERT_EQ(p->frames.size(), sim::kLogCapacity);
     EXPECT_EQ(p->written.size(), sim::kLogCapacity);
     EXPECT_EQ(p->frames.front().address, 16 * 100);
     EXPECT_EQ(p->frames.back().address, 16 * ((n - 1) % 4096));

@@ -97,7 +97,7 @@ TEST_F(FwpatchTest, GoodFileIsWrittenWhole) {
         buttons_ever_enabled |= child<QPushButton>("WriteBtn")->isEnabled() || child<QPushButton>("Button1")->isEnabled();
     };
     start();
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"固件更新成功"});
+    ASSERT_EQ(boxes.texts(), std::vector<std::string>{"固件更新成功"});
     EXPECT_EQ(boxes.shown[0].caption, "提示信息");
     auto& bl = p.loader();
     EXPECT_EQ(bl.erase_count, 1);
@@ -105,6 +105,7 @@ TEST_F(FwpatchTest, GoodFileIsWrittenWhole) {
     EXPECT_EQ(bl.written_count, 17); // 51 records in frames of three
     EXPECT_EQ(bl.restart_count, 1);
     EXPECT_EQ(bl.bad_frames, 0);
+    ASSERT_FALSE(pauses.durations.empty());
     EXPECT_EQ(pauses.durations.front(), 100);
     EXPECT_FALSE(buttons_ever_enabled);
     EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
@@ -171,6 +172,7 @@ TEST_F(FwpatchTest, RefusedEraseAndRestart) {
         open_window();
         choose(write_file(srec_file(16 * 6)));
         start();
+        ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.texts().back(), c.text);
         EXPECT_EQ(p.loader().write_count, c.writes);
         EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
@@ -188,7 +190,7 @@ TEST_F(FwpatchTest, UnplugMidwayEndsTheUpdate) {
     pauses.on_events = [&] { list_changed_midway |= child<QListWidget>("DevListBox")->count() != 1; };
     start();
     // The frame after the unplug cannot be written: no read, no restart.
-    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"通信错误2请检查烧写器是否连接正确！", "Srec Update Error!"}));
+    ASSERT_EQ(boxes.texts(), (std::vector<std::string>{"通信错误2请检查烧写器是否连接正确！", "Srec Update Error!"}));
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
     EXPECT_EQ(p.loader().write_count, 2);
     EXPECT_EQ(p.loader().restart_count, 0);

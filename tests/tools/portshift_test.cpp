@@ -52,6 +52,7 @@ TEST_F(PortshiftTest, HidRoadSwitchesToTheSerialType) {
     EXPECT_EQ(bl.frames[0], bytes({0x69, 0x07, 0x02, 0x00, 0xFD}));
     EXPECT_EQ(bl.frames.back(), bytes({0x69, 0x08, 0x02, 0x00, 0xFD}));
     const auto& last = bl.frames[bl.frames.size() - 2];
+    ASSERT_GE(last.size(), 7u);
     EXPECT_EQ(std::vector<uint8_t>(last.begin(), last.begin() + 7),
               bytes({0x69, 0x09, 0x15, 0x08, 0x01, 0xCD, 0xC0})); // 0x08004000 + 16 * 6364
     EXPECT_EQ(child<QLabel>("Lab_sche")->text().toStdString(), "100.00%");
@@ -91,8 +92,9 @@ TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
         EXPECT_EQ(bl.write_count, 2123);
         EXPECT_EQ(bl.bad_frames, 0);
         EXPECT_EQ(bl.written(), shipped("HidIap.bin"));
+        ASSERT_GE(bl.frames.size(), 3u);
         const auto& last = bl.frames[bl.frames.size() - 2];
-        EXPECT_EQ(last.size(), 40u);
+        ASSERT_EQ(last.size(), 40u);
         EXPECT_EQ(std::vector<uint8_t>(last.begin(), last.begin() + 7),
                   bytes({0x69, 0x09, 0x25, 0x08, 0x01, 0xCD, 0xE0})); // 0x08004000 + 48 * 2122
         EXPECT_EQ(bl.frames[1].size(), 56u);
@@ -186,10 +188,14 @@ TEST_F(PortshiftTest, StandInImagesAreNotSentToRealDevices) {
         return out;
     });
     open_window();
+    // Held before the click: a boot loader that took an image restarts on the
+    // other road, and the programmer lets its serial port go.
+    sim::SerialBootPort* line = p.serial_port();
+    ASSERT_NE(line, nullptr);
     QTest::mouseClick(serial_button(), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
-    auto lock = p.serial_port()->lock();
+    auto lock = line->lock();
     EXPECT_TRUE(p.loader().frames.empty());
 }
 
