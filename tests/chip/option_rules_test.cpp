@@ -3,12 +3,12 @@
 // shows for it. The lists here are written out from the documented groups and
 // tables; every row of the table is checked against them.
 #include "chip/chip.h"
+#include "chip/option_chains.h"
 #include "tests/support/models.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,18 +113,15 @@ TEST(OptionRules, EveryModelUsesItsOwnCodecButTheSharers) {
     EXPECT_EQ(sharers, listed);  // no model stands among the users of two codecs
 }
 
-std::vector<Model> by_rank(uint8_t OptionFacts::*rank) {
-    std::vector<Model> ms = all_models();
-    std::stable_sort(ms.begin(), ms.end(), [&](Model a, Model b) { return chip(a).options.*rank < chip(b).options.*rank; });
-    return ms;
+// The chain as the option dispatch walks it: by rank, equal ranks in model-list order
+// (a chip placed mid-chain shares the rank of the chip it follows).
+std::vector<Model> chain(OptionChain which) {
+    const auto& order = chain_order(which);
+    return {order.begin(), order.end()};
 }
 
 TEST(OptionRules, EncoderChainOrderHoldsEachModelOnce) {
-    const std::vector<Model> chain = by_rank(&OptionFacts::encoder_rank);
-    EXPECT_EQ(chain, models(kEncoderChain));
-    std::set<uint8_t> ranks;
-    for (Model m : all_models()) ranks.insert(chip(m).options.encoder_rank);
-    EXPECT_EQ(ranks.size(), size_t(kModelCount));
+    EXPECT_EQ(chain(OptionChain::Encoder), models(kEncoderChain));
 }
 
 TEST(OptionRules, DecoderChainOrderIsTheDocumentedOneWithQx1193ComparedOnce) {
@@ -133,10 +130,7 @@ TEST(OptionRules, DecoderChainOrderIsTheDocumentedOneWithQx1193ComparedOnce) {
         if (want.empty() || want.back() != m) want.push_back(m);
     // One comparison more than models; the second QX1193 can never match first.
     ASSERT_EQ(want.size(), size_t(kModelCount));
-    EXPECT_EQ(by_rank(&OptionFacts::decoder_rank), want);
-    std::set<uint8_t> ranks;
-    for (Model m : all_models()) ranks.insert(chip(m).options.decoder_rank);
-    EXPECT_EQ(ranks.size(), size_t(kModelCount));
+    EXPECT_EQ(chain(OptionChain::Decoder), want);
 }
 
 TEST(OptionRules, SharedEncodersTellApartTheModelsThatClearTheirBit) {
