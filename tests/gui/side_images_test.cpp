@@ -309,7 +309,7 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
     }
     boxes.clear();
 
-    // The pages and tools of the model's memories.
+    // The pages and tools of the model's memories (every model here has an EEPROM).
     EXPECT_TRUE(frm->PageControl1->isTabVisible(frm->PageControl1->indexOf(frm->TabSheet2)));
     EXPECT_TRUE(frm->isToolButtonVisible(frm->ToolButton5));
     EXPECT_TRUE(frm->Save_EEPROM->isVisible());
