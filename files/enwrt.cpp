@@ -125,6 +125,10 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         for (int32_t a = std::max<int32_t>(st.rom_addr_start, 0); a < end; ++a)
             if (a % 2 == 1) st.file_buf[a] &= 0x3F;
     }
+    // The project may bring another model: the EEPROM and boot-loader views show
+    // what the images hold for it, nothing hidden past them.
+    blank_past_side_views();
+    show_side_images();
     acount_checksum();
     show_config();
     return true;

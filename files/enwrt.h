@@ -30,7 +30,8 @@ std::string enwrt_decode(std::string_view enwrt_text, std::string_view key);
 bool save_enwrt(const std::string& chosen_name);
 // Loads an .ENWRT file into the working state: chip, package, memory map, the
 // freshly blanked program image with the project's records, option slots, program
-// end and check values. Returns false after showing the failure to the user: a
+// end and check values; the EEPROM and boot-loader images are kept but blanked
+// past what the project's chip shows of them, and their views reloaded. Returns false after showing the failure to the user: a
 // file above 16 MiB, or one that does not decipher to a project with the key
 // (another key, or no .ENWRT file), is refused before anything changes.
 bool open_enwrt(const std::string& file_name);

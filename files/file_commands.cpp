@@ -397,7 +397,9 @@ void open_program(View& view) {
     const auto& s = ws();
     if (pending.rolling_caption) view.set_rolling_caption(*pending.rolling_caption);
     // A project may bring another model or, for the in-image EEPROM models, the
-    // EEPROM image: both views show what the images now hold for the model.
+    // EEPROM image: both views show what the images now hold for the model, and
+    // nothing of a former model's larger EEPROM stays hidden past them.
+    blank_past_side_views();
     show_eeprom_image(view);
     show_bootloader_image(view);
     show_tools(view);

@@ -551,6 +551,14 @@ void show_side_images() {
     if (hooks.load_bootloader_view) hooks.load_bootloader_view(s.file_bootloadrom_buf.data(), bootloader_view_length());
 }
 
+void blank_past_side_views() {
+    auto blank_from = [](Image& image, size_t shown) {
+        std::fill(image.begin() + static_cast<std::ptrdiff_t>(std::min(shown, image.size())), image.end(), uint8_t{0xFF});
+    };
+    blank_from(ws().file_eeprom_buf, eeprom_view_length());
+    blank_from(ws().file_bootloadrom_buf, bootloader_view_length());
+}
+
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/) {
     std::string content, error;
     if (!read_file(file_name, content, error)) return fail(error);

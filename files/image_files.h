@@ -41,6 +41,11 @@ size_t eeprom_view_length(std::optional<Model> m = current_model());
 size_t bootloader_view_length(std::optional<Model> m = current_model());
 // Loads the EEPROM view and the boot-loader view from their images.
 void show_side_images();
+// Blanks (0xFF, as in a fresh image) the bytes of the EEPROM and boot-loader
+// images past what their views show for the selected model. An open that brings
+// another model keeps the images, but a save or download for the new model must
+// carry no bytes of the old chip's larger EEPROM that its views never show.
+void blank_past_side_views();
 
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf

@@ -3,6 +3,7 @@
 #include "core/working_state.h"
 #include "core/startup_files.h"
 #include "files/enwrt.h"
+#include "gui/main_window.h"
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
 
@@ -91,7 +92,9 @@ void TFrmencrypt::Save_EmFileClick() {
 void TFrmencrypt::Open_EmFileClick() {
     const QString name = chooseOpenFile(this, QString::fromUtf8("WRT加密文件(*.ENWRT)"));
     if (name.isEmpty()) return;
-    open_enwrt(name.toStdString());
+    // The project may bring another model: the main window shows its pages.
+    if (open_enwrt(name.toStdString()))
+        if (auto* w = qobject_cast<TfrmMain*>(main_)) w->showModelPages();
 }
 
 void TFrmencrypt::DownLoadClick() {

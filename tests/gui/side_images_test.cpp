@@ -2,10 +2,12 @@
 // boot-loader save write, and the information panel's EEPROM and boot-loader
 // CRCs are of those bytes, whichever road of the main window came before:
 // start-up, chip selection (OK and Cancel), the open commands, a read, the
-// option dialog, the language switch and the rolling-code dialog.
+// option dialog, the language switch, the rolling-code dialog, and a project
+// opened from a file or in the count-limit dialog that brings its own chip.
 #include "tests/gui/main_fixture.h"
 
 #include "gui/chip_selection.h"
+#include "gui/count_limit_dialog.h"
 #include "gui/rolling_code_dialog.h"
 #include "link/hid_link.h"
 #include "link/read_command.h"
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -42,10 +46,20 @@ struct ModelFacts {
 const ModelFacts kQX1141{"QX1141", 256, 256, 0xFF, false, 0, 0};
 const ModelFacts kQX28F0549{"QX28F0549", 256, 256, 0x00, true, 65535, 0x00};
 const ModelFacts kQX28F0939{"QX28F0939", 128, 128, 0xFF, true, 2048, 0xFF};
+const ModelFacts kQX4526{"QX4526", 512, 65535, 0xFF, false, 0, 0};
+const ModelFacts kQX63F0573{"QX63F0573", 256, 256, 0xFF, false, 0, 0};
+const ModelFacts kQX63F4823{"QX63F4823", 128, 256, 0xFF, false, 0, 0};
+const ModelFacts kQX9553{"QX9553", 128, 256, 0xFF, false, 0, 0};
 constexpr int kBootBytes = 2048;
 
-// The roads that come after start-up, in the order a case takes them.
-enum class Step { OpenFiles, Read, SelectOk, SelectCancel, OptionOk, LanguageSwitch, RollingCodeOk };
+// The roads that come after start-up, in the order a case takes them. SaveProject
+// and SaveCountLimited open a program and save it with the model of the moment as
+// a project (.WRT) or a count-limited project (.ENWRT, the dialog then closed);
+// OpenProject and OpenCountLimited open that file again (the dialog left up).
+enum class Step {
+    OpenFiles, Read, SelectOk, SelectCancel, OptionOk, LanguageSwitch, RollingCodeOk,
+    SaveProject, OpenProject, SaveCountLimited, OpenCountLimited
+};
 
 struct RoadCase {
     const char* name;
@@ -93,6 +107,10 @@ class SideImages : public SimWindowTest, public ::testing::WithParamInterface<Ro
 protected:
     void TearDown() override {
         FrmDynamicID = nullptr;
+        delete Frmencrypt;
+        Frmencrypt = nullptr;
+        TFrmencrypt::chooseSaveFile = saved_choose_save;
+        TFrmencrypt::chooseOpenFile = saved_choose_open;
         SimWindowTest::TearDown();
     }
 
@@ -124,11 +142,57 @@ protected:
             std::fill_n(boot.begin(), kBootBytes, model->boot_blank);
             for (int i = 0; i < 16; ++i) boot[size_t(i)] = uint8_t(0xB0 + i);
         }
+        open_program();
+    }
+
+    void open_program() {
+        auto& s = ws();
         testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
         dialogs.choose(dir + "p.S19");
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
         ASSERT_EQ(s.file_buf[size_t(s.rom_addr_start)], 0x12);
+    }
+
+    void save_project(bool count_limited) {
+        open_program();
+        if (HasFatalFailure()) return;
+        if (count_limited) {
+            frm->Num_Limit->trigger();
+            ASSERT_NE(Frmencrypt, nullptr);
+            TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("Save_EmFile"), Qt::LeftButton);
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+            ASSERT_TRUE(std::filesystem::exists(dir + "job.ENWRT"));
+        } else {
+            dialogs.choose(dir + "project", 1);
+            frm->SaveAs1->trigger();
+            ASSERT_TRUE(std::filesystem::exists(dir + "project.WRT"));
+        }
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        project_model = model;
+    }
+
+    // The project brings its chip; the EEPROM image keeps what it held within that
+    // chip's EEPROM and is blank past it, as is the boot-loader image past its page.
+    void open_project(bool count_limited) {
+        ASSERT_NE(project_model, nullptr);
+        if (count_limited) {
+            frm->Num_Limit->trigger();
+            ASSERT_NE(Frmencrypt, nullptr);
+            TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) {
+                return QString::fromStdString(dir + "job.ENWRT");
+            };
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("Open_EmFile"), Qt::LeftButton);
+        } else {
+            dialogs.choose(dir + "project.WRT");
+            frm->Open1->trigger();
+        }
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        ASSERT_EQ(ws().chip_message, project_model->name);
+        model = project_model;
+        std::fill(eeprom.begin() + model->eeprom_bytes, eeprom.end(), uint8_t{0xFF});
+        if (model->boot) std::fill(boot.begin() + kBootBytes, boot.end(), uint8_t{0xFF});
     }
 
     // A read of a chip whose EEPROM holds a pattern of its own.
@@ -197,6 +261,10 @@ protected:
             frm->LanguageChinese->trigger();
             break;
         case Step::RollingCodeOk: rolling_code_ok(); break;
+        case Step::SaveProject: save_project(false); break;
+        case Step::OpenProject: open_project(false); break;
+        case Step::SaveCountLimited: save_project(true); break;
+        case Step::OpenCountLimited: open_project(true); break;
         }
     }
 
@@ -225,6 +293,9 @@ protected:
     }
 
     const ModelFacts* model = nullptr;
+    const ModelFacts* project_model = nullptr;  // the model a saved project names
+    std::function<QString(QWidget*, const QString&)> saved_choose_save = TFrmencrypt::chooseSaveFile;
+    std::function<QString(QWidget*, const QString&)> saved_choose_open = TFrmencrypt::chooseOpenFile;
     Image eeprom = filled(0xFF), boot = filled(0xFF);  // what each image should hold
 };
 
@@ -237,6 +308,13 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
         if (HasFatalFailure()) return;
     }
     boxes.clear();
+
+    // The pages and tools of the model's memories (every model here has an EEPROM).
+    EXPECT_TRUE(frm->PageControl1->isTabVisible(frm->PageControl1->indexOf(frm->TabSheet2)));
+    EXPECT_TRUE(frm->isToolButtonVisible(frm->ToolButton5));
+    EXPECT_TRUE(frm->Save_EEPROM->isVisible());
+    EXPECT_EQ(frm->PageControl1->isTabVisible(frm->PageControl1->indexOf(frm->TabSheet3)), model->boot);
+    EXPECT_EQ(frm->isToolButtonVisible(frm->ToolButton8), model->boot);
 
     // The EEPROM: the view, the saved file and the panel.
     expect_shown(frm->HexEdit1, eeprom, model->eeprom_bytes);
@@ -274,7 +352,15 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"OpenFilesThenLanguageSwitch_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::LanguageSwitch},
                  nullptr},
         RoadCase{"OpenFilesThenRollingCodeOk_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::RollingCodeOk},
-                 nullptr}),
+                 nullptr},
+        RoadCase{"ProjectOpenBringsChip_QX63F0573_QX9553", &kQX9553,
+                 {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX63F0573},
+        RoadCase{"ProjectOpenBringsChip_QX4526_QX63F4823", &kQX63F4823,
+                 {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX4526},
+        RoadCase{"ProjectOpenBringsChip_QX28F0549_QX9553", &kQX9553,
+                 {Step::SaveProject, Step::SelectOk, Step::OpenFiles, Step::OpenProject}, &kQX28F0549},
+        RoadCase{"CountLimitedOpenBringsChip_QX28F0549_QX9553", &kQX9553,
+                 {Step::SaveCountLimited, Step::SelectOk, Step::Read, Step::OpenCountLimited}, &kQX28F0549}),
     [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
 
 } // namespace
