@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,7 @@ std::vector<Model> chain(OptionChain which) {
 }
 
 TEST(OptionRules, EncoderChainOrderHoldsEachModelOnce) {
-    EXPECT_EQ(chain(OptionChain::Encoder), models(kEncoderChain));
+    EXPECT_EQ(chain(OptionChain::Encoder), models(kEncoderChain)) << "kEncoderChain names every model in the order of the chain";
 }
 
 TEST(OptionRules, DecoderChainOrderIsTheDocumentedOneWithQx1193ComparedOnce) {
@@ -129,7 +130,7 @@ TEST(OptionRules, DecoderChainOrderIsTheDocumentedOneWithQx1193ComparedOnce) {
     for (Model m : models(kDecoderChain))
         if (want.empty() || want.back() != m) want.push_back(m);
     // One comparison more than models; the second QX1193 can never match first.
-    ASSERT_EQ(want.size(), size_t(kModelCount));
+    ASSERT_EQ(want.size(), size_t(kModelCount)) << "kDecoderChain names every model";
     EXPECT_EQ(chain(OptionChain::Decoder), want);
 }
 
@@ -335,12 +336,14 @@ TEST(OptionRules, ReadBackLines) {
     }
 }
 
-TEST(OptionRules, GroupSizesAsDocumented) {
-    const std::pair<const char*, size_t> sizes[] = {
-        {kEepromFileGroup, 57}, {kBootGroup, 7}, {kMaskedGroup, 16}, {kSumGroup, 7}, {kAreaSumGroup, 5},
-        {kOtpCrcGroup, 26}, {kFlashCrcGroup, 39}, {kMaskedFlashGroup, 4}, {kReadCrcGroup, 56},
-        {kReadEepromGroup, 6}, {kReadBootA, 4}, {kReadBootB, 3}};
-    for (auto [list, n] : sizes) EXPECT_EQ(models(list).size(), n) << list;
+// Each group names each of its models once (the groups' members are checked
+// model by model above).
+TEST(OptionRules, GroupsNameEachModelOnce) {
+    for (const char* list : {kEepromFileGroup, kBootGroup, kMaskedGroup, kSumGroup, kAreaSumGroup, kOtpCrcGroup,
+                             kFlashCrcGroup, kMaskedFlashGroup, kReadCrcGroup, kReadEepromGroup, kReadBootA, kReadBootB}) {
+        const std::vector<Model> ms = models(list);
+        EXPECT_EQ(std::set<Model>(ms.begin(), ms.end()).size(), ms.size()) << list;
+    }
 }
 
 } // namespace
