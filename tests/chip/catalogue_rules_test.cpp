@@ -126,8 +126,19 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
         {"车规类MCU", {
              Model::QR28F4356, Model::W550}},
     };
-    int node = 0;
+    // The four chips without a node, and only they, have no category; every other
+    // chip has its node in the tree above. A chip missing there would move every
+    // node after it, so the walk of the nodes waits for the tree to be whole.
+    const std::set<Model> no_node = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};
     std::set<Model> placed;
+    for (const auto& [caption, models] : tree)
+        for (Model m : models) EXPECT_TRUE(placed.insert(m).second) << model_name(m) << " twice in the tree";
+    for (Model m : all_models()) {
+        EXPECT_EQ(chip(m).catalogue.category == Category::None, no_node.count(m) == 1) << model_name(m);
+        EXPECT_EQ(placed.count(m), 1 - no_node.count(m)) << model_name(m) << " in the tree of this test";
+    }
+    if (HasFailure()) return;
+    int node = 0;
     for (const auto& [caption, models] : tree) {
         SCOPED_TRACE(caption);
         EXPECT_TRUE(catalogue::is_category(node)) << node;
@@ -137,18 +148,10 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
         for (Model m : models) {
             EXPECT_EQ(testing_support::node_of(m), node) << model_name(m);
             EXPECT_EQ(catalogue::row(node).model, m) << node;
-            EXPECT_TRUE(placed.insert(m).second) << model_name(m);
             ++node;
         }
     }
     EXPECT_EQ(node, catalogue::node_count());
-    // The four chips without a node, and only they, have no category; every other
-    // chip has its node in the tree above.
-    const std::set<Model> no_node = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};
-    for (Model m : all_models()) {
-        EXPECT_EQ(chip(m).catalogue.category == Category::None, no_node.count(m) == 1) << model_name(m);
-        EXPECT_EQ(placed.count(m), 1 - no_node.count(m)) << model_name(m) << " in the tree of this test";
-    }
 }
 
 TEST(CatalogueRules, ChipsOfACategoryHaveDistinctOrders) {

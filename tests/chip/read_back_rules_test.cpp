@@ -79,14 +79,14 @@ TEST_P(ReadBackRow, ExtraOptionRequestsOfTheNamedModels) {
     if (named(kExtraThree, m)) want = ExtraOptionReads::At2000_1000_1001;
     if (named(kExtra80E0, m)) want = ExtraOptionReads::At80E0;
     if (named(kExtraCleared, m)) want = ExtraOptionReads::At2000_2040_1040;
-    EXPECT_EQ(chip(m).read_back.extra_options, want);
+    EXPECT_EQ(chip(m).read_back.extra_options, want) << "by kExtraThree, kExtra80E0 and kExtraCleared";
     // The extra requests continue the option-byte reads of these chips.
     if (want != ExtraOptionReads::None) EXPECT_EQ(chip(m).read_back.option_read.request, OptionReadRequest::OptionBytes);
 }
 
 TEST_P(ReadBackRow, ByteAddressedModelsAreTheNamedOnes) {
     const Model m = GetParam();
-    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteRom, m));
+    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteRom, m)) << "by kByteRom of tests/support/read_facts.h";
 }
 
 // Copies fill option-area bytes (a[0] .. a[31]) from bytes that the read

@@ -88,7 +88,8 @@ TEST_P(ChipLists, NewChipIsErased) {
     ASSERT_GE(chip.rom_end, 0);
     for (int32_t a = 0; a <= chip.rom_end; ++a)
         if (chip.code[size_t(a)] != erased) {
-            ADD_FAILURE() << model_name(m) << ": not erased at " << std::hex << a;
+            ADD_FAILURE() << model_name(m) << ": not erased at " << std::hex << a
+                          << " (erase value by zero_blank() of tests/support/read_facts.h)";
             break;
         }
     if (const auto cap = capacity(m); cap && *cap >= 0) EXPECT_EQ(chip.rom_end, *cap);
