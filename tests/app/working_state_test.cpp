@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 #include "chip/chip.h"
+#include "tests/support/model_groups.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -87,25 +88,21 @@ TEST_F(WorkingStateTest, UnknownChipIs7D00With2100Area) {
     EXPECT_EQ(ws().config_addr_start, 0x2100);
 }
 
-TEST_F(WorkingStateTest, FamilyCounts) {
-    int counts[3] = {0, 0, 0};
-    int eeprom = 0, boot = 0, flash = 0;
-    for (int i = 0; i < kModelCount; ++i) {
-        Model m = static_cast<Model>(i);
-        flash += chip(m).memory.flash;
-        counts[static_cast<int>(family_of(m))]++;
-        eeprom += has_eeprom_page(m);
-        boot += has_bootloader_page(m);
+// Each model's family and pages by the groups written out in
+// tests/support/model_groups.h.
+TEST_F(WorkingStateTest, FamiliesAndPagesOfEveryModel) {
+    using namespace model_groups;
+    using testing_support::named;
+    for (Model m : testing_support::all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        EXPECT_EQ(family_of(m), family_by_lists(m)) << "by " << kFamilyLists;
+        EXPECT_EQ(has_option_area_4100(m), named(k7D00At4100, m)) << "by " << in_list("k7D00At4100");
+        EXPECT_EQ(has_eeprom_page(m), named(kEepromPage, m)) << "by " << in_list("kEepromPage");
+        EXPECT_EQ(has_bootloader_page(m), named(kBootloaderPage, m)) << "by " << in_list("kBootloaderPage");
+        EXPECT_EQ(chip(m).memory.flash, named(kFlash, m)) << "by " << in_list("kFlash");
+        // The models with an EEPROM page: the flash models but QX1192.
+        EXPECT_EQ(has_eeprom_page(m), chip(m).memory.flash && m != Model::QX1192);
     }
-    EXPECT_EQ(counts[static_cast<int>(Family::F7D00)], 58);
-    EXPECT_EQ(counts[static_cast<int>(Family::F8D00)], 2);
-    // The F000 family: all the other models.
-    EXPECT_EQ(counts[static_cast<int>(Family::FF000)], kModelCount - 58 - 2);
-    // The models with an EEPROM page: the flash models but QX1192.
-    EXPECT_EQ(eeprom, flash - 1);
-    EXPECT_TRUE(chip(Model::QX1192).memory.flash);
-    EXPECT_FALSE(has_eeprom_page(Model::QX1192));
-    EXPECT_EQ(boot, 7);
 }
 
 TEST_F(WorkingStateTest, EepromWindowCopiesOnlyForThreeModels) {

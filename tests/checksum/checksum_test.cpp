@@ -1,5 +1,6 @@
 #include "core/check_values.h"
 #include "chip/chip.h"
+#include "tests/support/model_groups.h"
 #include "tests/support/test_support.h"
 
 
@@ -50,26 +51,25 @@ TEST(CountCrcTest, MatchesBitwiseDefinition) {
 
 // ---- the tables
 
-TEST(RangeTableTest, TheGroupsHaveTheirSizes) {
-    int crc = 0, masked = 0, low_first = 0, stored_sum = 0, pins = 0, f000 = 0;
-    for (int i = 0; i < kModelCount; ++i) {
-        const Model m = static_cast<Model>(i);
+// Each model's check form and pin entries by the groups written out in
+// tests/support/model_groups.h.
+TEST(RangeTableTest, EveryModelIsInItsGroups) {
+    using namespace model_groups;
+    using testing_support::named;
+    for (Model m : testing_support::all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
         const Check check = chip(m).checks.form;
-        crc += is_crc_check(check);
-        f000 += family_of(m) == Family::FF000;
-        masked += check == Check::CrcHighMasked;
-        low_first += check == Check::CrcLowFirst;
-        stored_sum += check == Check::ByteSumStored;
+        // The CRC models: the F000 family but the byte-sum models, and one MTP model.
+        const bool f000 = family_by_lists(m) == Family::FF000;
+        EXPECT_EQ(is_crc_check(check), (f000 && !named(kByteSumStored, m)) || m == Model::QX63P2363)
+            << "by " << kFamilyLists << " and " << in_list("kByteSumStored");
+        EXPECT_EQ(check == Check::CrcHighMasked, named(kCrcHighMasked, m)) << "by " << in_list("kCrcHighMasked");
+        EXPECT_EQ(check == Check::CrcLowFirst, named(kCrcLowFirst, m)) << "by " << in_list("kCrcLowFirst");
+        EXPECT_EQ(check == Check::ByteSumStored, named(kByteSumStored, m)) << "by " << in_list("kByteSumStored");
         if (check == Check::ByteSumStored || (is_crc_check(check) && !chip(m).checks.crc_in_page))
-            EXPECT_EQ(family_of(m), Family::FF000) << model_name(m);
-        pins += pin_entry(m, 2).has_value();
+            EXPECT_EQ(family_of(m), Family::FF000);
+        EXPECT_EQ(pin_entry(m, 2).has_value(), named(kPinEntries, m)) << "by " << in_list("kPinEntries");
     }
-    // The CRC models: the F000 family but the byte-sum models, and one MTP model.
-    EXPECT_EQ(crc, f000 - stored_sum + 1);
-    EXPECT_EQ(masked, 20);
-    EXPECT_EQ(low_first, 6);
-    EXPECT_EQ(stored_sum, 7);
-    EXPECT_EQ(pins, 25);
 }
 
 // ---- range rows

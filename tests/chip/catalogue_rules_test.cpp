@@ -54,14 +54,14 @@ TEST(CatalogueRules, EveryChipOpensItsOwnDialogOrTheSharedOneOfItsGroup) {
             EXPECT_EQ(dialog, sharer[m]);
         } else {
             // Its own class, "TfrmCfg" or "TFrmCfg" followed by the model's name.
-            EXPECT_EQ(lower(dialog), lower("TfrmCfg" + std::string(model_name(m))));
+            EXPECT_EQ(lower(dialog), lower("TfrmCfg" + std::string(model_name(m)))) << "or a class of `shared`";
             EXPECT_TRUE(dialog.rfind("TfrmCfg", 0) == 0 || dialog.rfind("TFrmCfg", 0) == 0);
         }
     }
     // A shared class is opened by exactly its group; every other class by one chip.
     for (const auto& [dialog, n] : users) {
         if (dialog.empty()) continue;
-        EXPECT_EQ(size_t(n), shared.count(dialog) ? shared.at(dialog).size() : 1u) << dialog;
+        EXPECT_EQ(size_t(n), shared.count(dialog) ? shared.at(dialog).size() : 1u) << dialog << " (the models of `shared`)";
     }
 
     // Class names keep their own letter case.
@@ -126,8 +126,19 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
         {"车规类MCU", {
              Model::QR28F4356, Model::W550}},
     };
-    int node = 0;
+    // The four chips without a node, and only they, have no category; every other
+    // chip has its node in the tree above. A chip missing there would move every
+    // node after it, so the walk of the nodes waits for the tree to be whole.
+    const std::set<Model> no_node = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};
     std::set<Model> placed;
+    for (const auto& [caption, models] : tree)
+        for (Model m : models) EXPECT_TRUE(placed.insert(m).second) << model_name(m) << " twice in the tree";
+    for (Model m : all_models()) {
+        EXPECT_EQ(chip(m).catalogue.category == Category::None, no_node.count(m) == 1) << model_name(m);
+        EXPECT_EQ(placed.count(m), 1 - no_node.count(m)) << model_name(m) << " in the tree of this test";
+    }
+    if (HasFailure()) return;
+    int node = 0;
     for (const auto& [caption, models] : tree) {
         SCOPED_TRACE(caption);
         EXPECT_TRUE(catalogue::is_category(node)) << node;
@@ -137,16 +148,10 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
         for (Model m : models) {
             EXPECT_EQ(testing_support::node_of(m), node) << model_name(m);
             EXPECT_EQ(catalogue::row(node).model, m) << node;
-            EXPECT_TRUE(placed.insert(m).second) << model_name(m);
             ++node;
         }
     }
     EXPECT_EQ(node, catalogue::node_count());
-    EXPECT_EQ(placed.size(), 156u);
-    // The four chips without a node, and only they, have no category.
-    for (Model m : all_models())
-        EXPECT_EQ(chip(m).catalogue.category == Category::None, placed.count(m) == 0) << model_name(m);
-    for (Model m : {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587}) EXPECT_EQ(placed.count(m), 0u);
 }
 
 TEST(CatalogueRules, ChipsOfACategoryHaveDistinctOrders) {

@@ -3,32 +3,21 @@
 #include "chip/chip.h"
 #include "core/check_values.h"
 #include "files/program_end.h"
-#include "tests/support/models.h"
+#include "tests/support/model_groups.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Models named in a space-separated list.
-std::vector<Model> models(const std::string& names) {
-    std::vector<Model> out;
-    std::istringstream in(names);
-    for (std::string name; in >> name;) {
-        auto m = model_by_name(name);
-        EXPECT_TRUE(m) << name;
-        if (m) out.push_back(*m);
-    }
-    return out;
-}
+using testing_support::models;
 
-std::set<Model> model_set(const std::string& names) {
+std::set<Model> model_set(std::string_view names) {
     auto v = models(names);
     return {v.begin(), v.end()};
 }
@@ -162,16 +151,14 @@ TEST(CheckRules, EveryModelTakesExactlyOneRowOfTheRangeTable) {
                 break;
             }
         }
-    EXPECT_EQ(seen.size(), size_t(kModelCount));
-    for (auto [m, n] : seen) EXPECT_EQ(n, 1) << model_name(m);
+    for (Model m : all_models()) EXPECT_EQ(seen[m], 1) << model_name(m) << " in the rows of kRangeTable";
 }
 
 TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) {
-    const auto byte_sum = model_set("QX63F0508 QX63F0698 QX63F0833 QX63F0693 QX1151 QX1185 QX63F0696");
-    const auto masked = model_set(
-        "QX65F7185 QX65F7135 QX65P2865 QX1489 W553 W550 QX65P7358 QX65P7365 QX65P7395 QX65P7325 QX65P7325B "
-        "QX65P7375 QX65P7305 QX65P7345 QX65P7345B QX65P7315 QX65P7685 QX65P4875 QX1163 QX1122B");
-    const auto low_first = model_set("QX28F0549 QX28F4829 QX28F0939 QX28F0939B QN28FXKW QN4597");
+    using namespace model_groups;
+    const auto byte_sum = model_set(kByteSumStored);
+    const auto masked = model_set(kCrcHighMasked);
+    const auto low_first = model_set(kCrcLowFirst);
     const auto mtp_crc = model_set("QX63P2363");
     size_t crc = 0, f000_models = 0;
     for (Model m : all_models()) {
@@ -182,9 +169,9 @@ TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) 
         const bool want_crc = (f000 && !byte_sum.count(m)) || mtp_crc.count(m);
         EXPECT_EQ(checksum::is_crc_check(f.form), want_crc);
         crc += want_crc;
-        EXPECT_EQ(f.form == CheckForm::CrcHighMasked, masked.count(m) == 1);
-        EXPECT_EQ(f.form == CheckForm::CrcLowFirst, low_first.count(m) == 1);
-        EXPECT_EQ(f.form == CheckForm::ByteSumStored, byte_sum.count(m) == 1);
+        EXPECT_EQ(f.form == CheckForm::CrcHighMasked, masked.count(m) == 1) << "by " << in_list("kCrcHighMasked");
+        EXPECT_EQ(f.form == CheckForm::CrcLowFirst, low_first.count(m) == 1) << "by " << in_list("kCrcLowFirst");
+        EXPECT_EQ(f.form == CheckForm::ByteSumStored, byte_sum.count(m) == 1) << "by " << in_list("kByteSumStored");
         // The ROM check value is stored in the special area for the F000 family and
         // in the page for the one MTP model that has a CRC.
         EXPECT_EQ(f.crc_in_page, mtp_crc.count(m) == 1);
@@ -326,18 +313,17 @@ TEST(CheckRules, PinEntriesOfEveryModelAndVariantCode) {
 
 TEST(CheckRules, ProgramEndScanOfTheMtpModelsAndTheByteAddressModels) {
     const std::map<Model, uint8_t> fixed_limit = {{Model::QX63P2383, 0x87}, {Model::QX63P2363, 0x81}};
-    const char* const byte_address_models =
-        "QN28FXKW QN4597 QR28F4356 QX28F0519 QX28F0542 QX28F0549 QX28F0559 QX28F0939 QX28F0939B QX28F4829 "
-        "QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559";
-    const auto byte_address = model_set(byte_address_models);
-    EXPECT_EQ(byte_address.size(), testing_support::count_names(byte_address_models));
+    // The 8051-type flash models keep the program end as a byte address.
+    const auto byte_address = model_set(model_groups::k8051Flash);
+    EXPECT_EQ(byte_address.size(), testing_support::count_names(model_groups::k8051Flash));
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         auto it = fixed_limit.find(m);
         EXPECT_EQ(chip(m).checks.fixed_limit_byte, it == fixed_limit.end() ? 0 : it->second);
         // The fixed limit belongs to the models whose records may reach their MTP area.
         EXPECT_EQ(chip(m).memory.has_mtp_area(), it != fixed_limit.end());
-        EXPECT_EQ(programend::keeps_byte_address(m), byte_address.count(m) == 1);
+        EXPECT_EQ(programend::keeps_byte_address(m), byte_address.count(m) == 1)
+            << "by " << model_groups::in_list("k8051Flash");
     }
 }
 

@@ -151,8 +151,8 @@ TEST(DownloadRules, EepromLimitsAndAmountsSent) {
     for (Model m : all_models()) {
         const DownloadFacts& d = chip(m).download;
         SCOPED_TRACE(std::string(model_name(m)));
-        EXPECT_EQ(d.eeprom_limit, limits.count(m) ? limits.at(m) : 0);
-        EXPECT_EQ(d.eeprom_sent, sent.count(m) ? sent.at(m) : 0);
+        EXPECT_EQ(d.eeprom_limit, limits.count(m) ? limits.at(m) : 0) << "by kEepromLimit64 .. kEepromLimit2048";
+        EXPECT_EQ(d.eeprom_sent, sent.count(m) ? sent.at(m) : 0) << "by kEepromSent64 .. kEepromSent2048";
         // Both tables cover exactly the models with an EEPROM page.
         EXPECT_EQ(d.eeprom_limit != 0, chip(m).memory.eeprom_page);
         EXPECT_EQ(d.eeprom_sent != 0, chip(m).memory.eeprom_page);
@@ -168,7 +168,7 @@ TEST(DownloadRules, EepromLimitsAndAmountsSent) {
 TEST(DownloadRules, BootLoaderCheckBits) {
     for (Model m : all_models()) {
         const uint8_t expected = in(kBootBit6, m) ? 0x40 : in(kBootBit3, m) ? 0x08 : 0;
-        EXPECT_EQ(chip(m).download.boot_check_bit, expected) << model_name(m);
+        EXPECT_EQ(chip(m).download.boot_check_bit, expected) << model_name(m) << " by kBootBit6 and kBootBit3";
         // The check applies to the seven models with a boot-loader page.
         EXPECT_EQ(expected != 0, chip(m).memory.bootloader_page) << model_name(m);
     }
@@ -182,7 +182,7 @@ TEST(DownloadRules, ParameterBlocksOfTheF000Family) {
             continue;
         }
         const int expected = in(kFourBlocks, m) ? 4 : in(kThreeBlocks, m) ? 3 : 2;
-        EXPECT_EQ(chip(m).download.f000_blocks, expected) << model_name(m);
+        EXPECT_EQ(chip(m).download.f000_blocks, expected) << model_name(m) << " by kFourBlocks and kThreeBlocks";
         two += expected == 2;
         ++f000;
     }

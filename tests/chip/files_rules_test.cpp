@@ -2,7 +2,7 @@
 // about the chip table's rows, checked over every model.
 #include "chip/chip.h"
 #include "files/firmware_list.h"
-#include "tests/support/models.h"
+#include "tests/support/model_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 namespace {
 
 using Models = std::set<Model>;
+using namespace model_groups;
 
 // The models of a text such as "QX1151, QX1185".
 Models models(std::string_view text) {
@@ -50,48 +51,12 @@ struct EepromRow {
     const char* models;
 };
 
-constexpr const char* kFlashText =
-    "J655, QN1118, QN28FXKW, QN4597, QR28F4356, QX1102, QX1121, QX1121B, QX1141, QX1151, QX1159B, QX1171, "
-    "QX1176, QX1185, QX1192, QX1489, QX28F0519, QX28F0542, QX28F0549, QX28F0559, QX28F0939, QX28F0939B, "
-    "QX28F4829, QX28F4839, QX28F4869, QX28F4889, QX28F4899, QX4526, QX63F0336, QX63F0356, QX63F0503, "
-    "QX63F0506, QX63F0508, QX63F0513, QX63F0526, QX63F0543, QX63F0573, QX63F0573B, QX63F0578B, QX63F0673, "
-    "QX63F0673B, QX63F0678, QX63F0678B, QX63F0693, QX63F0696, QX63F0698, QX63F0833, QX63F0863, QX63F4823, "
-    "QX63F4828, QX63F7138, QX65F7135, QX65F7185, QX9553, QX9559, RHL54, RHL57, W553";
-
 constexpr const char* kZeroBlankText =
     "QR28F4356, QX28F0519, QX28F0542, QX28F0549, QX28F0559, QX28F4829, QX28F4839, QX28F4869, QX28F4899, "
     "QX9559";
 
-constexpr const char* kFlash8051Text =
-    "QN28FXKW, QN4597, QR28F4356, QX28F0519, QX28F0542, QX28F0549, QX28F0559, QX28F0939, QX28F0939B, "
-    "QX28F4829, QX28F4839, QX28F4869, QX28F4889, QX28F4899, QX9559";
-
 constexpr const char* kInImageText =
     "QN1118, RHL54, RHL57";
-
-constexpr const char* kWord14Text =
-    "QX1122B, QX1163, QX1489, QX65F7135, QX65F7185, QX65P2865, QX65P4875, QX65P7305, QX65P7315, "
-    "QX65P7325, QX65P7325B, QX65P7345, QX65P7345B, QX65P7358, QX65P7365, QX65P7375, QX65P7395, QX65P7505, "
-    "QX65P7685, W550, W553";
-
-constexpr const char* kNoProgramEndText =
-    "QX35P33, QX35P39B, QX35P53B, QX35P59, QX35P64, QX35P69, QX35P74, QX35T58, QX63E33, QX63P0278, "
-    "QX63P0285, QX63P0383, QX63P0533, QX63P0636, QX63P0638, QX63P2683, QX63P38, QX63P438, QX63P738, "
-    "QX63P79, QX63T4863, QX65P548, QX65P58, QX66P04, QX66P087, QX66P09, QX66P19, QX68P88, QX69P58, "
-    "QX85P04, QX85P58, QX85P587, QX85P88, QXA305, VK62P83, VZ33P53, VZ33P54, VZ33P79, VZ33P89, VZ62P53, "
-    "VZ62P53R";
-
-constexpr const char* kPageEndText =
-    "QX1152, QX1153, QX3033, QX3088, QX4538, QX4589, QX62P0598, QX62P7538, QX63P0268, QX63P0568, "
-    "QX63P0688, QX63P2363, QX63P2383, QX65P7505, QX65P7515, QX65P7545, QX65P7575";
-
-constexpr const char* kSpecialAreaText =
-    "QX63F0696, QX63F0508, QX63F0573, QX63F0543, QX1121, QX28F4889, QX28F0559, QR28F4356, QX63F0833, "
-    "QX63F0698, QX63F0693, QX1151, QX1185, QX65F7185, QX1489, W553, QX65F7135, QX28F4839, QX63F0678, "
-    "QX63F0678B, QX1141, QX63F7138, QX63F0863, QX63F0503, QX1176, QX1102, QX28F0542, QX28F0549, QX9559, "
-    "QX63F0506, QX1159B, QX28F0939, QX28F0939B, QX63F0673, QX63F0336, QX63F0356, QX4526, QX28F4869, "
-    "QX28F0519, QX63F4823, QX63F0513, QX9553, QX28F4899, QN1118, J655, QX63F0673B, QN28FXKW, QN4597, "
-    "QX63F0573B, QX1121B, QX28F4829, QX63F0526, RHL54, RHL57, QX63F4828, QX1171, QX63F0578B";
 
 constexpr const char* kEnwrtEndText =
     "QX63P0288, QX63P0268, QX63P0298, QX63E0298, QX1137, QX1130, QX4536, QX1193, QX1170, QX1144, "
@@ -137,26 +102,25 @@ constexpr EepromRow kEepromTable[] = {
      "QX28F0542"},
 };
 
-
 } // namespace
 
 // The groups of the file commands that the memory facts carry.
 TEST(FileRules, MemoryFactsHoldTheGroupsOfTheFileCommands) {
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.flash; }), models(kFlashText));
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.flash_8051; }), models(kFlash8051Text));
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.flash; }), models(kFlash));
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.flash_8051; }), models(k8051Flash));
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_in_image; }), models(kInImageText));
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.word14; }), models(kWord14Text));
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.no_program_end; }), models(kNoProgramEndText));
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.word14; }), models(k14Bit));
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.no_program_end; }), models(kNoProgramEnd));
     // The project's special configuration area is written for the models with an EEPROM page.
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), models(kSpecialAreaText));
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), models(kEepromPage));
     // The EEPROM models are the flash models but QX1192.
-    Models eeprom = models(kFlashText);
+    Models eeprom = models(kFlash);
     eeprom.erase(Model::QX1192);
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), eeprom);
 }
 
 TEST(FileRules, TargetByteModelsAreFlashModelsButTheBootLoaderModelsAndFive) {
-    const Models without = models("QX1151, QX1185, QX63F0503, QX63F0693, QX63F0698");
+    const Models without = models(kFlashWithoutTargetByte);
     size_t flash = 0, boot = 0;
     for (const Chip& c : chip_table()) {
         const bool expected = c.memory.flash && !c.memory.bootloader_page && !without.count(c.model);
@@ -187,7 +151,7 @@ TEST(FileRules, EepromSizesOfEveryModel) {
     }
     // Every other model: 65,535 both ways, blank 0xFF; they are the models without an EEPROM page.
     for (const Chip& c : chip_table()) {
-        EXPECT_EQ(listed.count(c.model) == 1, c.memory.eeprom_page) << model_name(c.model);
+        EXPECT_EQ(listed.count(c.model) == 1, c.memory.eeprom_page) << model_name(c.model) << " by kEepromTable";
         if (listed.count(c.model)) continue;
         EXPECT_EQ(c.files.eeprom.open, 65535) << model_name(c.model);
         EXPECT_EQ(c.files.eeprom.save, 65535) << model_name(c.model);
@@ -212,7 +176,7 @@ TEST(FileRules, BootLoaderImageBlankAndSaveSize) {
 
 TEST(FileRules, CapacityForms) {
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::PageEnd; }),
-                  models(kPageEndText));
+                  models(kPageEnd));
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::HalfRomEnd6; }),
                   models("QX66P887"));
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::None; }),
@@ -271,7 +235,7 @@ TEST(FileRules, EncryptedProjectSteps) {
     // The masked models are the 14-bit models but QX65P7505.
     const Models masked = rows_where([](const Chip& c) { return c.memory.masked_words; });
     EXPECT_MODELS(masked, models(kMaskedText));
-    Models word14 = models(kWord14Text);
+    Models word14 = models(k14Bit);
     word14.erase(Model::QX65P7505);
     EXPECT_MODELS(masked, word14);
 }

@@ -4,52 +4,26 @@
 #include "chip/chip.h"
 #include "core/startup_files.h"
 #include "tests/support/test_support.h"
-#include "tests/support/models.h"
+#include "tests/support/model_groups.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::set<Model> model_set(const std::string& names) {
-    std::set<Model> out;
-    std::istringstream in(names);
-    for (std::string name; in >> name;) {
-        auto m = model_by_name(name);
-        EXPECT_TRUE(m) << name;
-        if (m) out.insert(*m);
-    }
-    return out;
+std::set<Model> model_set(std::string_view names) {
+    const auto v = testing_support::models(names);
+    return {v.begin(), v.end()};
 }
 
 using testing_support::all_models;
 using testing_support::count_names;
+using testing_support::named;
+using namespace model_groups;
 
-const char* const k7D00At4100 =
-    "VZ33P54 QX35P64 QX85P04 QX35P74 QX35T58 QX85P587 QX66P087 QX66P19 QX66P04 QX66P09 QX63P0636";
-const char* const k7D00At2100 =
-    "VK62P83 VZ62P53 VZ33P79 VZ33P89 VZ33P53 VZ62P53R QX35P39B QX85P88 QX85P58 QX35P69 QX35P53B QX35P33 "
-    "QX35P59 QX65P58 QX63P38 QX63P79 QX68P88 QX63P438 QX65P548 QX69P58 QX63P738 QX63P0383 QX63P2683 "
-    "QX63P0533 QX65P7575 QX63P0285 QX63E33 QX63T4863 QX3088 QX63P0688 QX63P0288 QX63P2383 QX65P7505 "
-    "QX63P0568 QX65P7545 QX65P7515 QX63P0638 QX62P0598 QX63P0268 QX1152 QX62P7538 QX3033 QX4589 QX63P2363 "
-    "QX1153 QX4538 QX63P0278";
-const char* const k8D00 = "QX66P887 QXA305";
-const char* const kEepromPage =
-    "QX63F0696 QX63F0833 QX28F4889 QX63F0698 QX63F0693 QX1151 QX1185 QX28F0559 QX63F0573 QX63F0508 "
-    "QX65F7185 QX65F7135 QX28F4839 QX63F0678 QX63F0863 QX1176 QX1102 QX28F0542 QX63F0506 QX28F0939 "
-    "QX63F0673 QX63F0336 QX28F4869 QX63F4823 QX63F0503 QX28F0549 QX28F0519 QX63F0543 QN1118 QX28F4899 "
-    "QX63F0673B QX63F7138 QX28F0939B QN28FXKW QN4597 QX1121 QX1141 QR28F4356 W553 J655 QX63F0678B QX4526 "
-    "QX1489 QX9553 QX63F0513 QX9559 QX1159B QX63F0573B QX1121B QX28F4829 QX63F0356 QX63F0526 RHL54 "
-    "QX63F4828 QX1171 RHL57 QX63F0578B";
-const char* const kBootloaderPage = "QX28F0939 QX28F0549 QX28F0939B QN28FXKW QN4597 QX9559 QX28F4829";
-// The 8051-type flash models, which keep the program end as a byte address.
-const char* const k8051Flash =
-    "QN28FXKW QN4597 QR28F4356 QX28F0519 QX28F0542 QX28F0549 QX28F0559 QX28F0939 QX28F0939B QX28F4829 "
-    "QX28F4839 QX28F4869 QX28F4889 QX28F4899 QX9559";
 // The models whose odd ROM bytes (the high bytes of 14-bit words) are masked after opening.
 const char* const kMaskedWords =
     "QX65P7365 QX65P7375 QX65P2865 QX65P7395 QX65P7345 QX65P7315 QX65P7325 QX65P7305 QX1163 QX65P7358 "
@@ -68,9 +42,9 @@ TEST(MemoryRules, FamiliesAndOptionAreas) {
         const Family want = at4100.count(m) || at2100.count(m) ? Family::F7D00
                             : f8d00.count(m)                   ? Family::F8D00
                                                                : Family::FF000;
-        EXPECT_EQ(mem.family, want);
+        EXPECT_EQ(mem.family, want) << "by " << kFamilyLists;
         f000 += want == Family::FF000;
-        EXPECT_EQ(mem.option_area_4100, at4100.count(m) == 1);
+        EXPECT_EQ(mem.option_area_4100, at4100.count(m) == 1) << "by " << in_list("k7D00At4100");
         // One F000 model has the option area 0xE000-0xE030 and its copy at 0xE030.
         EXPECT_EQ(mem.wide_option_area, m == Model::QX28F0542);
     }
@@ -86,24 +60,22 @@ TEST(MemoryRules, PagesBesideTheRom) {
     EXPECT_EQ(boot.size(), count_names(kBootloaderPage));
     EXPECT_EQ(flash8051.size(), count_names(k8051Flash));
     EXPECT_EQ(masked.size(), count_names(kMaskedWords));
-    int no_program_end = 0;
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         const MemoryFacts& mem = chip(m).memory;
-        EXPECT_EQ(mem.eeprom_page, eeprom.count(m) == 1);
-        EXPECT_EQ(mem.bootloader_page, boot.count(m) == 1);
+        EXPECT_EQ(mem.eeprom_page, eeprom.count(m) == 1) << "by " << in_list("kEepromPage");
+        EXPECT_EQ(mem.bootloader_page, boot.count(m) == 1) << "by " << in_list("kBootloaderPage");
         // The EEPROM window copies are made for three models only.
         EXPECT_EQ(mem.eeprom_in_image, in_image.count(m) == 1);
-        EXPECT_EQ(mem.flash_8051, flash8051.count(m) == 1);
+        EXPECT_EQ(mem.flash_8051, flash8051.count(m) == 1) << "by " << in_list("k8051Flash");
         EXPECT_EQ(mem.masked_words, masked.count(m) == 1);
         if (mem.masked_words) EXPECT_TRUE(mem.word14);
         // The special configuration area, which holds the program end: the F000
         // family and QX66P887.
         EXPECT_EQ(mem.spec_cfg_area, mem.family == Family::FF000 || m == Model::QX66P887);
-        no_program_end += mem.no_program_end;
+        // The capacity checks are skipped for the models that record no program end.
+        EXPECT_EQ(mem.no_program_end, named(kNoProgramEnd, m)) << "by " << in_list("kNoProgramEnd");
     }
-    // The capacity checks are skipped for 41 models, which record no program end.
-    EXPECT_EQ(no_program_end, 41);
 }
 
 TEST(MemoryRules, MtpAreasOfTheTwoMtpModels) {
@@ -126,7 +98,7 @@ class StartUpPages : public testing_support::StateTest {};
 // model's family; the special configuration area only for the F000 family and
 // QX66P887, every other model keeping the area it had.
 TEST_F(StartUpPages, EveryModelGetsThePagesOfItsFamily) {
-    const auto at7d00 = model_set(std::string(k7D00At4100) + " " + k7D00At2100);
+    const auto at7d00 = model_set(std::string(k7D00At4100) + ", " + std::string(k7D00At2100));
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         testing_support::select_model(m);

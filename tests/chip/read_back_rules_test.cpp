@@ -79,14 +79,14 @@ TEST_P(ReadBackRow, ExtraOptionRequestsOfTheNamedModels) {
     if (named(kExtraThree, m)) want = ExtraOptionReads::At2000_1000_1001;
     if (named(kExtra80E0, m)) want = ExtraOptionReads::At80E0;
     if (named(kExtraCleared, m)) want = ExtraOptionReads::At2000_2040_1040;
-    EXPECT_EQ(chip(m).read_back.extra_options, want);
+    EXPECT_EQ(chip(m).read_back.extra_options, want) << "by kExtraThree, kExtra80E0 and kExtraCleared";
     // The extra requests continue the option-byte reads of these chips.
     if (want != ExtraOptionReads::None) EXPECT_EQ(chip(m).read_back.option_read.request, OptionReadRequest::OptionBytes);
 }
 
 TEST_P(ReadBackRow, ByteAddressedModelsAreTheNamedOnes) {
     const Model m = GetParam();
-    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteRom, m));
+    EXPECT_EQ(chip(m).read_back.byte_addressed, named(kByteRom, m)) << "by kByteRom of tests/support/read_facts.h";
 }
 
 // Copies fill option-area bytes (a[0] .. a[31]) from bytes that the read
@@ -169,13 +169,25 @@ TEST_P(ReadBackRow, MtpAreaForTheParameterPageRangeModels) {
     EXPECT_EQ(f.extra_area.kind == ReadExtraAreaKind::Mtp, f.rom_range.kind == ReadRomRangeKind::ParamWords);
 }
 
-// No ROM range reaches past 0x7FFF; QX28F0542 alone reads up to there.
+// No ROM range reaches past 0x7FFF, and the largest end that a read takes is the
+// one its rule in rom_rules() of tests/support/read_facts.h gives (QX28F0542's
+// 0x7FFF the largest of them).
 TEST_P(ReadBackRow, RomRangeEndsAtOrBelow7FFF) {
     const Model m = GetParam();
     const ReadRomRange& r = chip(m).read_back.rom_range;
     EXPECT_LE(r.end_true, 0x7FFF);
     EXPECT_LE(r.end_false, 0x7FFF);
-    EXPECT_EQ(std::max(r.end_true, r.end_false) == 0x7FFF, m == Model::QX28F0542);
+    const read_facts::RomRule want = read_facts::rom_rule(m);
+    int32_t largest = 0;
+    switch (want.kind) {
+    case read_facts::RomRule::Fixed: largest = want.else_end; break;
+    case read_facts::RomRule::R0Low3:
+    case read_facts::RomRule::A2Bit:
+    case read_facts::RomRule::A6Bit: largest = std::max(want.then_end, want.else_end); break;
+    case read_facts::RomRule::ParamPage:
+    case read_facts::RomRule::Unchanged: break;  // the range is not the read's own
+    }
+    EXPECT_EQ(std::max(r.end_true, r.end_false), largest) << "by rom_rules() of tests/support/read_facts.h";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, ReadBackRow, ::testing::ValuesIn(all_models()),

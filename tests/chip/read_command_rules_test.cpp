@@ -61,7 +61,7 @@ TEST(ReadCommandRules, ParameterPageBlocksStartAtTheFamilysPage) {
         EXPECT_EQ(blocks.front().address, family_page(chip(m).memory.family)) << name(m);
         const bool f000 = chip(m).memory.family == Family::FF000;
         const size_t count = !f000 ? 1 : in(kThreeBlocks, m) ? 3 : 2;
-        EXPECT_EQ(blocks.size(), count) << name(m);
+        EXPECT_EQ(blocks.size(), count) << name(m) << " by kThreeBlocks";
         for (size_t i = 0; i < blocks.size(); ++i) {
             EXPECT_EQ(blocks[i].address, family_page(chip(m).memory.family) + int32_t(0x39 * i)) << name(m);
             EXPECT_EQ(blocks[i].length, f000 ? 0x3C : 0x37) << name(m);

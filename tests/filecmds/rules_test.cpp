@@ -3,6 +3,7 @@
 #include "files/file_commands.h"
 #include "files/sn8_import.h"
 #include "platform/filedialog/filedialog.h"
+#include "tests/support/model_groups.h"
 #include "tests/support/test_support.h"
 
 using namespace filecmd;
@@ -35,32 +36,29 @@ TEST(Suffix, AppendedUnlessTheNameEndsInItExactly) {
     EXPECT_EQ(with_suffix("", ".bin"), ".bin");
 }
 
-TEST(Groups, SizesAndRelations) {
-    int flash = 0, target = 0, page_end = 0, no_end = 0, bits14 = 0, sn8 = 0, eeprom = 0, boot = 0;
-    for (int i = 0; i < kModelCount; ++i) {
-        const Model m = static_cast<Model>(i);
-        flash += is_flash_model(m);
-        target += is_target_byte_model(m);
-        page_end += is_page_end_model(m);
-        no_end += skips_program_end(m);
-        bits14 += is_14bit_model(m);
-        sn8 += is_sn8_model(m);
-        eeprom += has_eeprom_page(m);
-        boot += has_bootloader_page(m);
-        // The EEPROM models are the flash models but QX1192; the boot-loader models are flash models.
-        EXPECT_EQ(has_eeprom_page(m), is_flash_model(m) && m != Model::QX1192) << model_name(m);
+// Each model's groups by the lists written out in tests/support/model_groups.h.
+TEST(Groups, EveryModelIsInItsGroups) {
+    using namespace model_groups;
+    using testing_support::named;
+    for (Model m : testing_support::all_models()) {
+        SCOPED_TRACE(std::string(model_name(m)));
+        EXPECT_EQ(is_flash_model(m), named(kFlash, m)) << "by " << in_list("kFlash");
+        EXPECT_EQ(is_sn8_model(m), named(kSn8, m)) << "by " << in_list("kSn8");
+        EXPECT_EQ(is_14bit_model(m), named(k14Bit, m)) << "by " << in_list("k14Bit");
+        EXPECT_EQ(skips_program_end(m), named(kNoProgramEnd, m)) << "by " << in_list("kNoProgramEnd");
+        EXPECT_EQ(is_page_end_model(m), named(kPageEnd, m)) << "by " << in_list("kPageEnd");
+        EXPECT_EQ(has_bootloader_page(m), named(kBootloaderPage, m)) << "by " << in_list("kBootloaderPage");
+        // The EEPROM models are the flash models but QX1192.
+        EXPECT_EQ(has_eeprom_page(m), named(kFlash, m) && m != Model::QX1192) << "by " << in_list("kFlash");
+        // The target-byte models: the flash models but the boot-loader models and five.
+        EXPECT_EQ(is_target_byte_model(m),
+                  named(kFlash, m) && !named(kBootloaderPage, m) && !named(kFlashWithoutTargetByte, m))
+            << "by " << in_list("kFlash") << ", kBootloaderPage and kFlashWithoutTargetByte";
+        // The boot-loader models and the 8051-type flash models are flash models.
         if (has_bootloader_page(m)) EXPECT_TRUE(is_flash_model(m));
-        // The 8051-type flash models and the zero-blank models are flash models.
         if (programend::keeps_byte_address(m)) EXPECT_TRUE(is_flash_model(m));
         EXPECT_FALSE(skips_program_end(m) && is_page_end_model(m));
     }
-    EXPECT_EQ(flash, eeprom + 1);
-    // The target-byte models: the flash models but the boot-loader models and five.
-    EXPECT_EQ(target, flash - boot - 5);
-    EXPECT_EQ(page_end, 17);
-    EXPECT_EQ(no_end, 41);
-    EXPECT_EQ(bits14, 21);
-    EXPECT_EQ(sn8, 5);
 }
 
 TEST(Sizes, EepromAndBootLoader) {

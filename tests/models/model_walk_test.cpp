@@ -4,7 +4,8 @@
 // must end in the information box of a match, and the read must bring back what
 // was sent: the ROM range, the MTP area, the option bytes the read rebuilds
 // (with the bits the read sets), the EEPROM and the boot-loader area. The
-// expectations per model are written out here, not taken from the program.
+// expectations per model are written out here and in tests/support/read_facts.h,
+// not taken from the program.
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
 #include "files/wrt_project.h"
@@ -19,6 +20,7 @@
 #include "sim/sim_read.h"
 #include "tests/support/sim_fixture.h"
 #include "tests/support/models.h"
+#include "tests/support/read_facts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -130,33 +132,9 @@ const std::vector<OptionsBack> kOptionsBack = {
 // Chips whose read keeps six bits in every odd byte below the parameter page.
 const std::vector<Model> kSixBitHighBytes = {QX65P7325, QX65P7685, QX65P7358, QX65P7315};
 
-// EEPROM: last device address and addressing; bytes compared: last + 1.
-struct EepromBack {
-    std::vector<Model> models;
-    int last;
-};
-const std::vector<EepromBack> kEepromBack = {
-    {{QX65F7185, QX65F7135, QX63F0696, QX63F0508, QX63F0698, QX63F0693, QX1151, QX1185, QX63F0833, W553, QX1489}, 0x3F},
-    {{QX28F0939, QX28F0939B, QX63F4823, QN28FXKW, QN4597, QX9553, QX63F0513, QX63F0573B, QX1121B, QX63F4828, QX1171,
-      QX63F0578B},
-     0x7F},
-    {{QX63F0573, QX28F0549, QX63F0543, QX1121, QX9559, QX28F4829, QX63F0678, QX63F7138, QX63F0863, QX63F0503, QX1176,
-      QX63F0673, QX63F0673B, QX1141, QX63F0678B},
-     0xFF},
-    {{QX28F4889, QX1102, QX63F0506, QX63F0336, QX63F0356, QN1118, J655, QX4526, QX1159B, QX63F0526, RHL54, RHL57}, 0x1FF},
-    {{QX28F4869, QX28F4839, QX28F0559, QX28F0519, QX28F4899, QR28F4356}, 0x3FF},
-    {{QX28F0542}, 0x7FF},
-};
-
-// Boot-loader area: switched on by a bit of option byte 6.
-struct BootBack {
-    std::vector<Model> models;
-    uint8_t bit;
-};
-const std::vector<BootBack> kBootBack = {
-    {{QX28F0939, QX28F0939B, QN28FXKW, QN4597}, 0x40},
-    {{QX28F0549, QX9559, QX28F4829}, 0x08},
-};
+// The EEPROM (last device address; bytes compared: last + 1) and the boot-loader
+// area (switched on by a bit of option byte 6) come from the read's lists in
+// tests/support/read_facts.h.
 
 // MTP areas, kept at 0x8000 in the program image.
 int32_t mtp_last(Model m) { return m == QX63P2383 ? 0x87FF : m == QX63P2363 ? 0x81FF : -1; }
@@ -258,7 +236,7 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     } while (wrt_compat() && ++draws < 256);
     ASSERT_FALSE(wrt_compat()) << name;
     // The boot-loader area switched on in the first pass, off in the second.
-    if (const BootBack* b = row_of(kBootBack, m)) {
+    if (const auto b = read_facts::boot_area(m)) {
         for (int32_t at : {s.config_addr_start + 6, s.config_pwaddr_start + 6}) {
             uint8_t& v = s.file_buf[size_t(at)];
             v = pass == 0 ? uint8_t(v | b->bit) : uint8_t(v & ~b->bit);
@@ -270,7 +248,7 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     // A chip keeps no bit that its read mask sets: those bits go to the chip as 0,
     // so that the read must set them again.
     const OptionsBack* ob = row_of(kOptionsBack, m);
-    ASSERT_NE(ob, nullptr) << name << " has no row of option bytes";
+    ASSERT_NE(ob, nullptr) << name << " is in no row of kOptionsBack (tests/models/model_walk_test.cpp)";
     for (size_t i = 0; i < ob->mask.size(); ++i)
         for (int32_t at : {s.config_addr_start, s.config_pwaddr_start}) s.file_buf[size_t(at) + i] &= uint8_t(~ob->mask[i]);
     acount_checksum();
@@ -344,15 +322,16 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     }
 
     // EEPROM.
-    if (const EepromBack* e = row_of(kEepromBack, m)) {
+    if (const auto e = read_facts::eeprom(m)) {
         auto eeprom_byte = [&](int a) { return sent.file_eeprom_buf[size_t(a)]; };
         EXPECT_EQ(first_difference("EEPROM", 0, e->last, s.file_eeprom_buf.data(), eeprom_byte), "") << name;
     } else {
-        EXPECT_TRUE(programmer->frames_with(0x42).empty()) << name;
+        EXPECT_TRUE(programmer->frames_with(0x42).empty())
+            << name << " reads an EEPROM that eeprom() of tests/support/read_facts.h does not list";
     }
 
     // Boot-loader area, read when the option byte switches it on.
-    if (const BootBack* b = row_of(kBootBack, m)) {
+    if (const auto b = read_facts::boot_area(m)) {
         if (was[size_t(sent.config_addr_start + 6)] & b->bit) {
             auto boot_byte = [&](int a) { return sent.file_bootloadrom_buf[size_t(a)]; };
             EXPECT_EQ(first_difference("boot-loader area", 0, 0x7FF, s.file_bootloadrom_buf.data(), boot_byte), "")

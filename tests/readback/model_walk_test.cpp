@@ -98,7 +98,8 @@ TEST_P(ModelWalk, ReadsWhatTheChipHolds) {
     const WalkCase& c = GetParam();
     const Model m = c.model;
     const OptionRead* opt = option_read(m);
-    ASSERT_NE(opt, nullptr) << "no option read listed for " << model_name(m);
+    ASSERT_NE(opt, nullptr) << "no option read listed for " << model_name(m)
+                            << " in option_reads() of tests/support/read_facts.h";
 
     load_chip(c);
     const int32_t start_before = ws().rom_addr_start, end_before = ws().rom_addr_end;
@@ -200,7 +201,7 @@ TEST_P(EepromPresence, ReadAsksForTheEepromOnlyWhereThereIsOne) {
     reader->render(m);
     read_command();
     ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << ::testing::PrintToString(boxes.texts());
-    EXPECT_EQ(!addresses(0x42).empty(), eeprom(m).has_value());
+    EXPECT_EQ(!addresses(0x42).empty(), eeprom(m).has_value()) << "by eeprom() of tests/support/read_facts.h";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, EepromPresence, ::testing::ValuesIn(all_models()),
@@ -248,7 +249,8 @@ class OptionRebuild : public ReadTest, public ::testing::WithParamInterface<Rebu
 TEST_P(OptionRebuild, AreaHoldsTheBytesReadByTheModelsRule) {
     const auto [m, r0] = GetParam();
     const Rebuild* rule = rebuild(m);
-    ASSERT_NE(rule, nullptr) << "no rebuild rule listed for " << model_name(m);
+    ASSERT_NE(rule, nullptr) << "no rebuild rule listed for " << model_name(m)
+                             << " in rebuilds() of tests/support/read_facts.h";
     const OptionRead* opt = option_read(m);
     ASSERT_NE(opt, nullptr);
 

@@ -168,6 +168,7 @@ protected:
 
 TEST_P(RebuildWalk, KeptValuesComeFromTheModelsBytes) {
     const Model m = GetParam();
+    SCOPED_TRACE("expected by stored() of tests/readback/rebuild_walk_test.cpp");
     prepare(m);
     auto& s = ws();
     for (uint8_t a0 : {0x00, 0x03, 0x04, 0x07, 0x30, 0x33, 0x50, 0x53, 0x57, 0x60, 0x64}) {
@@ -201,6 +202,7 @@ TEST_P(RebuildWalk, KeptValuesComeFromTheModelsBytes) {
 
 TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
     const Model m = GetParam();
+    SCOPED_TRACE("expected by copied(), program_end() and the lists of this test in tests/readback/rebuild_walk_test.cpp");
     prepare(m);
     auto& s = ws();
     const int64_t A = s.config_addr_start, C = s.config_pwaddr_start, P = s.pin_addr_start, SP = s.spec_cfg_start;

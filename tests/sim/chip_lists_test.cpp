@@ -1,10 +1,12 @@
 // The simulated programmer's own knowledge of each chip, model by model against
-// the model lists written out in tests/support/read_facts.h: which chips erase
-// to 0x00, the EEPROM each has, how much program memory, how it is addressed
-// and where the option bytes are read.
+// the model lists written out in tests/support/read_facts.h and
+// tests/support/model_groups.h: which chips erase to 0x00, the EEPROM each has,
+// how much program memory, how it is addressed, where the option bytes are read
+// and where the pages lie.
 #include "sim/chip_tables.h"
 #include "sim/sim.h"
 #include "sim/sim_read.h"
+#include "tests/support/model_groups.h"
 #include "tests/support/read_facts.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +35,15 @@ std::optional<int32_t> capacity(Model m) {
 
 TEST_P(ChipLists, SimulatorKnowsTheChip) {
     const Model m = GetParam();
-    EXPECT_EQ(sim::chip::erased_to_zero(m), zero_blank(m));
-    EXPECT_EQ(sim::chip::rom_bytes(m), byte_rom(m));
+    EXPECT_EQ(sim::chip::erased_to_zero(m), zero_blank(m))
+        << "kErasedToZero of sim/chip_tables.cpp against zero_blank() of tests/support/read_facts.h";
+    EXPECT_EQ(sim::chip::rom_bytes(m), byte_rom(m))
+        << "kByteRom of sim/chip_tables.cpp against kByteRom of tests/support/read_facts.h";
 
     const auto ee = eeprom(m);
     const sim::chip::EepromSize* sim_ee = sim::chip::eeprom_size(m);
-    ASSERT_EQ(sim_ee != nullptr, ee.has_value());
+    ASSERT_EQ(sim_ee != nullptr, ee.has_value())
+        << "kEepromSizes of sim/chip_tables.cpp against eeprom() of tests/support/read_facts.h";
     if (ee) {
         EXPECT_EQ(sim_ee->last, ee->last);
         EXPECT_EQ(sim_ee->words, ee->words);
@@ -46,13 +51,14 @@ TEST_P(ChipLists, SimulatorKnowsTheChip) {
 
     const auto cap = capacity(m);
     const sim::chip::RomCapacity* sim_cap = sim::chip::rom_capacity(m);
-    ASSERT_EQ(sim_cap != nullptr, cap.has_value());
-    if (cap) EXPECT_EQ(sim_cap->last, *cap);
+    ASSERT_EQ(sim_cap != nullptr, cap.has_value())
+        << "kRomCapacity of sim/chip_tables.cpp against rom_rules() of tests/support/read_facts.h";
+    if (cap) EXPECT_EQ(sim_cap->last, *cap) << "kRomCapacity against rom_rules()";
 
     const OptionRead* opt = option_read(m);
     const sim::chip::ConfigRead* sim_opt = sim::chip::config_read(m);
-    ASSERT_NE(opt, nullptr);
-    ASSERT_NE(sim_opt, nullptr);
+    ASSERT_NE(opt, nullptr) << "no row of option_reads() in tests/support/read_facts.h";
+    ASSERT_NE(sim_opt, nullptr) << "no row of kConfigReads in sim/chip_tables.cpp";
     EXPECT_EQ(sim_opt->command, opt->command);
     EXPECT_EQ(sim_opt->addresses, opt->addresses);
     EXPECT_EQ(sim_opt->landing, opt->landing);
@@ -82,28 +88,26 @@ TEST_P(ChipLists, NewChipIsErased) {
     ASSERT_GE(chip.rom_end, 0);
     for (int32_t a = 0; a <= chip.rom_end; ++a)
         if (chip.code[size_t(a)] != erased) {
-            ADD_FAILURE() << model_name(m) << ": not erased at " << std::hex << a;
+            ADD_FAILURE() << model_name(m) << ": not erased at " << std::hex << a
+                          << " (erase value by zero_blank() of tests/support/read_facts.h)";
             break;
         }
     if (const auto cap = capacity(m); cap && *cap >= 0) EXPECT_EQ(chip.rom_end, *cap);
 }
 
-// How many chips keep their pages where: 58 at 0x7D00 (11 of them with the
-// option area at 0x4100), 2 at 0x8D00, 100 at 0xF000.
-TEST(ChipPages, CountsOfEachLayout) {
+// Where the simulated chip keeps its pages and its option area, by the family
+// lists written out in tests/support/model_groups.h.
+TEST_P(ChipLists, PagesWhereTheFamilyListsPutThem) {
+    const Model m = GetParam();
     using sim::chip::Pages;
-    int at[3] = {}, at4100 = 0;
-    for (Model m : all_models()) {
-        ++at[int(sim::chip::pages_of(m))];
-        if (sim::chip::option_area_at_4100(m)) {
-            ++at4100;
-            EXPECT_EQ(sim::chip::pages_of(m), Pages::At7D00) << model_name(m);
-        }
-    }
-    EXPECT_EQ(at[int(Pages::At7D00)], 58);
-    EXPECT_EQ(at[int(Pages::At8D00)], 2);
-    EXPECT_EQ(at[int(Pages::AtF000)], 100);
-    EXPECT_EQ(at4100, 11);
+    const Family f = model_groups::family_by_lists(m);
+    const Pages want = f == Family::F7D00 ? Pages::At7D00 : f == Family::F8D00 ? Pages::At8D00 : Pages::AtF000;
+    EXPECT_EQ(sim::chip::pages_of(m), want) << "by " << model_groups::kFamilyLists;
+    EXPECT_EQ(sim::chip::option_area_at_4100(m), named(model_groups::k7D00At4100, m))
+        << "by " << model_groups::in_list("k7D00At4100");
+}
+
+TEST(ChipPages, OptionAreas) {
     EXPECT_EQ(sim::chip::option_area(Model::QX28F0542), 0xE000);
     EXPECT_EQ(sim::chip::option_copy(Model::QX28F0542), 0xE030);
     EXPECT_EQ(sim::chip::option_area(Model::QXA305), 0x8100);

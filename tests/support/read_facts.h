@@ -15,28 +15,8 @@
 namespace read_facts {
 
 // "A, B, C" -> the models named.
-inline std::vector<Model> models(std::string_view list) {
-    std::vector<Model> out;
-    size_t at = 0;
-    while (at < list.size()) {
-        size_t end = list.find(',', at);
-        if (end == std::string_view::npos) end = list.size();
-        std::string_view name = list.substr(at, end - at);
-        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-        auto m = model_by_name(name);
-        if (!m) throw std::invalid_argument("unknown model " + std::string(name));
-        out.push_back(*m);
-        at = end + 1;
-    }
-    return out;
-}
-
-inline bool named(std::string_view list, Model m) {
-    for (Model x : models(list))
-        if (x == m) return true;
-    return false;
-}
+using testing_support::models;
+using testing_support::named;
 
 // Option read: request code, device addresses in order, landing address.
 struct OptionRead {
