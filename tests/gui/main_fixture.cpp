@@ -119,14 +119,15 @@ void SimWindowTest::TearDown() {
     dialog_guard_.reset();
 }
 
-void SimWindowTest::confirm_option_dialog(int tries) {
-    QTimer::singleShot(5, [this, tries] {
+void SimWindowTest::confirm_option_dialog(std::function<void(QDialog*)> choose, int tries) {
+    QTimer::singleShot(5, [this, choose = std::move(choose), tries] {
         auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
+            if (choose) choose(dialog);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
             ++confirmed;
         } else if (tries > 0) {
-            confirm_option_dialog(tries - 1);
+            confirm_option_dialog(choose, tries - 1);
         }
     });
 }

@@ -10,8 +10,10 @@
 #include "sim/sim_read.h"
 #include "tests/support/test_support.h"
 
+#include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +67,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Clicks OK of the option dialog that comes up next, counting it in confirmed.
-    void confirm_option_dialog(int tries = 400);
+    // Clicks OK of the option dialog that comes up next, counting it in confirmed;
+    // choose, when given, first sets the dialog's controls as a user does.
+    void confirm_option_dialog(std::function<void(QDialog*)> choose = {}, int tries = 400);
 
     std::shared_ptr<sim::ReadSim> reader;
     filedialog::ScriptedFileDialog dialogs;

@@ -17,14 +17,18 @@
 #include "sim/sim_read.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 using namespace gui_testing;
@@ -61,11 +65,21 @@ enum class Step {
     SaveProject, OpenProject, SaveCountLimited, OpenCountLimited
 };
 
+// What "下载程序" does at the end of a road, the chip's EEPROM and boot-loader
+// area chosen as targets: it sends the images, or refuses before any frame with
+// one of these texts. kNotTaken: the road ends in the count-limit dialog, which
+// holds the main window, so no target is chosen and no download taken.
+constexpr const char* kSent = nullptr;
+constexpr const char* kNotTaken = "";
+constexpr const char* kNoEepromFile = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
+constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+
 struct RoadCase {
     const char* name;
     const ModelFacts* start;  // the model of the settings file at start-up
     std::vector<Step> steps;
     const ModelFacts* target;  // the model chosen by a chip selection step
+    const char* download;      // kSent, kNotTaken or the box that refuses the download
 };
 
 void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
@@ -268,6 +282,77 @@ protected:
         }
     }
 
+    // The option dialog's "烧写模式选择：" set to the chip's side memories: the
+    // target list to EEPROM, or on the boot-loader chips the EEPROM and
+    // BootLoader boxes ticked, FLASH not, with a boot-loader area of 2k. The
+    // program image goes out all the same; its capacity is not in question here.
+    void choose_side_memories() {
+        confirmed = 0;
+        confirm_option_dialog([this](QDialog* dialog) {
+            auto* list = dialog->findChild<QComboBox*>("MTP_MODE");
+            // The dialog of QX1141 refuses an LVR below 4.1V at its fastest clock.
+            if (auto* lvr = dialog->findChild<QComboBox*>("VLVRS")) lvr->setCurrentIndex(lvr->findText("4.1V"));
+            if (!model->boot) {
+                ASSERT_NE(list, nullptr);
+                ASSERT_TRUE(list->isVisible());
+                list->setCurrentIndex(list->findText("EEPROM"));
+                EXPECT_EQ(list->currentText(), "EEPROM");
+                return;
+            }
+            const std::pair<const char*, bool> wanted[] = {
+                {"MTP_MODE_Flash", false}, {"MTP_MODE_EEPROM", true}, {"MTP_MODE_Boot", true}, {"BLSIZE_1", true}};
+            for (const auto& [name, on] : wanted) {
+                auto* button = dialog->findChild<QAbstractButton*>(name);
+                ASSERT_NE(button, nullptr) << name;
+                if (button->isChecked() != on) QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+                EXPECT_EQ(button->isChecked(), on) << name;
+            }
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        ASSERT_EQ(confirmed, 1);
+        ASSERT_TRUE(frm->isEnabled());
+    }
+
+    // What the programmer keeps of an image: the bytes the view shows over the
+    // chip's page, nothing past it.
+    static void expect_received(const sim::ErasedImage& memory, const hexview::HexViewBase* view, int bytes) {
+        const std::string name = view->objectName().toStdString();
+        ASSERT_EQ(view->dataSize(), bytes) << name;
+        const QByteArray& shown = view->data();
+        for (int i = 0; i < bytes; ++i) ASSERT_EQ(memory[size_t(i)], uint8_t(shown.at(i))) << name << " byte " << i;
+        for (size_t i = size_t(bytes); i < memory.size(); ++i) ASSERT_EQ(memory[i], 0xFF) << name << " past the page, byte " << i;
+    }
+
+    // "下载程序" against the simulated programmer: what it keeps is what the
+    // views show, or the download is refused before any frame.
+    void download(const char* refusal) {
+        if (refusal == kNotTaken) return;
+        match_firmware();
+        if (HasFatalFailure()) return;
+        choose_side_memories();
+        if (HasFatalFailure()) return;
+        boxes.clear();
+        programmer->frames.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        EXPECT_TRUE(frm->isEnabled());
+        EXPECT_FALSE(frmDownload->isVisible());
+        if (refusal) {
+            EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"请确认电源，USB线已经连接好!", refusal}));
+            EXPECT_TRUE(programmer->frames.empty());
+            return;
+        }
+        ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().back();
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+        expect_shown(frm->HexEdit1, eeprom, model->eeprom_bytes);
+        expect_received(programmer->eeprom, frm->HexEdit1, model->eeprom_bytes);
+        if (!model->boot) {
+            EXPECT_TRUE(programmer->frames_with(cmd::BootRow).empty());
+            return;
+        }
+        expect_shown(frm->HexEdit2, boot, kBootBytes);
+        expect_received(programmer->boot, frm->HexEdit2, kBootBytes);
+    }
+
     // The bytes a save writes as a plain image: the image from byte 0 to its last
     // byte that is not blank, within the save's range; checked against expected.
     void expect_saved(const std::string& file, const Image& expected, int save_bytes) {
@@ -326,41 +411,55 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
     EXPECT_TRUE(line.contains(hex4(pair_crc(eeprom, model->eeprom_bytes, true)) + "(EEPROM)")) << line.toStdString();
 
     // The boot-loader image of the models that have one.
-    if (!model->boot) return;
-    expect_shown(frm->HexEdit2, boot, kBootBytes);
-    dialogs.choose(dir + "boot_out", 2);
-    QTest::mouseClick(frm->ToolButton8, Qt::LeftButton);
-    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    expect_saved(dir + "boot_out.bin", boot, model->boot_save);
-    EXPECT_TRUE(line.contains(hex4(pair_crc(boot, kBootBytes, false)) + "(Bootloader)")) << line.toStdString();
+    if (model->boot) {
+        expect_shown(frm->HexEdit2, boot, kBootBytes);
+        dialogs.choose(dir + "boot_out", 2);
+        QTest::mouseClick(frm->ToolButton8, Qt::LeftButton);
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        expect_saved(dir + "boot_out.bin", boot, model->boot_save);
+        EXPECT_TRUE(line.contains(hex4(pair_crc(boot, kBootBytes, false)) + "(Bootloader)")) << line.toStdString();
+    }
+
+    // "下载程序" with the EEPROM and the boot-loader area chosen as targets.
+    download(c.download);
 }
 
+// A chip selection (OK) gives a fresh program image with no EEPROM file, and a
+// project brings the EEPROM end it was saved with (none in these projects): the
+// download is refused before any frame, whatever the EEPROM view still shows.
 INSTANTIATE_TEST_SUITE_P(
     Roads, SideImages,
     ::testing::Values(
-        RoadCase{"StartUp_QX1141", &kQX1141, {}, nullptr},
-        RoadCase{"StartUp_QX28F0549", &kQX28F0549, {}, nullptr},
-        RoadCase{"OpenFiles_QX28F0549", &kQX28F0549, {Step::OpenFiles}, nullptr},
-        RoadCase{"OpenFiles_QX28F0939", &kQX28F0939, {Step::OpenFiles}, nullptr},
-        RoadCase{"Read_QX1141", &kQX1141, {Step::Read}, nullptr},
-        RoadCase{"ReadThenSelectOk_QX1141_QX28F0549", &kQX1141, {Step::Read, Step::SelectOk}, &kQX28F0549},
+        RoadCase{"StartUp_QX1141", &kQX1141, {}, nullptr, kNoEepromFile},
+        RoadCase{"StartUp_QX28F0549", &kQX28F0549, {}, nullptr, kNoEepromFile},
+        RoadCase{"OpenFiles_QX28F0549", &kQX28F0549, {Step::OpenFiles}, nullptr, kSent},
+        RoadCase{"OpenFiles_QX28F0939", &kQX28F0939, {Step::OpenFiles}, nullptr, kSent},
+        RoadCase{"Read_QX1141", &kQX1141, {Step::Read}, nullptr, kSent},
+        RoadCase{"ReadThenSelectOk_QX1141_QX28F0549", &kQX1141, {Step::Read, Step::SelectOk}, &kQX28F0549,
+                 kNoEepromFile},
         RoadCase{"OpenFilesThenSelectOk_QX28F0939_QX28F0549", &kQX28F0939, {Step::OpenFiles, Step::SelectOk},
-                 &kQX28F0549},
+                 &kQX28F0549, kNoEepromFile},
         RoadCase{"OpenFilesThenSelectCancel_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::SelectCancel},
-                 &kQX1141},
-        RoadCase{"OpenFilesThenOptionOk_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::OptionOk}, nullptr},
+                 &kQX1141, kSent},
+        RoadCase{"OpenFilesThenOptionOk_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::OptionOk}, nullptr, kSent},
         RoadCase{"OpenFilesThenLanguageSwitch_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::LanguageSwitch},
-                 nullptr},
+                 nullptr, kSent},
         RoadCase{"OpenFilesThenRollingCodeOk_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::RollingCodeOk},
-                 nullptr},
+                 nullptr, kSent},
         RoadCase{"ProjectOpenBringsChip_QX63F0573_QX9553", &kQX9553,
-                 {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX63F0573},
+                 {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX63F0573, kNoEepromFile},
         RoadCase{"ProjectOpenBringsChip_QX4526_QX63F4823", &kQX63F4823,
-                 {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX4526},
+                 {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX4526, kNoEepromFile},
         RoadCase{"ProjectOpenBringsChip_QX28F0549_QX9553", &kQX9553,
-                 {Step::SaveProject, Step::SelectOk, Step::OpenFiles, Step::OpenProject}, &kQX28F0549},
+                 {Step::SaveProject, Step::SelectOk, Step::OpenFiles, Step::OpenProject}, &kQX28F0549, kEepromTooLarge},
+        // A project saved with EEPROM and boot-loader files sends the images that
+        // the views show after the open, not the files it was saved with.
+        RoadCase{"ProjectWithFilesOpenBringsChip_QX63F0573_QX28F0549", &kQX28F0549,
+                 {Step::OpenFiles, Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX63F0573,
+                 kSent},
         RoadCase{"CountLimitedOpenBringsChip_QX28F0549_QX9553", &kQX9553,
-                 {Step::SaveCountLimited, Step::SelectOk, Step::Read, Step::OpenCountLimited}, &kQX28F0549}),
+                 {Step::SaveCountLimited, Step::SelectOk, Step::Read, Step::OpenCountLimited}, &kQX28F0549,
+                 kNotTaken}),
     [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
 
 } // namespace
