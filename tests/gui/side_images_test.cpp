@@ -4,6 +4,9 @@
 // start-up, chip selection (OK and Cancel), the open commands, a read, the
 // option dialog, the language switch, the rolling-code dialog, and a project
 // opened from a file or in the count-limit dialog that brings its own chip.
+// At the end of each road "下载程序" to the EEPROM and boot-loader targets leaves
+// the simulated programmer holding exactly the bytes the views show, or is
+// refused before any frame.
 #include "tests/gui/main_fixture.h"
 
 #include "gui/chip_selection.h"
@@ -452,8 +455,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX4526, kNoEepromFile},
         RoadCase{"ProjectOpenBringsChip_QX28F0549_QX9553", &kQX9553,
                  {Step::SaveProject, Step::SelectOk, Step::OpenFiles, Step::OpenProject}, &kQX28F0549, kEepromTooLarge},
-        // A project saved with EEPROM and boot-loader files sends the images that
-        // the views show after the open, not the files it was saved with.
+        // A project saved with EEPROM and boot-loader files brings their ends: the
+        // download sends what the views show after the open (the EEPROM just
+        // read), not the files the project was saved with.
         RoadCase{"ProjectWithFilesOpenBringsChip_QX63F0573_QX28F0549", &kQX28F0549,
                  {Step::OpenFiles, Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX63F0573,
                  kSent},
