@@ -151,11 +151,47 @@ void TfrmDevSel::BitBtn2Click() {
     optdlg::focus_main();
 }
 
+namespace {
+
+// The boot-loader file's end, kept in the program image's special area beside the
+// boot-loader image. A fresh program image would lose it although the boot-loader
+// file, its name and its view are kept; a chip with a boot-loader page of its own
+// takes it over, so the download sends what the view shows.
+struct BootEnd {
+    bool kept = false;
+    uint8_t low = 0xFF, high = 0xFF;
+};
+
+constexpr int32_t kBootEndOffset = 0x0E;
+
+bool in_image(int64_t addr) { return addr >= 0 && addr + 1 < static_cast<int64_t>(kImageSize); }
+
+BootEnd boot_end_of_kept_file() {
+    const WorkingState& s = ws();
+    const std::optional<Model> m = current_model();
+    const int64_t at = static_cast<int64_t>(s.spec_cfg_start) + kBootEndOffset;
+    const bool named = !s.BootLoader_FileName.empty() && s.BootLoader_FileName != catalogue::kNotOpened;
+    if (!named || !m || !has_bootloader_page(*m) || !in_image(at)) return {};
+    return {true, s.file_buf[static_cast<size_t>(at)], s.file_buf[static_cast<size_t>(at) + 1]};
+}
+
+void restore_boot_end(const BootEnd& end) {
+    WorkingState& s = ws();
+    const std::optional<Model> m = current_model();
+    const int64_t at = static_cast<int64_t>(s.spec_cfg_start) + kBootEndOffset;
+    if (!end.kept || !m || !has_bootloader_page(*m) || !in_image(at)) return;
+    s.file_buf[static_cast<size_t>(at)] = end.low;
+    s.file_buf[static_cast<size_t>(at) + 1] = end.high;
+}
+
+} // namespace
+
 void TfrmDevSel::SelOk() {
     TfrmDevSel* self = frmDevSel;
     WorkingState& s = ws();
     const int n = self->selectedNode();
     const std::string previous_chip = s.chip_message, previous_pin = s.pin_message;
+    const BootEnd kept_boot = boot_end_of_kept_file();
     if (n >= 0 && !catalogue::is_category(n)) {
         s.chip_message = slot(catalogue::row(n).model);
         s.pin_message = "20";
@@ -178,6 +214,7 @@ void TfrmDevSel::SelOk() {
         return;
     }
     calc_addr();
+    restore_boot_end(kept_boot);
     try {
         write_Update_CM();
     } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #include "link/download_command.h"
 
 #include "core/main_hooks.h"
-#include "core/startup_files.h"
 #include "files/firmware_list.h"
 #include "files/wrt_project.h"
 #include "link/transfer.h"
@@ -19,11 +18,14 @@
 namespace {
 
 constexpr int32_t kBootloaderLimit = 2048;
-// The EEPROM end that no EEPROM image has set: the erased special area.
-constexpr int32_t kNoEepromEnd = 0xFFFF;
+// The EEPROM or boot-loader end that no image has set: the erased special area.
+// No open leaves it (a file that would end there is refused), nor does a read.
+constexpr int32_t kNoImageEnd = 0xFFFF;
 
 constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 constexpr const char* kNoEepromImage = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
+constexpr const char* kBootTooLarge = "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+constexpr const char* kNoBootImage = "下载失败！尚未打开Bootloader文件，请先打开Bootloader文件或重新配置空间！";
 
 constexpr const char* kAnswerHeadChecksum = "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！";
 constexpr const char* kAnswerHeadCrc = "程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！";
@@ -165,18 +167,19 @@ bool check_capacity(Model m, CommandScope& scope) {
     if (s.eeprom_flag && has_eeprom_page(m)) {
         int32_t end = special(8) + 256 * special(9);
         if (end >= eeprom_limit(m)) {
-            // No EEPROM file was opened (nor read from a chip): say that, not
-            // that a file which is not there is too large.
-            const bool no_file = s.ProEEOROM_FileName.empty() || s.ProEEOROM_FileName == kNoProgramFile;
-            report_failure(end == kNoEepromEnd && no_file ? kNoEepromImage : kEepromTooLarge);
+            // No EEPROM image has set its end (no file opened since the image
+            // was made, nor read from a chip): say that, not that a file which
+            // is not there is too large.
+            report_failure(end == kNoImageEnd ? kNoEepromImage : kEepromTooLarge);
             scope.focus_main();
             return false;
         }
     }
     if (s.bootloader_flag) {
         const bool applies = (option(6) & chip(m).download.boot_check_bit) != 0;
-        if (applies && special(14) + 256 * special(15) >= kBootloaderLimit) {
-            report_failure("下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+        const int32_t end = special(14) + 256 * special(15);
+        if (applies && end >= kBootloaderLimit) {
+            report_failure(end == kNoImageEnd ? kNoBootImage : kBootTooLarge);
             scope.focus_main();
             return false;
         }

@@ -436,7 +436,23 @@ INSTANTIATE_TEST_SUITE_P(
                          s.file_buf[s.spec_cfg_start + 14] = 0xFF;
                          s.file_buf[s.spec_cfg_start + 15] = 0x08;  // 0x08FF
                      },
-                     "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！"}),
+                     "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！"},
+        // The boot-loader target chosen and no boot-loader file opened: its end
+        // is still the erased 0xFFFF.
+        RefusedImage{"NoBootLoaderFile", Model::QX28F0939,
+                     [](WorkingState& s) {
+                         s.bootloader_flag = true;
+                         s.file_buf[s.config_addr_start + 6] = 0x40;
+                     },
+                     "下载失败！尚未打开Bootloader文件，请先打开Bootloader文件或重新配置空间！"},
+        // A project that names no EEPROM end, opened after an EEPROM file: the
+        // name is left, the end is not.
+        RefusedImage{"EepromEndLostWithItsName", Model::QX63F0573,
+                     [](WorkingState& s) {
+                         eeprom_target(s);
+                         s.ProEEOROM_FileName = "eeprom.bin";
+                     },
+                     "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct ErrorReplyCase {

@@ -75,7 +75,6 @@ enum class Step {
 constexpr const char* kSent = nullptr;
 constexpr const char* kNotTaken = "";
 constexpr const char* kNoEepromFile = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
-constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 
 struct RoadCase {
     const char* name;
@@ -83,6 +82,7 @@ struct RoadCase {
     std::vector<Step> steps;
     const ModelFacts* target;  // the model chosen by a chip selection step
     const char* download;      // kSent, kNotTaken or the box that refuses the download
+    bool boot_only = false;    // the download's target is the boot-loader area alone
 };
 
 void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
@@ -289,9 +289,9 @@ protected:
     // target list to EEPROM, or on the boot-loader chips the EEPROM and
     // BootLoader boxes ticked, FLASH not, with a boot-loader area of 2k. The
     // program image goes out all the same; its capacity is not in question here.
-    void choose_side_memories() {
+    void choose_side_memories(bool boot_only) {
         confirmed = 0;
-        confirm_option_dialog([this](QDialog* dialog) {
+        confirm_option_dialog([this, boot_only](QDialog* dialog) {
             auto* list = dialog->findChild<QComboBox*>("MTP_MODE");
             // The dialog of QX1141 refuses an LVR below 4.1V at its fastest clock.
             if (auto* lvr = dialog->findChild<QComboBox*>("VLVRS")) lvr->setCurrentIndex(lvr->findText("4.1V"));
@@ -303,7 +303,7 @@ protected:
                 return;
             }
             const std::pair<const char*, bool> wanted[] = {
-                {"MTP_MODE_Flash", false}, {"MTP_MODE_EEPROM", true}, {"MTP_MODE_Boot", true}, {"BLSIZE_1", true}};
+                {"MTP_MODE_Flash", false}, {"MTP_MODE_EEPROM", !boot_only}, {"MTP_MODE_Boot", true}, {"BLSIZE_1", true}};
             for (const auto& [name, on] : wanted) {
                 auto* button = dialog->findChild<QAbstractButton*>(name);
                 ASSERT_NE(button, nullptr) << name;
@@ -328,11 +328,11 @@ protected:
 
     // "下载程序" against the simulated programmer: what it keeps is what the
     // views show, or the download is refused before any frame.
-    void download(const char* refusal) {
+    void download(const char* refusal, bool boot_only) {
         if (refusal == kNotTaken) return;
         match_firmware();
         if (HasFatalFailure()) return;
-        choose_side_memories();
+        choose_side_memories(boot_only);
         if (HasFatalFailure()) return;
         boxes.clear();
         programmer->frames.clear();
@@ -346,8 +346,10 @@ protected:
         }
         ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().back();
         EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
-        expect_shown(frm->HexEdit1, eeprom, model->eeprom_bytes);
-        expect_received(programmer->eeprom, frm->HexEdit1, model->eeprom_bytes);
+        if (!boot_only) {
+            expect_shown(frm->HexEdit1, eeprom, model->eeprom_bytes);
+            expect_received(programmer->eeprom, frm->HexEdit1, model->eeprom_bytes);
+        }
         if (!model->boot) {
             EXPECT_TRUE(programmer->frames_with(cmd::BootRow).empty());
             return;
@@ -424,7 +426,7 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
     }
 
     // "下载程序" with the EEPROM and the boot-loader area chosen as targets.
-    download(c.download);
+    download(c.download, c.boot_only);
 }
 
 // A chip selection (OK) gives a fresh program image with no EEPROM file, and a
@@ -442,6 +444,10 @@ INSTANTIATE_TEST_SUITE_P(
                  kNoEepromFile},
         RoadCase{"OpenFilesThenSelectOk_QX28F0939_QX28F0549", &kQX28F0939, {Step::OpenFiles, Step::SelectOk},
                  &kQX28F0549, kNoEepromFile},
+        // The boot-loader file is kept with its name through the chip selection,
+        // and with it the end its download needs.
+        RoadCase{"OpenFilesThenSelectOkBootOnly_QX28F0939_QX28F0549", &kQX28F0939, {Step::OpenFiles, Step::SelectOk},
+                 &kQX28F0549, kSent, true},
         RoadCase{"OpenFilesThenSelectCancel_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::SelectCancel},
                  &kQX1141, kSent},
         RoadCase{"OpenFilesThenOptionOk_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::OptionOk}, nullptr, kSent},
@@ -454,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"ProjectOpenBringsChip_QX4526_QX63F4823", &kQX63F4823,
                  {Step::SaveProject, Step::SelectOk, Step::Read, Step::OpenProject}, &kQX4526, kNoEepromFile},
         RoadCase{"ProjectOpenBringsChip_QX28F0549_QX9553", &kQX9553,
-                 {Step::SaveProject, Step::SelectOk, Step::OpenFiles, Step::OpenProject}, &kQX28F0549, kEepromTooLarge},
+                 {Step::SaveProject, Step::SelectOk, Step::OpenFiles, Step::OpenProject}, &kQX28F0549, kNoEepromFile},
         // A project saved with EEPROM and boot-loader files brings their ends: the
         // download sends what the views show after the open (the EEPROM just
         // read), not the files the project was saved with.
