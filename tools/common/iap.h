@@ -2,6 +2,7 @@
 // Frames of the programmer's boot loader (IAP): 0x69, command, count, payload,
 // checksum = 0xFF minus the 8-bit sum of count and payload.
 #include "link/commands.h"
+#include "link/firmware_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace tools::iap {
 
 inline constexpr uint32_t kFirmwareBase = 0x08004000;
-inline constexpr size_t kMaxData = 48;
+inline constexpr size_t kMaxData = kMaxFirmwareRecordData;  // the most a write frame carries
 
 using Frame = std::vector<uint8_t>;
 
