@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <exception>
+#include <optional>
 
 TfrmDevSel* frmDevSel = nullptr;
 
@@ -157,31 +159,30 @@ namespace {
 // boot-loader image. A fresh program image would lose it although the boot-loader
 // file, its name and its view are kept; a chip with a boot-loader page of its own
 // takes it over, so the download sends what the view shows.
-struct BootEnd {
-    bool kept = false;
-    uint8_t low = 0xFF, high = 0xFF;
-};
+using BootEnd = std::optional<std::array<uint8_t, 2>>;
 
-constexpr int32_t kBootEndOffset = 0x0E;
-
-bool in_image(int64_t addr) { return addr >= 0 && addr + 1 < static_cast<int64_t>(kImageSize); }
+// Where the selected chip keeps that end in the program image; nullopt for a chip
+// without a boot-loader page.
+std::optional<size_t> boot_end_at() {
+    const std::optional<Model> m = current_model();
+    const int64_t at = static_cast<int64_t>(ws().spec_cfg_start) + 0x0E;
+    if (!m || !has_bootloader_page(*m) || at < 0 || at + 1 >= static_cast<int64_t>(kImageSize)) return std::nullopt;
+    return static_cast<size_t>(at);
+}
 
 BootEnd boot_end_of_kept_file() {
     const WorkingState& s = ws();
-    const std::optional<Model> m = current_model();
-    const int64_t at = static_cast<int64_t>(s.spec_cfg_start) + kBootEndOffset;
     const bool named = !s.BootLoader_FileName.empty() && s.BootLoader_FileName != catalogue::kNotOpened;
-    if (!named || !m || !has_bootloader_page(*m) || !in_image(at)) return {};
-    return {true, s.file_buf[static_cast<size_t>(at)], s.file_buf[static_cast<size_t>(at) + 1]};
+    const std::optional<size_t> at = boot_end_at();
+    if (!named || !at) return std::nullopt;
+    return std::array<uint8_t, 2>{s.file_buf[*at], s.file_buf[*at + 1]};
 }
 
 void restore_boot_end(const BootEnd& end) {
-    WorkingState& s = ws();
-    const std::optional<Model> m = current_model();
-    const int64_t at = static_cast<int64_t>(s.spec_cfg_start) + kBootEndOffset;
-    if (!end.kept || !m || !has_bootloader_page(*m) || !in_image(at)) return;
-    s.file_buf[static_cast<size_t>(at)] = end.low;
-    s.file_buf[static_cast<size_t>(at) + 1] = end.high;
+    const std::optional<size_t> at = boot_end_at();
+    if (!end || !at) return;
+    ws().file_buf[*at] = (*end)[0];
+    ws().file_buf[*at + 1] = (*end)[1];
 }
 
 } // namespace

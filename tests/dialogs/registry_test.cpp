@@ -31,6 +31,9 @@ struct Allowed {
 // The W553-form dialogs write fixed bytes from CO1 to CO15 that their encoders,
 // writing bytes 0 and 2 (and 4) only, leave; the QX63F0336 set writes CO12 and CO13.
 const char kW553Fixed[] = "the dialog writes the fixed bytes of its form, the encoder bytes 0 and 2 only";
+// The 8051 flash dialogs that repeat CO22 in CO22..CO25.
+const char kRepeat24[] = "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00";
+const char kRepeat25[] = "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF";
 const char k0336Fixed[] = "the dialog writes CO12 and CO13 as 0x00, the encoder leaves them";
 const Allowed kAllowed[] = {
     {"TfrmCfgQX1192", 0, 0x0F, "the dialog clears CO0 bits 3-0, the encoder leaves them set"},
@@ -42,14 +45,14 @@ const Allowed kAllowed[] = {
     {"TFrmCfgQX63P79", 3, 0x10, "the dialog clears byte 3 bit 4, the encoder leaves it set"},
     {"TfrmCfgQX1184", 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
     {"TfrmCfgQX1193", 14, 0xFF, "the hidden trim edits never reach CO14; the encoder ANDs page9_message into it"},
-    {"TFrmCfgQX28F0939", 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
-    {"TFrmCfgQX28F0939", 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
-    {"TFrmCfgQN28FXKW", 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
-    {"TFrmCfgQN28FXKW", 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
-    {"TFrmCfgQN4597", 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
-    {"TFrmCfgQN4597", 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
-    {"TFrmCfgQX28F0939B", 24, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO24 = NOT CO22), the encoder writes CO24 = 0x00"},
-    {"TFrmCfgQX28F0939B", 25, 0xFF, "the dialog repeats CO22 as CO22..CO25 (CO25 = CO22), the encoder writes CO25 = 0xFF"},
+    {"TFrmCfgQX28F0939", 24, 0xFF, kRepeat24},
+    {"TFrmCfgQX28F0939", 25, 0xFF, kRepeat25},
+    {"TFrmCfgQN28FXKW", 24, 0xFF, kRepeat24},
+    {"TFrmCfgQN28FXKW", 25, 0xFF, kRepeat25},
+    {"TFrmCfgQN4597", 24, 0xFF, kRepeat24},
+    {"TFrmCfgQN4597", 25, 0xFF, kRepeat25},
+    {"TFrmCfgQX28F0939B", 24, 0xFF, kRepeat24},
+    {"TFrmCfgQX28F0939B", 25, 0xFF, kRepeat25},
     {"TFrmCfgQX28F0939B", 6, 0x07, "FSYS_FILS without an item: the dialog writes nothing (111), the encoder's last arm 100"},
     {"TFrmCfgQX28F0939B", 7, 0x07, "complement of CO6, whose FSYS_FILS bits differ as above"},
     {"TFrmCfgQX28F0549", 15, 0xFF, "the dialog stores the boot-loader protection byte twice (CO15 = CO14), the encoder leaves CO15"},
