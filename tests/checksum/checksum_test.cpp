@@ -177,7 +177,10 @@ TEST_F(ChecksumTest, PinEntriesOfAnyVariantModels) {
     ASSERT_TRUE(w550);
     EXPECT_EQ(w550->a, 16);
     EXPECT_FALSE(pin_entry(Model::QX1163, 4));
-    EXPECT_EQ(pin_entry(Model::QX1163, 3)->run.back(), 15);
+    const auto qx1163 = pin_entry(Model::QX1163, 3);
+    ASSERT_TRUE(qx1163);
+    ASSERT_FALSE(qx1163->run.empty());
+    EXPECT_EQ(qx1163->run.back(), 15);
 }
 
 // CRC over the ROM computed from the definition, for checking the stored values.

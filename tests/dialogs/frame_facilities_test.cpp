@@ -170,6 +170,7 @@ TEST_F(Facilities, IntegerEditConvertsAndItsRangeBoxEndsTheOk) {
             EXPECT_EQ(area(0), 0xFF) << "the OK ended at the edit";
         }
     }
+    ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
     EXPECT_EQ(boxes.shown[0].buttons, msg::Buttons::Ok);
 }

@@ -63,6 +63,7 @@ TEST(FirmwareGrouping, RecordsThatDoNotContinueStartTheirOwnFrame) {
         EXPECT_LE(f.data.size(), 48u);
     }
     EXPECT_EQ(bytes, 56u);
+    ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames[0].data.size(), 16u);
     EXPECT_EQ(frames[1].address, 0x3100u);
 }

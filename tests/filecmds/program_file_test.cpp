@@ -269,6 +269,7 @@ TEST_F(ProgramFiles, CancelledDialogsChangeNothing) {
     frm->SaveAs1->trigger();
     expect_unchanged(b);
     EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests.back().file_name, user("in"));
 }
 

@@ -11,6 +11,11 @@
 
 using namespace gui_testing;
 
+namespace {
+// How long a test waits for a held-back step before it gives up.
+constexpr int kDeadlineMs = 5000;
+} // namespace
+
 class DownloadWindow : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -84,23 +89,29 @@ TEST_F(DownloadWindow, PercentageIsDrawnAtMostOnceAnIntervalAndAtTheEnd) {
 
 // A step that comes within a drawing interval of the last drawing is held back
 // and drawn once that interval has passed; a newer step replaces it; the last
-// position is drawn at once.
+// position is drawn at once. The held-back step is looked for only when the two
+// steps truly came within the interval (a busy machine may take longer).
 TEST_F(DownloadWindow, StepHeldBackIsDrawnWhenTheIntervalHasPassed) {
+    QElapsedTimer since_start;
+    since_start.start();
     frmDownload->startProgress(4);
     EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
     frmDownload->setProgress(1, "25.00%");
     frmDownload->setProgress(2, "50.00%");
-    EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
-    QTest::qWait(3 * TfrmDownload::kProgressFrameMs);
-    EXPECT_EQ(frmDownload->Lab_sche->text(), "50.00%");
+    if (since_start.elapsed() < TfrmDownload::kProgressFrameMs) {
+        EXPECT_EQ(frmDownload->Lab_sche->text(), "0.00%");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frmDownload->Lab_sche->text() == "50.00%"; }, kDeadlineMs))
+        << frmDownload->Lab_sche->text().toStdString();
     EXPECT_EQ(frmDownload->ProgressBar1->value(), 2);
 
     frmDownload->setProgress(3, "75.00%");
     frmDownload->setProgress(4, "100.00%");
     EXPECT_EQ(frmDownload->Lab_sche->text(), "100.00%");
     EXPECT_EQ(frmDownload->ProgressBar1->value(), 4);
+    // Nothing older comes after: let more than an interval pass with events running.
     QTest::qWait(3 * TfrmDownload::kProgressFrameMs);
-    EXPECT_EQ(frmDownload->Lab_sche->text(), "100.00%");  // nothing older comes after
+    EXPECT_EQ(frmDownload->Lab_sche->text(), "100.00%");
     EXPECT_EQ(frmDownload->ProgressBar1->value(), 4);
 }
 

@@ -59,6 +59,7 @@ TEST_F(LinkTest, RemovalAndReturnOfTheProgrammer) {
     bus.unplug(p);
     EXPECT_EQ(hid_link().CurrentDevice, nullptr);
     EXPECT_TRUE(hid_link().DevListBox.empty());
+    ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.front(), kDeviceDisconnected);
     EXPECT_EQ(hid_link().status_panel1, kDeviceDisconnected);
 

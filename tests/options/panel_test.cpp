@@ -139,6 +139,7 @@ TEST_F(PanelTest, MaskedGroupMasksTheRomCrcAndTheOptionBytes) {
     EXPECT_EQ(stored(0xF904), o);
     char want[64];
     std::snprintf(want, sizeof want, "CRC Value=3FFFH(ROM), %04XH(OPTION)", o);
+    ASSERT_FALSE(lines().empty());
     EXPECT_EQ(lines().back(), want);
     // 0x10 + c0 + (c1 & 0x3F) + c2 + 2 * (c3 & 0x3F) + 1, option copy at 0xE020 blank
     EXPECT_EQ(ws().file_check_sum1, static_cast<uint16_t>(0x10 + 0xFF + 0x3F + 0xFF + 2 * 0x3F + 1));
@@ -167,9 +168,11 @@ TEST_F(PanelTest, ReadBackWithoutCheckSumIsOneLine) {
     ws().file_check_sum2 = 1;
     ws().checksum_show = false;
     show_config();
+    ASSERT_FALSE(lines().empty());
     EXPECT_EQ(lines().back(), "read option check sum=no check_sum (不包含配置项)");
     ws().checksum_show = true;
     show_config();
+    ASSERT_FALSE(lines().empty());
     EXPECT_EQ(lines().back(), "read option check sum=0001H (不包含配置项)");
     ws().file_check_sum2 = 0;
     show_config();
@@ -223,6 +226,7 @@ TEST_F(PanelTest, ModelsUnderOneDisplayNameTakeTheFirstCaseThatAnyOfThemHas) {
     EXPECT_EQ(stored(ws().spec_cfg_start + 0x0A), ws().crc_value_eeprom);
     char want[64];
     std::snprintf(want, sizeof want, "CRC Value=4321H(ROM), %04XH(OPTION)", o);
+    ASSERT_FALSE(lines().empty());
     EXPECT_EQ(lines().back(), want);
 
     // QX28F0549 with QX63F0833: the read check sum line of QX63F0833, then the

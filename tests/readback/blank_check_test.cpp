@@ -90,6 +90,7 @@ TEST_F(BlankCheckTest, UnknownReplyGoesToThePanelWithALongerPause) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(info_lines, std::vector<std::string>{"E200"});
     EXPECT_EQ(pauses.durations, (std::vector<int>{1000, 2000, 3000, 3000, 1000}));
+    ASSERT_FALSE(commands().empty());
     EXPECT_EQ(commands().back(), 0xE1);
 }
 

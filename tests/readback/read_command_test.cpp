@@ -174,6 +174,7 @@ TEST_F(ReadCommandTest, SilentProgrammerTimesOut) {
     EXPECT_EQ(last_read_outcome(), ReadOutcome::Failed);
     // One failure, one message: the link's.
     EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kCommError2}));
+    ASSERT_FALSE(commands().empty());
     EXPECT_EQ(commands().back(), 0x37);
     expect_untouched();
 }
