@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,6 +32,8 @@ struct Kind {
     std::string (*make)(const std::string& dir);  // makes it in dir; its path
     const char* refusal;                          // the refusal's text before "：" and the path
 };
+
+inline void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
 inline std::string sparse_file(const std::string& path, unsigned long long size) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -204,7 +207,9 @@ struct Cut {
     const char* name;
 };
 
-// The re-cuts of the issue and their orders.
+inline void PrintTo(const Cut& c, std::ostream* os) { *os << c.name; }
+
+// Records of 12, 8, 5 and 1 bytes, each in two orders.
 inline const Cut kCuts[] = {
     {12, Order::AsInTheFile, "12BytesInOrder"}, {12, Order::Reversed, "12BytesReversed"},
     {8, Order::AsInTheFile, "8BytesInOrder"},   {8, Order::OddThenEven, "8BytesOddThenEven"},
