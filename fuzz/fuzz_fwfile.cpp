@@ -1,12 +1,14 @@
 // The firmware file reader of the programmer update on arbitrary text: a file it
 // refuses says why; a file it takes holds at least one S3 record, every record
-// with 1 to 48 data bytes that stay inside 32 bits, one line for each line of
-// the file; its write frames carry all the records' data once, in file order,
+// with 1 to 48 data bytes that stay inside 32 bits, at its line, the lines of
+// the file counted; its write frames carry all the records' data once, in file order,
 // each frame whole records that continue one another, 1 to 48 bytes, never past
 // the top of the address space, no byte written twice, with a line count that
-// never goes back. Fwpatch's reader takes and refuses the same files, for the
+// never goes back; it is marked a stand-in when its bytes, each at its address,
+// hold the marker. Fwpatch's reader takes and refuses the same files, for the
 // same fault on the same line, and writes the same bytes at the same addresses.
 #include "fuzz/fuzz_project.h"
+#include "files/firmware_list.h"
 #include "link/firmware_file.h"
 #include "tools/fwpatch/srec_file.h"
 
@@ -60,21 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (file.error.find(path) == std::string::npos) __builtin_trap();
         return 0;
     }
-    if (static_cast<int>(file.lines.size()) != GetFile_line(path)) __builtin_trap();
+    if (file.line_count != GetFile_line(path)) __builtin_trap();
     // Every data byte with its address, in file order.
     std::vector<uint8_t> all;
     std::vector<uint64_t> address_of;
-    bool any = false;
-    for (const FirmwareLine& l : file.lines) {
-        if (!l.is_data) continue;
-        any = true;
-        if (l.record.data.empty() || l.record.data.size() > 48 || !firmware_span_fits(l.record.address, l.record.data.size())) __builtin_trap();
-        for (size_t i = 0; i < l.record.data.size(); ++i) {
-            all.push_back(l.record.data[i]);
-            address_of.push_back(uint64_t{l.record.address} + i);
+    int last_line = 0;
+    for (const FirmwareRecordAt& r : file.records) {
+        if (r.size == 0 || r.size > 48 || !firmware_span_fits(r.address, r.size)) __builtin_trap();
+        if (r.line <= last_line || r.line > file.line_count || r.offset != all.size()) __builtin_trap();
+        last_line = r.line;
+        for (size_t i = 0; i < r.size; ++i) {
+            all.push_back(file.data.at(r.offset + i));
+            address_of.push_back(uint64_t{r.address} + i);
         }
     }
-    if (!any) __builtin_trap();
+    if (file.records.empty() || all.size() != file.data.size()) __builtin_trap();
 
     const std::vector<IapWrite> frames = group_firmware(file);
     size_t offset = 0;
@@ -82,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<uint64_t, uint8_t> by_update;
     for (const IapWrite& w : frames) {
         if (w.data.empty() || w.data.size() > 48 || !firmware_span_fits(w.address, w.data.size())) __builtin_trap();
-        if (w.lines_read < lines_read || w.lines_read > static_cast<int>(file.lines.size())) __builtin_trap();
+        if (w.lines_read < lines_read || w.lines_read > file.line_count) __builtin_trap();
         lines_read = w.lines_read;
         if (offset + w.data.size() > all.size()) __builtin_trap();
         for (size_t i = 0; i < w.data.size(); ++i, ++offset) {
@@ -93,5 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (offset != all.size()) __builtin_trap();
     if (by_update != by_fwpatch) __builtin_trap();
+    // The stand-in mark: the marker in bytes at consecutive addresses.
+    std::string stretch;
+    bool marked = false;
+    uint64_t next = 0;
+    for (const auto& [address, byte] : by_update) {
+        if (address != next) stretch.clear();
+        stretch.push_back(static_cast<char>(byte));
+        next = address + 1;
+        marked |= stretch.size() >= kStandInMarker.size() &&
+                  std::string_view(stretch).substr(stretch.size() - kStandInMarker.size()) == kStandInMarker;
+    }
+    if (marked != file.stand_in) __builtin_trap();
     return 0;
 }

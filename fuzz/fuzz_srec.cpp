@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (error.empty()) __builtin_trap();
         return 0;
     }
-    if (d.data.empty() || d.records < 1 || d.byte_line.size() != d.data.size()) __builtin_trap();
+    if (d.data.empty() || d.records < 1 || d.in_file.size() != size_t(d.records)) __builtin_trap();
     if (d.runs.empty() || d.runs[0].offset != 0 || d.runs[0].address != d.address) __builtin_trap();
     for (size_t r = 0; r < d.runs.size(); ++r) {
         const size_t end = r + 1 < d.runs.size() ? d.runs[r + 1].offset : d.data.size();
@@ -26,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (uint64_t{d.runs[r].address} + (end - d.runs[r].offset) > 0x100000000ULL) __builtin_trap();  // no wrap past the top
     }
     if (d.line_count != fwpatch::count_lines(text)) __builtin_trap();
-    for (size_t i = 0; i < d.byte_line.size(); ++i) {
-        if (d.byte_line[i] < 1 || d.byte_line[i] > d.line_count) __builtin_trap();
-        if (i > 0 && d.byte_line[i] < d.byte_line[i - 1]) __builtin_trap();
+    for (size_t i = 0; i < d.data.size(); ++i) {
+        const int line = fwpatch::line_of_byte(d, i);
+        if (line < 1 || line > d.line_count) __builtin_trap();
+        if (i > 0 && line < fwpatch::line_of_byte(d, i - 1)) __builtin_trap();
     }
     const auto frames = fwpatch::pack_frames(d);
     size_t offset = 0;
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t k = 7; k + 1 < f.size(); ++k)
             if (f[k] != d.data[offset++]) __builtin_trap();
         if (f.back() != tools::iap::checksum(f.data() + 2, f.size() - 3)) __builtin_trap();
-        if (pf.line != d.byte_line[offset - 1]) __builtin_trap();
+        if (pf.line != fwpatch::line_of_byte(d, offset - 1)) __builtin_trap();
     }
     if (offset != d.data.size()) __builtin_trap();
     return 0;

@@ -1,8 +1,10 @@
 #include "link/firmware_file.h"
 
 #include "files/firmware_list.h"
+#include "platform/ini/savefile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -132,78 +134,151 @@ bool FirmwareFileRules::finish(std::string& fault) const {
     return false;
 }
 
-FirmwareFile read_firmware_file(const std::string& path) {
+bool carries_stand_in_marker(const std::vector<FirmwareRecordAt>& records, const std::vector<uint8_t>& data) {
+    // The bytes as they land in the flash: records in address order, those that
+    // continue one another searched as one stretch (no two records overlap).
+    std::vector<uint32_t> order(records.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return records[a].address < records[b].address; });
+    const std::string_view marker = kStandInMarker;
+    std::vector<uint8_t> stretch;
+    auto holds_marker = [&] {
+        return std::search(stretch.begin(), stretch.end(), marker.begin(), marker.end()) != stretch.end();
+    };
+    uint64_t next = 0;
+    for (uint32_t i : order) {
+        const FirmwareRecordAt& r = records[i];
+        if (!stretch.empty() && r.address != next) {
+            if (holds_marker()) return true;
+            stretch.clear();
+        }
+        stretch.insert(stretch.end(), data.begin() + r.offset, data.begin() + r.offset + r.size);
+        next = uint64_t{r.address} + r.size;
+    }
+    return holds_marker();
+}
+
+FirmwareFile parse_firmware(std::string_view text) {
     FirmwareFile file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        file.error = "固件文件无法读取：" + path;
-        return file;
-    }
     FirmwareFileRules rules;
-    std::string line, fault;
-    size_t total = 0;
+    FirmwareLine fl;
+    std::string fault;
+    size_t start = 0;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
         ++number;
-        total += line.size() + 1;
-        if (total > kMaxFirmwareFileBytes) {
-            file.error = "固件文件过大：" + path;
-            return file;
-        }
-        FirmwareLine fl;
         if (!rules.next_line(line, fl, fault)) {
-            file.error = "固件文件第 " + std::to_string(number) + " 行" + fault + "：" + path;
+            file.fault = fault;
+            file.fault_line = number;
             return file;
         }
-        if (fl.is_data) {
-            std::string_view text(reinterpret_cast<const char*>(fl.record.data.data()), fl.record.data.size());
-            if (text.find(kStandInMarker.substr(0, 16)) != std::string_view::npos) file.stand_in = true;
-        }
-        file.lines.push_back(std::move(fl));
+        if (!fl.is_data) continue;
+        const std::vector<uint8_t>& d = fl.record.data;
+        file.records.push_back({static_cast<uint32_t>(file.data.size()), fl.record.address, number, static_cast<uint8_t>(d.size())});
+        file.data.insert(file.data.end(), d.begin(), d.end());
     }
-    if (in.bad()) {
-        file.error = "固件文件无法读取：" + path;
+    file.line_count = number;
+    if (!rules.finish(fault)) {
+        file.fault = fault;
         return file;
     }
-    if (!rules.finish(fault)) file.error = "固件" + fault + "：" + path;
+    file.stand_in = carries_stand_in_marker(file.records, file.data);
+    return file;
+}
+
+namespace {
+
+// What stands at a path that is no regular file, as the refusal names it.
+std::string kind_of_non_file(const std::string& path) {
+    std::error_code ec;
+    switch (std::filesystem::status(path, ec).type()) {
+    case std::filesystem::file_type::directory: return "（是文件夹）";
+    case std::filesystem::file_type::fifo: return "（是命名管道）";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block: return "（是设备）";
+    case std::filesystem::file_type::socket: return "（是套接字）";
+    default: return "";
+    }
+}
+
+} // namespace
+
+bool read_firmware_text(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    savefile::ReadResult r = savefile::read(path, kMaxFirmwareFileBytes);
+    switch (r.status) {
+    case savefile::ReadStatus::Ok:
+        text = std::move(r.data);
+        return true;
+    case savefile::ReadStatus::NotAFile:
+        error = "固件文件不是普通文件" + kind_of_non_file(path) + "：" + path;
+        return false;
+    case savefile::ReadStatus::TooLarge:
+        error = "固件文件过大（超过 " + std::to_string(kMaxFirmwareFileBytes >> 20) + " MiB）：" + path;
+        return false;
+    case savefile::ReadStatus::Missing:
+    case savefile::ReadStatus::Failed:
+        break;
+    }
+    error = "固件文件无法读取：" + path;
+    return false;
+}
+
+FirmwareFile read_firmware_file(const std::string& path) {
+    std::string text, error;
+    if (!read_firmware_text(path, text, error)) {
+        FirmwareFile file;
+        file.error = error;
+        return file;
+    }
+    FirmwareFile file = parse_firmware(text);
+    if (file.fault.empty()) return file;
+    if (file.fault_line > 0)
+        file.error = "固件文件第 " + std::to_string(file.fault_line) + " 行" + file.fault + "：" + path;
+    else
+        file.error = "固件" + file.fault + "：" + path;
     return file;
 }
 
 std::vector<IapWrite> group_firmware(const FirmwareFile& file) {
     std::vector<IapWrite> frames;
-    const auto& lines = file.lines;
-    size_t i = 0;
-    int counter = 0;
-    auto joins = [](const IapWrite& w, const FirmwareRecord& r) {
+    const auto& records = file.records;
+    auto joins = [](const IapWrite& w, const FirmwareRecordAt& r) {
         // Counted past 32 bits: a record at 0 does not continue one that ends at the top.
         return uint64_t{r.address} == uint64_t{w.address} + w.data.size() &&
-               w.data.size() + r.data.size() <= kMaxFirmwareRecordData;
+               w.data.size() + r.size <= kMaxFirmwareRecordData;
     };
-    while (i < lines.size()) {
-        const FirmwareLine& first = lines[i++];
-        ++counter;
-        if (!first.is_data) continue;
-        IapWrite w{first.record.address, first.record.data, 0};
-        bool second_joined = false;
-        if (i < lines.size()) {
-            const FirmwareLine& second = lines[i];
-            if (!second.is_data) { ++i; ++counter; }
-            else if (joins(w, second.record)) {
-                w.data.insert(w.data.end(), second.record.data.begin(), second.record.data.end());
-                second_joined = true;
-                ++i; ++counter;
-            }
-            // an S3 record that cannot join starts the next group
+    auto append = [&](IapWrite& w, const FirmwareRecordAt& r) {
+        w.data.insert(w.data.end(), file.data.begin() + r.offset, file.data.begin() + r.offset + r.size);
+    };
+    // `line` counts the lines read; a line that is no S3 record where a group
+    // would start is read on its own.
+    size_t next = 0;
+    int line = 0;
+    // Reads the line after `line` as the second or third of a group: true when
+    // it is an S3 record that joins the frame. A line that is no S3 record is
+    // read and adds nothing; an S3 record that cannot join is left for the next group.
+    auto take_next = [&](IapWrite& w) {
+        if (line >= file.line_count) return false;
+        if (next < records.size() && records[next].line == line + 1) {
+            if (!joins(w, records[next])) return false;
+            append(w, records[next++]);
+            ++line;
+            return true;
         }
-        if (second_joined && i < lines.size()) {
-            const FirmwareLine& third = lines[i];
-            if (!third.is_data) { ++i; ++counter; }
-            else if (joins(w, third.record)) {
-                w.data.insert(w.data.end(), third.record.data.begin(), third.record.data.end());
-                ++i; ++counter;
-            }
-        }
-        w.lines_read = counter;
+        ++line;
+        return false;
+    };
+    while (next < records.size()) {
+        const FirmwareRecordAt& first = records[next++];
+        line = first.line;
+        IapWrite w{first.address, {}, 0};
+        append(w, first);
+        if (take_next(w)) take_next(w);
+        w.lines_read = line;
         frames.push_back(std::move(w));
     }
     return frames;

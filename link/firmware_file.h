@@ -1,7 +1,8 @@
 #pragma once
 // The firmware file of a programmer update: S-record text whose S3 records (4-byte
 // address) carry the firmware, read whole and checked before anything is sent,
-// and grouped into the boot loader's write frames.
+// and grouped into the boot loader's write frames. Fwpatch reads and checks its
+// files here too.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -28,7 +29,7 @@ struct FirmwareRecord {
     std::vector<uint8_t> data;
 };
 
-// One line of a firmware file as the update groups it.
+// One line of a firmware file as the rules take it.
 struct FirmwareLine {
     bool is_data = false;  // an S3 record
     FirmwareRecord record;
@@ -62,12 +63,43 @@ private:
     std::map<uint64_t, uint64_t> spans_; // data given so far: start -> end (one past), touching spans merged
 };
 
-// A firmware file read whole and checked.
-struct FirmwareFile {
-    std::vector<FirmwareLine> lines;
-    bool stand_in = false;  // carries the stand-in marker
-    std::string error;      // empty when the file is sound
+// One S3 record of a firmware file as read: its line, its address and where its
+// data stand in FirmwareFile::data.
+struct FirmwareRecordAt {
+    uint32_t offset = 0;  // of its first data byte in FirmwareFile::data
+    uint32_t address = 0;
+    int line = 0;         // 1-based
+    uint8_t size = 0;     // data bytes, 1 to 48
 };
+
+// A firmware file read whole and checked. Only the S3 records are kept, their
+// data side by side, so the memory it takes follows the data, not the lines.
+struct FirmwareFile {
+    int line_count = 0;                    // lines of the file (a last line without line end counts)
+    std::vector<FirmwareRecordAt> records; // the S3 records, in file order
+    std::vector<uint8_t> data;             // their data, in file order
+    bool stand_in = false;                 // the data, placed at their addresses, carry the stand-in marker
+    std::string fault;                     // the first fault (FirmwareFileRules), empty when sound
+    int fault_line = 0;                    // its line; 0 for a fault of the whole file
+    std::string error;                     // read_firmware_file: the message naming the file, empty when sound
+};
+
+// True when the data of the records, each byte at its address, hold the stand-in
+// marker (kStandInMarker) in one stretch, however the file cuts them into records
+// and in whatever order it gives them. The one test of a stand-in image, for the
+// update and for Fwpatch alike.
+bool carries_stand_in_marker(const std::vector<FirmwareRecordAt>& records, const std::vector<uint8_t>& data);
+
+// Checks firmware text by FirmwareFileRules and keeps its records; stops at the
+// first fault (fault, fault_line). stand_in is set for a sound file.
+FirmwareFile parse_firmware(std::string_view text);
+
+// Reads a firmware file whole, for the update and for Fwpatch alike: only a
+// regular file of at most kMaxFirmwareFileBytes, measured before a byte is read
+// (a folder, a device such as /dev/zero, a named pipe or a larger file is refused
+// without reading it). False with the message in `error` ("固件文件...：" and the
+// path) when it cannot be read.
+bool read_firmware_text(const std::string& path, std::string& text, std::string& error);
 
 // One write frame: address and up to 48 consecutive data bytes, and the number
 // of file lines read so far when it is sent (for the progress bar).
@@ -77,10 +109,10 @@ struct IapWrite {
     int lines_read = 0;
 };
 
-// Reads and checks a firmware S-record file by FirmwareFileRules; an error names
-// the line and the file.
+// Reads (read_firmware_text) and checks (parse_firmware) a firmware S-record file;
+// an error names the line and the file.
 FirmwareFile read_firmware_file(const std::string& path);
-// Groups the lines into write frames: a group is three lines, its frame carries the
+// Groups the file's lines into write frames: a group is three lines, its frame carries the
 // S3 records among them that continue one another (at most 48 bytes); an S3 record
 // that cannot join its group starts the next one, so no data is left out.
 std::vector<IapWrite> group_firmware(const FirmwareFile& file);

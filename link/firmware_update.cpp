@@ -122,7 +122,7 @@ bool pack_firmware(const std::string& srec_name, PackedFirmware& out) {
         return false;
     }
     out.frames = group_firmware(file);
-    out.total_lines = GetFile_line(srec_name);
+    out.total_lines = file.line_count;
     return true;
 }
 

@@ -52,6 +52,10 @@ const Case kCases[] = {
     {"lower-case digits", lower_digits(kBase + rec(0x08004020)), 0, nullptr},
     {"record count", kBase + srec_line('5', 2, 2, {}), 0, nullptr},
     {"the last byte at the top of the address space", rec(0xFFFFFFF0) + rec(0x00000000), 0, nullptr},
+    {"one data byte", rec(0x08004000, 1), 0, nullptr},
+    {"a record that fills the gap between two exactly", rec(0x08004000) + rec(0x08004020) + rec(0x08004010), 0, nullptr},
+    {"a record ending where an earlier one starts", kBase + rec(0x08003FF0), 0, nullptr},
+    {"record count in an S6 record", kBase + srec_line('6', 2, 3, {}), 0, nullptr},
 
     // An empty data record at an address that does not continue the one before:
     // it would become a write frame without data, which the boot loader refuses.
@@ -61,17 +65,26 @@ const Case kCases[] = {
     {"a record over the one before", kBase + rec(0x08004018), 4, "数据与前面的数据记录重叠"},
     {"the same record twice", kBase + rec(0x08004010), 4, "数据与前面的数据记录重叠"},
     {"a record over an earlier stretch", kBase + rec(0x08004100) + rec(0x08003FF8), 5, "数据与前面的数据记录重叠"},
+    // One byte given twice, at each end of a record and of a stretch.
+    {"first byte on the last byte of the record before", kBase + rec(0x0800401F), 4, "数据与前面的数据记录重叠"},
+    {"last byte on the first byte of an earlier record", kBase + rec(0x08003FF1), 4, "数据与前面的数据记录重叠"},
+    {"first byte on the last byte of an earlier stretch", kBase + rec(0x08004100) + rec(0x0800401F, 1), 5, "数据与前面的数据记录重叠"},
+    {"last byte on the first byte of an earlier stretch", kBase + rec(0x08004100) + rec(0x080040FF, 2), 5, "数据与前面的数据记录重叠"},
+    {"one byte at the seam of two records taken as one stretch", kBase + rec(0x0800400F, 1), 4, "数据与前面的数据记录重叠"},
     {"one byte past the top", rec(0xFFFFFFF1), 1, "地址或长度超出范围"},
     {"S1 record", kBase + srec_line('1', 0x4000, 2, firmware_bytes(16)), 4, "不支持的记录类型 S1（只接受 S0、S3、S5、S6、S7）"},
     {"S9 record", kBase + srec_line('9', 0, 2, {}), 4, "不支持的记录类型 S9（只接受 S0、S3、S5、S6、S7）"},
     {"a line of text", kBase + "firmware\r\n", 4, "不是S记录"},
     {"checksum", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), 1), 4, "校验和错误"},
+    {"checksum one below", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), -1), 4, "校验和错误"},
     {"odd number of digits", kBase + rec(0x08004020).substr(0, 44) + "0\r\n", 4, "十六进制字符个数为奇数"},
     {"not a hexadecimal digit", kBase + "S3150800402G" + rec(0x08004020).substr(12), 4, "含有非十六进制字符"},
     {"count and length disagree", kBase + "S316" + rec(0x08004020).substr(4), 4, "长度字段与记录长度不符"},
+    {"count one below the length", kBase + "S314" + rec(0x08004020).substr(4), 4, "长度字段与记录长度不符"},
     {"S3 record without a whole address", kBase + "S304080040FF\r\n", 4, "记录太短"},
     {"data after the end record", kBase + srec_line('7', 0x08004000, 4, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
     {"wrong record count", kBase + srec_line('5', 3, 2, {}), 4, "记录数与数据记录的条数不符"},
+    {"record count one below", kBase + srec_line('5', 1, 2, {}), 4, "记录数与数据记录的条数不符"},
     {"no data record", srec_line('0', 0, 2, {}) + "\r\n" + srec_line('7', 0, 4, {}), 0, "文件中没有 S3 数据记录"},
 };
 
@@ -108,6 +121,36 @@ TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
         } else {
             EXPECT_EQ(file.error, "固件文件第 " + std::to_string(c.line) + " 行" + c.fault + "：" + path);
             EXPECT_EQ(fwpatch_error, "第 " + std::to_string(c.line) + " 行：" + c.fault);
+        }
+    }
+}
+
+// The size bound: a file of exactly 16 MiB is read (here a record and empty
+// lines), one byte more is refused unread, by both readers.
+TEST(FirmwareRules, SizeBoundAtItsEdge) {
+    const std::string record = rec(0x08004000);
+    for (const size_t size : {kMaxFirmwareFileBytes, kMaxFirmwareFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        const std::string path = testing_support::temp_dir() + "fw.srec";
+        std::string text = record + std::string(size - record.size(), '\n');
+        testing_support::write_file(path, text);
+        text.clear();
+        const FirmwareFile file = read_firmware_file(path);
+        std::string fwpatch_error;
+        const bool fwpatch_read = read_firmware_text(path, text, fwpatch_error);
+        if (size == kMaxFirmwareFileBytes) {
+            EXPECT_EQ(file.error, "");
+            EXPECT_EQ(file.line_count, int(size - record.size()) + 1);
+            ASSERT_TRUE(fwpatch_read) << fwpatch_error;
+            fwpatch::SrecData d;
+            EXPECT_TRUE(fwpatch::parse_srec(text, d, fwpatch_error)) << fwpatch_error;
+            EXPECT_EQ(d.line_count, file.line_count);
+            EXPECT_EQ(d.data, firmware_bytes(16));
+        } else {
+            const std::string refusal = "固件文件过大（超过 16 MiB）：" + path;
+            EXPECT_EQ(file.error, refusal);
+            EXPECT_FALSE(fwpatch_read);
+            EXPECT_EQ(fwpatch_error, refusal);
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "tools/fwpatch/srec_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,21 +122,21 @@ void TMainForm::WriteBtnClick() {
     }
     FirmwareFileName = path.toStdString();
 
-    // Read and check the whole file before anything is erased.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(kMaxFirmwareFileBytes)) {
-        finish();
-        msg::error((file.isOpen() ? "固件文件太大：" : "无法打开文件：") + FirmwareFileName);
-        return;
-    }
-    const QByteArray raw = file.readAll();
-    file.close();
+    // Read and check the whole file before anything is erased: only a regular
+    // file within the size bound is read at all.
     SrecData data;
-    std::string error;
-    if (!parse_srec(raw.toStdString(), data, error)) {
-        finish();
-        msg::error("固件文件有误，未做任何更新。\n" + error);
-        return;
+    {
+        std::string text, error;
+        if (!read_firmware_text(FirmwareFileName, text, error)) {
+            finish();
+            msg::error(error);
+            return;
+        }
+        if (!parse_srec(text, data, error)) {
+            finish();
+            msg::error("固件文件有误，未做任何更新。\n" + error);
+            return;
+        }
     }
 
     hid::DevicePtr dev = SelectedDevice;
@@ -146,7 +145,7 @@ void TMainForm::WriteBtnClick() {
         msg::plain(tools::kNoProgrammer);
         return;
     }
-    if (tools::is_stand_in(data.data) && !tools::is_simulated(*dev)) {
+    if (data.stand_in && !tools::is_simulated(*dev)) {
         finish();
         tools::refuse_stand_in();
         return;

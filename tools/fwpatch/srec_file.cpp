@@ -1,62 +1,40 @@
 #include "tools/fwpatch/srec_file.h"
 
-#include "link/firmware_file.h"
-
 #include <algorithm>
 
 namespace fwpatch {
-namespace {
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, nl - start));
-        start = nl + 1;
-    }
-    return lines;
+int count_lines(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto breaks = std::count(text.begin(), text.end(), '\n');
+    return static_cast<int>(breaks) + (text.back() == '\n' ? 0 : 1);
 }
 
-std::string at_line(int line, const std::string& what) {
-    return "第 " + std::to_string(line) + " 行：" + what;
+int line_of_byte(const SrecData& d, size_t offset) {
+    // The last record that starts at or before the byte.
+    auto it = std::upper_bound(d.in_file.begin(), d.in_file.end(), offset,
+                               [](size_t off, const FirmwareRecordAt& r) { return off < r.offset; });
+    return it == d.in_file.begin() ? 0 : std::prev(it)->line;
 }
-
-} // namespace
-
-int count_lines(const std::string& text) { return static_cast<int>(split_lines(text).size()); }
 
 bool parse_srec(const std::string& text, SrecData& out, std::string& error) {
     out = SrecData{};
-    const auto lines = split_lines(text);
-    out.line_count = static_cast<int>(lines.size());
-    FirmwareFileRules rules;
-    FirmwareLine line;
-    std::string fault;
-    uint64_t next = 0; // the address after the last data byte, up to 2^32
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int ln = static_cast<int>(i) + 1;
-        if (!rules.next_line(lines[i], line, fault)) {
-            error = at_line(ln, fault);
-            return false;
-        }
-        if (!line.is_data) continue;
-        const FirmwareRecord& r = line.record;
-        if (out.records == 0) out.address = r.address;
-        if (out.records == 0 || r.address != next) out.runs.push_back({out.data.size(), r.address});
-        next = uint64_t{r.address} + r.data.size();
-        out.data.insert(out.data.end(), r.data.begin(), r.data.end());
-        out.byte_line.insert(out.byte_line.end(), r.data.size(), ln);
-        ++out.records;
-    }
-    if (!rules.finish(fault)) {
-        error = fault;
+    FirmwareFile file = parse_firmware(text);
+    if (!file.fault.empty()) {
+        error = file.fault_line > 0 ? "第 " + std::to_string(file.fault_line) + " 行：" + file.fault : file.fault;
         return false;
     }
+    out.line_count = file.line_count;
+    out.stand_in = file.stand_in;
+    out.records = static_cast<int>(file.records.size());
+    out.address = file.records.front().address;
+    uint64_t next = 0; // the address after the last data byte, up to 2^32
+    for (const FirmwareRecordAt& r : file.records) {
+        if (out.runs.empty() || r.address != next) out.runs.push_back({r.offset, r.address});
+        next = uint64_t{r.address} + r.size;
+    }
+    out.data = std::move(file.data);
+    out.in_file = std::move(file.records);
     return true;
 }
 
@@ -68,7 +46,7 @@ std::vector<PackedFrame> pack_frames(const SrecData& d) {
         for (size_t off = begin; off < end; off += tools::iap::kMaxData) {
             const size_t n = std::min(tools::iap::kMaxData, end - off);
             out.push_back({tools::iap::write_frame(d.runs[r].address + uint32_t(off - begin), d.data.data() + off, n),
-                           d.byte_line[off + n - 1]});
+                           line_of_byte(d, off + n - 1)});
         }
     }
     return out;

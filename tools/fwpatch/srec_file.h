@@ -2,6 +2,7 @@
 // The firmware file of Fwpatch: S-record text with S3 data records. The whole
 // file is read and checked before anything is sent, and packed into boot-loader
 // write frames of at most 48 data bytes each.
+#include "link/firmware_file.h"
 #include "tools/common/iap.h"
 
 #include <cstddef>
@@ -21,13 +22,17 @@ struct SrecData {
     int line_count = 0;   // lines of the file (a last line without line end counts)
     uint32_t address = 0; // of the first data byte
     std::vector<uint8_t> data;    // all S3 data, in file order
-    std::vector<int> byte_line;   // line number (1-based) of each data byte's record
+    std::vector<FirmwareRecordAt> in_file; // the S3 records in file order: line, address, place in data
     std::vector<SrecRun> runs;    // the stretches of data, each where its records place it
     int records = 0;              // S3 records
+    bool stand_in = false;        // the data, at their addresses, carry the stand-in marker
 };
 
 // Number of lines of the text (as the progress display counts them).
 int count_lines(const std::string& text);
+
+// The line (1-based) of the record that holds data byte `offset`.
+int line_of_byte(const SrecData& data, size_t offset);
 
 // Checks every line by the rules of a firmware file that the programmer update
 // keeps too (FirmwareFileRules): record types S0, S3, S5, S6, S7 only, count,
