@@ -1259,7 +1259,7 @@ constexpr Row kRows[] = {
             .step = 0x20, .base = 0x4000};
         c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
         c.download.boot_check_bit = 0x40;
-        c.files.target_byte = false; c.files.zero_blank = false; c.files.eeprom.blank = 0xFF; c.files.boot_save = 2048;
+        c.files.target_byte = false; c.files.zero_blank = false; c.files.eeprom.blank = 0xFF; c.files.boot_save = kBootloaderPageBytes;
         c.options.encoder_rank = 91; c.options.decoder_rank = 100; c.options.option_crc = {.words = 7, .special = true};
         c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
         c.catalogue = {.category = Category::Flash, .order = 210, .dialog = "TFrmCfgQX28F0939"};
