@@ -66,7 +66,8 @@ TEST(DerivedFacts, EepromValuesFollowTheEepromSizeButForTheNamedChips) {
 // child that drops the override.
 namespace inherited {
 using namespace chip_rows;
-constexpr Chip kBase = {.memory = {.family = Family::FF000, .eeprom_page = true, .rom_end = 0x1FFF, .eeprom_bytes = 128}};
+constexpr Chip kBase = {
+    .memory = {.family = Family::FF000, .eeprom_page = true, .rom_end = 0x1FFF, .eeprom_bytes = 128}};
 constexpr auto end_below_256 = [](Chip& c) { c.download.eeprom_limit = 256; };
 constexpr Row kRows[] = {
     row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256),

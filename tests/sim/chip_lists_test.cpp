@@ -132,7 +132,7 @@ TEST_P(ChipLists, OptionPlacement) {
     for (const auto& c : want->copies) want_copies.emplace_back(c.dst, c.src, c.n, c.shifted);
     EXPECT_EQ(got_copies, want_copies) << "kPlacements against rebuilds()";
     // The shift of every shifted copy, for every option byte 0 (the four-times-F
-    // selector has no shift for F = 6 and 7).
+    // selector is given for F = 0 to 5 only).
     for (int a0 = 0; a0 < 256; ++a0) {
         if (want->sel.kind == Selector::FourF && ((a0 >> 4) & 7) > 5) continue;
         if (sim::chip::shift(got->sel, uint8_t(a0)) != want->sel.shift(uint8_t(a0))) {
@@ -237,7 +237,9 @@ TEST_P(ChipLists, CheckRangeAndForm) {
         break;
     case RangeRule::FromPage: {
         const int32_t page = model_groups::family_by_lists(m) == Family::F8D00 ? 0x8D00 : 0x7D00;
-        const sim::chip::RomRange r = end_with({{page + 4, 0x01}, {page + 5, 0x20}, {page + 6, 0x05}, {page + 7, 0x7F}});
+        // Start word 0x0120 and end word 0x057F, high byte first.
+        const sim::chip::RomRange r =
+            end_with({{page + 4, 0x01}, {page + 5, 0x20}, {page + 6, 0x05}, {page + 7, 0x7F}});
         EXPECT_EQ(r.start, 0x0120) << model_name(m) << where;
         EXPECT_EQ(r.end, 0x057F) << model_name(m) << where;
         break;

@@ -1,7 +1,8 @@
 #pragma once
-// What a read of each chip model sends and where it ends, written out by hand
-// as model lists, independent of the program's own tables
-// and of the simulator's. Tests walk every model against these lists.
+// What a read of each chip model sends, where it ends and where it finds the
+// values the chip keeps, written out by hand as model lists, independent of the
+// program's own tables and of the simulator's. Tests walk every model against
+// these lists.
 #include "core/working_state.h"
 #include "tests/support/models.h"
 
@@ -117,7 +118,9 @@ struct Stored {
 // The values for option byte 0 (M = a0 AND 7, F = (a0 >> 4) AND 7); nullopt: nothing.
 inline std::optional<Stored> stored(Model m, uint8_t a0) {
     using enum Model;
-    auto in = [](std::initializer_list<Model> list, Model x) { return std::find(list.begin(), list.end(), x) != list.end(); };
+    auto in = [](std::initializer_list<Model> list, Model x) {
+        return std::find(list.begin(), list.end(), x) != list.end();
+    };
     const int M = a0 & 7;
     const int F = (a0 >> 4) & 7;
     using S = Src;
