@@ -1,6 +1,5 @@
 #include "chip/chip.h"
-
-#include <initializer_list>
+#include "chip/chip_rows.h"
 
 // The chip table. Each group of chips starts from a base row that holds the facts
 // its chips share; an intermediate row adds what several chips of the group share
@@ -8,83 +7,12 @@
 // (named by its model) and changes what differs, field by field. The ROM end and the
 // EEPROM size are stated once, in the memory facts; `derive` gives every other group
 // the values that follow from them, and the few chips whose values truly differ name
-// their override after the row.
+// their override after the row. A row that copies a chip's row keeps that chip's
+// overrides (chip/chip_rows.h).
 // clang-format off
 namespace {
 
-// The facts that follow from the ROM ends and the EEPROM size.
-constexpr void derive(Chip& c) {
-    const MemoryFacts& m = c.memory;
-    // Check range: one end, or the shorter end first for the option-bit and variant
-    // rules; the three ends of the option-copy rule are the rule's own.
-    if (c.checks.range == RangeRule::Fixed) c.checks.ends = {m.rom_end, 0, 0};
-    else if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant)
-        c.checks.ends = {m.short_rom_end, m.rom_end, 0};
-    else if (c.checks.range == RangeRule::FromPage) c.checks.ends = {};
-    // Read-back range.
-    ReadRomRange& r = c.read_back.rom_range;
-    switch (r.kind) {
-    case ReadRomRangeKind::Fixed: r.end_true = m.rom_end; r.end_false = 0; break;
-    case ReadRomRangeKind::R0Low3:
-    case ReadRomRangeKind::A6Bit:
-    case ReadRomRangeKind::A2Bit: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
-    default: r.end_true = r.end_false = 0; break;
-    }
-    // EEPROM: read to its last byte, sent and checked in full, files of its size,
-    // all of it in the EEPROM CRC.
-    const int n = m.eeprom_bytes;
-    c.read_back.eeprom.last = n - 1;
-    c.download.eeprom_limit = n;
-    c.download.eeprom_sent = n;
-    c.files.eeprom.open = c.files.eeprom.save = static_cast<uint16_t>(n ? n : 65535);
-    c.options.eeprom_crc_bytes = static_cast<uint16_t>(n);
-}
-
-// A row's own facts, or an override of derived values.
-using Facts = void (*)(Chip&);
-
-// What a row derives from: a base or intermediate row, or the row of a chip named by
-// its model (which may stand anywhere in the table).
-struct Parent {
-    const Chip* row = nullptr;
-    Model model{};
-    constexpr Parent(const Chip& r) : row(&r) {}
-    constexpr Parent(Model m) : model(m) {}
-};
-
-// A chip's row: its parent, its model, its own facts, then the overrides of derived
-// values.
-struct Row {
-    Parent parent;
-    Model model;
-    Facts facts;
-    std::array<Facts, 2> overrides;
-};
-
-constexpr Row row(Parent parent, Model model, Facts facts, Facts override1 = nullptr, Facts override2 = nullptr) {
-    return {parent, model, facts, {override1, override2}};
-}
-
-// An intermediate row: its parent with the facts that several chips share beyond it.
-constexpr Chip intermediate(const Chip& parent, Facts facts) {
-    Chip c = parent;
-    facts(c);
-    return c;
-}
-
-// A pin entry; its count is the length of its run.
-constexpr PinEntryFacts pin_entry(uint8_t a, uint8_t b, uint8_t c, uint8_t d, std::initializer_list<uint8_t> run) {
-    PinEntryFacts e{.a = a, .b = b, .c = c, .d = d, .count = static_cast<uint8_t>(run.size())};
-    for (size_t i = 0; i < run.size(); ++i) e.run[i] = run.begin()[i];
-    return e;
-}
-
-// The mask bytes of the option-area rebuild; mask_size is their number.
-constexpr void mask(OptionAreaRebuild& r, std::initializer_list<uint8_t> bytes) {
-    r.mask = {};
-    for (size_t i = 0; i < bytes.size(); ++i) r.mask[i] = bytes.begin()[i];
-    r.mask_size = static_cast<uint8_t>(bytes.size());
-}
+using namespace chip_rows;
 
 // Overrides of derived values.
 // The EEPROM end may lie anywhere below 256 bytes, though fewer are sent.
@@ -599,7 +527,7 @@ constexpr Row kRows[] = {
         c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
         c.checks.derived = DerivedPage::ClockWindowAndOption7Switch;
         mask(c.read_back.rebuild, {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00});
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::Unchanged};
+        c.read_back.rom_range.kind = ReadRomRangeKind::Unchanged; c.read_back.rom_range.values = 0;
         c.read_command.option_rebuild = OptionRebuild::CalibrationByA2; c.read_command.option_copy_bytes = 0;
         c.read_command.program_end = false;
         c.files.enwrt_program_end = false;
@@ -761,9 +689,11 @@ constexpr Row kRows[] = {
     row(kF000Word14, Model::QX65P2865, [](Chip& c) {
         c.memory.rom_end = 0x07FF;
         c.checks.range = RangeRule::Fixed; c.checks.variants = 0;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::Unchanged}; c.read_back.rebuild = {.copies = {{{0, 0, 8}}}};
+        c.read_back.rom_range.kind = ReadRomRangeKind::Unchanged; c.read_back.rom_range.values = 0;
+        c.read_back.rebuild = {.copies = {{{0, 0, 8}}}};
         c.read_command.option_copy_bytes = 8;
-        c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x17, 0x16}}}};
+        c.read_command.stored.variant = -1; c.read_command.stored.when[0] = {StoredValue::Sum, 0x17, 0x16};
+        c.read_command.stored.otherwise = {};
         c.options.encoder_rank = 101; c.options.decoder_rank = 107;
         c.options.option_crc = {.words = 4, .copy = true, .mask = true, .special = true};
         c.catalogue = {.category = Category::Gpio, .order = 180, .dialog = "TfrmCfgQX65P2865"};
@@ -849,7 +779,7 @@ constexpr Row kRows[] = {
         c.memory.rom_end = 0x07FF;
         c.checks.range = RangeRule::Fixed; c.checks.variants = 0;
         c.checks.pins = {.any_variant = true, .v2 = pin_entry(16, 18, 0, 0, {0, 1, 2, 3, 4, 5})};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::Fixed};
+        c.read_back.rom_range.kind = ReadRomRangeKind::Fixed; c.read_back.rom_range.values = 0;
         c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6}}}};
         c.options.encoder_rank = 44; c.options.decoder_rank = 44;
         c.catalogue = {.category = Category::Automotive, .order = 20, .dialog = "TfrmCfgW550"};
@@ -1085,8 +1015,7 @@ constexpr Row kRows[] = {
     }),
     row(kF000FlashByteSum, Model::QX63F0508, [](Chip& c) {
         c.memory.rom_end = 0x0FFF;
-        c.read_back.option_read = {.request = OptionReadRequest::OptionBytes, .first = 0x9000, .count = 2,
-            .landing = 0xE020};
+        c.read_back.option_read.first = 0x9000; c.read_back.option_read.step = 16;
         c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Option, 0x18, 0x16}}}};
         c.options.encoder_rank = 51; c.options.decoder_rank = 51; c.options.option_crc = {.words = 4, .copy = true};
         c.options.read_line = ReadLine::CheckSum;
@@ -1156,7 +1085,8 @@ constexpr Row kRows[] = {
     row(Model::QX63F0506, Model::QX63F0673, [](Chip& c) {
         c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 256;
         c.read_back.rom_range.kind = ReadRomRangeKind::Unchanged;
-        c.options.encoder_rank = 61; c.options.decoder_rank = 61; c.options.option_crc = {.words = 13};
+        c.options.encoder_rank = 61; c.options.decoder_rank = 61;
+        c.options.option_crc.words = 13; c.options.option_crc.special = false;
         c.catalogue = {.category = Category::Flash, .order = 220, .dialog = "TfrmCfgQX63F0673"};
     }),
     row(kF000FlashOptionBitEnd, Model::QX63F0336, [](Chip& c) {
@@ -1232,7 +1162,7 @@ constexpr Row kRows[] = {
     row(Model::QX63F4823, Model::QX9553, [](Chip& c) {
         c.options.encoder_rank = 78; c.options.decoder_rank = 81;
         c.catalogue = {.category = Category::ECigarette, .order = 60, .dialog = "TfrmCfgQX9553"};
-    }, eeprom_end_below_256, eeprom_save_256),
+    }),
     row(kF000FlashThreeReads, Model::QX63F0513, [](Chip& c) {
         c.memory.rom_end = 0x1FFF; c.memory.eeprom_bytes = 128;
         c.read_back.rebuild = {.copies = {{{0, 34, 4}}}};
@@ -1246,11 +1176,11 @@ constexpr Row kRows[] = {
     row(Model::QX63F0513, Model::QX63F0573B, [](Chip& c) {
         c.options.encoder_rank = 73; c.options.decoder_rank = 76;
         c.catalogue = {.category = Category::Flash, .order = 420, .dialog = "TfrmCfgQX63F0573B"};
-    }, eeprom_end_below_256),
+    }),
     row(Model::QX63F0513, Model::QX1121B, [](Chip& c) {
         c.options.encoder_rank = 75; c.options.decoder_rank = 78;
         c.catalogue = {.category = Category::ECigarette, .order = 90, .dialog = "TfrmCfgQX1121B"};
-    }, eeprom_end_below_256),
+    }),
     row(Model::QX63F0336, Model::QX63F0356, [](Chip& c) {
         c.options.encoder_rank = 66; c.options.decoder_rank = 66;
         c.catalogue = {.category = Category::Flash, .order = 430, .dialog = "TfrmCfgQX63F0356"};
@@ -1272,12 +1202,12 @@ constexpr Row kRows[] = {
         c.memory.rom_end = 0x0FFF;
         c.options.encoder_rank = 71; c.options.decoder_rank = 74;
         c.catalogue = {.category = Category::Flash, .order = 450, .dialog = "TfrmCfgQX63F4828"};
-    }, eeprom_end_below_256, eeprom_save_256),
+    }),
     row(Model::QX63F0513, Model::QX1171, [](Chip& c) {
         c.memory.rom_end = 0x17FF;
         c.options.encoder_rank = 76; c.options.decoder_rank = 79;
         c.catalogue = {.category = Category::ECigarette, .order = 110, .dialog = "TfrmCfgQX1171"};
-    }, eeprom_end_below_256),
+    }),
     row(Model::RHL54, Model::RHL57, [](Chip& c) {
         c.options.encoder_rank = 156; c.options.decoder_rank = 70;
         c.catalogue = {.category = Category::Flash, .order = 460, .dialog = "TfrmCfgQN1118"};
@@ -1285,7 +1215,7 @@ constexpr Row kRows[] = {
     row(Model::QX1171, Model::QX63F0578B, [](Chip& c) {
         c.options.encoder_rank = 77; c.options.decoder_rank = 80;
         c.catalogue = {.category = Category::Flash, .order = 470, .dialog = "TfrmCfgQX63F0578B"};
-    }, eeprom_end_below_256),
+    }),
     // ---- kF000Flash8051
     row(kF000Flash8051, Model::QX28F4889, [](Chip& c) {
         c.memory.rom_end = 0x3FFF; c.memory.eeprom_bytes = 512;
@@ -1329,7 +1259,7 @@ constexpr Row kRows[] = {
             .step = 0x20, .base = 0x4000};
         c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
         c.download.boot_check_bit = 0x40;
-        c.files.target_byte = false; c.files.zero_blank = false; c.files.eeprom.blank = 0xFF; c.files.boot_save = 2048;
+        c.files.target_byte = false; c.files.zero_blank = false; c.files.eeprom.blank = 0xFF; c.files.boot_save = kBootloaderPageBytes;
         c.options.encoder_rank = 91; c.options.decoder_rank = 100; c.options.option_crc = {.words = 7, .special = true};
         c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
         c.catalogue = {.category = Category::Flash, .order = 210, .dialog = "TFrmCfgQX28F0939"};
@@ -1412,41 +1342,9 @@ constexpr bool every_model_once() {
 }
 static_assert(every_model_once(), "the chip table holds one row per model");
 
-// The rows made in model order. A row is made once its parent is, so a chip's row
-// may name a parent that stands later in the list.
-struct Table {
-    std::array<Chip, kModelCount> rows{};
-    bool complete = false;  // false: a row's parents lead back to itself
-};
-
-constexpr Table make_table() {
-    Table t;
-    std::array<bool, kModelCount> made{};
-    size_t count = 0;
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (const Row& r : kRows) {
-            const size_t i = static_cast<size_t>(r.model);
-            if (made[i]) continue;
-            const size_t p = static_cast<size_t>(r.parent.model);
-            if (!r.parent.row && !made[p]) continue;
-            Chip c = r.parent.row ? *r.parent.row : t.rows[p];
-            c.model = r.model;
-            r.facts(c);
-            derive(c);
-            for (Facts o : r.overrides)
-                if (o) o(c);
-            t.rows[i] = c;
-            made[i] = progress = true;
-            ++count;
-        }
-    }
-    t.complete = count == std::size(kRows);
-    return t;
-}
-
-constexpr Table kTable = make_table();
+constexpr Table kTable = make_table(kRows);
 static_assert(kTable.complete, "every chip's row leads back to a base row");
+static_assert(kTable.overrides_fit, "no row has more overrides in force than chip_rows::kMaxOverrides");
 
 } // namespace
 

@@ -5,6 +5,10 @@
 
 #include "chip/model.h"
 
+// Bytes of the boot-loader page of the chips that have one: the image the page shows,
+// the area a read brings back and a download sends, the bound of its end.
+inline constexpr int32_t kBootloaderPageBytes = 2048;
+
 // Blank value of the boot-loader area as the boot-loader models check it.
 enum class BootBlank : uint8_t { None, FF, Zero };
 

@@ -59,7 +59,7 @@ struct ReadRomRange {
 // An area read after the ROM with program-memory requests.
 enum class ReadExtraAreaKind : uint8_t {
     None,
-    BootLoader,  // into the boot-loader image when r[6] AND r6_bit; the ROM range becomes base..base + 0x7FF
+    BootLoader,  // into the boot-loader image when r[6] AND r6_bit; the ROM range becomes the boot-loader page from base
     Mtp,         // always; reply k into the program image at base + 32 * k
 };
 struct ReadExtraArea {

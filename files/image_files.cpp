@@ -541,7 +541,7 @@ size_t eeprom_view_length(std::optional<Model> m) {
 }
 
 size_t bootloader_view_length(std::optional<Model> m) {
-    return m && has_bootloader_page(*m) ? 2048 : kImageSize - 1;
+    return m && has_bootloader_page(*m) ? size_t{kBootloaderPageBytes} : kImageSize - 1;
 }
 
 void show_side_images() {

@@ -3,7 +3,6 @@
 #include "core/working_state.h"
 #include "core/startup_files.h"
 #include "files/enwrt.h"
-#include "gui/main_window.h"
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
 
@@ -32,8 +31,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
 }
 } // namespace
 
-TFrmencrypt::TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadCommand)
-    : LocalDialog(mainWindow), main_(mainWindow), download_(std::move(downloadCommand)) {
+TFrmencrypt::TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadCommand,
+                         std::function<void()> showModelPages)
+    : LocalDialog(mainWindow), main_(mainWindow), download_(std::move(downloadCommand)),
+      show_pages_(std::move(showModelPages)) {
     setObjectName("Frmencrypt");
     setWindowTitle(QString::fromUtf8("烧录器次数限制"));
     setModal(false);
@@ -67,8 +68,9 @@ TFrmencrypt::TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadComm
     connect(btnClose_, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 
-TFrmencrypt* TFrmencrypt::open(QWidget* mainWindow, std::function<void()> downloadCommand) {
-    auto* dlg = new TFrmencrypt(mainWindow, std::move(downloadCommand));
+TFrmencrypt* TFrmencrypt::open(QWidget* mainWindow, std::function<void()> downloadCommand,
+                               std::function<void()> showModelPages) {
+    auto* dlg = new TFrmencrypt(mainWindow, std::move(downloadCommand), std::move(showModelPages));
     Frmencrypt = dlg;
     // Freed with the main window that owns it: the instance variable must not outlive it.
     QObject::connect(dlg, &QObject::destroyed, [](QObject* o) {
@@ -93,8 +95,7 @@ void TFrmencrypt::Open_EmFileClick() {
     const QString name = chooseOpenFile(this, QString::fromUtf8("WRT加密文件(*.ENWRT)"));
     if (name.isEmpty()) return;
     // The project may bring another model: the main window shows its pages.
-    if (open_enwrt(name.toStdString()))
-        if (auto* w = qobject_cast<TfrmMain*>(main_)) w->showModelPages();
+    if (open_enwrt(name.toStdString()) && show_pages_) show_pages_();
 }
 
 void TFrmencrypt::DownLoadClick() {

@@ -12,12 +12,15 @@ class TFrmencrypt : public widgets::LocalDialog {
     Q_OBJECT
 public:
     // mainWindow: disabled while the dialog is up; downloadCommand runs the main
-    // window's download command "下载程序".
-    TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadCommand);
+    // window's download command "下载程序"; showModelPages lets the main window show
+    // the pages of the model an opened project brings.
+    TFrmencrypt(QWidget* mainWindow, std::function<void()> downloadCommand,
+                std::function<void()> showModelPages = {});
 
     // The menu item "烧录器次数限制": a new instance in Frmencrypt, shown without
     // waiting; the main window is disabled meanwhile.
-    static TFrmencrypt* open(QWidget* mainWindow, std::function<void()> downloadCommand);
+    static TFrmencrypt* open(QWidget* mainWindow, std::function<void()> downloadCommand,
+                             std::function<void()> showModelPages = {});
 
     void Save_EmFileClick();
     void Open_EmFileClick();
@@ -37,6 +40,7 @@ protected:
 private:
     QWidget* main_;
     std::function<void()> download_;
+    std::function<void()> show_pages_;
     QPushButton* Save_EmFile_;
     QPushButton* Open_EmFile_;
     QPushButton* DownLoad_;

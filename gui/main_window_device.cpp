@@ -131,5 +131,5 @@ void TfrmMain::openDynamicIDDialog() { TFrmDynamicID::open(this); }
 // ---- menu item "烧录器次数限制" (count limit)
 
 void TfrmMain::Num_LimitClick() {
-    TFrmencrypt::open(this, [this] { btnMakeMCClick(); });
+    TFrmencrypt::open(this, [this] { btnMakeMCClick(); }, [this] { showModelPages(); });
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kBootloaderLimit = 2048;
 // The EEPROM or boot-loader end that no image has set: the erased special area.
 // No open leaves it (a file that would end there is refused), nor does a read.
 constexpr int32_t kNoImageEnd = 0xFFFF;
@@ -178,7 +177,7 @@ bool check_capacity(Model m, CommandScope& scope) {
     if (s.bootloader_flag) {
         const bool applies = (option(6) & chip(m).download.boot_check_bit) != 0;
         const int32_t end = special(14) + 256 * special(15);
-        if (applies && end >= kBootloaderLimit) {
+        if (applies && end >= kBootloaderPageBytes) {
             report_failure(end == kNoImageEnd ? kNoBootImage : kBootTooLarge);
             scope.focus_main();
             return false;

@@ -250,7 +250,7 @@ bool read_code(ReadBuffers& b) {
         if (x.kind == ReadExtraAreaKind::BootLoader) {
             if (r6 & x.r6_bit) {
                 b.rom_addr_start = x.base;
-                b.rom_addr_end = x.base + 0x7FF;
+                b.rom_addr_end = x.base + kBootloaderPageBytes - 1;
                 for (int k = 0; k < x.count; ++k) {
                     const int addr = x.first + x.step * k;
                     if (!fetch(b, cmd::ReadCode, cmd::CodeData, static_cast<uint16_t>(addr), b.file_bootloadrom_buf, addr - x.base,

@@ -3,6 +3,7 @@
 #include "chip/chip.h"
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
+#include "files/image_files.h"
 #include "core/check_values.h"
 #include "link/download_command.h"
 #include "link/firmware_update.h"
@@ -342,9 +343,9 @@ void read_rebuild() {
         const int top = s.rom_addr_start == 0 ? 0 : (s.rom_addr_start - 0x20) / 16;
         read_hooks().position_rom_view(row, top);
     }
-    if (E && main_hooks().load_eeprom_view) main_hooks().load_eeprom_view(s.file_eeprom_buf.data(), size_t(*E + 1));
+    if (E && main_hooks().load_eeprom_view) main_hooks().load_eeprom_view(s.file_eeprom_buf.data(), eeprom_view_length(model));
     if (model && chip(*model).memory.bootloader_page && main_hooks().load_bootloader_view)
-        main_hooks().load_bootloader_view(s.file_bootloadrom_buf.data(), 2048);
+        main_hooks().load_bootloader_view(s.file_bootloadrom_buf.data(), bootloader_view_length(model));
 }
 
 void read_command() {

@@ -1,6 +1,7 @@
 #pragma once
 // Link check and image download: com_link, down_load, eeprom_down_load and
 // bootloader_down_load, over the frame senders and the reply reader of the link.
+#include "chip/memory_facts.h"
 #include "core/working_state.h"
 
 #include <cstdint>
@@ -44,6 +45,6 @@ int range_frames(int32_t addr_start, int32_t addr_end);
 std::vector<std::pair<int32_t, int32_t>> download_ranges();
 // Last EEPROM offset sent for a model with an EEPROM page; -1 for other models.
 int32_t eeprom_download_end(Model m);
-constexpr int32_t kBootloaderDownloadEnd = 0x7FF;
+constexpr int32_t kBootloaderDownloadEnd = kBootloaderPageBytes - 1;
 // The percentage text of the progress window: "33.33%", "100.00%".
 std::string progress_percent(int position, int total);

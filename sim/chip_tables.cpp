@@ -288,6 +288,18 @@ const std::vector<ExtraSlots> kExtraSlots = {
     {{QX28F0549, QX9559, QX28F4829}, {0x2000, 0x2040, 0x1040}},
 };
 
+// The memory beside the ROM of the chips that have some.
+struct SideRow {
+    std::vector<Model> models;
+    SideMemory memory;
+};
+const std::vector<SideRow> kSideMemory = {
+    {{QX28F0939, QX28F0939B, QN28FXKW, QN4597}, {SideArea::BootAt4000}},
+    {{QX28F0549, QX9559, QX28F4829}, {SideArea::BootAt8000}},
+    {{QX63P2383}, {SideArea::Mtp, 0x400}},
+    {{QX63P2363}, {SideArea::Mtp, 0x100}},
+};
+
 } // namespace
 
 const ConfigRead* config_read(Model m) { return find(kConfigReads, m); }
@@ -303,13 +315,8 @@ bool rom_bytes(Model m) { return in(kByteRom, m); }
 bool erased_to_zero(Model m) { return in(kErasedToZero, m); }
 
 SideMemory side_memory(Model m) {
-    switch (m) {
-    case QX28F0939: case QX28F0939B: case QN28FXKW: case QN4597: return {SideArea::BootAt4000};
-    case QX28F0549: case QX9559: case QX28F4829: return {SideArea::BootAt8000};
-    case QX63P2383: return {SideArea::Mtp, 0x400};
-    case QX63P2363: return {SideArea::Mtp, 0x100};
-    default: return {};
-    }
+    const SideRow* r = find(kSideMemory, m);
+    return r ? r->memory : SideMemory{};
 }
 const EepromSize* eeprom_size(Model m) { return find(kEepromSizes, m); }
 const Placement* placement(Model m) { return find(kPlacements, m); }

@@ -4,6 +4,7 @@
 // from its own text; this walk shows that one ROM end and one EEPROM size give them
 // all, and names the chips whose values truly differ.
 #include "chip/chip.h"
+#include "chip/chip_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,39 @@ TEST(DerivedFacts, EepromValuesFollowTheEepromSizeButForTheNamedChips) {
         const int save = save_256.count(c.model) ? 256 : c.model == Model::QX4526 ? 65535 : n ? n : 65535;
         EXPECT_EQ(c.files.eeprom.save, save);
     }
+}
+
+// A small table of four rows: a chip whose EEPROM end is checked below 256 bytes by
+// an override, a child that states a smaller EEPROM of its own, a grandchild, and a
+// child that drops the override.
+namespace inherited {
+using namespace chip_rows;
+constexpr Chip kBase = {
+    .memory = {.family = Family::FF000, .eeprom_page = true, .rom_end = 0x1FFF, .eeprom_bytes = 128}};
+constexpr auto end_below_256 = [](Chip& c) { c.download.eeprom_limit = 256; };
+constexpr Row kRows[] = {
+    row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256),
+    row(Model::QX63F0513, Model::QX1171, [](Chip& c) { c.memory.eeprom_bytes = 64; }),
+    row(Model::QX1171, Model::QX63F0578B, [](Chip&) {}),
+    row(Model::QX63F0513, Model::QX1121B, [](Chip&) {}, without_parent_overrides),
+};
+constexpr Table kTable = make_table(kRows);
+const Chip& made(Model m) { return kTable.rows[static_cast<size_t>(m)]; }
+} // namespace inherited
+
+TEST(DerivedFacts, ChildRowKeepsItsParentsOverrideUnlessItDropsIt) {
+    using inherited::made;
+    ASSERT_TRUE(inherited::kTable.complete);
+    EXPECT_EQ(made(Model::QX63F0513).download.eeprom_limit, 256);
+    EXPECT_EQ(made(Model::QX63F0513).download.eeprom_sent, 128);
+    // The child's own EEPROM size is derived first; the kept override then applies.
+    EXPECT_EQ(made(Model::QX1171).download.eeprom_sent, 64);
+    EXPECT_EQ(made(Model::QX1171).files.eeprom.save, 64);
+    EXPECT_EQ(made(Model::QX1171).download.eeprom_limit, 256);
+    // Kept through a grandchild.
+    EXPECT_EQ(made(Model::QX63F0578B).download.eeprom_limit, 256);
+    // Dropped: the derived value.
+    EXPECT_EQ(made(Model::QX1121B).download.eeprom_limit, 128);
 }
 
 } // namespace

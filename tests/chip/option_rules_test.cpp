@@ -4,6 +4,8 @@
 // tables; every row of the table is checked against them.
 #include "chip/chip.h"
 #include "chip/option_chains.h"
+#include "tests/support/check_facts.h"
+#include "tests/support/model_groups.h"
 #include "tests/support/models.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The chains print as model names.
+static void PrintTo(Model m, std::ostream* os) { *os << model_name(m); }
 
 namespace {
 
@@ -200,40 +205,8 @@ const char* const kReadBootA =
 const char* const kReadBootB =
     "QX28F0549, QX9559, QX28F4829";
 
-struct CrcRow {
-    int words;
-    bool copy, mask, special;
-    const char* models;
-};
-const CrcRow kOptionCrc[] = {
-    {3, false, false, false, "QX1192"},
-    {4, false, true, true, "QX65P7345"},
-    {4, false, false, false, "QX63F0503, QX63F0863"},
-    {4, true, true, true, "QX65P2865, QX65P7365, QX65P7375"},
-    {4, true, false, false, "QX63F0508, QX63P2363"},
-    {5, false, false, false, "QX66P887, QX1141, QX63F0678, QX63F0678B, QX63F7138"},
-    {6, false, true, true, "QX1122B, QX65P4875, QX65P7305, QX65P7315, QX65P7325, QX65P7325B, QX65P7345B, QX65P7358, QX65P7685, W550"},
-    {6, false, false, false, "QX1176"},
-    {6, false, false, true, "QR28F4356, QX28F0519, QX28F0559, QX28F4839, QX28F4869, QX28F4899"},
-    {6, true, true, true, "QX65P7395"},
-    {7, false, false, true, "QN28FXKW, QN4597, QX1127, QX1133, QX28F0939, QX28F0939B"},
-    {7, true, false, true, "QX1130, QX1137, QX4536, QX63E0298, QX63P0298"},
-    {8, false, true, false, "QX1489, QX65F7135, QX65F7185, W553"},
-    {8, false, false, true, "QX28F0549, QX28F4829, QX9559"},
-    {9, false, true, true, "QX1163"},
-    {9, false, false, true, "QX63T0528"},
-    {10, false, false, false, "QX1121, QX63F0543"},
-    {10, false, false, true, "QX1180, QX63F0573, QX63P0668"},
-    {11, false, false, false, "QX1102, QX65P7545"},
-    {11, false, false, true, "QX1124, QX63P0228, QX63P4898"},
-    {12, false, false, true, "QX1144, QX1159B, QX1170, QX1184, QX1193, QX1198, QX63F0506, QX63P0248, QX63P0528, QX63P0628, QX63P0628C, QX63P2895"},
-    {12, true, false, true, "QX1120, QX28F4889, QX62P0525, QX62P0595"},
-    {13, false, false, false, "QX63F0673, QX63F0673B"},
-    {13, false, false, true, "QX1121B, QX1171, QX63F0513, QX63F0573B, QX63F0578B, QX63F4823, QX63F4828, QX9553"},
-    {14, false, false, true, "QX63F0526"},
-    {15, false, false, true, "J655, QN1118, QX4526, QX63F0336, QX63F0356, RHL54, RHL57"},
-    {17, false, false, true, "QX28F0542"},
-};
+using check_facts::CrcRow;
+using check_facts::kOptionCrc;
 
 struct EepromRow {
     int bytes;
@@ -261,8 +234,8 @@ TEST(OptionRules, OptionCheckSumFormFirstGroupThatHolds) {
 TEST(OptionRules, CheckSumMasksAndTheAllOptionsValue) {
     for (Model m : all_models()) {
         uint16_t want = 0xFFFF;
-        if (in("QX65P548, QX65P7575, QX4589, QX65P7505, QX65P7515", m)) want = 0x3FFF;
-        if (m == Model::QX69P58) want = 0x1FFF;
+        if (in(model_groups::kSum14Bits, m)) want = 0x3FFF;
+        if (in(model_groups::kSum13Bits, m)) want = 0x1FFF;
         EXPECT_EQ(chip(m).options.sum_mask, want) << model_name(m);
         EXPECT_EQ(chip(m).options.all_options_sum, in("QX65P7575, QX4589", m)) << model_name(m);
     }

@@ -26,10 +26,9 @@ using read_facts::named;
 std::string name_of(Model m) { return std::string(model_name(m)); }
 
 // Extra option-byte requests after the option read.
-constexpr std::string_view kExtraThree = "QX28F4869, QX28F4839, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0519, "
-                                         "QX28F4899, QN28FXKW, QN4597, QR28F4356";
-constexpr std::string_view kExtra80E0 = "QX28F4889";
-constexpr std::string_view kExtraCleared = "QX28F0549, QX9559, QX28F4829";
+using read_facts::kExtra80E0;
+using read_facts::kExtraCleared;
+using read_facts::kExtraThree;
 
 int extra_slots(ExtraOptionReads e) {
     switch (e) {
@@ -79,7 +78,7 @@ TEST_P(ReadBackRow, ExtraOptionRequestsOfTheNamedModels) {
     if (named(kExtraThree, m)) want = ExtraOptionReads::At2000_1000_1001;
     if (named(kExtra80E0, m)) want = ExtraOptionReads::At80E0;
     if (named(kExtraCleared, m)) want = ExtraOptionReads::At2000_2040_1040;
-    EXPECT_EQ(chip(m).read_back.extra_options, want) << "by kExtraThree, kExtra80E0 and kExtraCleared";
+    EXPECT_EQ(chip(m).read_back.extra_options, want) << "by kExtraThree, kExtra80E0 and kExtraCleared of tests/support/read_facts.h";
     // The extra requests continue the option-byte reads of these chips.
     if (want != ExtraOptionReads::None) EXPECT_EQ(chip(m).read_back.option_read.request, OptionReadRequest::OptionBytes);
 }

@@ -362,8 +362,8 @@ TEST_F(Compat2, OscillatorModeDialogsCancelLeavesEverything) {
     }
 }
 
-// An oscillator list with no item is written as its first item, "1" (the 5.105
-// dialogs take their clock box's last item instead).
+// An oscillator list with no item is written as its first item, "1" (the dialogs of
+// dialogs/compat take their clock box's last item instead).
 TEST_F(Compat2, OscillatorWithNoItemIsTheFirstItem) {
     struct Bits {
         int byte;

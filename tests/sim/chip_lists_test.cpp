@@ -1,15 +1,25 @@
 // The simulated programmer's own knowledge of each chip, model by model against
-// the model lists written out in tests/support/read_facts.h and
-// tests/support/model_groups.h: which chips erase to 0x00, the EEPROM each has,
-// how much program memory, how it is addressed, where the option bytes are read
-// and where the pages lie.
+// the model lists written out in tests/support/read_facts.h,
+// tests/support/check_facts.h and tests/support/model_groups.h: which chips erase
+// to 0x00, the EEPROM each has, how much program memory, how it is addressed,
+// where the option bytes are read and placed, the requests after them, where the
+// chip keeps its check values, the memory beside the ROM, the ROM range and form
+// of its check, its option CRC, option check sum and sum width, and where the
+// pages lie. Every list of the simulator that misses a model fails here by the
+// list's name.
+#include "sim/chip_checks.h"
 #include "sim/chip_tables.h"
 #include "sim/sim.h"
 #include "sim/sim_read.h"
+#include "tests/support/check_facts.h"
 #include "tests/support/model_groups.h"
 #include "tests/support/read_facts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 using namespace read_facts;
 
@@ -105,6 +115,170 @@ TEST_P(ChipLists, PagesWhereTheFamilyListsPutThem) {
     EXPECT_EQ(sim::chip::pages_of(m), want) << "by " << model_groups::kFamilyLists;
     EXPECT_EQ(sim::chip::option_area_at_4100(m), named(model_groups::k7D00At4100, m))
         << "by " << model_groups::in_list("k7D00At4100");
+}
+
+// Where the programmer puts the option bytes into the slots, against the rebuild
+// that the read expects of the same bytes.
+TEST_P(ChipLists, OptionPlacement) {
+    const Model m = GetParam();
+    const Rebuild* want = rebuild(m);
+    ASSERT_NE(want, nullptr) << "no row of rebuilds() in tests/support/read_facts.h";
+    const sim::chip::Placement* got = sim::chip::placement(m);
+    ASSERT_EQ(got != nullptr, !want->copies.empty())
+        << model_name(m) << ": kPlacements of sim/chip_tables.cpp against rebuilds() of tests/support/read_facts.h";
+    if (!got) return;
+    std::vector<std::tuple<int, int, int, bool>> got_copies, want_copies;
+    for (const auto& c : got->copies) got_copies.emplace_back(c.dst, c.src, c.n, c.shifted);
+    for (const auto& c : want->copies) want_copies.emplace_back(c.dst, c.src, c.n, c.shifted);
+    EXPECT_EQ(got_copies, want_copies) << "kPlacements against rebuilds()";
+    // The shift of every shifted copy, for every option byte 0 (the four-times-F
+    // selector is given for F = 0 to 5 only).
+    for (int a0 = 0; a0 < 256; ++a0) {
+        if (want->sel.kind == Selector::FourF && ((a0 >> 4) & 7) > 5) continue;
+        if (sim::chip::shift(got->sel, uint8_t(a0)) != want->sel.shift(uint8_t(a0))) {
+            ADD_FAILURE() << model_name(m) << ": the selector of kPlacements against rebuilds() at option byte 0 = "
+                          << a0;
+            break;
+        }
+    }
+}
+
+// The option-byte requests after the option read.
+TEST_P(ChipLists, ExtraOptionRequests) {
+    const Model m = GetParam();
+    EXPECT_EQ(sim::chip::extra_slots(m), extra_option_requests(m))
+        << model_name(m) << ": kExtraSlots of sim/chip_tables.cpp against extra_option_requests() of "
+        << "tests/support/read_facts.h";
+}
+
+// Where the chip keeps its check values, for every option byte 0.
+TEST_P(ChipLists, CheckValuePlaces) {
+    const Model m = GetParam();
+    using sim::chip::Base;
+    using sim::chip::Value;
+    const auto places = sim::chip::check_places(m);
+    for (int a0 = 0; a0 < 256; ++a0) {
+        std::vector<std::tuple<char, Src, int, int>> got, want;
+        for (const sim::chip::CheckPlace* p : places) {
+            int hi = p->hi, lo = p->lo;
+            if (p->pick) {
+                const int k = p->pick(uint8_t(a0));
+                if (k < 0) continue;
+                if (k == 1) hi = p->hi2, lo = p->lo2;
+            } else if (p->mode >= 0 && (a0 & 7) != p->mode) {
+                hi = p->hi2, lo = p->lo2;
+            }
+            const char value = p->value == Value::File ? 'S' : p->value == Value::Option ? 'O'
+                             : p->value == Value::Eeprom ? 'E' : 'B';
+            const Src base = p->base == Base::Area ? Src::A : p->base == Base::Copy ? Src::C : Src::Image;
+            got.emplace_back(value, base, hi, lo);
+        }
+        if (const auto s = stored(m, uint8_t(a0)))
+            for (const Pair& p : s->pairs) want.emplace_back(p.target, p.src, p.hi, p.lo);
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        if (got != want) {
+            ADD_FAILURE() << model_name(m) << ": kCheckPlaces of sim/chip_tables.cpp against stored() of "
+                          << "tests/support/read_facts.h at option byte 0 = " << a0 << " (" << got.size()
+                          << " places, " << want.size() << " expected)";
+            break;
+        }
+    }
+}
+
+// The boot-loader or MTP area beside the ROM.
+TEST_P(ChipLists, MemoryBesideTheRom) {
+    const Model m = GetParam();
+    using sim::chip::SideArea;
+    SideArea want = SideArea::None;
+    int32_t words = 0;
+    if (const auto b = boot_area(m)) want = b->first == 0x4000 ? SideArea::BootAt4000 : SideArea::BootAt8000;
+    if (const int n = mtp_requests(m)) want = SideArea::Mtp, words = 16 * n;
+    const sim::chip::SideMemory got = sim::chip::side_memory(m);
+    EXPECT_EQ(got.kind, want) << model_name(m) << ": kSideMemory of sim/chip_tables.cpp against boot_area() and "
+                              << "mtp_requests() of tests/support/read_facts.h";
+    EXPECT_EQ(got.mtp_words, words) << model_name(m) << ": kSideMemory against mtp_requests()";
+}
+
+// The ROM range of the chip's check and how its words go into the CRC, by the
+// option bytes and the parameter page it was given.
+TEST_P(ChipLists, CheckRangeAndForm) {
+    const Model m = GetParam();
+    const check_facts::RangeSpec* spec = nullptr;
+    for (const auto& r : check_facts::kRangeTable)
+        if (testing_support::named(r.models, m)) spec = &r;
+    ASSERT_NE(spec, nullptr) << "no row of kRangeTable in tests/support/check_facts.h";
+    const char* where = ": kRanges of sim/chip_checks.cpp against kRangeTable of tests/support/check_facts.h";
+    const int32_t area = sim::chip::option_area(m), copy = sim::chip::option_copy(m);
+    auto end_with = [&](std::initializer_list<std::pair<int32_t, uint8_t>> bytes) {
+        Image image{};
+        for (const auto& [at, v] : bytes) image[size_t(at)] = v;
+        return sim::chip::check_range(m, image);
+    };
+    switch (spec->rule) {
+    case RangeRule::Fixed: EXPECT_EQ(end_with({}).end, spec->ends[0]) << model_name(m) << where; break;
+    case RangeRule::OptionBit: {
+        const int32_t at = area + spec->option_byte;
+        EXPECT_EQ(end_with({{at, uint8_t(1u << spec->option_bit)}}).end, spec->ends[0]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{at, uint8_t(~(1u << spec->option_bit))}}).end, spec->ends[1]) << model_name(m) << where;
+        break;
+    }
+    case RangeRule::Variant:
+        for (int v = 0; v < 8; ++v) {
+            const bool first = std::find(spec->codes.begin(), spec->codes.end(), v) != spec->codes.end();
+            EXPECT_EQ(end_with({{copy, uint8_t(v)}}).end, first ? spec->ends[0] : spec->ends[1])
+                << model_name(m) << where << ", variant code " << v;
+        }
+        break;
+    case RangeRule::CopyBits:
+        EXPECT_EQ(end_with({{copy, 0x50}}).end, spec->ends[0]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{copy, 0x60}}).end, spec->ends[1]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{copy, 0x00}}).end, spec->ends[2]) << model_name(m) << where;
+        break;
+    case RangeRule::FromPage: {
+        const int32_t page = model_groups::family_by_lists(m) == Family::F8D00 ? 0x8D00 : 0x7D00;
+        // Start word 0x0120 and end word 0x057F, high byte first.
+        const sim::chip::RomRange r =
+            end_with({{page + 4, 0x01}, {page + 5, 0x20}, {page + 6, 0x05}, {page + 7, 0x7F}});
+        EXPECT_EQ(r.start, 0x0120) << model_name(m) << where;
+        EXPECT_EQ(r.end, 0x057F) << model_name(m) << where;
+        break;
+    }
+    }
+    const bool crc = spec->form == CheckForm::CrcHighFirst || spec->form == CheckForm::CrcHighMasked ||
+                     spec->form == CheckForm::CrcLowFirst;
+    EXPECT_EQ(sim::chip::crc_chip(m), crc) << model_name(m) << where << " (check form)";
+    using sim::chip::Feed;
+    const Feed feed = spec->form == CheckForm::CrcLowFirst     ? Feed::LowFirst
+                      : spec->form == CheckForm::CrcHighMasked ? Feed::HighMasked
+                                                               : Feed::HighFirst;
+    if (crc) EXPECT_EQ(sim::chip::feed_of(m), feed) << model_name(m) << where << " (check form)";
+}
+
+// The option CRC, the option check sum and the width of the ROM check sum.
+TEST_P(ChipLists, OptionCheckValuesAndSumWidth) {
+    const Model m = GetParam();
+    const check_facts::CrcRow* want = nullptr;
+    for (const auto& r : check_facts::kOptionCrc)
+        if (testing_support::named(r.models, m)) want = &r;
+    const sim::chip::OptionCrc* got = sim::chip::option_crc_of(m);
+    ASSERT_EQ(got != nullptr, want != nullptr)
+        << model_name(m) << ": kOptionCrcs of sim/chip_checks.cpp against kOptionCrc of tests/support/check_facts.h";
+    if (got) {
+        EXPECT_EQ(got->words, want->words) << model_name(m) << ": kOptionCrcs against kOptionCrc";
+        EXPECT_EQ(got->area, !want->copy) << model_name(m) << ": kOptionCrcs against kOptionCrc";
+        EXPECT_EQ(got->masked, want->mask) << model_name(m) << ": kOptionCrcs against kOptionCrc";
+    }
+    // The byte-sum models answer with the option check sum.
+    EXPECT_EQ(sim::chip::answer_of(m) == sim::chip::Answer::SumAndOptionSum,
+              testing_support::named(model_groups::kByteSumStored, m))
+        << model_name(m) << ": kOptionSum of sim/chip_checks.cpp against kByteSumStored of "
+        << "tests/support/model_groups.h";
+    const uint16_t width = testing_support::named(model_groups::kSum14Bits, m)   ? 0x3FFF
+                           : testing_support::named(model_groups::kSum13Bits, m) ? 0x1FFF
+                                                                                 : 0xFFFF;
+    EXPECT_EQ(sim::chip::sum_mask(m), width) << model_name(m) << ": kSum14 and kSum13 of sim/chip_checks.cpp "
+                                             << "against kSum14Bits and kSum13Bits of tests/support/model_groups.h";
 }
 
 TEST(ChipPages, OptionAreas) {

@@ -60,6 +60,9 @@ inline constexpr std::string_view kCrcHighMasked =
     "QX65P7375, QX65P7305, QX65P7345, QX65P7345B, QX65P7315, QX65P7685, QX65P4875, QX1163, QX1122B";
 // ... and those whose CRC takes the low byte of each word first.
 inline constexpr std::string_view kCrcLowFirst = "QX28F0549, QX28F4829, QX28F0939, QX28F0939B, QN28FXKW, QN4597";
+// The models whose ROM check sum keeps 14 bits, and the one that keeps 13.
+inline constexpr std::string_view kSum14Bits = "QX65P548, QX65P7575, QX4589, QX65P7505, QX65P7515";
+inline constexpr std::string_view kSum13Bits = "QX69P58";
 // The models of the pin table, which receive pin entries in the parameter page.
 inline constexpr std::string_view kPinEntries =
     "QX65P7358, QX65P7365, QX65P7375, QX65P7395, QX65P7325, QX65P7305, QX65P7685, QX65P7325B, QX65P7345B, QX1122B, "

@@ -1,11 +1,14 @@
 #pragma once
-// What a read of each chip model sends and where it ends, written out by hand
-// as model lists, independent of the program's own tables
-// and of the simulator's. Tests walk every model against these lists.
+// What a read of each chip model sends, where it ends and where it finds the
+// values the chip keeps, written out by hand as model lists, independent of the
+// program's own tables and of the simulator's. Tests walk every model against
+// these lists.
 #include "core/working_state.h"
 #include "tests/support/models.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -85,6 +88,107 @@ inline const OptionRead* option_read(Model m) {
     for (const auto& r : option_reads())
         if (named(r.models, m)) return &r;
     return nullptr;
+}
+
+// The option-byte requests (0x48) that follow the option read, by device address.
+inline constexpr std::string_view kExtraThree = "QX28F4869, QX28F4839, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, "
+                                                "QX28F0519, QX28F4899, QN28FXKW, QN4597, QR28F4356";
+inline constexpr std::string_view kExtra80E0 = "QX28F4889";
+inline constexpr std::string_view kExtraCleared = "QX28F0549, QX9559, QX28F4829";
+inline std::vector<uint16_t> extra_option_requests(Model m) {
+    if (named(kExtraThree, m)) return {0x2000, 0x1000, 0x1001};
+    if (named(kExtra80E0, m)) return {0x80E0};
+    if (named(kExtraCleared, m)) return {0x2000, 0x2040, 0x1040};
+    return {};
+}
+
+// The values the chip keeps about its contents (file_check_sum2 and the others),
+// where a read finds them.
+enum class Src { A, C, Image };
+struct Pair {
+    char target;  // 'S' file_check_sum2, 'O' read_option_sum2, 'E' read_eeprom_sum2, 'B' read_crc_value_bootloader
+    Src src;
+    int hi, lo;
+};
+struct Stored {
+    std::vector<Pair> pairs;
+    bool hide = false;  // checksum_show := false
+};
+
+// The values for option byte 0 (M = a0 AND 7, F = (a0 >> 4) AND 7); nullopt: nothing.
+inline std::optional<Stored> stored(Model m, uint8_t a0) {
+    using enum Model;
+    auto in = [](std::initializer_list<Model> list, Model x) {
+        return std::find(list.begin(), list.end(), x) != list.end();
+    };
+    const int M = a0 & 7;
+    const int F = (a0 >> 4) & 7;
+    using S = Src;
+    auto sum = [](Src s, int hi, int lo) { return Stored{{{'S', s, hi, lo}}}; };
+    auto by_m = [&](int when, Pair a, Pair b) { return Stored{{M == when ? a : b}}; };
+    if (in({QX65P58}, m)) return sum(S::A, 0x1C, 0x1E);
+    if (in({QX63P38, QX63P438, QX63P79, QX66P04, QX65P548, QX63P738, QX66P09, QX63P0285, QX63P2383}, m))
+        return sum(S::A, 0x1F, 0x1E);
+    if (in({QX63P2363}, m)) return sum(S::A, 0x19, 0x18);
+    // QX69P58's read fills the option copy only (its option bits are the words at
+    // 0x800D to 0x800F, slot bytes 0x1A to 0x1F); the word before them, slot bytes
+    // 0x18 and 0x19, holds the check value.
+    if (in({QX69P58}, m)) return sum(S::C, 0x19, 0x18);
+    if (in({QX66P887, QXA305}, m)) {
+        if (F == 5 && M == 7) return sum(S::C, 0x19, 0x18);
+        if (F == 3 || F == 5) return sum(S::C, 0x1B, 0x1A);
+        if (F == 6) return Stored{{}, true};
+        return std::nullopt;
+    }
+    if (in({QX63P2683}, m)) return sum(S::C, 0x0F, 0x0E);
+    if (in({QX63P0533}, m)) {
+        if (F == 3 || (F == 5 && M == 7)) return sum(S::Image, 0x215B, 0x215A);
+        if (F == 5) return sum(S::Image, 0x215D, 0x215C);
+        if (F == 6) return Stored{{}, true};
+        return std::nullopt;
+    }
+    if (in({QX65P7575, QX65P7505, QX65P7545, QX65P7515, QX4589, QX65P7365, QX65P7375}, m))
+        return by_m(3, {'S', S::C, 0x19, 0x18}, {'S', S::C, 0x17, 0x16});
+    if (in({QX3088, QX63P0568}, m)) return by_m(3, {'S', S::C, 0x1D, 0x1C}, {'S', S::C, 0x1B, 0x1A});
+    if (in({QX63P0288, QX1127, QX63P0636}, m)) return by_m(3, {'S', S::C, 0x1B, 0x1A}, {'S', S::C, 0x19, 0x18});
+    if (in({QX65P7315, QX65P7305, QX65P7345, QX65P7395, QX65P7325, QX65P7358, QX65P4875, QX65P7685, QX65P7325B,
+            QX65P7345B, QX1122B, W550},
+           m))
+        return by_m(3, {'S', S::C, 0x23, 0x22}, {'S', S::C, 0x21, 0x20});
+    if (in({QX1170, QX1144, QX1198, QX1193, QX1184, QX63P0248, QX63P0528}, m))
+        return by_m(3, {'S', S::C, 0x39, 0x38}, {'S', S::C, 0x19, 0x18});
+    if (in({QX1163}, m)) return by_m(3, {'S', S::C, 0x2B, 0x2A}, {'S', S::C, 0x29, 0x28});
+    if (in({QX1153, QX4538}, m)) return by_m(4, {'S', S::C, 0x19, 0x18}, {'S', S::C, 0x17, 0x16});
+    if (in({QX62P0598, QX1152, QX62P7538, QX3033}, m))
+        return by_m(3, {'S', S::Image, 0x215D, 0x215C}, {'S', S::Image, 0x213D, 0x213C});
+    if (in({QX62P0595, QX62P0525, QX63P0268, QX63P0298, QX63E0298, QX1137, QX1130, QX4536, QX1133, QX65F7185,
+            QX65F7135, QX63P4898, QX63P0628, QX63F0573, QX1192, QX63F0678, QX63F7138, QX1176, QX63P0228, QX63P2895,
+            QX63F0543, QX1120, QX1124, QX1121, QX1141, W553, QX63F0678B, QX1489, QX63T0528, QX63P0628C},
+           m))
+        return sum(S::C, 0x19, 0x18);
+    if (in({QX63P0688, QX63P0278}, m)) return sum(S::A, 0x11, 0x10);
+    if (in({QX63P0668, QX1180}, m)) return sum(S::C, 0x11, 0x10);
+    if (in({QX65P2865}, m)) return sum(S::C, 0x17, 0x16);
+    if (in({QX63F0863, QX63F0503}, m)) return sum(S::C, 0x31, 0x30);
+    if (in({QX1102, QX63F0506, QX63F0673, QX63F0336, QX63F0356, QX63F4823, QN1118, QX63F0673B, J655, QX4526, QX9553,
+            QX63F0513, QX1159B, QX63F0573B, QX1121B, RHL54, QX63F4828, QX1171, RHL57, QX63F0578B},
+           m))
+        return sum(S::C, 0x39, 0x38);
+    if (in({QX63F0526}, m)) return sum(S::C, 0x59, 0x58);
+    if (in({QX63F0508}, m)) return Stored{{{'O', S::C, 0x18, 0x16}}};
+    if (in({QX63F0833}, m)) return Stored{{{'S', S::C, 0x2F, 0x2E}, {'O', S::C, 0x2D, 0x2C}}};
+    if (in({QX28F4889}, m)) return Stored{{{'S', S::C, 0x40, 0x41}, {'O', S::C, 0x42, 0x43}}};
+    if (in({QX28F4899}, m)) return Stored{{{'S', S::C, 9, 8}, {'E', S::C, 0x0B, 0x0A}}};
+    const Stored flash{{{'S', S::C, 0x71, 0x70}, {'E', S::C, 0x73, 0x72}, {'O', S::C, 0x75, 0x74}}};
+    if (in({QX28F4869, QX28F4839, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0519, QN28FXKW, QN4597, QR28F4356},
+           m))
+        return flash;
+    if (in({QX28F0549, QX9559, QX28F4829}, m)) {
+        Stored s = flash;
+        s.pairs.push_back({'B', S::C, 0x77, 0x76});
+        return s;
+    }
+    return std::nullopt;
 }
 
 // The ROM range a read takes. Conditions look at the option bytes just read
