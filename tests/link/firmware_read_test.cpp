@@ -5,36 +5,14 @@
 #include "link/download_command.h"
 #include "link/firmware_update.h"
 #include "tests/download/download_fixture.h"
-#include "tests/link/firmware_files.h"
+#include "tests/support/firmware_files.h"
+#include "tests/support/real_looking.h"
 
 #include <filesystem>
 
 using namespace testing_support;
 
 namespace {
-
-// A programmer that looks real (its path is no simulator path) and talks
-// through the simulated one.
-class RealLooking : public hid::HidDevice {
-public:
-    explicit RealLooking(std::shared_ptr<sim::Device> inner) : inner_(std::move(inner)) {}
-    uint16_t vendor_id() const override { return inner_->vendor_id(); }
-    uint16_t product_id() const override { return inner_->product_id(); }
-    std::string product_name() const override { return inner_->product_name(); }
-    std::string serial_number() const override { return inner_->serial_number(); }
-    std::string path() const override { return "/dev/hidraw5"; }
-    int input_report_length() const override { return inner_->input_report_length(); }
-    int output_report_length() const override { return inner_->output_report_length(); }
-    bool open() override { return inner_->open(); }
-    void close() override { inner_->close(); }
-    bool is_open() const override { return inner_->is_open(); }
-    bool write(const uint8_t* r, size_t n) override { return inner_->write(r, n); }
-    int read(uint8_t* b, size_t n, int t) override { return inner_->read(b, n, t); }
-    void drain() override { inner_->drain(); }
-
-private:
-    std::shared_ptr<sim::Device> inner_;
-};
 
 class FirmwareNotAFile : public DeviceTest, public ::testing::WithParamInterface<firmware_files::Kind> {};
 

@@ -2,7 +2,7 @@
 // firmware file is refused before a byte of it is read and before anything goes
 // to the boot loader; the shipped stand-in firmware, however it is cut into
 // records and ordered, goes to the simulator only.
-#include "tests/link/firmware_files.h"
+#include "tests/support/firmware_files.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/fwpatch/dev_reader.h"

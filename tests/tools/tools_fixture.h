@@ -5,6 +5,7 @@
 #include "platform/pause/pause.h"
 #include "sim/bootloader_programmer.h"
 #include "sim/sim.h"
+#include "tests/support/real_looking.h"
 #include "tools/common/serial_ports.h"
 
 #include <QCoreApplication>
@@ -34,27 +35,7 @@ public:
     std::function<void()> on_events;
 };
 
-// A boot loader that looks like a real device (its path is no simulator path).
-class RealLooking : public hid::HidDevice {
-public:
-    explicit RealLooking(std::shared_ptr<sim::Device> inner) : inner_(std::move(inner)) {}
-    uint16_t vendor_id() const override { return inner_->vendor_id(); }
-    uint16_t product_id() const override { return inner_->product_id(); }
-    std::string product_name() const override { return inner_->product_name(); }
-    std::string serial_number() const override { return inner_->serial_number(); }
-    std::string path() const override { return "/dev/hidraw7"; }
-    int input_report_length() const override { return 65; }
-    int output_report_length() const override { return 65; }
-    bool open() override { return inner_->open(); }
-    void close() override { inner_->close(); }
-    bool is_open() const override { return inner_->is_open(); }
-    bool write(const uint8_t* r, size_t n) override { return inner_->write(r, n); }
-    int read(uint8_t* b, size_t n, int t) override { return inner_->read(b, n, t); }
-    void drain() override { inner_->drain(); }
-
-private:
-    std::shared_ptr<sim::Device> inner_;
-};
+using testing_support::RealLooking;
 
 // A controller that lists a fixed set of devices.
 class FixedController : public hid::HidController {
