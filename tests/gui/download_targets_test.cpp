@@ -282,8 +282,8 @@ TEST_P(EveryTarget, StoredTargetIsWhatTheDownloadWritesAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(Models, EveryTarget, ::testing::ValuesIn(target_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
-// The case of the report: EEPROM alone stored, and no program opened after the
-// restart: the download sends the EEPROM file and is not refused for the program.
+// EEPROM alone stored, and no program opened after the restart: the download
+// sends the EEPROM file and is not refused for a program that is not there.
 TEST_F(DownloadTargets, EepromAloneWithNoProgramOpenIsSent) {
     start_with(Model::QX63F0678);
     if (HasFatalFailure()) return;
