@@ -3,7 +3,8 @@
 // between: for every model whose dialog has a target and every target, the
 // target is stored through the dialog, the program starts again, and the
 // simulated programmer then holds exactly the chosen EEPROM and boot-loader
-// images and nothing of the ones not chosen.
+// images and nothing of the ones not chosen, and the program image it holds
+// names the chosen memories in its program-target byte.
 #include "tests/gui/main_fixture.h"
 
 #include "dialogs/frame/option_dialog.h"
@@ -63,6 +64,7 @@ std::vector<Model> target_models() {
 
 constexpr int kFileBytes = 16;
 constexpr uint8_t kEepromFirst = 0xA0, kBootFirst = 0xB0;
+constexpr size_t kTargetByte = 0xF906;
 
 std::string counting(uint8_t first) {
     std::string out;
@@ -245,6 +247,13 @@ protected:
         QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
         ASSERT_EQ(boxes.shown.size(), 2u) << what << ": " << boxes.texts().back();
         EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << boxes.texts().back();
+        // The program image goes in every download; its program-target byte (the
+        // special configuration area at 0xF900, +6) tells the programmer which
+        // memories to write: bit 0 flash, bit 1 EEPROM, bit 2 boot loader.
+        const uint8_t sent = programmer->rom[kTargetByte];
+        EXPECT_EQ((sent & 0x01) != 0, t.flash) << what << ", program-target byte " << int(sent);
+        EXPECT_EQ((sent & 0x02) != 0, t.eeprom) << what << ", program-target byte " << int(sent);
+        if (has_boxes(model)) EXPECT_EQ((sent & 0x04) != 0, t.boot) << what << ", program-target byte " << int(sent);
         EXPECT_EQ(programmer->frames_with(cmd::EepromRow).empty(), !t.eeprom) << what;
         EXPECT_EQ(programmer->frames_with(cmd::BootRow).empty(), !t.boot) << what;
         for (int i = 0; i < kFileBytes; ++i) {
