@@ -161,7 +161,7 @@ constexpr Chip kF000Flash = {
     .read_back = {.rom_range = {.kind = ReadRomRangeKind::Fixed}},
     .read_command = {.program_end = true},
     .files = {.target_byte = true, .enwrt_program_end = true},
-    .options = {.check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc},
+    .options = {.check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc, .target = TargetSlot::Freq},
 };
 
 // Byte sums rather than CRCs: 64 EEPROM bytes, six option bytes read with option-byte requests;
@@ -175,7 +175,7 @@ constexpr Chip kF000FlashByteSum = intermediate(kF000Flash, [](Chip& c) {
     c.read_command.option_copy_bytes = 6;
     c.download.answer = AnswerForm::OptionChecksum;
     c.options.sum = OptionSum::CopyBytes; c.options.check_line = CheckLine::SumEeprom;
-    c.options.read_line = ReadLine::OptionSum;
+    c.options.read_line = ReadLine::OptionSum; c.options.target = TargetSlot::Lock7;
 });
 
 // Three option reads from 0x8000; the ROM check sum stored in the option copy at +0x38.
@@ -210,7 +210,7 @@ constexpr Chip kF000Flash8051 = {
                                           {StoredValue::Option, 0x75, 0x74}}}}},
     .download = {.f000_blocks = 3},
     .files = {.target_byte = true, .zero_blank = true, .eeprom = {.blank = 0x00}, .enwrt_program_end = true},
-    .options = {.check_line = CheckLine::FlashCrc},
+    .options = {.check_line = CheckLine::FlashCrc, .target = TargetSlot::Lock0},
 };
 
 
@@ -1028,6 +1028,7 @@ constexpr Row kRows[] = {
         c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
         c.options.encoder_rank = 83; c.options.decoder_rank = 88; c.options.option_crc = {.words = 3};
         c.options.check_line = CheckLine::RomOptionCrc;
+        c.options.target = TargetSlot::None;
         c.catalogue = {.category = Category::Flash, .order = 110, .dialog = "TfrmCfgQX1192"};
     }),
     row(kF000Flash, Model::QX65F7185, [](Chip& c) {
@@ -1062,6 +1063,7 @@ constexpr Row kRows[] = {
         c.read_command.option_copy_bytes = 6;
         c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x31, 0x30}}}};
         c.options.encoder_rank = 52; c.options.decoder_rank = 52; c.options.option_crc = {.words = 4};
+        c.options.target = TargetSlot::Lock7;
         c.catalogue = {.category = Category::Flash, .order = 160, .dialog = "TFrmCfgQX63F0863"};
     }),
     row(Model::QX63F0678, Model::QX1176, [](Chip& c) {
@@ -1191,6 +1193,7 @@ constexpr Row kRows[] = {
         c.read_back.rebuild = {.copies = {{{0, 2, 6}, {6, 34, 6}, {12, 66, 16}}}};
         c.read_command.stored = {.base = StoredBase::OptionCopy, .when = {{{StoredValue::Sum, 0x59, 0x58}}}};
         c.options.encoder_rank = 74; c.options.decoder_rank = 77; c.options.option_crc = {.words = 14, .special = true};
+        c.options.target = TargetSlot::FreqFirstCharacter;
         c.catalogue = {.category = Category::Flash, .order = 440, .dialog = "TfrmCfgQX63F0526"};
     }),
     row(Model::QN1118, Model::RHL54, [](Chip& c) {
@@ -1229,6 +1232,7 @@ constexpr Row kRows[] = {
         c.files.zero_blank = false; c.files.eeprom.blank = 0xFF;
         c.options.encoder_rank = 84; c.options.decoder_rank = 92;
         c.options.option_crc = {.words = 12, .copy = true, .special = true}; c.options.read_line = ReadLine::Crc;
+        c.options.target = TargetSlot::Page0;
         c.catalogue = {.category = Category::Flash, .order = 30, .dialog = "TFrmCfgQX28F4889"};
     }),
     row(kF000Flash8051, Model::QX28F0559, [](Chip& c) {
@@ -1262,6 +1266,7 @@ constexpr Row kRows[] = {
         c.files.target_byte = false; c.files.zero_blank = false; c.files.eeprom.blank = 0xFF; c.files.boot_save = kBootloaderPageBytes;
         c.options.encoder_rank = 91; c.options.decoder_rank = 100; c.options.option_crc = {.words = 7, .special = true};
         c.options.check_line = CheckLine::BootCrc; c.options.read_extra = ReadExtra::BootFromImage;
+        c.options.target = TargetSlot::Boxes;
         c.catalogue = {.category = Category::Flash, .order = 210, .dialog = "TFrmCfgQX28F0939"};
     }),
     row(Model::QX28F0559, Model::QX28F4869, [](Chip& c) {
@@ -1285,6 +1290,7 @@ constexpr Row kRows[] = {
         c.options.encoder_rank = 88; c.options.decoder_rank = 97; c.options.option_crc = {.words = 8, .special = true};
         c.options.check_line = CheckLine::BootCrc; c.options.read_line = ReadLine::None;
         c.options.read_extra = ReadExtra::BootFromChip;
+        c.options.target = TargetSlot::Boxes;
         c.catalogue = {.category = Category::Flash, .order = 270, .dialog = "TFrmCfgQX28F0549"};
     }),
     row(Model::QX28F0559, Model::QX28F0519, [](Chip& c) {

@@ -58,6 +58,19 @@ struct OptionCrc {
     bool special = false;  // stored at special area +4 rather than parameter page +0x84
 };
 
+// Where the chip's option dialog keeps the programming target, the memories a
+// download writes (the same slot the chip's encoder writes the program-target
+// byte from).
+enum class TargetSlot : uint8_t {
+    None,               // no target in the dialog: a download writes the flash alone
+    Freq,               // a list in freq_message: "1" flash, "2" EEPROM, "3" both
+    FreqFirstCharacter, // the same list chosen by the first character of freq_message
+    Lock7,              // the list in lock7_message
+    Lock0,              // the list in lock0_message
+    Page0,              // the list in page0_message
+    Boxes,              // one box per memory, "1" = write: info1 flash, info2 EEPROM, info3 boot loader
+};
+
 struct OptionFacts {
     std::optional<Model> codec_of;  // the model whose encoder and decoder this one uses
     uint8_t encoder_rank = 0;       // position in the encoder chain
@@ -71,4 +84,5 @@ struct OptionFacts {
     CheckLine check_line = CheckLine::Sums;
     ReadLine read_line = ReadLine::OptionSum;
     ReadExtra read_extra = ReadExtra::None;
+    TargetSlot target = TargetSlot::None;
 };

@@ -8,6 +8,7 @@
 #include "core/check_values.h"
 #include "files/image_files.h"
 #include "options/option_dispatch.h"
+#include "options/programming_target.h"
 #include "platform/msg/msg.h"
 
 #include <QCoreApplication>
@@ -206,6 +207,9 @@ void TfrmDevSel::SelOk() {
         msg::error(e.what());
         return;
     }
+    // The chosen chip's stored target, as its option dialog shows it, also when
+    // that dialog is cancelled.
+    set_download_targets();
     calc_addr();
     initial_file_ram();
     const FileResult parameters =

@@ -15,6 +15,7 @@
 #include "link/hid_link.h"
 #include "link/rolling_code.h"
 #include "options/option_dispatch.h"
+#include "options/programming_target.h"
 #include "platform/filedialog/qt_filedialog.h"
 #include "platform/i18n/qt_catalogue.h"
 #include "platform/msg/msg.h"
@@ -795,6 +796,9 @@ bool TfrmMain::startupBody() {
     acount_checksum();
     show_config();
     refresh_hexeditor();
+    // A download writes the memories that the chip's option dialog shows as its
+    // stored target, not the flash alone until that dialog is first opened.
+    set_download_targets();
 
     // The ROM view's cursor on the option area, the ROM's start in view.
     positionRomView();

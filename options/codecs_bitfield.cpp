@@ -4,6 +4,7 @@
 #include "core/working_state.h"
 #include "options/flash_fields.h"
 #include "options/option_codecs.h"
+#include "options/programming_target.h"
 
 #include <vector>
 
@@ -75,6 +76,14 @@ const Codec& qx28f4829() {
 // This layout starts from all zeros instead of the 0xFF prefill.
 void clear_all_options() { ws().config_option.fill(0x00); }
 
+// The programming target in bits 1-0 of the program-target byte, as the option
+// dialog writes it: 1 flash, 2 EEPROM, 3 both, chosen by the first character of
+// freq_message as the dialog shows it; the byte's other bits are left.
+void qx63f0526_target_write() {
+    if (uint8_t* t = target_byte())
+        SetByteBitValue(*t, 0, 2, static_cast<uint8_t>(target_list_item(ws().freq_message, true) + 1));
+}
+
 // A trim value whose bits above the field also land in the field's byte: the whole
 // byte takes the value first, then the field step gives the read-back its width.
 std::vector<Step> trim(Slot s, int k, std::string_view at) {
@@ -85,6 +94,7 @@ const Codec& qx63f0526() {
     static const Codec c(joined({
         {
             hook(&clear_all_options, nullptr),
+            hook(&qx63f0526_target_write, nullptr),
             one(Slot::lock0, "0:0"),
             one(Slot::lock1, "0:1"),
             one(Slot::lock2, "0:2"),

@@ -1,5 +1,7 @@
 #include "dialogs/frame/programming_target.h"
 
+#include "options/programming_target.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,18 +22,13 @@ int target_byte_address() { return ws().spec_cfg_start + 6; }
 
 TargetList::TargetList(SlotRef slot, QComboBox* list, Rule rule) : slot_(std::move(slot)), list_(list), rule_(rule) {}
 
+// Shown by the rule that start-up and chip selection set the download switches by.
 void TargetList::show() {
-    const std::string& v = slot_();
-    int item = 0;
-    if (rule_ == Rule::FirstCharacter) {
-        char c = v.empty() ? '\0' : v[0];
-        item = c == '2' ? 1 : c == '3' ? 2 : 0;
-    } else {
-        item = v == "3" ? 2 : v == "2" ? 1 : 0;
-    }
+    const int item = target_list_item(slot_(), rule_ == Rule::FirstCharacter);
     list_->setCurrentIndex(item);
-    ws().flash_flag = item != 1;
-    ws().eeprom_flag = item != 0;
+    const DownloadTargets t = targets_of_list_item(item);
+    ws().flash_flag = t.flash;
+    ws().eeprom_flag = t.eeprom;
 }
 
 void TargetList::encode(EncodeContext&) {
@@ -46,8 +43,9 @@ void TargetList::encode(EncodeContext&) {
     else if (item == 0)
         byte &= 0xFD;
     slot_() = std::to_string(item + 1);
-    ws().flash_flag = item != 1;
-    ws().eeprom_flag = item != 0;
+    const DownloadTargets t = targets_of_list_item(item);
+    ws().flash_flag = t.flash;
+    ws().eeprom_flag = t.eeprom;
 }
 
 PdoField::PdoField(SlotRef slot, QComboBox* list) : slot_(std::move(slot)), list_(list) {}
@@ -68,7 +66,7 @@ TargetBoxes::TargetBoxes(QCheckBox* flash, QCheckBox* eeprom, QCheckBox* boot, Q
 
 void TargetBoxes::show() {
     for (int i = 0; i < 3; ++i) {
-        boxes_[i]->setChecked(ws().info_message[static_cast<size_t>(i + 1)] == "1");
+        boxes_[i]->setChecked(target_box_ticked(ws().info_message[static_cast<size_t>(i + 1)]));
         *flag(i) = boxes_[i]->isChecked();
     }
 }

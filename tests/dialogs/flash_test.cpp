@@ -521,8 +521,7 @@ TEST_F(Flash, DialogAndEncoderAgreeWhereTheyShareTheirMapping) {
             ws().file_buf.fill(0xFF);
             show_config_byte();
             for (int i = 0; i < 32; ++i) EXPECT_EQ(by_dialog[static_cast<size_t>(i)], copy(i)) << "option byte " << i;
-            // The QX63F0526 encoder leaves the program-target byte as it finds it.
-            if (m != Model::QX63F0526) EXPECT_EQ(target, target_byte());
+            EXPECT_EQ(target, target_byte());
         }
     }
 }

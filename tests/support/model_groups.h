@@ -99,6 +99,26 @@ inline constexpr std::string_view kPageEnd =
     "QX1152, QX1153, QX3033, QX3088, QX4538, QX4589, QX62P0598, QX62P7538, QX63P0268, QX63P0568, QX63P0688, "
     "QX63P2363, QX63P2383, QX65P7505, QX65P7515, QX65P7545, QX65P7575";
 
+// ---- the programming target of the option dialogs (where each dialog keeps it)
+
+// A list "烧写模式选择：" (flash, EEPROM, both) in freq_message ...
+inline constexpr std::string_view kTargetInFreq =
+    "QX65F7185, QX65F7135, QX63F0573, QX63F0543, QX1121, QX63F0678, QX1141, QX63F0678B, QX63F7138, QX63F0506, "
+    "QX1159B, QX63F0673, QX63F0673B, QX1176, QX1102, QX63F0336, QX63F0356, QX4526, QX63F4823, QX63F4828, QX9553, "
+    "QN1118, RHL54, RHL57, W553, QX1489, J655, QX63F0513, QX63F0573B, QX1121B, QX1171, QX63F0578B";
+// ... chosen by its first character ...
+inline constexpr std::string_view kTargetInFreqFirstCharacter = "QX63F0526";
+// ... in lock7_message ...
+inline constexpr std::string_view kTargetInLock7 =
+    "QX63F0696, QX63F0698, QX63F0693, QX63F0833, QX1151, QX1185, QX63F0508, QX63F0863, QX63F0503";
+// ... in lock0_message ...
+inline constexpr std::string_view kTargetInLock0 = "QX28F4839, QX28F0559, QR28F4356, QX28F0542, QX28F4869, QX28F0519, QX28F4899";
+// ... in page0_message.
+inline constexpr std::string_view kTargetInPage0 = "QX28F4889";
+// Three boxes, info1_message flash, info2_message EEPROM, info3_message boot loader:
+// the boot-loader models. Every other model's dialog has no target.
+inline constexpr std::string_view kTargetInBoxes = kBootloaderPage;
+
 // Where a failure points: "<list> of tests/support/model_groups.h".
 inline std::string in_list(const char* list) { return std::string(list) + " of tests/support/model_groups.h"; }
 
