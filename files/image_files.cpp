@@ -618,7 +618,16 @@ FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_n
 }
 
 FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return write_file(file_name, format_s19(ws().file_buf, start_addr, end_addr, program_blank_byte()));
+    const auto& s = ws();
+    std::string text = format_s19(s.file_buf, start_addr, end_addr, program_blank_byte());
+    // The models whose S-record open takes the MTP window (and fills it with 0xFF
+    // first) find its bytes in the file too, before the end record.
+    if (auto m = current_model(); m && chip(*m).memory.has_mtp_area()) {
+        std::string mtp = format_s19(s.file_buf, s.mtprom_addr_start, s.mtprom_addr_end, 0xFF);
+        const size_t records = mtp.rfind("S9");
+        text.insert(text.rfind("S9"), mtp, 0, records);
+    }
+    return write_file(file_name, text);
 }
 FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
     return write_file(file_name, format_hex(ws().file_buf, start_addr, end_addr, program_blank_byte()));

@@ -77,6 +77,7 @@ FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
 
 // ---- writers (create or replace the file)
+// write_s19 adds the MTP window of the models that have one, as its reader takes it.
 FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);

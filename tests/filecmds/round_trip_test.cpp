@@ -80,10 +80,17 @@ protected:
         return side == Side::Eeprom ? static_cast<const hexview::HexViewBase*>(frm->HexEdit1) : frm->HexEdit2;
     }
 
-    // The ROM view over the chip's ROM, the program a program file carries.
+    // The ROM view over the chip's ROM and the MTP window of the two models that
+    // have one: the program a program file carries.
     QByteArray rom_shown() const {
         const auto& s = ws();
-        return frm->HexEditor1->data().mid(s.rom_addr_start, s.rom_addr_end - s.rom_addr_start + 1);
+        QByteArray shown = frm->HexEditor1->data().mid(s.rom_addr_start, s.rom_addr_end - s.rom_addr_start + 1);
+        if (mtp_model()) shown += frm->HexEditor1->data().mid(s.mtprom_addr_start, s.mtprom_addr_end - s.mtprom_addr_start + 1);
+        return shown;
+    }
+    static bool mtp_model() {
+        const auto m = current_model();
+        return m == Model::QX63P2383 || m == Model::QX63P2363;
     }
 
     // An EEPROM or boot-loader image opened from a plain image of the whole page,
@@ -113,8 +120,8 @@ protected:
     }
 
     // The program: opened from an S-record file of the first KiB of the ROM (a
-    // program that every chip takes; the open fills the rest), saved in the form,
-    // opened again.
+    // program that every chip takes; the open fills the rest) and, on the MTP
+    // models, of their MTP window; saved in the form, opened again.
     void program_round_trip(const Form& form, const Runs& runs) {
         SCOPED_TRACE(std::string("program ") + form.name + " " + runs.name);
         const auto& s = ws();
@@ -122,7 +129,15 @@ protected:
         const std::string bytes = pattern(n, 64, runs.head, runs.tail);
         Image image = s.file_buf;
         for (size_t i = 0; i < n; ++i) image[s.rom_addr_start + i] = static_cast<uint8_t>(bytes[i]);
-        write_file(user("image.S19"), s19_text(image, s.rom_addr_start, s.rom_addr_start + static_cast<int>(n)));
+        std::string file = s19_text(image, s.rom_addr_start, s.rom_addr_start + static_cast<int>(n));
+        if (mtp_model()) {
+            // The MTP window holds the same runs and data.
+            const int first = s.mtprom_addr_start;
+            for (size_t i = 0; i < n; ++i) image[first + i] = static_cast<uint8_t>(bytes[i]);
+            const std::string window = s19_text(image, first, first + static_cast<int>(n));
+            file.insert(file.rfind("S9"), window, 0, window.rfind("S9"));
+        }
+        write_file(user("image.S19"), file);
         open_with(frm->Open1, user("image.S19"));
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
         const QByteArray shown = rom_shown();
