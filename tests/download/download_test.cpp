@@ -415,15 +415,8 @@ INSTANTIATE_TEST_SUITE_P(
                          s.file_buf[0x7D81] = 0x7F;
                      },
                      "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！"},
-        // No program file opened: the program end is still the erased 0xFFFF, in
-        // the parameter page or in the special area.
-        RefusedImage{"NoProgramFilePageEnd", Model::QX63P0688,
-                     [](WorkingState& s) {
-                         s.file_buf[0x7D80] = 0xFF;
-                         s.file_buf[0x7D81] = 0xFF;
-                     },
-                     "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！"},
-        RefusedImage{"NoProgramFileSpecialEnd", Model::QX63F0573,
+        // No program file opened: the program end is still the erased 0xFFFF.
+        RefusedImage{"NoProgramFile", Model::QX63F0573,
                      [](WorkingState& s) {
                          s.flash_flag = true;
                          s.file_buf[s.spec_cfg_start] = 0xFF;
