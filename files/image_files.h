@@ -112,7 +112,7 @@ void parse_bin(Image& buf, int64_t limit, std::string_view content);
 // (bytes the open does not read, kept blank as 0xFF). A single byte is blank
 // everywhere.
 struct Blank {
-    Blank(uint8_t byte) : fill(byte), past(byte) {}  // NOLINT: a blank byte is a Blank
+    Blank(uint8_t byte) : fill(byte), past(byte) {}  // implicit: one blank byte throughout
     Blank(uint8_t fill_byte, int64_t fill_end_at, uint8_t past_byte)
         : fill(fill_byte), fill_end(fill_end_at), past(past_byte) {}
     bool operator()(int64_t addr, uint8_t byte) const { return byte == (addr < fill_end ? fill : past); }
