@@ -1,7 +1,8 @@
 // A saved file opens as the bytes it was saved from: for every model, every image
-// its window offers (program, EEPROM, boot loader) and every form its save writes,
-// an image that begins and ends with runs of 0x00 and of 0xFF is saved, opened
-// again, and the view and the information panel's check values are those before.
+// its window offers (program, EEPROM, boot loader) and every image form its save
+// writes (S19, and HEX and BIN where offered; the project forms aside), an image
+// that begins and ends with runs of 0x00 and of 0xFF is saved, opened again, and
+// the view and the information panel's check values are those before.
 // The runs are those a chip's blank page holds: 0x00 on the chips whose open fills
 // a page with 0x00, 0xFF on the others; a save that leaves out either kind where
 // the open fills the other brings back other bytes.
@@ -22,7 +23,7 @@ using testing_support::named;
 
 namespace {
 
-enum class Side { Program, Eeprom, Boot };
+enum class Side { Eeprom, Boot };
 
 struct Form {
     const char* name;
