@@ -351,7 +351,7 @@ std::string with_suffix(const std::string& name, const std::string& suffix) {
 
 EepromSize eeprom_size(std::optional<Model> m) {
     const EepromFile e = m ? chip(*m).files.eeprom : EepromFile{};
-    return {e.open, e.save, e.blank};
+    return {e.open, e.save, eeprom_fill_byte(m)};
 }
 
 int32_t bootloader_open_size(std::optional<Model> m) { return static_cast<int32_t>(bootloader_view_length(m)); }
@@ -493,9 +493,7 @@ void save_eeprom() {
 void open_bootloader(View& view) {
     auto m = current_model();
     const int32_t size = bootloader_open_size(m);
-    std::optional<uint8_t> blank;
-    if (m && chip(*m).memory.boot_blank == BootBlank::FF) blank = 0xFF;
-    if (m && chip(*m).memory.boot_blank == BootBlank::Zero) blank = 0x00;
+    const std::optional<uint8_t> blank = bootloader_fill_byte(m);
     auto choice = filedialog::open(kBootOpenFilter);
     if (!choice) return;
     Snapshot before;

@@ -220,12 +220,13 @@ FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content,
 // ---- writers
 
 template <int RecordBytes, class Line>
-void format_records(std::string& out, const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank, Line line) {
+void format_records(std::string& out, const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank, Line line) {
     int64_t addr = std::max<int64_t>(start_addr, 0);
     while (addr < end_addr && addr <= kLastAddr) {
         int n = static_cast<int>(std::min<int64_t>(RecordBytes, kLastAddr + 1 - addr));
         const uint8_t* p = buf.data() + addr;
-        bool all_blank = std::all_of(p, p + n, [blank](uint8_t b) { return b == blank; });
+        bool all_blank = true;
+        for (int i = 0; i < n && all_blank; ++i) all_blank = blank(addr + i, p[i]);
         if (!all_blank) line(out, static_cast<unsigned>(addr), p, n);
         addr += RecordBytes;
     }
@@ -461,7 +462,7 @@ void parse_bin(Image& buf, int64_t limit, std::string_view content) {
     std::copy(content.begin(), content.begin() + n, buf.begin());
 }
 
-std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
+std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank) {
     std::string out;
     out.reserve(reserve_for(start_addr, end_addr, 32, 80));
     format_records<32>(out, buf, start_addr, end_addr, blank, [](std::string& o, unsigned addr, const uint8_t* p, int n) {
@@ -482,7 +483,7 @@ std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, u
     return out;
 }
 
-std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
+std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank) {
     std::string out;
     out.reserve(reserve_for(start_addr, end_addr, 16, 48));
     format_records<16>(out, buf, start_addr, end_addr, blank, [](std::string& o, unsigned addr, const uint8_t* p, int n) {
@@ -503,12 +504,12 @@ std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, u
     return out;
 }
 
-std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank) {
+std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank) {
     int64_t first = std::max<int64_t>(start_addr, 0);
     int64_t last = std::min<int64_t>(end_addr, kLastAddr);
     int64_t highest = -1;
     for (int64_t a = last; a >= first; --a)
-        if (buf[static_cast<size_t>(a)] != blank) {
+        if (!blank(a, buf[static_cast<size_t>(a)])) {
             highest = a;
             break;
         }
@@ -542,6 +543,17 @@ size_t eeprom_view_length(std::optional<Model> m) {
 
 size_t bootloader_view_length(std::optional<Model> m) {
     return m && has_bootloader_page(*m) ? size_t{kBootloaderPageBytes} : kImageSize - 1;
+}
+
+uint8_t eeprom_fill_byte(std::optional<Model> m) { return m ? chip(*m).files.eeprom.blank : uint8_t{0xFF}; }
+
+std::optional<uint8_t> bootloader_fill_byte(std::optional<Model> m) {
+    switch (m ? chip(*m).memory.boot_blank : BootBlank::None) {
+    case BootBlank::FF: return uint8_t{0xFF};
+    case BootBlank::Zero: return uint8_t{0x00};
+    case BootBlank::None: break;
+    }
+    return std::nullopt;
 }
 
 void show_side_images() {
@@ -606,7 +618,16 @@ FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_n
 }
 
 FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return write_file(file_name, format_s19(ws().file_buf, start_addr, end_addr, program_blank_byte()));
+    const auto& s = ws();
+    std::string text = format_s19(s.file_buf, start_addr, end_addr, program_blank_byte());
+    // The models whose S-record open takes the MTP window (and fills it with 0xFF
+    // first) find its bytes in the file too, before the end record.
+    if (auto m = current_model(); m && chip(*m).memory.has_mtp_area()) {
+        std::string mtp = format_s19(s.file_buf, s.mtprom_addr_start, s.mtprom_addr_end, 0xFF);
+        const size_t records = mtp.rfind("S9");
+        text.insert(text.rfind("S9"), mtp, 0, records);
+    }
+    return write_file(file_name, text);
 }
 FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
     return write_file(file_name, format_hex(ws().file_buf, start_addr, end_addr, program_blank_byte()));
@@ -614,15 +635,26 @@ FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& fi
 FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
     return write_file(file_name, format_bin(ws().file_buf, start_addr, end_addr, program_blank_byte()));
 }
+namespace {
+// What the EEPROM and boot-loader saves leave out for the selected model: over the
+// chip's page the bytes its open fills the page with, past the page the 0xFF that
+// the image keeps there (the open reads nothing past the page). A model whose
+// boot-loader open fills nothing leaves out 0xFF.
+Blank eeprom_blank() { return {eeprom_fill_byte(), static_cast<int64_t>(eeprom_view_length()), 0xFF}; }
+Blank bootloader_blank() {
+    return {bootloader_fill_byte().value_or(0xFF), static_cast<int64_t>(bootloader_view_length()), 0xFF};
+}
+} // namespace
+
 FileResult write_eeprom_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return write_file(file_name, format_hex(ws().file_eeprom_buf, start_addr, end_addr, 0xFF));
+    return write_file(file_name, format_hex(ws().file_eeprom_buf, start_addr, end_addr, eeprom_blank()));
 }
 FileResult write_bootloader_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return write_file(file_name, format_hex(ws().file_bootloadrom_buf, start_addr, end_addr, 0xFF));
+    return write_file(file_name, format_hex(ws().file_bootloadrom_buf, start_addr, end_addr, bootloader_blank()));
 }
 FileResult write_eeprom_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return write_file(file_name, format_bin(ws().file_eeprom_buf, start_addr, end_addr, 0xFF));
+    return write_file(file_name, format_bin(ws().file_eeprom_buf, start_addr, end_addr, eeprom_blank()));
 }
 FileResult write_bootloader_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return write_file(file_name, format_bin(ws().file_bootloadrom_buf, start_addr, end_addr, 0xFF));
+    return write_file(file_name, format_bin(ws().file_bootloadrom_buf, start_addr, end_addr, bootloader_blank()));
 }

@@ -39,6 +39,12 @@ void initial_file_ram();
 // no other bytes but blank ones.
 size_t eeprom_view_length(std::optional<Model> m = current_model());
 size_t bootloader_view_length(std::optional<Model> m = current_model());
+// The byte an EEPROM or a boot-loader open fills the chip's page with before it
+// reads a file; nothing for a model whose boot-loader open fills nothing. The
+// EEPROM and boot-loader saves leave out only bytes equal to it, so that a saved
+// file opens as the bytes it was saved from.
+uint8_t eeprom_fill_byte(std::optional<Model> m = current_model());
+std::optional<uint8_t> bootloader_fill_byte(std::optional<Model> m = current_model());
 // Loads the EEPROM view and the boot-loader view from their images.
 void show_side_images();
 // Blanks (0xFF, as in a fresh image) the bytes of the EEPROM and boot-loader
@@ -71,6 +77,7 @@ FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
 
 // ---- writers (create or replace the file)
+// write_s19 adds the MTP window of the models that have one, as its reader takes it.
 FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
@@ -100,10 +107,24 @@ FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content
 // Plain image: the first min(content size, limit) bytes into buf from index 0.
 void parse_bin(Image& buf, int64_t limit, std::string_view content);
 
-// Texts of the writers; blank is the byte whose all-blank records are left out.
-std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
-std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
-std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, uint8_t blank);
+// The bytes a writer leaves out: below fill_end, those equal to fill (what the
+// open fills there before it reads a file); from fill_end on, those equal to past
+// (bytes the open does not read, kept blank as 0xFF). A single byte is blank
+// everywhere.
+struct Blank {
+    Blank(uint8_t byte) : fill(byte), past(byte) {}  // implicit: one blank byte throughout
+    Blank(uint8_t fill_byte, int64_t fill_end_at, uint8_t past_byte)
+        : fill(fill_byte), fill_end(fill_end_at), past(past_byte) {}
+    bool operator()(int64_t addr, uint8_t byte) const { return byte == (addr < fill_end ? fill : past); }
+    uint8_t fill;
+    int64_t fill_end = INT64_MAX;
+    uint8_t past;
+};
+// Texts of the writers; records (and the plain image's tail) of blank bytes only
+// are left out.
+std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank);
+std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank);
+std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank);
 
 // Blank byte of the program image for the selected model: 0x00 for the
 // zero-blank models, 0xFF otherwise.

@@ -212,6 +212,9 @@ void TfrmDevSel::SelOk() {
     set_download_targets();
     calc_addr();
     initial_file_ram();
+    // A fresh program image and EEPROM image: no file of theirs is open any more.
+    s.ProgFileName = std::string(catalogue::kNotOpened);
+    s.ProEEOROM_FileName = std::string(catalogue::kNotOpened);
     const FileResult parameters =
         read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19", 0);
     if (!parameters) {
@@ -256,6 +259,4 @@ void open_chip_selection() {
     s.frmDevsel_flag = true;
     optdlg::enable_main(false);
     frmDevSel->setEnabled(true);
-    s.ProgFileName = std::string(catalogue::kNotOpened);
-    s.ProEEOROM_FileName = std::string(catalogue::kNotOpened);
 }

@@ -50,5 +50,6 @@ private:
 extern TfrmDevSel* frmDevSel;
 
 // Opening the chip selection dialog (btnDevSel): create, store in frmDevSel, show
-// without waiting, main window disabled, file names reset.
+// without waiting, main window disabled. The file names stay with their images:
+// only OK, which makes a fresh program and EEPROM image, says no file is open.
 void open_chip_selection();

@@ -17,10 +17,13 @@
 
 namespace {
 
-// The EEPROM or boot-loader end that no image has set: the erased special area.
-// No open leaves it (a file that would end there is refused), nor does a read.
+// The program, EEPROM or boot-loader end that no image has set: the erased special
+// area or parameter page. No open leaves it (a file that would end there is
+// refused), nor does a read.
 constexpr int32_t kNoImageEnd = 0xFFFF;
 
+constexpr const char* kProgramTooLarge = "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+constexpr const char* kNoProgramImage = "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！";
 constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 constexpr const char* kNoEepromImage = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
 constexpr const char* kBootTooLarge = "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
@@ -159,7 +162,8 @@ bool check_capacity(Model m, CommandScope& scope) {
     ProgramCapacity cap = program_capacity(m);
     if (!cap.checked) return true;
     if (!(!s.flash_flag && has_eeprom_page(m)) && cap.end > cap.limit) {
-        report_failure("下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！");
+        // The erased end: no program file opened since the image was made.
+        report_failure(cap.end == kNoImageEnd ? kNoProgramImage : kProgramTooLarge);
         scope.focus_main();
         return false;
     }
@@ -323,9 +327,9 @@ void download_program() {
         report_failure(no_programmer_text());
         return;
     }
-    // The main window is disabled and the download notice shown.
+    // The main window is disabled; the download notice comes with the first
+    // frame, so that no refusal before it stands behind a progress window.
     notice::set_main_enabled(false);
-    notice::show();
     CommandScope scope;
 
     // Options that the WRT project cannot hold are refused.
@@ -338,6 +342,7 @@ void download_program() {
     // among it).
     const auto model = current_model();
     if (model && !check_capacity(*model, scope)) return;
+    notice::show();
     // The programmer's firmware must fit the chip (or is updated).
     if (!check_firmware(scope)) return;
     // Link check.

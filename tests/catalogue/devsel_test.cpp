@@ -58,6 +58,7 @@ protected:
 
 TEST_F(DevSel, OpeningSelectsTheCurrentModelAndShowsItsPicture) {
     ws().ProgFileName = "a.s19";
+    ws().ProEEOROM_FileName = "e.bin";
     ws().chip_names[static_cast<size_t>(Model::QX35P33)] = "QX35P33";
     testing_support::select_model(Model::QX35P33);
     ws().chip_message = "qx35p33";  // differs in letter case only
@@ -68,8 +69,9 @@ TEST_F(DevSel, OpeningSelectsTheCurrentModelAndShowsItsPicture) {
     EXPECT_FALSE(frmDevSel->ImageSocket->pixmap().isNull());
     EXPECT_TRUE(ws().frmDevsel_flag);
     EXPECT_FALSE(main.main_enabled);
-    EXPECT_EQ(ws().ProgFileName, "尚未打开程序");
-    EXPECT_EQ(ws().ProEEOROM_FileName, "尚未打开程序");
+    // The images are untouched until OK, and so are the names of their files.
+    EXPECT_EQ(ws().ProgFileName, "a.s19");
+    EXPECT_EQ(ws().ProEEOROM_FileName, "e.bin");
     EXPECT_EQ(frmDevSel->node(category_node("AD类MCU"))->text(0), QStringLiteral("AD类MCU"));
     EXPECT_EQ(frmDevSel->node(0)->text(0), QStringLiteral("AD类MCU"));  // the first node
     EXPECT_EQ(frmDevSel->node(node_of("QX63P0688"))->text(0), QStringLiteral("QX63P0688"));
@@ -104,6 +106,8 @@ TEST_F(DevSel, ClicksLoadPicturesAndDoubleClickMovesOnlyFromTheFirstCategory) {
 }
 
 TEST_F(DevSel, OkAppliesTheModelAndRunsItsOptionDialog) {
+    ws().ProgFileName = "a.s19";
+    ws().ProEEOROM_FileName = "e.bin";
     open(Model::VK62P83);
     click_node(node_of("QX63P0688"));
     on_modal([&](QWidget* w) {
@@ -118,6 +122,9 @@ TEST_F(DevSel, OkAppliesTheModelAndRunsItsOptionDialog) {
     const auto& s = ws();
     EXPECT_EQ(s.chip_message, "QX63P0688");
     EXPECT_EQ(s.pin_message, "20");
+    // A fresh program and EEPROM image: no file of theirs is open.
+    EXPECT_EQ(s.ProgFileName, "尚未打开程序");
+    EXPECT_EQ(s.ProEEOROM_FileName, "尚未打开程序");
     EXPECT_EQ(s.lvrs_message, "1.2V");
     EXPECT_EQ(area(1), 0x06);  // protected, LVR 0000, P13 as IO
     EXPECT_EQ(copy(1), 0x06);
@@ -174,6 +181,7 @@ TEST_F(DevSel, FirstUseShowsDefaultsWithoutAMessage) {
 }
 
 TEST_F(DevSel, CancelChangesNoModel) {
+    ws().ProgFileName = "a.s19";
     open(Model::QX63P0688);
     const Image before = ws().file_buf;
     click_node(node_of("VZ33P79"));
@@ -183,7 +191,7 @@ TEST_F(DevSel, CancelChangesNoModel) {
     EXPECT_TRUE(ws().file_buf == before);
     EXPECT_TRUE(main.main_enabled);
     EXPECT_TRUE(main.enabled["btnDevSel"]);
-    EXPECT_EQ(ws().ProgFileName, "尚未打开程序");
+    EXPECT_EQ(ws().ProgFileName, "a.s19");
 }
 
 TEST_F(DevSel, OkOnACategoryReappliesTheCurrentModel) {

@@ -370,8 +370,9 @@ TEST_F(Download, CapacityIsCheckedWhateverTheSecondVersionReply) {
     EXPECT_EQ(programmer->frames_with(0x05).size(), 1u);
 }
 
-// A download refused for its images touches nothing: not even the firmware
-// update that a programmer on another firmware would get first.
+// A download refused for its images or options touches nothing: not even the
+// firmware update that a programmer on another firmware would get first, nor the
+// progress window, which comes with the first frame.
 struct RefusedImage {
     const char* what;
     Model model;
@@ -389,7 +390,10 @@ TEST_P(RefusedBeforeDeviceWork, NoFrameReachesTheProgrammer) {
     s.ProEEOROM_FileName = "尚未打开程序";  // as start-up and chip selection leave it
     c.arrange(s);
     programmer->version = {1, 0, 20, 1, 1};  // not the model's firmware
+    int notices = 0;
+    download_notice().on_show = [&notices] { ++notices; };
     download_program();
+    EXPECT_EQ(notices, 0) << "a progress window stood behind the refusal";
     EXPECT_EQ(boxes.texts(), (std::vector<std::string>{kConfirm, c.text}));
     EXPECT_EQ(last_box().kind, msg::Kind::Error);
     EXPECT_TRUE(programmer->frames.empty()) << ::testing::PrintToString(commands());
@@ -411,6 +415,16 @@ INSTANTIATE_TEST_SUITE_P(
                          s.file_buf[0x7D81] = 0x7F;
                      },
                      "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！"},
+        // No program file opened: the program end is still the erased 0xFFFF.
+        RefusedImage{"NoProgramFile", Model::QX63F0573,
+                     [](WorkingState& s) {
+                         s.flash_flag = true;
+                         s.file_buf[s.spec_cfg_start] = 0xFF;
+                         s.file_buf[s.spec_cfg_start + 1] = 0xFF;
+                     },
+                     "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！"},
+        RefusedImage{"OptionWordsOfAnOlderProject", Model::QX68P88,
+                     [](WorkingState& s) { s.file_buf[s.config_addr_start] = 0xF3; }, "WRT不兼容，请重新配置OPTION！"},
         // The EEPROM target chosen and no EEPROM file opened: the EEPROM end is
         // still the erased 0xFFFF.
         RefusedImage{"NoEepromFile", Model::QX63F0573, eeprom_target,

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace filecmd_test;
 
@@ -189,14 +190,16 @@ TEST_P(BootSizes, OpenAndSaveOfTheBootLoaderImage) {
     EXPECT_EQ(frm->PageControl1->currentIndex(), 2);
     EXPECT_EQ(s.BootLoader_FileName, user("boot.hex"));
 
-    // The save covers 2,048 bytes or the whole image.
+    // The save covers 2,048 bytes or the whole image, and leaves out the bytes
+    // the open fills the page with (past the page, the image's 0xFF).
     s.file_bootloadrom_buf.fill(0xFF);
+    std::fill_n(s.file_bootloadrom_buf.begin(), 2048, c.blank);
     s.file_bootloadrom_buf[0x7F0] = 0x01;
     s.file_bootloadrom_buf[0x900] = 0x02;
     click_with(frm->ToolButton8, user("out"), 1);
     ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests.back().file_name, user("boot"));
-    std::vector<uint8_t> a = bytes(16, 0xFF), b = bytes(16, 0xFF);
+    std::vector<uint8_t> a = bytes(16, c.blank), b = bytes(16, 0xFF);
     a[0] = 0x01;
     b[0] = 0x02;
     std::string expected = hex_line(0x7F0, a);

@@ -131,4 +131,39 @@ TEST_F(DownloadButton, EepromTargetWithoutEepromFileIsRefusedBeforeAnyFrame) {
     EXPECT_TRUE(frm->btnMakeMC->isEnabled());
 }
 
+// Beside each box, whether the progress window stood behind it.
+class BoxesWatchingTheProgress : public msg::Backend {
+public:
+    explicit BoxesWatchingTheProgress(msg::Backend& boxes) : boxes_(boxes) {}
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override {
+        progress_behind.push_back(frmDownload && frmDownload->isVisible());
+        return boxes_.show(kind, text, caption, buttons);
+    }
+    std::vector<bool> progress_behind;
+
+private:
+    msg::Backend& boxes_;
+};
+
+// Start-up with no program file opened: the download says that no program file
+// is open, with no progress window behind its box, and sends nothing.
+TEST_F(DownloadButton, NoProgramFileIsRefusedBeforeAnyFrameWithoutAProgressWindow) {
+    const std::string folder = make_program_dir();
+    testing_support::write_file(folder + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=QX63F0573\r\n");
+    start(folder);
+    ASSERT_EQ(ws().chip_message, "QX63F0573");
+    programmer->frames.clear();
+    boxes.clear();
+    BoxesWatchingTheProgress watching(boxes);
+    msg::ScopedBackend guard(&watching);
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"请确认电源，USB线已经连接好!",
+                                                       "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！"}));
+    EXPECT_EQ(watching.progress_behind, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(programmer->frames.empty());
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+}
+
 } // namespace

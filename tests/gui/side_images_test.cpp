@@ -3,7 +3,9 @@
 // CRCs are of those bytes, whichever road of the main window came before:
 // start-up, chip selection (OK and Cancel), the open commands, a read, the
 // option dialog, the language switch, the rolling-code dialog, and a project
-// opened from a file or in the count-limit dialog that brings its own chip.
+// opened from a file or in the count-limit dialog that brings its own chip. The
+// panel names the file each image holds; it says no file is open only where none
+// is.
 // At the end of each road "下载程序" to the EEPROM and boot-loader targets leaves
 // the simulated programmer holding exactly the bytes the views show, or is
 // refused before any frame.
@@ -30,6 +32,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -75,6 +78,8 @@ enum class Step {
 constexpr const char* kSent = nullptr;
 constexpr const char* kNotTaken = "";
 constexpr const char* kNoEepromFile = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
+// The name of the program and of the EEPROM file while no file of theirs is open.
+constexpr const char* kNoFile = "尚未打开程序";
 
 struct RoadCase {
     const char* name;
@@ -140,6 +145,7 @@ protected:
         ASSERT_NE(hid_link().CurrentDevice, nullptr);
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
         model = &m;
+        program_name = eeprom_name = kNoFile;
     }
 
     // An EEPROM file and a boot-loader file of 16 bytes each, then a program.
@@ -151,6 +157,7 @@ protected:
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
         std::fill_n(eeprom.begin(), model->eeprom_bytes, model->eeprom_blank);
         for (int i = 0; i < 16; ++i) eeprom[size_t(i)] = uint8_t(0xA0 + i);
+        eeprom_name = dir + "e.BIN";
         if (model->boot) {
             testing_support::write_file(dir + "b.BIN", counting(16, 0xB0));
             dialogs.choose(dir + "b.BIN");
@@ -158,6 +165,7 @@ protected:
             ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
             std::fill_n(boot.begin(), kBootBytes, model->boot_blank);
             for (int i = 0; i < 16; ++i) boot[size_t(i)] = uint8_t(0xB0 + i);
+            boot_name = dir + "b.BIN";
         }
         open_program();
     }
@@ -169,6 +177,7 @@ protected:
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
         ASSERT_EQ(s.file_buf[size_t(s.rom_addr_start)], 0x12);
+        program_name = dir + "p.S19";
     }
 
     void save_project(bool count_limited) {
@@ -201,9 +210,11 @@ protected:
                 return QString::fromStdString(dir + "job.ENWRT");
             };
             QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("Open_EmFile"), Qt::LeftButton);
+            program_name.reset();
         } else {
             dialogs.choose(dir + "project.WRT");
             frm->Open1->trigger();
+            program_name = dir + "project.WRT";
         }
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
         ASSERT_EQ(ws().chip_message, project_model->name);
@@ -247,6 +258,7 @@ protected:
         // A fresh program image: no EEPROM file; the boot-loader file stays.
         model = &target;
         eeprom = filled(0xFF);
+        program_name = eeprom_name = kNoFile;
     }
 
     void option_ok() {
@@ -360,12 +372,14 @@ protected:
 
     // The bytes a save writes as a plain image: the image from byte 0 to its last
     // byte that is not blank, within the save's range; checked against expected.
-    void expect_saved(const std::string& file, const Image& expected, int save_bytes) {
+    // Blank are the bytes an open of the file fills the chip's page with, and
+    // past the page 0xFF: what the save leaves out, the open gives back.
+    void expect_saved(const std::string& file, const Image& expected, int save_bytes, int page_bytes, uint8_t fill) {
         const std::string bytes = testing_support::read_file(file);
         ASSERT_LE(int(bytes.size()), save_bytes) << file;
         for (size_t i = 0; i < bytes.size(); ++i) ASSERT_EQ(uint8_t(bytes[i]), expected[i]) << file << " byte " << i;
         for (int i = int(bytes.size()); i < save_bytes; ++i)
-            ASSERT_EQ(expected[size_t(i)], 0xFF) << file << " leaves out byte " << i;
+            ASSERT_EQ(expected[size_t(i)], i < page_bytes ? fill : 0xFF) << file << " leaves out byte " << i;
     }
 
     static void expect_shown(const hexview::HexViewBase* view, const Image& expected, int bytes) {
@@ -373,6 +387,23 @@ protected:
         const QByteArray& shown = view->data();
         for (int i = 0; i < bytes; ++i)
             ASSERT_EQ(uint8_t(shown.at(i)), expected[size_t(i)]) << view->objectName().toStdString() << " byte " << i;
+    }
+
+    // The panel's names of the program, EEPROM and boot-loader files: each the
+    // file its image holds, or that none is open.
+    void expect_names() const {
+        const QStringList lines = frm->Memo1->toPlainText().split(QLatin1Char('\n'));
+        auto expect_line = [&lines](const QString& head, const std::string& name) {
+            for (const QString& line : lines)
+                if (line.startsWith(head)) {
+                    EXPECT_EQ(line.mid(head.size()).toStdString(), name) << head.toStdString();
+                    return;
+                }
+            ADD_FAILURE() << "no line " << head.toStdString();
+        };
+        if (program_name) expect_line(QStringLiteral("程序信息："), *program_name);
+        expect_line(QStringLiteral("EEPROM程序信息："), eeprom_name);
+        if (model->boot) expect_line(QStringLiteral("BootLoader程序信息："), boot_name);
     }
 
     // The panel's line of CRC values.
@@ -384,6 +415,10 @@ protected:
 
     const ModelFacts* model = nullptr;
     const ModelFacts* project_model = nullptr;  // the model a saved project names
+    // The names the panel should give; no program name is expected while the
+    // count-limit dialog holds a project, whose name it does not show.
+    std::optional<std::string> program_name;
+    std::string eeprom_name, boot_name;
     std::function<QString(QWidget*, const QString&)> saved_choose_save = TFrmencrypt::chooseSaveFile;
     std::function<QString(QWidget*, const QString&)> saved_choose_open = TFrmencrypt::chooseOpenFile;
     Image eeprom = filled(0xFF), boot = filled(0xFF);  // what each image should hold
@@ -398,6 +433,7 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
         if (HasFatalFailure()) return;
     }
     boxes.clear();
+    expect_names();
 
     // The pages and tools of the model's memories (every model here has an EEPROM).
     EXPECT_TRUE(frm->PageControl1->isTabVisible(frm->PageControl1->indexOf(frm->TabSheet2)));
@@ -411,7 +447,7 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
     dialogs.choose(dir + "eeprom_out", 2);
     frm->Save_EEPROM->trigger();
     ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    expect_saved(dir + "eeprom_out.bin", eeprom, model->eeprom_save);
+    expect_saved(dir + "eeprom_out.bin", eeprom, model->eeprom_save, model->eeprom_bytes, model->eeprom_blank);
     const QString line = crc_line();
     EXPECT_TRUE(line.contains(hex4(pair_crc(eeprom, model->eeprom_bytes, true)) + "(EEPROM)")) << line.toStdString();
 
@@ -421,7 +457,7 @@ TEST_P(SideImages, ViewsShowWhatTheSavesWriteAndThePanelTheirCrcs) {
         dialogs.choose(dir + "boot_out", 2);
         QTest::mouseClick(frm->ToolButton8, Qt::LeftButton);
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-        expect_saved(dir + "boot_out.bin", boot, model->boot_save);
+        expect_saved(dir + "boot_out.bin", boot, model->boot_save, kBootBytes, model->boot_blank);
         EXPECT_TRUE(line.contains(hex4(pair_crc(boot, kBootBytes, false)) + "(Bootloader)")) << line.toStdString();
     }
 
@@ -450,6 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
                  &kQX28F0549, kSent, true},
         RoadCase{"OpenFilesThenSelectCancel_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::SelectCancel},
                  &kQX1141, kSent},
+        // The panel drawn again after the Cancel still names the kept files.
+        RoadCase{"OpenFilesThenSelectCancelThenOptionOk_QX28F0549", &kQX28F0549,
+                 {Step::OpenFiles, Step::SelectCancel, Step::OptionOk}, &kQX1141, kSent},
         RoadCase{"OpenFilesThenOptionOk_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::OptionOk}, nullptr, kSent},
         RoadCase{"OpenFilesThenLanguageSwitch_QX28F0549", &kQX28F0549, {Step::OpenFiles, Step::LanguageSwitch},
                  nullptr, kSent},
