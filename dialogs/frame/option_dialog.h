@@ -54,9 +54,11 @@
 // - Show: first_char_pick and other ShowPick rules; "READ ERROR" (nothing
 //   stored) shows the defaults without a message; SwitchSets show or hide
 //   control sets; on_user connects handlers to user actions only.
-// - OK: Checks (error, warning, note, yes_note, range, bad_field, end) or tables
-//   of Rule run by run_rules; a refused OK shows one message and focuses the
-//   first bad field. Policy.protection is the protection step as data;
+// - OK: first every control is set to what OK stores for it (a list without an
+//   item shows the item OK stores), so the checks judge the stored values and the
+//   dialog opened again gives the same bytes and the same verdict. Then Checks
+//   (error, warning, note, yes_note, range, bad_field, end) or tables of Rule run
+//   by run_rules; a refused OK shows one message and focuses the first bad field. Policy.protection is the protection step as data;
 //   put_window writes a calibration window in the order the model keeps it;
 //   dialogs/frame/bytes_8051.h holds the 8051 complement and protection bytes.
 //
@@ -251,6 +253,9 @@ private:
     void place();
     std::string caption() const;
     void restore_open_state();
+    // Sets each control to what OK stores for it, as the dialog opened again on the
+    // stored slots would show it (the first step of OK).
+    void show_what_ok_stores();
 
     const char* class_name_;
     Model owner_;
