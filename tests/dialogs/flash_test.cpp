@@ -567,6 +567,7 @@ TEST_F(Flash, ShowFromStoredSlots) {
     for (const char* nothing : {"", "READ ERROR"}) {
         SCOPED_TRACE(nothing);
         fill_slots(nothing);
+        boxes.clear();
         run(Model::QX63F0833, {}, [this](QWidget* w) {
             EXPECT_TRUE(boxes.shown.empty()) << "a box on show";
             EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
