@@ -18,6 +18,7 @@ public:
     WhenField(std::function<bool()> when, std::unique_ptr<Field> field)
         : when_(std::move(when)), field_(std::move(field)) {}
     void show() override { field_->show(); }
+    void show_stored() override { field_->show_stored(); }
     void encode(EncodeContext& ctx) override {
         if (when_()) field_->encode(ctx);
     }

@@ -69,20 +69,22 @@ void apply_choice(EncodeContext& ctx, const SlotRef& slot, const Choice& choice)
 }
 
 void Checks::report(MessageKind kind, const std::string& text) {
+    // Quiet checks reach the same outcome without a box.
+    const bool show = !quiet_;
     switch (kind) {
-    case MessageKind::Error: msg::error_ok(text); ok_ = false; break;
-    case MessageKind::Warning: msg::warning_ok(text); break;
-    case MessageKind::WarningYes: msg::warning(text); ok_ = false; break;
-    case MessageKind::Information: msg::info_ok(text); break;
-    case MessageKind::Note: msg::question(text); ok_ = false; break;
-    case MessageKind::YesNote: msg::confirm(text); break;
-    case MessageKind::YesNoteRefuses: msg::confirm(text); ok_ = false; break;
-    case MessageKind::Range: msg::plain(text, "出错"); ok_ = false; ended_ = true; break;
+    case MessageKind::Error: if (show) msg::error_ok(text); ok_ = false; break;
+    case MessageKind::Warning: if (show) msg::warning_ok(text); break;
+    case MessageKind::WarningYes: if (show) msg::warning(text); ok_ = false; break;
+    case MessageKind::Information: if (show) msg::info_ok(text); break;
+    case MessageKind::Note: if (show) msg::question(text); ok_ = false; break;
+    case MessageKind::YesNote: if (show) msg::confirm(text); break;
+    case MessageKind::YesNoteRefuses: if (show) msg::confirm(text); ok_ = false; break;
+    case MessageKind::Range: if (show) msg::plain(text, "出错"); ok_ = false; ended_ = true; break;
     }
 }
 
 void Checks::bad_field(QWidget* control, const std::string& text) {
-    if (!ended_) {
+    if (!ended_ && !quiet_) {
         msg::error_ok(text);
         if (control) control->setFocus();
     }
@@ -198,6 +200,10 @@ void RadioField::show() {
     if (i >= 0 && i < static_cast<int>(radios_.size())) radios_[static_cast<size_t>(i)]->setChecked(true);
 }
 
+void RadioField::show_stored() {
+    if (slot_) show();
+}
+
 int RadioField::chosen() const {
     for (size_t i = 0; i < radios_.size(); ++i)
         if (static_cast<int>(i) != ok_default_ && radios_[i]->isChecked()) return static_cast<int>(i);
@@ -220,6 +226,10 @@ void ListField::show() {
     int i = pick_for(slot_, pick_, choices_);
     if (i < 0) i = show_default_;
     list_->setCurrentIndex(i < list_->count() ? i : -1);
+}
+
+void ListField::show_stored() {
+    if (slot_) show();  // a typed list: TextListField::show
 }
 
 int ListField::chosen() const {
@@ -318,6 +328,10 @@ void CheckField::show() {
     const std::string text = read_slot(slot_);
     box_->setChecked(inverted_ ? text != cleared_.value : text == ticked_.value);
     apply_dependents();
+}
+
+void CheckField::show_stored() {
+    if (slot_) show();
 }
 
 void CheckField::encode(EncodeContext& ctx) {

@@ -69,6 +69,14 @@ enum class MessageKind {
 
 class Checks {
 public:
+    Checks() = default;
+    // Checks that keep the outcome and show nothing: for an encoding that only finds
+    // what an OK would store.
+    static Checks quiet() {
+        Checks c;
+        c.quiet_ = true;
+        return c;
+    }
     void report(MessageKind kind, const std::string& text);
     void error(const std::string& text) { report(MessageKind::Error, text); }
     void warning(const std::string& text) { report(MessageKind::Warning, text); }
@@ -88,6 +96,7 @@ public:
 private:
     bool ok_ = true;
     bool ended_ = false;
+    bool quiet_ = false;
 };
 
 // A table of checks run in order: each rule whose condition holds reports its text.
@@ -135,6 +144,10 @@ public:
     virtual void encode(EncodeContext& ctx) = 0;
     // Runs after every field has encoded, before the checks.
     virtual void after_encode(EncodeContext&) {}
+    // Shows the control again from the slot that an encoding has just written, as
+    // the dialog opened on that slot would show it. A field whose control always
+    // shows what it stores keeps it as it is.
+    virtual void show_stored() {}
     // OK encodes the field only while the condition holds (mode switches).
     Field& when(std::function<bool()> active) {
         active_ = std::move(active);
@@ -179,6 +192,7 @@ public:
                int ok_default, ShowPick pick = {});
     void show() override;
     void encode(EncodeContext& ctx) override;
+    void show_stored() override;
     int chosen() const;  // index that OK would take
     const std::vector<QAbstractButton*>& buttons() const { return radios_; }
 private:
@@ -197,6 +211,7 @@ public:
               ShowPick pick = {});
     void show() override;
     void encode(EncodeContext& ctx) override;
+    void show_stored() override;
     int chosen() const;
 protected:
     SlotRef slot_;
@@ -241,6 +256,7 @@ public:
     CheckField& disables(std::vector<QWidget*> dependents, std::function<void()> force = {});
     void show() override;
     void encode(EncodeContext& ctx) override;
+    void show_stored() override;
 private:
     void apply_dependents();
     SlotRef slot_;

@@ -688,10 +688,45 @@ void OptionDialog::restore_open_state() {
     if (opened_) opened_->restore();
 }
 
+void OptionDialog::show_what_ok_stores() {
+    // Encodes once without a box, only for the slot texts the fields write; shows
+    // those texts as the dialog opened on them would; then puts the working state
+    // back, so that the OK proper starts from where it was.
+    const Snapshot before = Snapshot::take();
+    Checks quiet = Checks::quiet();
+    EncodeContext ctx{ws().config_option, policy_.write_mode, quiet};
+    ctx.option.fill(policy_.prefill);
+    for (auto& f : fields_) {
+        if (!f->active()) continue;
+        f->encode(ctx);
+        if (quiet.ended()) break;
+    }
+    // A field that cannot be encoded ends the OK proper with its message; the
+    // controls stay as the user left them.
+    if (!quiet.ended()) {
+        std::vector<Field*> order = show_order_;
+        if (order.empty())
+            for (auto& f : fields_) order.push_back(f.get());
+        for (Field* f : order) {
+            try {
+                f->show_stored();
+            } catch (const ShowError&) {
+                // a text the field wrote itself always shows; nothing to say here
+            }
+        }
+    }
+    before.restore();
+}
+
 void OptionDialog::okClick() {
     if (!opened_) opened_ = std::make_unique<Snapshot>(Snapshot::take());
     WorkingState& s = ws();
     Checks checks_;
+    // What a control shows and what OK stores for it may differ (a list without an
+    // item stores its default item): the controls show what OK stores first, so
+    // that every step below, the checks included, judges the stored values and the
+    // dialog opened again on them gives the same option bytes and the same verdict.
+    show_what_ok_stores();
     if (!note_before_prefill()) {
         restore_open_state();
         return;

@@ -7,12 +7,12 @@
 // in lower case, e.g. dialogs/combo/qx63p38_dialog.cpp). Its
 // constructor sets the policy, builds the controls (each with its object name),
 // and lists its fields in the order in which OK encodes them; the frame does the
-// rest: caption, placement, show from the slots, the OK sequence (prefill, encode,
-// checks, store, copy into the option area and the option copy, store again, ROM
-// view, acount_checksum, show_config, close) and Cancel. OK and Cancel are
-// transactional: a refused OK, a failed settings write and Cancel put the option
-// slots, config_option, the programming flags and the program image back as they
-// were when the dialog was shown.
+// rest: caption, placement, show from the slots, the OK sequence (show what it
+// stores, prefill, encode, checks, store, copy into the option area and the option
+// copy, store again, ROM view, acount_checksum, show_config, close) and Cancel.
+// OK and Cancel are transactional: a refused OK, a failed settings write and
+// Cancel put the option slots, config_option, the programming flags and the
+// program image back as they were when the dialog was shown.
 //
 //     class TFrmCfgQX0000 : public optdlg::OptionDialog {
 //     public:
@@ -54,11 +54,15 @@
 // - Show: first_char_pick and other ShowPick rules; "READ ERROR" (nothing
 //   stored) shows the defaults without a message; SwitchSets show or hide
 //   control sets; on_user connects handlers to user actions only.
-// - OK: Checks (error, warning, note, yes_note, range, bad_field, end) or tables
-//   of Rule run by run_rules; a refused OK shows one message and focuses the
-//   first bad field. Policy.protection is the protection step as data;
-//   put_window writes a calibration window in the order the model keeps it;
-//   dialogs/frame/bytes_8051.h holds the 8051 complement and protection bytes.
+// - OK: first every control is set to what OK stores for it (a list without an
+//   item shows the item OK stores), so the checks judge the stored values and the
+//   dialog opened again gives the same bytes and the same verdict (a refused OK
+//   leaves the controls showing what it judged). Then Checks
+//   (error, warning, note, yes_note, range, bad_field, end) or tables of Rule run
+//   by run_rules; a refused OK shows one message and focuses the first bad field.
+//   Policy.protection is the protection step as data; put_window writes a
+//   calibration window in the order the model keeps it; dialogs/frame/bytes_8051.h
+//   holds the 8051 complement and protection bytes.
 //
 // Hooks for what a field list cannot say: show_first (before the slots),
 // show_extra (after show), encode_extra, checks, protection_step, fixed_bytes.
@@ -251,6 +255,9 @@ private:
     void place();
     std::string caption() const;
     void restore_open_state();
+    // Sets each control to what OK stores for it, as the dialog opened again on the
+    // stored slots would show it (the first step of OK).
+    void show_what_ok_stores();
 
     const char* class_name_;
     Model owner_;

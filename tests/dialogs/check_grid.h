@@ -152,12 +152,13 @@ protected:
                     const std::string settings_before = settings_file();
                     click(w, b.ok);
                     const bool open = w->isVisible();
-                    judge(m, axes, c, rule(c), before, open, area_before);
+                    const std::vector<int> j = judged(w, axes, c);
+                    judge(m, axes, j, rule(j), before, open, area_before);
                     if (open)
                         EXPECT_EQ(settings_file(), settings_before)
-                            << describe(m, axes, c) << ": a refused OK stored the settings";
-                    if (after) after(c, !open);
-                    else if (taken_fields && !open) taken_fields(c);
+                            << describe(m, axes, j) << ": a refused OK stored the settings";
+                    if (after) after(j, !open);
+                    else if (taken_fields && !open) taken_fields(j);
                     ++i;
                     if (!open) return;
                 }
@@ -189,6 +190,20 @@ protected:
         state->first = false;
         *poll = nullptr;
         return state->second;
+    }
+
+    // The combination OK judged: each list as it shows once OK has run, that is the
+    // item OK stores for it (a list left without an item shows the item OK stores,
+    // or none where OK stores nothing; an item that stores what another one stores,
+    // such as an empty item, shows that one).
+    static std::vector<int> judged(QWidget* w, const std::vector<Axis>& axes, const std::vector<int>& c) {
+        std::vector<int> j = c;
+        for (size_t k = 0; k < axes.size(); ++k) {
+            const Axis& a = axes[k];
+            if (!a.radios.empty() || a.box) continue;
+            if (auto* list = w->findChild<QComboBox*>(a.name)) j[k] = list->currentIndex();
+        }
+        return j;
     }
 
     static void set(QWidget* w, const Axis& a, int choice) {

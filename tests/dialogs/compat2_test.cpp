@@ -821,6 +821,7 @@ TEST_F(Compat2, SwitchDialogsLvrChecks) {
                                         << " VLVRS " << r.items.back().second);
         use(r.model);
         ws().page_message[12] = "1";  // opens in the own mode
+        ws().lock_message[4] = "";    // no LVR entry stored: a row that chooses none shows none
         boxes.clear();
         on_modal([&](QWidget* w) {
             if (r.box) click(w, r.box);
@@ -876,6 +877,9 @@ TEST_F(Compat2, Qx65p7358And7685LvrChecks) {
         SCOPED_TRACE(testing::Message() << model_name(r.model) << " OSCM " << r.items[0].second << " VLVRS "
                                         << r.items.back().second);
         use(r.model);
+        // No LVR entry and no oscillator stored: a row that chooses none shows none.
+        ws().lock_message[4] = "";
+        if (r.model == Model::QX65P7685) ws().page_message[4] = "";
         boxes.clear();
         const char* cancel = r.model == Model::QX65P7358 ? "CANCLE" : "btncancle";
         on_modal([&](QWidget* w) {

@@ -442,7 +442,8 @@ TEST_F(CompatDialog, Qx66p887PageChecks) {
         {1, 3, "选择page 2次模式,仅支持第一次、第二次烧录", 0, 0},
         {2, 0, nullptr, 0xFF, 0x02},
         {2, 2, nullptr, 0xFF, 0x08},
-        {0, -1, nullptr, 0x02, 0x02},  // Pages with no item passes
+        // Pages with no item stores its last item, and is judged as that item
+        {0, -1, "选择page 1次模式,仅支持第一次烧录", 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.page << "/" << r.pages);

@@ -238,15 +238,20 @@ const Case kOscillator[] = {
      -1, {}, {kLvr20}},
     {"0573 455K crystal with 1.8V refused", Model::QX63F0573, kAllOnes, {{"OSCM", 5}, {"HIRCFS_1"}, {"VLVRS", 5}},
      {{4, 0x0E}, {5, 0x0C}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kLvr20}},
-    {"0573 oscillator slot 9: no item, no derived bytes, no checks", Model::QX63F0573,
+    // Shown without an item, the oscillator is stored as the 455K crystal: OK shows
+    // it, derives its bytes and checks it.
+    {"0573 oscillator slot 9 at 32MHz: judged as the 455K crystal OK stores", Model::QX63F0573,
      {{"lock13", "9"}, {"lock14", "1"}, {"lock15", "1"}, {"lock8", "2"}}, {},
-     {{4, 0x06}, {5, 0x1F}, {6, 0xFF}, {7, 0xFF}}, -1, {{"lock13", "6"}}, {}},
+     {{4, 0x06}, {5, 0x0C}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kHirc}},
+    {"0573 oscillator slot 9 at 2MHz: the 455K crystal with its derived bytes", Model::QX63F0573,
+     {{"lock13", "9"}, {"lock14", "2"}, {"lock15", "1"}, {"lock8", "2"}}, {},
+     {{4, 0x0E}, {5, 0x0C}, {6, 0x2F}, {7, 0x4F}}, -1, {{"lock13", "6"}}, {}},
     {"0543 oscillator slot 9 shows and stores the first item", Model::QX63F0543,
      {{"lock13", "9"}, {"lock14", "2"}, {"lock15", "1"}, {"lock8", "6"}}, {},
      {{4, 0x08}, {5, 0x18}, {6, 0x17}, {7, 0x27}}, -1, {{"lock13", "1"}}, {}},
+    // Nothing stored: the 455K crystal OK stores with the 1.8V shown is refused.
     {"0573 nothing stored", Model::QX63F0573, {}, {},
-     {{2, 0xFF}, {3, 0x0F}, {4, 0x7E}, {5, 0x1F}, {6, 0xFF}, {7, 0xFF}}, 0xFD,
-     {{"lock6", "3"}, {"lock7", "4"}, {"lock8", "6"}, {"lock13", "6"}, {"lock14", "2"}, {"lock15", ""}}, {}},
+     {{2, 0xFF}, {3, 0x0F}, {4, 0x7E}, {5, 0x0C}, {6, 0x2F}, {7, 0x4F}}, -1, {}, {kLvr20}},
 };
 
 TEST_F(Flash, OscillatorDialogs) {
@@ -285,8 +290,8 @@ const Case kFourByte[] = {
      {}},
     {"0513 divider slot 7: no item, OK takes FHOSC/64, no check", Model::QX63F0513, {{"page5", "7"}}, {{"LVRVS", 5}},
      {{2, 0x7D}}, -1, {{"page5", "5"}, {"page7", "6"}}, {}},
-    {"0513 voltage slot empty: no item, OK takes 1.8V, no check", Model::QX63F0513, {{"page7", ""}}, {{"FCPUS", 0}},
-     {{2, 0x79}}, -1, {{"page5", "1"}, {"page7", "6"}}, {}},
+    {"0513 voltage slot empty: no item, judged as the 1.8V OK stores", Model::QX63F0513, {{"page7", ""}},
+     {{"FCPUS", 0}}, {{2, 0x79}}, -1, {}, {kLvr24}},
     {"0513 WDT time slot 9 shows the last item", Model::QX63F0513, {{"page3", "9"}}, {}, {{0, 0xFF}}, -1,
      {{"page3", "4"}}, {}},
 };
@@ -315,10 +320,12 @@ const Case kLate[] = {
     {"0678 HIRC/4 with 2.4V refused", Model::QX63F0678, {}, {{"FCPUS", 4}, {"VLVRS", 2}}, {}, -1, {}, {kLvr27}},
     {"0678 HIRC/4 with 2.0V refused", Model::QX63F0678, {}, {{"FCPUS", 4}}, {}, -1, {}, {kLvr27}},
     {"0678 HIRC/8 with 2.0V accepted", Model::QX63F0678, {}, {{"FCPUS", 3}}, {{0, 0x67}, {2, 0xFD}}, -1, {}, {}},
-    {"0678 voltage without a choice passes with HIRC/2", Model::QX63F0678, {{"lock12", "x"}}, {{"VLVRS", kNoItem}},
-     {{0, 0x77}}, -1, {{"lock12", "x"}}, {}},
-    {"0678 typed-over voltage passes with HIRC/2", Model::QX63F0678, {{"lock12", "x"}}, {{"VLVRS", -1, "3.3V"}},
-     {{0, 0x77}}, -1, {{"lock12", "x"}}, {}},
+    // A voltage without a choice stores nothing: it is judged as the 2.0V that the
+    // kept slot shows.
+    {"0678 voltage without a choice: the kept slot's 2.0V refused with HIRC/2", Model::QX63F0678, {{"lock12", "x"}},
+     {{"VLVRS", kNoItem}}, {{0, 0x67}}, -1, {}, {kLvr41}},
+    {"0678 typed-over voltage: the kept slot's 2.0V refused with HIRC/2", Model::QX63F0678, {{"lock12", "x"}},
+     {{"VLVRS", -1, "3.3V"}}, {{0, 0x67}}, -1, {}, {kLvr41}},
     {"0678 user choices", Model::QX63F0678, {},
      {{"WDTM_00"}, {"RSTEN_0"}, {"WDTT", 0}, {"ENCR_0"}, {"FCPUS", 0}, {"SMTVS_0"}, {"LOSCS_0"}, {"DBGPIN0_0"},
       {"DBGPIN1_0"}, {"SPDS_0"}, {"MTP_MODE", 1}},
@@ -359,10 +366,11 @@ const Case kLate[] = {
     {"0673 FHOSC/8 with 2.0V accepted", Model::QX63F0673, {}, {{"FCPUS", 3}, {"VLVRS", 1}}, {{2, 0xE7}, {4, 0xFD}},
      -1, {}, {}},
     {"0673 FHOSC/4 with 2.0V refused", Model::QX63F0673, {}, {{"VLVRS", 1}}, {}, -1, {}, {kLvr27}},
-    {"0673 voltage without a choice passes with FHOSC/4", Model::QX63F0673, {{"lock7", "x"}}, {{"VLVRS", kNoItem}},
-     {{2, 0xF7}}, -1, {{"lock7", "x"}}, {}},
-    {"0673 typed-over voltage passes with FHOSC/4", Model::QX63F0673, {{"lock7", "x"}}, {{"VLVRS", -1, "2.2V"}},
-     {{2, 0xF7}}, -1, {{"lock7", "x"}}, {}},
+    // As for 0678: judged as the 1.8V that the kept slot shows.
+    {"0673 voltage without a choice: the kept slot's 1.8V refused with FHOSC/4", Model::QX63F0673, {{"lock7", "x"}},
+     {{"VLVRS", kNoItem}}, {}, -1, {}, {kLvr27}},
+    {"0673 typed-over voltage: the kept slot's 1.8V refused with FHOSC/4", Model::QX63F0673, {{"lock7", "x"}},
+     {{"VLVRS", -1, "2.2V"}}, {}, -1, {}, {kLvr27}},
     {"0673 user choices", Model::QX63F0673, {},
      {{"WDTM_01"}, {"RSTEN_0"}, {"LVRMD_0"}, {"VLVRS", 0}, {"WDTT", 0}, {"ENCR_0"}, {"SMTVS_0"}, {"DVRSB_0"},
       {"DBGPIN0_0"}, {"DBGPIN1_0"}, {"SPDS_0"}, {"OPAEN_0"}},
@@ -558,7 +566,9 @@ TEST_F(Flash, ShowFromStoredSlots) {
     for (const char* nothing : {"", "READ ERROR"}) {
         SCOPED_TRACE(nothing);
         fill_slots(nothing);
-        run(Model::QX63F0833, {}, [](QWidget* w) {
+        boxes.clear();
+        run(Model::QX63F0833, {}, [this](QWidget* w) {
+            EXPECT_TRUE(boxes.shown.empty()) << "a box on show";
             EXPECT_EQ(find<QComboBox>(w, "FCPUS")->currentIndex(), -1);
             EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 1);
             EXPECT_EQ(find<QComboBox>(w, "VLVRS")->currentIndex(), -1);
@@ -569,7 +579,6 @@ TEST_F(Flash, ShowFromStoredSlots) {
             EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_0")->text(), QStringLiteral("P20用作I/O脚"));
             EXPECT_FALSE(ws().eeprom_flag);
         });
-        EXPECT_TRUE(boxes.shown.empty());
         fill_slots(nothing);
         run(Model::QX63F0863, {}, [](QWidget* w) {
             EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 1);
@@ -639,7 +648,7 @@ const Served kServed[] = {
     {Model::QX63F0833, "FrmCfgQX63F0833", "配置 QX63F0833"}, {Model::QX1151, "FrmCfgQX63F0833", "配置 QX1151"},
     {Model::QX1185, "FrmCfgQX63F0833", "配置 QX1185"},       {Model::QX63F0863, "FrmCfgQX63F0863", "配置 QX63F0863"},
     {Model::QX63F0503, "FrmCfgQX63F0863", "配置 QX63F0503"}, {Model::QX63F0543, "frmCfgQX63F0543", "配置 QX63F0543"},
-    {Model::QX1121, "frmCfgQX63F0543", "配置 QX1121"},       {Model::QX63F0573, "frmCfgQX63F0573", "配置 QX63F0573"},
+    {Model::QX1121, "frmCfgQX63F0543", "配置 QX1121"},       {Model::QX63F0573, "frmCfgQX63F0573", "配置 QX63F0573", true},
     {Model::QX63F0526, "frmCfgQX63F0526", "配置 QX63F0526"},
     {Model::QX1121B, "frmCfgQX1121B", "配置 QX1121B"},
     {Model::QX1171, "frmCfgQX1171", "配置 QX1171"},         {Model::QX63F0513, "frmCfgQX63F0513", "配置 QX63F0513"},

@@ -263,11 +263,13 @@ const Case kW553Form[] = {
     {"QX65F7135 PWM1 on P12.. and normal source current", Model::QX65F7135, {{P(12), "1"}, {L(13), "1"}},
      {{"PWM10PS_1"}, {"IOHS_1"}}, with(kQX1489Defaults, {{4, 0x04}, {15, 0x3F}}), 0xFD,
      {{P(12), "2"}, {L(13), "2"}}},
-    {"QX65F7135 text typed into FCPUS writes nothing and keeps the slot", Model::QX65F7135, {{L(15), "2"}},
-     {{"FCPUS", -1, "abc"}}, with(kQX1489Defaults, {{4, 0x04}, {15, 0x3F}}), 0xFD, {{L(15), "2"}}},
-    {"QX65F7135 typed FCPUS leaves FHOSC/2's bits and is checked as FHOSC/2", Model::QX65F7135, {{L(15), "2"}},
-     {{"LVRVS", 1}, {"FCPUS", -1, "abc"}}, with(kQX1489Defaults, {{0, 0xFA}, {4, 0x04}, {15, 0x3F}}), 0xFD,
-     {{L(15), "2"}}, kLvr27},
+    // Text typed into FCPUS stores nothing: the divider is the FHOSC/4 that the kept
+    // slot shows, written and checked as such.
+    {"QX65F7135 text typed into FCPUS: the kept slot's FHOSC/4", Model::QX65F7135, {{L(15), "2"}},
+     {{"FCPUS", -1, "abc"}}, with(kQX1489Defaults, {{2, 0xFB}, {4, 0x04}, {15, 0x3F}}), 0xFD, {{L(15), "2"}}},
+    {"QX65F7135 typed FCPUS with 2.0V: checked as the kept slot's FHOSC/4", Model::QX65F7135, {{L(15), "2"}},
+     {{"LVRVS", 1}, {"FCPUS", -1, "abc"}}, with(kQX1489Defaults, {{0, 0xFA}, {2, 0xFB}, {4, 0x04}, {15, 0x3F}}),
+     0xFD, {{L(15), "2"}}},
     {"QX65F7135 FHOSC/2 with 2.0V refused", Model::QX65F7135, {}, {{"LVRVS", 1}, {"FCPUS", 5}},
      with(kQX1489Defaults, {{0, 0xFA}, {4, 0x04}, {15, 0x3F}}), 0xFD, {{L(8), "2"}}, kLvr27},
     {"QX65F7135 FHOSC/4 with 1.8V refused", Model::QX65F7135, {}, {{"LVRVS", 0}, {"FCPUS", 4}},

@@ -65,6 +65,26 @@ public:
     }
 };
 
+// A list shown without an item whose OK stores its second item ("2"), and a check
+// that refuses that item; a second list whose OK stores nothing without an item.
+class TestStoredDialog : public OptionDialog {
+public:
+    QComboBox *Osc, *Speed;
+    TestStoredDialog() : OptionDialog("TfrmCfgTestStored", Model::QX63F0573) {
+        auto* g = group("clock");
+        Osc = list(g, "Osc", {"RC", "XT"});
+        Speed = list(g, "Speed", {"slow", "fast"});
+        add<ListField>(lock_slot(3), Osc, std::vector<Choice>{{"1", {bit(2, 0, 0)}}, {"2", {bit(2, 0, 1)}}}, -1, 1);
+        add<ListField>(lock_slot(4), Speed, std::vector<Choice>{{"1", {bit(2, 1, 0)}}, {"2", {bit(2, 1, 1)}}}, -1, -1);
+        buttons("OK", "CANCLE");
+    }
+
+protected:
+    void checks(Checks& c) override {
+        if (Osc->currentIndex() == 1 && Speed->currentIndex() == 1) c.error("XT too fast");
+    }
+};
+
 class Frame : public DialogTest {
 protected:
     void SetUp() override {
@@ -213,6 +233,53 @@ TEST_F(Frame, HexEditTakesOptional0xAndRefusesOtherText) {
             EXPECT_NE(boxes.shown[0].text.find("Trim"), std::string::npos);
             EXPECT_EQ(ws().tadj_message, "old");
             EXPECT_EQ(area(3), 0xFF);
+        }
+    }
+}
+
+// OK judges what it stores: a list shown without an item is checked as the item OK
+// stores for it, and shows it; a list that stores nothing for no item stays without
+// one. One box for a refused OK.
+TEST_F(Frame, OkChecksTheItemsItStores) {
+    struct Case {
+        const char* osc;    // stored slots
+        const char* speed;
+        int choose_speed;   // -1: as shown
+        bool refused;
+        int osc_after, speed_after;  // the items shown once OK has run
+        uint8_t byte2;               // option byte 2 of a taken OK
+    };
+    const Case cases[] = {
+        {"9", "2", -1, true, 1, 1, 0},     // nothing shown, XT stored, fast: refused
+        {"9", "1", -1, false, 1, 0, 0xFD},  // XT stored with slow
+        {"9", "9", 1, true, 1, 1, 0},      // fast chosen
+        {"1", "2", -1, false, 0, 1, 0xFE},  // RC shown and stored
+        {"9", "9", -1, false, 1, -1, 0xFF}, // XT stored, no speed stored or shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.osc << "/" << c.speed);
+        boxes.clear();
+        ws().lock_message[3] = c.osc;
+        ws().lock_message[4] = c.speed;
+        ws().file_buf.fill(0xFF);
+        TestStoredDialog d;
+        run<TestStoredDialog>(d, [&](TestStoredDialog& dlg) {
+            EXPECT_EQ(dlg.Osc->currentIndex(), std::string(c.osc) == "9" ? -1 : 0);
+            if (c.choose_speed >= 0) choose(&dlg, "Speed", c.choose_speed);
+            click(&dlg, "OK");
+            EXPECT_EQ(dlg.isVisible(), c.refused);
+            EXPECT_EQ(dlg.Osc->currentIndex(), c.osc_after);
+            EXPECT_EQ(dlg.Speed->currentIndex(), c.speed_after);
+            if (dlg.isVisible()) click(&dlg, "CANCLE");
+        });
+        if (c.refused) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, "XT too fast");
+            EXPECT_EQ(ws().lock_message[3], c.osc);
+            EXPECT_EQ(area(2), 0xFF);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(area(2), c.byte2);
         }
     }
 }

@@ -113,6 +113,9 @@ TEST_F(DownloadButton, EepromTargetWithoutEepromFileIsRefusedBeforeAnyFrame) {
         auto* ok = w->findChild<QPushButton*>("OK");
         ASSERT_TRUE(target && ok) << w->objectName().toStdString();
         target->setCurrentIndex(target->findText("FLASH+EEPROM"));
+        // No oscillator shown at first use; the 455K crystal that OK would store is
+        // refused with the LVR of 1.8V: the internal RC.
+        if (auto* osc = w->findChild<QComboBox*>("OSCM")) osc->setCurrentIndex(0);
         QTest::mouseClick(ok, Qt::LeftButton);
     };
     QTimer::singleShot(5, choose_flash_and_eeprom);

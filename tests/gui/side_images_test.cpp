@@ -250,7 +250,12 @@ protected:
             return;
         }
         confirmed = 0;
-        confirm_option_dialog();
+        // QX63F0573 shows no oscillator at first use and stores the 455K crystal,
+        // which its LVR of 1.8V refuses: the user picks the internal RC.
+        confirm_option_dialog([](QDialog* dialog) {
+            auto* osc = dialog->findChild<QComboBox*>("OSCM");
+            if (osc && osc->currentIndex() < 0) osc->setCurrentIndex(0);
+        });
         QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
         EXPECT_EQ(confirmed, 1);
         ASSERT_EQ(ws().chip_message, target.name);
