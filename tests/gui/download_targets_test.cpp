@@ -191,7 +191,8 @@ protected:
         boxes.clear();
     }
 
-    // "选择芯片", the model's node, "确定"; its option dialog confirmed unchanged or cancelled.
+    // "选择芯片", the model's node, "确定"; its option dialog confirmed (with a clock
+    // and LVR its checks accept, its target as shown) or cancelled.
     void select_chip(Model m, bool confirm) {
         const QString name = QString::fromLatin1(model_name(m).data(), qsizetype(model_name(m).size()));
         QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
@@ -202,6 +203,7 @@ protected:
         ASSERT_GE(node, 0);
         click_node(node);
         auto run = on_option_dialog([confirm](optdlg::OptionDialog* dialog) {
+            if (confirm) settle_clock_and_lvr(dialog);
             QTest::mouseClick(confirm ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
         });
         QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
