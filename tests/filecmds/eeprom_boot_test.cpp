@@ -19,11 +19,7 @@ class ImageFiles : public FileCmdTest {
 protected:
     // Chip selection also sets the page visibility; do the same here.
     void pick(Model m) {
-        choose(m);
-        frm->setToolButtonVisible(frm->ToolButton5, has_eeprom_page(m));
-        frm->setToolButtonVisible(frm->ToolButton6, has_eeprom_page(m));
-        frm->setToolButtonVisible(frm->ToolButton7, has_bootloader_page(m));
-        frm->setToolButtonVisible(frm->ToolButton8, has_bootloader_page(m));
+        choose_with_pages(m);
         // Recognisable contents that a refused file must leave alone.
         ws().file_eeprom_buf.fill(0x5A);
         ws().file_bootloadrom_buf.fill(0x6B);

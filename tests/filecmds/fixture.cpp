@@ -88,6 +88,14 @@ void FileCmdTest::choose(Model m) {
     boxes.clear();
 }
 
+void FileCmdTest::choose_with_pages(Model m) {
+    choose(m);
+    frm->setToolButtonVisible(frm->ToolButton5, has_eeprom_page(m));
+    frm->setToolButtonVisible(frm->ToolButton6, has_eeprom_page(m));
+    frm->setToolButtonVisible(frm->ToolButton7, has_bootloader_page(m));
+    frm->setToolButtonVisible(frm->ToolButton8, has_bootloader_page(m));
+}
+
 void FileCmdTest::open_with(QAction* item, const std::string& name) {
     dialogs.choose(name);
     item->trigger();

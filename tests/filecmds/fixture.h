@@ -29,6 +29,9 @@ protected:
     // Selects a model as chip selection does: blank image, parameter file, memory
     // map, check values; the boxes are cleared.
     void choose(Model m);
+    // choose(m), and the EEPROM and boot-loader tool buttons shown for the model's
+    // pages, as chip selection shows them.
+    void choose_with_pages(Model m);
     // A file in the test's own folder of user files.
     std::string user(const std::string& name) const { return files + name; }
 

@@ -59,14 +59,6 @@ const Runs kRuns[] = {{"00..FF", 0x00, 0xFF}, {"FF..00", 0xFF, 0x00}};
 
 class RoundTrip : public FileCmdTest, public ::testing::WithParamInterface<Model> {
 protected:
-    void pick(Model m) {
-        choose(m);
-        frm->setToolButtonVisible(frm->ToolButton5, has_eeprom_page(m));
-        frm->setToolButtonVisible(frm->ToolButton6, has_eeprom_page(m));
-        frm->setToolButtonVisible(frm->ToolButton7, has_bootloader_page(m));
-        frm->setToolButtonVisible(frm->ToolButton8, has_bootloader_page(m));
-    }
-
     // The panel's lines of check values (the file names aside).
     QStringList checks() const {
         QStringList out;
@@ -156,7 +148,7 @@ protected:
 TEST_P(RoundTrip, SavedFileOpensAsTheBytesItWasSavedFrom) {
     using namespace model_groups;
     const Model m = GetParam();
-    pick(m);
+    choose_with_pages(m);
     std::vector<Form> program_forms{kProgramS19};
     if (named(kFlash, m)) program_forms = {kProgramS19, kProgramHex, kProgramBin};
     for (const Runs& runs : kRuns) {
