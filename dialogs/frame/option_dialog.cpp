@@ -668,10 +668,7 @@ void OptionDialog::formShow() {
     setWindowTitle(QString::fromStdString(caption()));
     if (cancel_) cancel_->setEnabled(true);
     show_first();
-    std::vector<Field*> order = show_order_;
-    if (order.empty())
-        for (auto& f : fields_) order.push_back(f.get());
-    for (Field* f : order) {
+    for (Field* f : fields_in_show_order()) {
         try {
             f->show();
         } catch (const NothingStored&) {
@@ -688,6 +685,21 @@ void OptionDialog::restore_open_state() {
     if (opened_) opened_->restore();
 }
 
+std::vector<Field*> OptionDialog::fields_in_show_order() const {
+    if (!show_order_.empty()) return show_order_;
+    std::vector<Field*> order;
+    for (const auto& f : fields_) order.push_back(f.get());
+    return order;
+}
+
+void OptionDialog::encode_fields(EncodeContext& ctx) {
+    for (auto& f : fields_) {
+        if (!f->active()) continue;
+        f->encode(ctx);
+        if (ctx.checks.ended()) break;
+    }
+}
+
 void OptionDialog::show_what_ok_stores() {
     // Encodes once without a box, only for the slot texts the fields write; shows
     // those texts as the dialog opened on them would; then puts the working state
@@ -696,18 +708,11 @@ void OptionDialog::show_what_ok_stores() {
     Checks quiet = Checks::quiet();
     EncodeContext ctx{ws().config_option, policy_.write_mode, quiet};
     ctx.option.fill(policy_.prefill);
-    for (auto& f : fields_) {
-        if (!f->active()) continue;
-        f->encode(ctx);
-        if (quiet.ended()) break;
-    }
+    encode_fields(ctx);
     // A field that cannot be encoded ends the OK proper with its message; the
     // controls stay as the user left them.
     if (!quiet.ended()) {
-        std::vector<Field*> order = show_order_;
-        if (order.empty())
-            for (auto& f : fields_) order.push_back(f.get());
-        for (Field* f : order) {
+        for (Field* f : fields_in_show_order()) {
             try {
                 f->show_stored();
             } catch (const ShowError&) {
@@ -735,11 +740,7 @@ void OptionDialog::okClick() {
     // choice into them, then the dialog's own checks run on the result.
     s.config_option.fill(policy_.prefill);
     EncodeContext ctx{s.config_option, policy_.write_mode, checks_};
-    for (auto& f : fields_) {
-        if (!f->active()) continue;
-        f->encode(ctx);
-        if (checks_.ended()) break;
-    }
+    encode_fields(ctx);
     if (!checks_.ended()) {
         for (auto& f : fields_)
             if (f->active()) f->after_encode(ctx);

@@ -258,6 +258,11 @@ private:
     // Sets each control to what OK stores for it, as the dialog opened again on the
     // stored slots would show it (the first step of OK).
     void show_what_ok_stores();
+    // The fields in the order they are shown: the declared show order, else
+    // the order of declaration.
+    std::vector<Field*> fields_in_show_order() const;
+    // Each active field encodes its choice into ctx, until its checks end the OK.
+    void encode_fields(EncodeContext& ctx);
 
     const char* class_name_;
     Model owner_;

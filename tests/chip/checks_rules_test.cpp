@@ -26,7 +26,7 @@ std::set<Model> model_set(std::string_view names) {
 using testing_support::all_models;
 
 using check_facts::kRangeTable;
-using check_facts::RangeSpec;
+using check_facts::RangeRow;
 
 // The ROM end a row gives for variant code v and an option bit that is set or clear.
 int32_t end_of(const CheckFacts& f, int v, bool bit) {
@@ -40,7 +40,7 @@ int32_t end_of(const CheckFacts& f, int v, bool bit) {
 
 TEST(CheckRules, EveryModelTakesExactlyOneRowOfTheRangeTable) {
     std::map<Model, int> seen;
-    for (const RangeSpec& row : kRangeTable)
+    for (const RangeRow& row : kRangeTable)
         for (Model m : models(row.models)) {
             ++seen[m];
             const CheckFacts& f = chip(m).checks;
@@ -107,7 +107,7 @@ TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) 
 template <class Pred>
 size_t range_table_models(Pred pred) {
     size_t n = 0;
-    for (const RangeSpec& row : kRangeTable)
+    for (const RangeRow& row : kRangeTable)
         if (pred(row)) n += testing_support::count_names(row.models);
     return n;
 }
@@ -139,8 +139,8 @@ TEST(CheckRules, WhereTheRangeComesFromAndWhereItIsWritten) {
     }
     // The 40 models that take the range from the page, and every other 7D00 or
     // 8D00 model writes it at page +4..+7 (20 by the rows of the range table).
-    EXPECT_EQ(from_page, range_table_models([](const RangeSpec& r) { return r.rule == RangeRule::FromPage; }));
-    EXPECT_EQ(at4, range_table_models([](const RangeSpec& r) { return r.write == PageWrite::At4; }));
+    EXPECT_EQ(from_page, range_table_models([](const RangeRow& r) { return r.rule == RangeRule::FromPage; }));
+    EXPECT_EQ(at4, range_table_models([](const RangeRow& r) { return r.write == PageWrite::At4; }));
     EXPECT_EQ(from_page + at4, kModelCount - f000);
     // Every F000 model but QX63F0526 writes it at +7..+0x0A.
     EXPECT_EQ(at7, f000 - 1);

@@ -204,10 +204,10 @@ TEST_P(ChipLists, MemoryBesideTheRom) {
 // option bytes and the parameter page it was given.
 TEST_P(ChipLists, CheckRangeAndForm) {
     const Model m = GetParam();
-    const check_facts::RangeSpec* spec = nullptr;
+    const check_facts::RangeRow* row = nullptr;
     for (const auto& r : check_facts::kRangeTable)
-        if (testing_support::named(r.models, m)) spec = &r;
-    ASSERT_NE(spec, nullptr) << "no row of kRangeTable in tests/support/check_facts.h";
+        if (testing_support::named(r.models, m)) row = &r;
+    ASSERT_NE(row, nullptr) << "no row of kRangeTable in tests/support/check_facts.h";
     const char* where = ": kRanges of sim/chip_checks.cpp against kRangeTable of tests/support/check_facts.h";
     const int32_t area = sim::chip::option_area(m), copy = sim::chip::option_copy(m);
     auto end_with = [&](std::initializer_list<std::pair<int32_t, uint8_t>> bytes) {
@@ -215,25 +215,25 @@ TEST_P(ChipLists, CheckRangeAndForm) {
         for (const auto& [at, v] : bytes) image[size_t(at)] = v;
         return sim::chip::check_range(m, image);
     };
-    switch (spec->rule) {
-    case RangeRule::Fixed: EXPECT_EQ(end_with({}).end, spec->ends[0]) << model_name(m) << where; break;
+    switch (row->rule) {
+    case RangeRule::Fixed: EXPECT_EQ(end_with({}).end, row->ends[0]) << model_name(m) << where; break;
     case RangeRule::OptionBit: {
-        const int32_t at = area + spec->option_byte;
-        EXPECT_EQ(end_with({{at, uint8_t(1u << spec->option_bit)}}).end, spec->ends[0]) << model_name(m) << where;
-        EXPECT_EQ(end_with({{at, uint8_t(~(1u << spec->option_bit))}}).end, spec->ends[1]) << model_name(m) << where;
+        const int32_t at = area + row->option_byte;
+        EXPECT_EQ(end_with({{at, uint8_t(1u << row->option_bit)}}).end, row->ends[0]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{at, uint8_t(~(1u << row->option_bit))}}).end, row->ends[1]) << model_name(m) << where;
         break;
     }
     case RangeRule::Variant:
         for (int v = 0; v < 8; ++v) {
-            const bool first = std::find(spec->codes.begin(), spec->codes.end(), v) != spec->codes.end();
-            EXPECT_EQ(end_with({{copy, uint8_t(v)}}).end, first ? spec->ends[0] : spec->ends[1])
+            const bool first = std::find(row->codes.begin(), row->codes.end(), v) != row->codes.end();
+            EXPECT_EQ(end_with({{copy, uint8_t(v)}}).end, first ? row->ends[0] : row->ends[1])
                 << model_name(m) << where << ", variant code " << v;
         }
         break;
     case RangeRule::CopyBits:
-        EXPECT_EQ(end_with({{copy, 0x50}}).end, spec->ends[0]) << model_name(m) << where;
-        EXPECT_EQ(end_with({{copy, 0x60}}).end, spec->ends[1]) << model_name(m) << where;
-        EXPECT_EQ(end_with({{copy, 0x00}}).end, spec->ends[2]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{copy, 0x50}}).end, row->ends[0]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{copy, 0x60}}).end, row->ends[1]) << model_name(m) << where;
+        EXPECT_EQ(end_with({{copy, 0x00}}).end, row->ends[2]) << model_name(m) << where;
         break;
     case RangeRule::FromPage: {
         const int32_t page = model_groups::family_by_lists(m) == Family::F8D00 ? 0x8D00 : 0x7D00;
@@ -245,12 +245,12 @@ TEST_P(ChipLists, CheckRangeAndForm) {
         break;
     }
     }
-    const bool crc = spec->form == CheckForm::CrcHighFirst || spec->form == CheckForm::CrcHighMasked ||
-                     spec->form == CheckForm::CrcLowFirst;
+    const bool crc = row->form == CheckForm::CrcHighFirst || row->form == CheckForm::CrcHighMasked ||
+                     row->form == CheckForm::CrcLowFirst;
     EXPECT_EQ(sim::chip::crc_chip(m), crc) << model_name(m) << where << " (check form)";
     using sim::chip::Feed;
-    const Feed feed = spec->form == CheckForm::CrcLowFirst     ? Feed::LowFirst
-                      : spec->form == CheckForm::CrcHighMasked ? Feed::HighMasked
+    const Feed feed = row->form == CheckForm::CrcLowFirst     ? Feed::LowFirst
+                      : row->form == CheckForm::CrcHighMasked ? Feed::HighMasked
                                                                : Feed::HighFirst;
     if (crc) EXPECT_EQ(sim::chip::feed_of(m), feed) << model_name(m) << where << " (check form)";
 }

@@ -13,7 +13,7 @@ namespace check_facts {
 // One row of the range table: its models, the rule with its ends, option byte and
 // bit, the variant codes of the first end, where the range is written, the check
 // form and whether the CRC goes to page +0x82.
-struct RangeSpec {
+struct RangeRow {
     const char* models;
     RangeRule rule;
     std::vector<int32_t> ends;
@@ -24,7 +24,7 @@ struct RangeSpec {
     bool crc_in_page;
 };
 
-inline const std::vector<RangeSpec> kRangeTable = {
+inline const std::vector<RangeRow> kRangeTable = {
     {"J655 QX63F0356 QX63F0336 QX4526 QN1118 RHL57 RHL54",
      RangeRule::OptionBit, {0x1FFF, 0x3FFF}, 2, 0, {}, PageWrite::At7, CheckForm::CrcHighFirst, false},
     {"VK62P83 VZ33P53 VZ33P54 VZ33P89 VZ33P79 VZ62P53 VZ62P53R QX85P58 QX85P587 QX85P88 QX85P04 QX35P53B QX35P59 QX35P33 QX35P39B QX35P69 QX35P64 QX35P74 QX35T58 QX65P58 QX65P548 QX68P88 QX63E33 QX63P38 QX63P2683 QX63P738 QX63P79 QX63P0688 QX63P0638 QX63P0285 QX63P0278 QX63P438 QX63T4863 QX66P087 QX66P09 QX66P04 QX66P19 QX69P58",
