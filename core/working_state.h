@@ -69,6 +69,10 @@ struct WorkingState {
     std::string mode_flag, mode_sx, mode_yl, mode_fl;  // read-only CHIP_MODE values
     std::string com_message;       // serial port name (settings only)
     std::string Language_message;  // language name
+    // The message with which the selected chip's option dialog refuses the options
+    // it shows (its own checks), while the image holds options that dialog has not
+    // built; empty when it accepts them or has built them.
+    std::string options_refused;
 
     // ---- check values (unsigned 16-bit)
     uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;

@@ -231,6 +231,7 @@ void TfrmDevSel::SelOk() {
     }
     self->hide();
     show_config_byte();
+    roads::settle_options();
     acount_checksum();
     show_config();
     refresh_hexeditor();

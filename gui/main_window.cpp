@@ -4,6 +4,7 @@
 #include "core/working_state.h"
 #include "core/settings.h"
 #include "core/startup_files.h"
+#include "gui/option_roads.h"
 #include "gui/rolling_button.h"
 #include "catalogue/catalogue.h"
 #include "gui/small_dialogs.h"
@@ -793,6 +794,8 @@ bool TfrmMain::startupBody() {
     // Memory map, options, check values, information panel, ROM view.
     calc_addr();
     show_config_byte();
+    // The options as the chip's option dialog shows and would store them.
+    roads::settle_options();
     acount_checksum();
     show_config();
     refresh_hexeditor();

@@ -1,6 +1,7 @@
 // The main window's programmer commands: download, read and blank check, programming,
 // rolling code and count limit. Thin handlers over the core commands in link/.
 #include "gui/main_window.h"
+#include "gui/option_roads.h"
 #include "gui/count_limit_dialog.h"
 #include "gui/programming_dialog.h"
 #include "gui/rolling_code_dialog.h"
@@ -115,6 +116,9 @@ void install_read_hooks(TfrmMain* w) {
 void TfrmMain::btnReadClick() {
     install_read_hooks(this);
     read_command();
+    // The image keeps the chip's options; the option dialog's verdict on them
+    // decides whether a download may send them.
+    if (last_read_outcome() == ReadOutcome::Done) roads::settle_options(false);
 }
 
 void TfrmMain::btnBlkChkClick() {

@@ -3,6 +3,9 @@
 #include "gui/password_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/frame/main_link.h"
+#include "core/check_values.h"
+#include "options/option_dispatch.h"
+#include "options/programming_target.h"
 #include "platform/msg/msg.h"
 
 namespace roads {
@@ -25,6 +28,16 @@ void open_option_dialog(catalogue::Road road) {
 void option_command() {
     open_option_dialog(catalogue::Road::OptionCommand);
     optdlg::enable_main(true);
+}
+
+void settle_options(bool place) {
+    const Image before = ws().file_buf;
+    optdlg::store_selected_options_quietly(place);
+    set_download_targets();
+    if (ws().file_buf == before) return;
+    acount_checksum();
+    show_config();
+    refresh_hexeditor();
 }
 
 } // namespace roads

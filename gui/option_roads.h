@@ -13,4 +13,13 @@ void open_option_dialog(catalogue::Road road);
 // window enabled.
 void option_command();
 
+// The image's option area, option copy and program-target byte, and the download
+// switches, made what the selected chip's option dialog shows and would store (its
+// OK built without the dialog on screen, no box, no settings written); where the
+// dialog's checks refuse what it shows, they stay and the download is refused with
+// the check's message. With place false only that verdict is taken (after a read,
+// whose image holds the chip's own options). Check values, panel and ROM view
+// follow a change of the image.
+void settle_options(bool place = true);
+
 } // namespace roads

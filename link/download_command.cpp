@@ -332,6 +332,13 @@ void download_program() {
     notice::set_main_enabled(false);
     CommandScope scope;
 
+    // Options that the chip's option dialog refuses as it shows them are not sent:
+    // its check says why.
+    if (!s.options_refused.empty()) {
+        report_failure(s.options_refused);
+        scope.focus_main();
+        return;
+    }
     // Options that the WRT project cannot hold are refused.
     if (wrt_compat()) {
         report_failure("WRT不兼容，请重新配置OPTION！");

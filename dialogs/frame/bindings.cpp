@@ -72,14 +72,14 @@ void Checks::report(MessageKind kind, const std::string& text) {
     // Quiet checks reach the same outcome without a box.
     const bool show = !quiet_;
     switch (kind) {
-    case MessageKind::Error: if (show) msg::error_ok(text); ok_ = false; break;
+    case MessageKind::Error: if (show) msg::error_ok(text); refuse(text); break;
     case MessageKind::Warning: if (show) msg::warning_ok(text); break;
-    case MessageKind::WarningYes: if (show) msg::warning(text); ok_ = false; break;
+    case MessageKind::WarningYes: if (show) msg::warning(text); refuse(text); break;
     case MessageKind::Information: if (show) msg::info_ok(text); break;
-    case MessageKind::Note: if (show) msg::question(text); ok_ = false; break;
+    case MessageKind::Note: if (show) msg::question(text); refuse(text); break;
     case MessageKind::YesNote: if (show) msg::confirm(text); break;
-    case MessageKind::YesNoteRefuses: if (show) msg::confirm(text); ok_ = false; break;
-    case MessageKind::Range: if (show) msg::plain(text, "出错"); ok_ = false; ended_ = true; break;
+    case MessageKind::YesNoteRefuses: if (show) msg::confirm(text); refuse(text); break;
+    case MessageKind::Range: if (show) msg::plain(text, "出错"); refuse(text); ended_ = true; break;
     }
 }
 
@@ -88,6 +88,7 @@ void Checks::bad_field(QWidget* control, const std::string& text) {
         msg::error_ok(text);
         if (control) control->setFocus();
     }
+    if (!ended_) refuse(text);
     end();
 }
 

@@ -93,10 +93,17 @@ public:
     bool ok() const { return ok_; }
     // A range box or a bad field ends the OK before any later step runs.
     bool ended() const { return ended_; }
+    // The text of the first report that refused the OK (empty when none had one).
+    const std::string& refusal() const { return refusal_; }
 private:
+    void refuse(const std::string& text) {
+        if (ok_ && refusal_.empty()) refusal_ = text;
+        ok_ = false;
+    }
     bool ok_ = true;
     bool ended_ = false;
     bool quiet_ = false;
+    std::string refusal_;
 };
 
 // A table of checks run in order: each rule whose condition holds reports its text.

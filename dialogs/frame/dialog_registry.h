@@ -27,4 +27,12 @@ const DialogClass* find_dialog_class(std::string_view name);
 // show modally, free. Returns false when the class is not built.
 bool open_dialog(std::string_view class_name, catalogue::Road road);
 
+// The selected chip's option dialog (behind the password lock included), OK
+// pressed without a change and without the dialog on screen (store_quietly): the
+// image, slots and switches become what it shows and would store. Where its checks
+// refuse what it shows, nothing changes and options_refused takes their message;
+// otherwise options_refused is cleared. With place false the dialog only judges:
+// everything but options_refused stays as it was. False for a chip without a dialog.
+bool store_selected_options_quietly(bool place = true);
+
 } // namespace optdlg

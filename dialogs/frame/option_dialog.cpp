@@ -667,6 +667,10 @@ void OptionDialog::formShow() {
     opened_ = std::make_unique<Snapshot>(Snapshot::take());
     setWindowTitle(QString::fromStdString(caption()));
     if (cancel_) cancel_->setEnabled(true);
+    if (const std::optional<std::string> error = show_slots()) msg::error_ok(*error);
+}
+
+std::optional<std::string> OptionDialog::show_slots() {
     show_first();
     for (Field* f : fields_in_show_order()) {
         try {
@@ -674,11 +678,11 @@ void OptionDialog::formShow() {
         } catch (const NothingStored&) {
             // nothing stored for this field: it keeps its designed state
         } catch (const ShowError& err) {
-            msg::error_ok(err.what());
-            return;
+            return std::string(err.what());
         }
     }
     show_extra();
+    return std::nullopt;
 }
 
 void OptionDialog::restore_open_state() {
@@ -723,6 +727,67 @@ void OptionDialog::show_what_ok_stores() {
     before.restore();
 }
 
+bool OptionDialog::build(Checks& checks) {
+    WorkingState& s = ws();
+    // The option bytes start from the prefill; each active field encodes its
+    // choice into them, then the dialog's own checks run on the result.
+    s.config_option.fill(policy_.prefill);
+    EncodeContext ctx{s.config_option, policy_.write_mode, checks};
+    encode_fields(ctx);
+    if (!checks.ended()) {
+        for (auto& f : fields_)
+            if (f->active()) f->after_encode(ctx);
+        for (const Bits& b : policy_.protection.area) write_bits(s.config_option, b, WriteMode::Set);
+        encode_extra(ctx);
+        if (!checks.ended()) this->checks(checks);
+    }
+    return checks.ok();
+}
+
+void OptionDialog::place_bytes() {
+    WorkingState& s = ws();
+    const int n = policy_.copy_bytes;
+    for (int i = 0; i < n; ++i) s.file_buf[static_cast<size_t>((s.config_addr_start + i) & 0xFFFF)] = s.config_option[i];
+    protection_step();
+    for (int i = 0; i < n; ++i) s.file_buf[static_cast<size_t>((s.config_pwaddr_start + i) & 0xFFFF)] = s.config_option[i];
+    fixed_bytes();
+}
+
+namespace {
+
+// Keeps every box of a quiet build to itself: records its text and answers Yes,
+// as the first button of a box that asks.
+class QuietBoxes : public msg::Backend {
+public:
+    msg::Answer show(msg::Kind, const std::string& text, const std::string&, msg::Buttons) override {
+        texts.push_back(text);
+        return msg::Answer::Yes;
+    }
+    std::vector<std::string> texts;
+};
+
+} // namespace
+
+std::optional<std::string> OptionDialog::store_quietly() {
+    QuietBoxes quiet;
+    msg::ScopedBackend boxes(&quiet);
+    const Snapshot before = Snapshot::take();
+    if (const std::optional<std::string> error = show_slots()) {
+        before.restore();
+        return error;
+    }
+    show_what_ok_stores();
+    Checks checks = Checks::quiet();
+    if (!note_before_prefill() || !build(checks)) {
+        before.restore();
+        if (!checks.refusal().empty()) return checks.refusal();
+        return quiet.texts.empty() ? std::string() : quiet.texts.front();
+    }
+    place_bytes();
+    ws().options_refused.clear();
+    return std::nullopt;
+}
+
 void OptionDialog::okClick() {
     if (!opened_) opened_ = std::make_unique<Snapshot>(Snapshot::take());
     WorkingState& s = ws();
@@ -736,20 +801,8 @@ void OptionDialog::okClick() {
         restore_open_state();
         return;
     }
-    // The option bytes start from the prefill; each active field encodes its
-    // choice into them, then the dialog's own checks run on the result.
-    s.config_option.fill(policy_.prefill);
-    EncodeContext ctx{s.config_option, policy_.write_mode, checks_};
-    encode_fields(ctx);
-    if (!checks_.ended()) {
-        for (auto& f : fields_)
-            if (f->active()) f->after_encode(ctx);
-        for (const Bits& b : policy_.protection.area) write_bits(s.config_option, b, WriteMode::Set);
-        encode_extra(ctx);
-        if (!checks_.ended()) checks(checks_);
-    }
     // A refused OK leaves everything as it was when the dialog opened.
-    if (!checks_.ok()) {
+    if (!build(checks_)) {
         restore_open_state();
         return;
     }
@@ -759,11 +812,7 @@ void OptionDialog::okClick() {
     try {
         write_Update_CM();
         stored = true;
-        const int n = policy_.copy_bytes;
-        for (int i = 0; i < n; ++i) s.file_buf[static_cast<size_t>((s.config_addr_start + i) & 0xFFFF)] = s.config_option[i];
-        protection_step();
-        for (int i = 0; i < n; ++i) s.file_buf[static_cast<size_t>((s.config_pwaddr_start + i) & 0xFFFF)] = s.config_option[i];
-        fixed_bytes();
+        place_bytes();
         write_Update_CM();
     } catch (const std::exception& err) {
         restore_open_state();
@@ -778,6 +827,8 @@ void OptionDialog::okClick() {
         }
         return;
     }
+    // The image holds the options this dialog built.
+    s.options_refused.clear();
     // Refresh: ROM view, check values, information panel.
     refresh_hexeditor();
     set_rom_current_row((s.config_addr_start + policy_.row_offset) / 16);

@@ -172,6 +172,14 @@ public:
     // top-left corner stays put, moved only as far as the screen asks.
     void refit();
 
+    // What an untouched OK stores, without the dialog on screen: the controls shown
+    // from the stored slots, the option bytes built and checked as OK builds them,
+    // without a box and without writing the settings file; then the bytes placed
+    // into the option area and the option copy, the program-target byte, slots and
+    // switches as that OK leaves them. Where the dialog's checks refuse what it
+    // shows, nothing changes and their message is returned.
+    std::optional<std::string> store_quietly();
+
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
 
@@ -255,6 +263,14 @@ private:
     void place();
     std::string caption() const;
     void restore_open_state();
+    // The fields shown from the slots; the message of a slot that cannot be shown.
+    std::optional<std::string> show_slots();
+    // The OK's option bytes into config_option from the controls (slots and
+    // switches written on the way), then the checks; false where they refuse.
+    bool build(Checks& checks);
+    // config_option into the option area and, after the protection step, the
+    // option copy; then the parameter-page bytes of the dialog.
+    void place_bytes();
     // Sets each control to what OK stores for it, as the dialog opened again on the
     // stored slots would show it (the first step of OK).
     void show_what_ok_stores();

@@ -1,0 +1,381 @@
+// The option bytes of the program image are what the chip's option dialog shows
+// and would store, on every road of the main window: start-up, chip selection
+// (its option dialog cancelled, or the selection itself cancelled), opening a
+// program or a project. On each, the dialog opened
+// with "配置芯片" and confirmed without a change leaves the option area, the
+// option copy, the program-target byte and the download switches as they were,
+// and "下载程序" sends that option area. Where the dialog's own checks refuse
+// what it shows, the download is refused before any frame with the check's
+// message. A read after a download shows the option CRC the chip keeps.
+#include "tests/gui/main_fixture.h"
+
+#include "catalogue/catalogue.h"
+#include "dialogs/frame/option_dialog.h"
+#include "gui/chip_selection.h"
+#include "link/commands.h"
+#include "link/hid_link.h"
+#include "link/read_command.h"
+#include "sim/sim.h"
+#include "sim/sim_read.h"
+#include "tests/support/models.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace gui_testing;
+
+namespace {
+
+// The models whose option dialog the option command opens without a password
+// (not the three that only chip selection gives a dialog).
+std::vector<Model> dialog_models() {
+    std::vector<Model> out;
+    for (Model m : testing_support::all_models()) {
+        const std::string_view d = catalogue::dialog_of(m);
+        const bool selection_only = m == Model::VZ62P53 || m == Model::VZ33P89 || m == Model::VZ33P54;
+        if (!d.empty() && d != catalogue::kLockClass && !selection_only) out.push_back(m);
+    }
+    return out;
+}
+
+std::string hex(const std::vector<uint8_t>& bytes) {
+    std::ostringstream s;
+    for (uint8_t b : bytes) s << "0123456789ABCDEF"[b >> 4] << "0123456789ABCDEF"[b & 15] << ' ';
+    return s.str();
+}
+
+// What the options of the working state are: option area, option copy, the
+// program-target byte, and the three download switches.
+struct Options {
+    std::vector<uint8_t> area, copy;
+    uint8_t target = 0;
+    bool flash = false, eeprom = false, boot = false;
+
+    static Options now() {
+        const WorkingState& s = ws();
+        Options o;
+        for (int i = 0; i < 32; ++i) {
+            o.area.push_back(s.file_buf[size_t((s.config_addr_start + i) & 0xFFFF)]);
+            o.copy.push_back(s.file_buf[size_t((s.config_pwaddr_start + i) & 0xFFFF)]);
+        }
+        o.target = s.file_buf[size_t((s.spec_cfg_start + 6) & 0xFFFF)];
+        o.flash = s.flash_flag;
+        o.eeprom = s.eeprom_flag;
+        o.boot = s.bootloader_flag;
+        return o;
+    }
+    std::string text() const {
+        std::ostringstream t;
+        t << "area " << hex(area) << "\ncopy " << hex(copy) << "\ntarget " << hex({target}) << "switches " << flash
+          << eeprom << boot;
+        return t.str();
+    }
+};
+
+class OptionsAsShown : public SimWindowTest, public ::testing::WithParamInterface<Model> {
+protected:
+    // Start-up with a fresh settings file that names the model.
+    void start_with(Model m) {
+        const std::string folder = make_program_dir();
+        testing_support::write_file(folder + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=" + std::string(model_name(m)) + "\r\n");
+        start(folder);
+        ASSERT_EQ(ws().chip_message, model_name(m));
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    }
+
+    // Runs act on the option dialog that comes up next; a dialog left open is
+    // cancelled.
+    std::shared_ptr<bool> on_option_dialog(std::function<void(optdlg::OptionDialog*)> act) {
+        auto seen = std::make_shared<bool>(false);
+        auto attempt = std::make_shared<std::function<void(int)>>();
+        *attempt = [seen, act, weak = std::weak_ptr(attempt)](int tries) {
+            auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) {
+                if (auto again = weak.lock(); again && tries > 0)
+                    QTimer::singleShot(5, [again, tries] { (*again)(tries - 1); });
+                return;
+            }
+            *seen = true;
+            act(dialog);
+            if (dialog->isVisible()) QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        };
+        watch_ = attempt;
+        QTimer::singleShot(5, [attempt] { (*attempt)(400); });
+        return seen;
+    }
+
+    // "配置芯片", "确定" without a change: nothing of the options changes. Where
+    // the dialog refuses, the download is refused with its message before any
+    // frame. Returns whether the OK was taken.
+    bool expect_untouched_ok_changes_nothing(const char* road) {
+        SCOPED_TRACE(road);
+        const Options before = Options::now();
+        const std::string line_before = check_line();
+        boxes.clear();
+        bool taken = false;
+        auto seen = on_option_dialog([&taken](optdlg::OptionDialog* dialog) {
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            taken = !dialog->isVisible();
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        EXPECT_TRUE(*seen);
+        EXPECT_TRUE(frm->isEnabled());
+        const std::vector<std::string> said = boxes.texts();
+        const Options after = Options::now();
+        EXPECT_EQ(after.text(), before.text()) << "the untouched OK changed the options";
+        if (taken) {
+            EXPECT_EQ(check_line(), line_before) << "the untouched OK changed the check values";
+            return true;
+        }
+        // Refused: so is the download, with the check's message, before any frame.
+        EXPECT_FALSE(said.empty());
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        EXPECT_TRUE(frm->isEnabled());
+        EXPECT_TRUE(programmer->frames.empty()) << "the download sent options its dialog refuses";
+        const std::vector<std::string> refused = boxes.texts();
+        EXPECT_EQ(refused.size(), 2u);
+        if (refused.size() == 2u)
+            EXPECT_NE(std::find(said.begin(), said.end(), refused[1]), said.end())
+                << refused[1] << " is not what the dialog said";
+        boxes.clear();
+        return false;
+    }
+
+    std::vector<std::string> panel() const {
+        std::vector<std::string> out;
+        for (const QString& line : frm->Memo1->toPlainText().split(QLatin1Char('\n'))) out.push_back(line.toStdString());
+        return out;
+    }
+    // The panel's line of the image's check values.
+    std::string check_line() const {
+        for (const std::string& line : panel())
+            if (line.rfind("CRC Value=", 0) == 0 || line.rfind("check sum=", 0) == 0) return line;
+        return {};
+    }
+
+    // "选择芯片", the model's node, "确定"; its option dialog cancelled.
+    void select_chip(Model m, bool dialog_ok) {
+        const QString name = QString::fromLatin1(model_name(m).data(), qsizetype(model_name(m).size()));
+        QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
+        ASSERT_NE(frmDevSel, nullptr);
+        int node = -1;
+        for (int i = 0; frmDevSel->node(i); ++i)
+            if (frmDevSel->node(i)->text(0) == name) node = i;
+        ASSERT_GE(node, 0);
+        click_node(node);
+        auto seen = on_option_dialog([dialog_ok](optdlg::OptionDialog* dialog) {
+            QTest::mouseClick(dialog_ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
+        ASSERT_TRUE(*seen);
+        ASSERT_EQ(ws().chip_message, model_name(m));
+        ASSERT_TRUE(frm->isEnabled());
+        boxes.clear();
+    }
+
+    // "选择芯片", another node, "取消".
+    void cancel_chip_selection(Model other) {
+        const QString name = QString::fromLatin1(model_name(other).data(), qsizetype(model_name(other).size()));
+        QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
+        ASSERT_NE(frmDevSel, nullptr);
+        for (int i = 0; frmDevSel->node(i); ++i)
+            if (frmDevSel->node(i)->text(0) == name) click_node(i);
+        QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
+        ASSERT_TRUE(frm->isEnabled());
+        boxes.clear();
+    }
+
+    void open_program() {
+        auto& s = ws();
+        testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+        dialogs.choose(dir + "p.S19");
+        frm->Open1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    }
+
+    void save_and_open_project() {
+        dialogs.choose(dir + "project", 1);
+        frm->SaveAs1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        dialogs.choose(dir + "project.WRT");
+        frm->Open1->trigger();
+        boxes.clear();  // the project's notes on its EEPROM and boot-loader files
+    }
+
+    // The option bytes the programmer was sent in the program rows.
+    std::vector<uint8_t> received_area() const {
+        const WorkingState& s = ws();
+        std::vector<uint8_t> out(32, 0);
+        std::vector<bool> got(32, false);
+        for (const sim::Request& r : programmer->frames_with(cmd::ImageRow))
+            for (size_t k = 0; k < r.data.size(); ++k) {
+                const int i = int(r.address) + int(k) - s.config_addr_start;
+                if (i >= 0 && i < 32) out[size_t(i)] = r.data[k], got[size_t(i)] = true;
+            }
+        for (int i = 0; i < 32; ++i)
+            if (!got[size_t(i)]) out[size_t(i)] = 0xEE;  // not sent
+        return out;
+    }
+
+    // "下载程序" with the flash chosen (the options go with the program), then
+    // "读取": the programmer got the option area.
+    void download_and_read() {
+        WorkingState& s = ws();
+        // The target the dialog shows is kept; the flash goes with it.
+        if (!s.flash_flag) {
+            auto seen = on_option_dialog([](optdlg::OptionDialog* dialog) {
+                if (auto* box = dialog->findChild<QAbstractButton*>("MTP_MODE_Flash"); box && !box->isChecked())
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+            ASSERT_TRUE(*seen);
+        }
+        match_firmware();
+        if (HasFatalFailure()) return;
+        testing_support::write_file(dir + "e.BIN", std::string(16, '\x5A'));
+        if (frm->Open_EEPROM->isVisible()) {
+            dialogs.choose(dir + "e.BIN");
+            frm->Open_EEPROM->trigger();
+        }
+        const Options sent = Options::now();
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        ASSERT_FALSE(boxes.shown.empty());
+        ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+        EXPECT_EQ(hex(received_area()), hex(sent.area)) << "what the programmer received";
+        boxes.clear();
+        QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+        ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << (boxes.shown.empty() ? "" : boxes.texts().back());
+    }
+
+    // The panel's check line and the chip's, as the read shows them: the option
+    // CRC of the image is the chip's.
+    void expect_panel_option_crc_is_the_chips() const {
+        std::string mine, chips;
+        for (const std::string& line : panel()) {
+            if (line.rfind("CRC Value=", 0) == 0) mine = line;
+            if (line.rfind("read CRC Value=", 0) == 0) chips = line;
+        }
+        auto option = [](const std::string& line) {
+            const size_t at = line.find("(OPTION)");
+            return at == std::string::npos || at < 5 ? std::string() : line.substr(at - 5, 5);
+        };
+        if (chips.empty() || option(chips).empty()) return;  // the model shows no option CRC read back
+        EXPECT_EQ(option(mine), option(chips)) << mine << " / " << chips;
+    }
+
+private:
+    std::shared_ptr<std::function<void(int)>> watch_;
+};
+
+// Start-up at first use, then a program and a project opened, then a download
+// and a read.
+TEST_P(OptionsAsShown, StartUpOpenAndRead) {
+    const Model m = GetParam();
+    start_with(m);
+    if (HasFatalFailure()) return;
+    expect_untouched_ok_changes_nothing("start-up");
+    open_program();
+    if (HasFatalFailure()) return;
+    expect_untouched_ok_changes_nothing("program opened");
+    save_and_open_project();
+    if (HasFatalFailure()) return;
+    if (!expect_untouched_ok_changes_nothing("project opened")) return;  // nothing the dialog accepts to download
+    download_and_read();
+    if (HasFatalFailure()) return;
+    expect_panel_option_crc_is_the_chips();
+}
+
+// Chip selection at first use of the model with its option dialog cancelled,
+// then a chip selection cancelled.
+TEST_P(OptionsAsShown, ChipSelection) {
+    const Model m = GetParam();
+    const Model other = m == Model::VZ33P79 ? Model::VZ33P53 : Model::VZ33P79;
+    start_with(other);
+    if (HasFatalFailure()) return;
+    select_chip(m, false);
+    if (HasFatalFailure()) return;
+    expect_untouched_ok_changes_nothing("chip selection, its option dialog cancelled");
+    cancel_chip_selection(other);
+    if (HasFatalFailure()) return;
+    expect_untouched_ok_changes_nothing("chip selection cancelled");
+}
+
+// QX28F0549 with the EEPROM alone stored as its target and "LVR模拟滤波使能位"
+// left without an entry, the program started again, an EEPROM file opened,
+// downloaded and read: the read shows the options it was sent, and the panel's
+// option CRC is the one the chip answered and keeps.
+class ReadOfStoredTarget : public OptionsAsShown {
+protected:
+    void restart() {
+        frm->close();
+        delete frmDownload;
+        frmDownload = nullptr;
+        frm->terminateApplication = nullptr;
+        delete frm;
+        frm = nullptr;
+        link_stop();
+        hid_link() = HidLink{};
+        reset_working_state();
+        boxes.clear();
+        start(dir);
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    }
+};
+
+TEST_F(ReadOfStoredTarget, ReadKeepsTheOptionsTheChipWasSent) {
+    start_with(Model::QX28F0549);
+    if (HasFatalFailure()) return;
+    auto seen = on_option_dialog([](optdlg::OptionDialog* dialog) {
+        for (auto [name, on] : {std::pair{"MTP_MODE_Flash", false}, {"MTP_MODE_EEPROM", true}, {"MTP_MODE_Boot", false}}) {
+            auto* box = dialog->findChild<QAbstractButton*>(name);
+            ASSERT_NE(box, nullptr);
+            if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        }
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+    ASSERT_TRUE(*seen);
+    restart();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ws().chip_message, "QX28F0549");
+    match_firmware();
+    if (HasFatalFailure()) return;
+    testing_support::write_file(dir + "e.BIN", std::string(16, '\x5A'));
+    dialogs.choose(dir + "e.BIN");
+    frm->Open_EEPROM->trigger();
+    const Options sent = Options::now();
+    boxes.clear();
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().back();
+    ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+    EXPECT_EQ(hex(received_area()), hex(sent.area));
+    boxes.clear();
+    QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+    ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
+    const Options read = Options::now();
+    EXPECT_EQ(hex(read.area), hex(sent.area)) << "the read changed the option area";
+    EXPECT_EQ(hex(read.copy), hex(sent.copy)) << "the read changed the option copy";
+    expect_panel_option_crc_is_the_chips();
+    expect_untouched_ok_changes_nothing("read");
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, OptionsAsShown, ::testing::ValuesIn(dialog_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+} // namespace
