@@ -3,7 +3,6 @@
 #include "gui/small_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/password_dialog.h"
-#include "gui/option_roads.h"
 #include "files/file_commands.h"
 
 #include <QAction>
@@ -55,12 +54,7 @@ private:
 
 void TfrmMain::Open1Click() {
     MainView view(this);
-    const Image before = ws().file_buf;
-    const std::string chip = ws().chip_message;
     filecmd::open_program(view);
-    // What the file brought: the options as the chip's option dialog shows and
-    // would store them. A refused open changed nothing.
-    if (ws().file_buf != before || ws().chip_message != chip) roads::settle_options();
 }
 
 void TfrmMain::SaveAs1Click() { filecmd::save_program(); }

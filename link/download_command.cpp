@@ -332,13 +332,6 @@ void download_program() {
     notice::set_main_enabled(false);
     CommandScope scope;
 
-    // Options that the chip's option dialog refuses as it shows them are not sent:
-    // its check says why.
-    if (!s.options_refused.empty()) {
-        report_failure(s.options_refused);
-        scope.focus_main();
-        return;
-    }
     // Options that the WRT project cannot hold are refused.
     if (wrt_compat()) {
         report_failure("WRT不兼容，请重新配置OPTION！");
@@ -349,6 +342,13 @@ void download_program() {
     // among it).
     const auto model = current_model();
     if (model && !check_capacity(*model, scope)) return;
+    // Options that the chip's option dialog refuses as it shows them are not
+    // sent either: its check says why, before any device work.
+    if (!s.options_refused.empty()) {
+        report_failure(s.options_refused);
+        scope.focus_main();
+        return;
+    }
     notice::show();
     // The programmer's firmware must fit the chip (or is updated).
     if (!check_firmware(scope)) return;

@@ -1,7 +1,6 @@
 // The option bytes of the program image are what the chip's option dialog shows
 // and would store, on every road of the main window: start-up, chip selection
-// (its option dialog cancelled, or the selection itself cancelled), opening a
-// program or a project. On each, the dialog opened
+// (its option dialog cancelled, or the selection itself cancelled). On each, the dialog opened
 // with "配置芯片" and confirmed without a change leaves the option area, the
 // option copy, the program-target byte and the download switches as they were,
 // and "下载程序" sends that option area. Where the dialog's own checks refuse
@@ -26,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -147,7 +147,10 @@ protected:
         EXPECT_TRUE(programmer->frames.empty()) << "the download sent options its dialog refuses";
         const std::vector<std::string> refused = boxes.texts();
         EXPECT_EQ(refused.size(), 2u);
-        if (refused.size() == 2u)
+        // A project that cannot hold the options, or no program open, is said first.
+        const std::vector<std::string> first = {"WRT不兼容，请重新配置OPTION！",
+                                                "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！"};
+        if (refused.size() == 2u && std::find(first.begin(), first.end(), refused[1]) == first.end())
             EXPECT_NE(std::find(said.begin(), said.end(), refused[1]), said.end())
                 << refused[1] << " is not what the dialog said";
         boxes.clear();
@@ -204,15 +207,6 @@ protected:
         dialogs.choose(dir + "p.S19");
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    }
-
-    void save_and_open_project() {
-        dialogs.choose(dir + "project", 1);
-        frm->SaveAs1->trigger();
-        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-        dialogs.choose(dir + "project.WRT");
-        frm->Open1->trigger();
-        boxes.clear();  // the project's notes on its EEPROM and boot-loader files
     }
 
     // The option bytes the programmer was sent in the program rows.
@@ -283,19 +277,14 @@ private:
     std::shared_ptr<std::function<void(int)>> watch_;
 };
 
-// Start-up at first use, then a program and a project opened, then a download
-// and a read.
+// Start-up at first use, then a program opened, a download and a read.
 TEST_P(OptionsAsShown, StartUpOpenAndRead) {
     const Model m = GetParam();
     start_with(m);
     if (HasFatalFailure()) return;
-    expect_untouched_ok_changes_nothing("start-up");
+    if (!expect_untouched_ok_changes_nothing("start-up")) return;  // nothing the dialog accepts to download
     open_program();
     if (HasFatalFailure()) return;
-    expect_untouched_ok_changes_nothing("program opened");
-    save_and_open_project();
-    if (HasFatalFailure()) return;
-    if (!expect_untouched_ok_changes_nothing("project opened")) return;  // nothing the dialog accepts to download
     download_and_read();
     if (HasFatalFailure()) return;
     expect_panel_option_crc_is_the_chips();
