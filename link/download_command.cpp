@@ -101,8 +101,9 @@ bool resume_update(CommandScope& scope) {
         return false;
     }
     const std::string path = s.file_path + "Update/" + firmware;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // Only a missing file is named missing here; what else stands at the path is
+    // refused by the firmware reader, which names its kind.
+    if (firmware_file_missing(path)) {
         report_failure(std::string("下载失败！") + kStuck + "固件文件未找到：\n" + path +
                        "\n请将该固件文件放入Update文件夹后重新下载，或用Fwpatch将该固件文件写入烧写器。");
         scope.focus_main();
@@ -141,8 +142,8 @@ bool check_firmware(CommandScope& scope) {
         return true;
     }
     const std::string path = s.file_path + "Update/" + firmware;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // As in resume_update: only a missing file is named missing here.
+    if (firmware_file_missing(path)) {
         report_failure("下载失败！固件更新时，固件文件未找到！");
         scope.focus_main();
         return false;
