@@ -124,6 +124,10 @@ bool TMainForm::load_image(const char* name, std::vector<uint8_t>& image) {
     // Through the bounded reader: a folder, a device or a named pipe by that name
     // is refused without being opened for reading, so the click never waits on it.
     std::string raw, error;
+    if (firmware_file_missing(path)) {
+        msg::error("固件文件未找到或无法读取：" + path);
+        return false;
+    }
     if (!read_firmware_text(path, raw, error, kMaxImageBytes)) {
         msg::error(error);
         return false;
