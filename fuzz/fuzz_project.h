@@ -42,7 +42,7 @@ inline auto fields(const WorkingState& s) {
                     s.spec_cfg_end, s.eeprom_addr_start, s.eeprom_addr_end, s.mtprom_addr_start, s.mtprom_addr_end,
                     s.chip_message, s.pin_message, s.chip_names, s.file_path, s.ProgFileName, s.ProEEOROM_FileName,
                     s.BootLoader_FileName, s.sVersion, s.com_opened, s.tx_flag, s.WriteorRead_ERR_Flag,
-                    s.frmDevsel_flag, s.frmEncry_flag, s.flash_flag, s.eeprom_flag, s.bootloader_flag, s.flag_1T,
+                    s.frmDevsel_flag, s.frmEncry_flag, s.targets.flash, s.targets.eeprom, s.targets.bootloader, s.flag_1T,
                     s.checksum_show, s.haveErrorCode7011, s.xt_message, s.wdt_message, s.lvr_message, s.sec_message,
                     s.pw_message, s.p12f_message, s.RC_message, s.cw_message, s.pl_message, s.Fsys_message,
                     s.Fs_message, s.LCD_message, s.osc_message, s.lvrs_message, s.freq_message, s.ofreq_message,

@@ -7,6 +7,7 @@
 // expectations per model are written out here and in tests/support/read_facts.h,
 // not taken from the program.
 #include "core/main_hooks.h"
+#include "options/programming_target.h"
 #include "files/firmware_list.h"
 #include "files/wrt_project.h"
 #include "core/check_values.h"
@@ -221,7 +222,7 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
 
     testing_support::load_model(m);
     programmer->version = firmware_of_model();
-    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    set_download_targets({true, true, true});
 
     // Option words: random bytes read into the option slots by the model's
     // decoder, then written back by its encoder, so the bytes are ones the codec
