@@ -17,6 +17,7 @@
 #include "sim/sim.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_read.h"
+#include "sim/sim_target.h"
 #include "tests/support/model_groups.h"
 #include "tests/support/models.h"
 #include "tests/support/sim_fixture.h"
@@ -170,6 +171,16 @@ TEST_F(TargetByte, AChipWithoutATargetWritesWhatItIsSent) {
     read("QX1192");
     if (HasFatalFailure()) return;
     EXPECT_EQ(content(&ws().file_buf[size_t(ws().rom_addr_start)]), "after");
+}
+
+// Every other chip writes every memory, even for 0xF8.
+TEST(TargetByteChips, EveryChipWithoutATargetWritesEverything) {
+    for (Model m : testing_support::all_models()) {
+        const bool target = named(kTargetInFreq, m) || named(kTargetInFreqFirstCharacter, m) ||
+                            named(kTargetInLock7, m) || named(kTargetInLock0, m) || named(kTargetInPage0, m) ||
+                            named(kTargetInBoxes, m);
+        if (!target) EXPECT_EQ(sim::written_memories(m, 0xF8), sim::WrittenMemories{}) << model_name(m);
+    }
 }
 
 } // namespace
