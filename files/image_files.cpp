@@ -2,6 +2,8 @@
 
 #include "chip/chip.h"
 #include "core/main_hooks.h"
+#include "core/special_area.h"
+#include "core/startup_files.h"
 #include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
 
@@ -535,6 +537,34 @@ void initial_file_ram() {
     if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
     show_side_images();
     if (hooks.show_first_page) hooks.show_first_page();
+}
+
+namespace {
+
+// Where the selected chip keeps the boot-loader file's end in the program image;
+// nothing for a chip without a boot-loader page.
+std::optional<size_t> boot_end_at() {
+    const std::optional<Model> m = current_model();
+    const int64_t at = special_area::address(special_area::kBootEnd);
+    if (!m || !has_bootloader_page(*m) || at < 0 || at + 1 >= static_cast<int64_t>(kImageSize)) return std::nullopt;
+    return static_cast<size_t>(at);
+}
+
+} // namespace
+
+KeptBootEnd keep_boot_end() {
+    const WorkingState& s = ws();
+    const bool named = !s.BootLoader_FileName.empty() && s.BootLoader_FileName != kNoProgramFile;
+    const std::optional<size_t> at = boot_end_at();
+    if (!named || !at) return {};
+    return {std::array<uint8_t, 2>{s.file_buf[*at], s.file_buf[*at + 1]}};
+}
+
+void restore_boot_end(const KeptBootEnd& kept) {
+    const std::optional<size_t> at = boot_end_at();
+    if (!kept.bytes || !at) return;
+    ws().file_buf[*at] = (*kept.bytes)[0];
+    ws().file_buf[*at + 1] = (*kept.bytes)[1];
 }
 
 size_t eeprom_view_length(std::optional<Model> m) {

@@ -9,6 +9,7 @@
 #include "core/working_state.h"
 #include "platform/ini/savefile.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,20 @@ struct FileResult {
 // is kept: it belongs to the boot-loader file, whose name a fresh program image
 // does not change.
 void initial_file_ram();
+
+// ---- the boot-loader file's end across a fresh program image
+// The end of the opened boot-loader file is kept in the program image's special
+// area, beside the boot-loader image. A fresh program image (chip selection)
+// would lose it although the boot-loader file, its name and its view are kept:
+// keep_boot_end takes it from the selected chip's area before (nothing when no
+// boot-loader file is named or the chip has no boot-loader page), and
+// restore_boot_end puts it into the then selected chip's area when that chip has
+// a boot-loader page, so that the download sends what the view shows.
+struct KeptBootEnd {
+    std::optional<std::array<uint8_t, 2>> bytes;
+};
+KeptBootEnd keep_boot_end();
+void restore_boot_end(const KeptBootEnd& kept);
 
 // ---- what the EEPROM and boot-loader views show
 // Bytes of the EEPROM and boot-loader images that their views show for the
