@@ -118,6 +118,12 @@ bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
 void calc_addr();
+// The option area and the option copy that calc_addr sets for the selected model
+// (config_addr_start/_end and config_pwaddr_start/_end); they depend on the model alone.
+struct OptionArea {
+    int32_t start, end, copy_start, copy_end;
+};
+OptionArea option_area();
 // Parameter page and chip page of a family.
 void set_parameter_pages(Family family);
 // The part of calc_addr that depends on the family alone: parameter page, chip

@@ -268,7 +268,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         for (int a : {0x2105, 0x2125}) s.file_buf[static_cast<size_t>(a)] |= 0x40;
     }
     if (m && is_14bit_model(*m)) {
-        for (int64_t a = std::max<int64_t>(s.rom_addr_start, 0); a < s.pin_addr_start && a <= kLast; ++a)
+        // The program words; the option bytes above them are a project's own and
+        // open as they were saved.
+        const int64_t end = std::min<int64_t>(s.pin_addr_start, s.config_addr_start);
+        for (int64_t a = std::max<int64_t>(s.rom_addr_start, 0); a < end && a <= kLast; ++a)
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
@@ -277,7 +280,9 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
             return false;
         }
-        if (c->last == 0) {
+        // A project without a program (options, targets and chip page only, as
+        // saved before any program was opened) opens as it was saved.
+        if (c->last == 0 && x != ".WRT") {
             msg::error("导入文件失败！程序空间为空！");
             return false;
         }

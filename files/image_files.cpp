@@ -271,6 +271,16 @@ uint8_t program_blank_byte() {
 
 bool is_zero_blank_model(Model m) { return chip(m).files.zero_blank; }
 
+void fill_program_blank(Image& buf, int64_t to) {
+    const auto m = current_model();
+    const bool word14 = m && chip(*m).memory.word14;
+    const uint8_t blank = program_blank_byte();
+    const int64_t options = option_area().start;
+    to = std::min<int64_t>(to, static_cast<int64_t>(kImageSize) - 1);
+    for (int64_t a = 0; a <= to; ++a)
+        buf[static_cast<size_t>(a)] = a >= options ? uint8_t{0xFF} : word14 && (a & 1) ? uint8_t{0x3F} : blank;
+}
+
 bool is_word_model(Model m) { return chip(m).files.word_records; }
 
 bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
@@ -528,11 +538,14 @@ void initial_file_ram() {
     s.file_check_sum = 0;
     s.file_check_sum2 = 0;
     s.haveErrorCode7011 = false;
-    s.file_buf.fill(0xFF);
+    imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(kImageSize) - 1);
     s.file_eeprom_buf.fill(0xFF);
-    // 0xFF for every address of the ROM and the 15 bytes after it.
-    int64_t n = static_cast<int64_t>(s.rom_addr_end) + 15 - s.rom_addr_start + 1;
-    if (n > 0) s.file_check_sum = static_cast<uint16_t>((n % 65536) * 0xFF);
+    // The fresh bytes of every address of the ROM and the 15 bytes after it
+    // (0xFF for an address past the image).
+    uint32_t sum = 0;
+    for (int64_t a = s.rom_addr_start, last = static_cast<int64_t>(s.rom_addr_end) + 15; a <= last; ++a)
+        sum += a >= 0 && a < static_cast<int64_t>(kImageSize) ? s.file_buf[static_cast<size_t>(a)] : 0xFF;
+    s.file_check_sum = static_cast<uint16_t>(sum);
     auto& hooks = main_hooks();
     if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
     show_side_images();

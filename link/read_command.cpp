@@ -370,8 +370,10 @@ void read_command() {
     }
     auto model = current_model();
 
+    // What the read does not bring back below the parameter page holds no
+    // program: the model's blank, as after an open.
     ReadBuffers b = make_read_buffers();
-    std::fill(b.file_buf.begin(), b.file_buf.begin() + 0x7D00, uint8_t(0xFF));
+    imagefile::fill_program_blank(b.file_buf, 0x7CFF);
 
     DeviceResult r = model ? device_part(b, *model) : DeviceResult::BlockFailed;
     switch (r) {
