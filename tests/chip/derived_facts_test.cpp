@@ -97,4 +97,45 @@ TEST(DerivedFacts, ChildRowKeepsItsParentsOverrideUnlessItDropsIt) {
     EXPECT_EQ(made(Model::QX1121B).download.eeprom_limit, 128);
 }
 
+// Overrides in force are told apart by name: a chip that names again the override
+// its parent keeps holds it once, and each generation adding one more override fills
+// the row's places for them (chip_rows::kMaxOverrides) one at a time.
+namespace repeated {
+using namespace chip_rows;
+constexpr Chip kBase = inherited::kBase;
+constexpr Override end_below_256 = inherited::end_below_256;
+constexpr Override save_256 = {"save_256", [](Chip& c) { c.files.eeprom.save = 256; }};
+constexpr Override sent_64 = {"sent_64", [](Chip& c) { c.download.eeprom_sent = 64; }};
+constexpr Override crc_64 = {"crc_64", [](Chip& c) { c.options.eeprom_crc_bytes = 64; }};
+constexpr Override open_64 = {"open_64", [](Chip& c) { c.files.eeprom.open = 64; }};
+constexpr Row kNamedAgain[] = {
+    row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256),
+    row(Model::QX63F0513, Model::QX1171, [](Chip&) {}, end_below_256),
+    row(Model::QX1171, Model::QX63F0578B, [](Chip&) {}, end_below_256, save_256),
+    row(Model::QX63F0578B, Model::QX1121B, [](Chip&) {}, save_256, sent_64),
+    row(Model::QX1121B, Model::QX63F0573B, [](Chip&) {}, crc_64, end_below_256),
+};
+constexpr Table kTable = make_table(kNamedAgain);
+// One override more than the places.
+constexpr Row kTooMany[] = {
+    row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256, save_256),
+    row(Model::QX63F0513, Model::QX1171, [](Chip&) {}, sent_64, crc_64),
+    row(Model::QX1171, Model::QX63F0578B, [](Chip&) {}, open_64),
+};
+static_assert(kMaxOverrides == 4);
+constexpr Table kTooManyTable = make_table(kTooMany);
+} // namespace repeated
+
+TEST(DerivedFacts, AnOverrideNamedAgainIsInForceOnce) {
+    using repeated::kTable;
+    ASSERT_TRUE(kTable.complete);
+    EXPECT_TRUE(kTable.overrides_fit);
+    const Chip& last = kTable.rows[static_cast<size_t>(Model::QX63F0573B)];
+    EXPECT_EQ(last.download.eeprom_limit, 256);
+    EXPECT_EQ(last.files.eeprom.save, 256);
+    EXPECT_EQ(last.download.eeprom_sent, 64);
+    EXPECT_EQ(last.options.eeprom_crc_bytes, 64);
+    EXPECT_FALSE(repeated::kTooManyTable.overrides_fit);
+}
+
 } // namespace
