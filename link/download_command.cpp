@@ -126,7 +126,8 @@ bool resume_update(CommandScope& scope) {
     return back_to_download();
 }
 
-// Step 5: the firmware of the programmer must be the one of the chip model.
+// Asks the programmer its firmware version: one still in its boot loader resumes the cut update; one whose
+// version is not that of the model's firmware file (firmware.name) is updated from data/Update first.
 bool check_firmware(CommandScope& scope) {
     auto& s = ws();
     if (!request(cmd::LenBare, 0, cmd::Version)) return false;
@@ -197,7 +198,7 @@ bool check_capacity(Model m, CommandScope& scope) {
     return true;
 }
 
-// Step 9: parameter blocks and the chip information block.
+// Sends the parameter page (one block, or the F000 family's two to four) and then the chip information block.
 bool send_blocks(Model m) {
     switch (family_of(m)) {
     case Family::F7D00:
