@@ -76,6 +76,7 @@ enum Shape { EmptyLines, Records16, ScatteredBytes };
 // A sound firmware file of the shape, one byte short of the bound.
 std::string file_of(Shape shape) {
     const size_t size = kMaxFirmwareFileBytes - 1;
+    const std::string end = "S70508004000B2\r\n";  // the end record after the last data record
     std::string text;
     text.reserve(size);
     if (shape == EmptyLines) {
@@ -83,10 +84,11 @@ std::string file_of(Shape shape) {
     } else {
         for (uint32_t a = 0x08004000;; a += shape == Records16 ? 16 : 2) {
             const std::string r = record(a, shape == Records16 ? 16 : 1);
-            if (text.size() + r.size() > size) break;
+            if (text.size() + r.size() + end.size() > size) break;
             text += r;
         }
     }
+    text += end;
     text.append(size - text.size(), '\n');
     return text;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 
 namespace chip_rows {
 
@@ -42,11 +43,20 @@ constexpr void derive(Chip& c) {
     c.options.eeprom_crc_bytes = static_cast<uint16_t>(n);
 }
 
-// A row's own facts, or an override of derived values.
+// A row's own facts.
 using Facts = void (*)(Chip&);
 
+// An override of derived values. Its name is what tells overrides apart (a row
+// keeps each once): the table is made at compile time, where the addresses of
+// functions are not compared (GCC refuses to compare them once null-pointer checks
+// are instrumented, as -fsanitize=null does), so no two overrides share a name.
+struct Override {
+    std::string_view name;  // empty: no override
+    Facts apply = nullptr;
+};
+
 // Named after a row, it drops the overrides the row would keep from its parent.
-inline constexpr Facts without_parent_overrides = [](Chip&) {};
+inline constexpr Override without_parent_overrides = {"without_parent_overrides", [](Chip&) {}};
 
 // What a row derives from: a base or intermediate row, or the row of a chip named by
 // its model (which may stand anywhere in the table).
@@ -63,10 +73,10 @@ struct Row {
     Parent parent;
     Model model;
     Facts facts;
-    std::array<Facts, 2> overrides;
+    std::array<Override, 2> overrides;
 };
 
-constexpr Row row(Parent parent, Model model, Facts facts, Facts override1 = nullptr, Facts override2 = nullptr) {
+constexpr Row row(Parent parent, Model model, Facts facts, Override override1 = {}, Override override2 = {}) {
     return {parent, model, facts, {override1, override2}};
 }
 
@@ -93,7 +103,7 @@ constexpr void mask(OptionAreaRebuild& r, std::initializer_list<uint8_t> bytes) 
 
 // The overrides in force for a row: its parent's, then its own, each once.
 inline constexpr size_t kMaxOverrides = 4;
-using Overrides = std::array<Facts, kMaxOverrides>;
+using Overrides = std::array<Override, kMaxOverrides>;
 
 // The rows made in model order (a model without a row keeps an empty one).
 struct Table {
@@ -103,10 +113,10 @@ struct Table {
 };
 
 // Adds o to the overrides in force unless it is there already.
-constexpr bool add_override(Overrides& in_force, Facts o) {
-    for (Facts& f : in_force) {
-        if (f == o) return true;
-        if (!f) {
+constexpr bool add_override(Overrides& in_force, const Override& o) {
+    for (Override& f : in_force) {
+        if (f.name == o.name) return true;
+        if (f.name.empty()) {
             f = o;
             return true;
         }
@@ -134,16 +144,16 @@ constexpr Table make_table(const Row (&rows)[N]) {
             r.facts(c);
             derive(c);
             bool keep_parents = !r.parent.row;
-            for (Facts o : r.overrides)
-                if (o == without_parent_overrides) keep_parents = false;
+            for (const Override& o : r.overrides)
+                if (o.name == without_parent_overrides.name) keep_parents = false;
             Overrides& mine = in_force[i];
             if (keep_parents)
-                for (Facts o : in_force[p])
-                    if (o) t.overrides_fit &= add_override(mine, o);
-            for (Facts o : r.overrides)
-                if (o && o != without_parent_overrides) t.overrides_fit &= add_override(mine, o);
-            for (Facts o : mine)
-                if (o) o(c);
+                for (const Override& o : in_force[p])
+                    if (!o.name.empty()) t.overrides_fit &= add_override(mine, o);
+            for (const Override& o : r.overrides)
+                if (!o.name.empty() && o.name != without_parent_overrides.name) t.overrides_fit &= add_override(mine, o);
+            for (const Override& o : mine)
+                if (!o.name.empty()) o.apply(c);
             t.rows[i] = c;
             made[i] = progress = true;
             ++count;

@@ -16,11 +16,11 @@ using namespace chip_rows;
 
 // Overrides of derived values.
 // The EEPROM end may lie anywhere below 256 bytes, though fewer are sent.
-constexpr auto eeprom_end_below_256 = [](Chip& c) { c.download.eeprom_limit = 256; };
+constexpr Override eeprom_end_below_256 = {"eeprom_end_below_256", [](Chip& c) { c.download.eeprom_limit = 256; }};
 // A save of the EEPROM file writes 256 bytes.
-constexpr auto eeprom_save_256 = [](Chip& c) { c.files.eeprom.save = 256; };
+constexpr Override eeprom_save_256 = {"eeprom_save_256", [](Chip& c) { c.files.eeprom.save = 256; }};
 // A save of the EEPROM file is not cut to the EEPROM size.
-constexpr auto eeprom_save_unlimited = [](Chip& c) { c.files.eeprom.save = 65535; };
+constexpr Override eeprom_save_unlimited = {"eeprom_save_unlimited", [](Chip& c) { c.files.eeprom.save = 65535; }};
 
 // Column guide of the base rows: memory (family, pages, ROM ends, EEPROM bytes),
 // checks (range rule, page write, check form, pins), read_back (option read, ROM

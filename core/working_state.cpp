@@ -111,25 +111,20 @@ void calc_addr() {
     }
     set_pages_of_family();
 
+    const OptionArea area = option_area();
+    s.config_addr_start = area.start; s.config_addr_end = area.end;
+    s.config_pwaddr_start = area.copy_start; s.config_pwaddr_end = area.copy_end;
+}
+
+OptionArea option_area() {
     const auto model = current_model();
-    bool area4100 = model && chip(*model).memory.option_area_4100;
-    bool wide_area = model && chip(*model).memory.wide_option_area;
-    if (area4100) {
-        s.config_addr_start = 0x4100; s.config_addr_end = 0x4110;
-        s.config_pwaddr_start = 0x4120; s.config_pwaddr_end = 0x4130;
-    } else if (current_family() == Family::F8D00) {
-        s.config_addr_start = 0x8100; s.config_addr_end = 0x8110;
-        s.config_pwaddr_start = 0x8120; s.config_pwaddr_end = 0x8130;
-    } else if (wide_area) {
-        s.config_addr_start = 0xE000; s.config_addr_end = 0xE030;
-        s.config_pwaddr_start = 0xE030; s.config_pwaddr_end = 0xE040;
-    } else if (current_family() == Family::FF000) {
-        s.config_addr_start = 0xE000; s.config_addr_end = 0xE010;
-        s.config_pwaddr_start = 0xE020; s.config_pwaddr_end = 0xE030;
-    } else {
-        s.config_addr_start = 0x2100; s.config_addr_end = 0x2110;
-        s.config_pwaddr_start = 0x2120; s.config_pwaddr_end = 0x2130;
-    }
+    const bool area4100 = model && chip(*model).memory.option_area_4100;
+    const bool wide_area = model && chip(*model).memory.wide_option_area;
+    if (area4100) return {0x4100, 0x4110, 0x4120, 0x4130};
+    if (current_family() == Family::F8D00) return {0x8100, 0x8110, 0x8120, 0x8130};
+    if (wide_area) return {0xE000, 0xE030, 0xE030, 0xE040};
+    if (current_family() == Family::FF000) return {0xE000, 0xE010, 0xE020, 0xE030};
+    return {0x2100, 0x2110, 0x2120, 0x2130};
 }
 
 void load_FileEEPROMBuf_from_FileBuf() {

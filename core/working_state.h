@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chip/model.h"
+#include "core/download_targets.h"
 
 constexpr size_t kImageSize = 65536;
 using Image = std::array<uint8_t, kImageSize>;
@@ -50,12 +51,13 @@ struct WorkingState {
     bool WriteorRead_ERR_Flag = false;
     bool frmDevsel_flag = false;
     bool frmEncry_flag = false;
-    bool flash_flag = false;
-    bool eeprom_flag = false;
-    bool bootloader_flag = false;
     bool flag_1T = false;
     bool checksum_show = false;
     bool haveErrorCode7011 = false;
+    // The memories a download writes (flash_flag, eeprom_flag and bootloader_flag
+    // in one value): read anywhere, set only by set_download_targets
+    // (options/programming_target.h).
+    DownloadTargets targets;
 
     // ---- option slots (texts); lockN_message is lock_message[N], and so on
     std::string xt_message, wdt_message, lvr_message, sec_message, pw_message, p12f_message,
@@ -120,6 +122,12 @@ bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
 void calc_addr();
+// The option area and the option copy that calc_addr sets for the selected model
+// (config_addr_start/_end and config_pwaddr_start/_end); they depend on the model alone.
+struct OptionArea {
+    int32_t start, end, copy_start, copy_end;
+};
+OptionArea option_area();
 // Parameter page and chip page of a family.
 void set_parameter_pages(Family family);
 // The part of calc_addr that depends on the family alone: parameter page, chip

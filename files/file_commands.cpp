@@ -6,6 +6,8 @@
 #include "files/sn8_import.h"
 #include "files/wrt_project.h"
 #include "core/check_values.h"
+#include "core/special_area.h"
+#include "options/programming_target.h"
 #include "options/option_dispatch.h"
 #include "platform/filedialog/filedialog.h"
 #include "platform/msg/msg.h"
@@ -179,15 +181,14 @@ bool project_steps(View& view, Pending& pending) {
     if (m && is_in_image_eeprom_model(*m)) s.ProEEOROM_FileName = s.ProgFileName;
     const bool boot = m && has_bootloader_page(*m);
     if (m && (is_target_byte_model(*m) || boot)) {
-        const uint8_t t = image_byte(static_cast<int64_t>(s.spec_cfg_start) + 6);
-        s.flash_flag = (t & 0x01) != 0;
-        s.eeprom_flag = (t & 0x02) != 0;
-        if (s.eeprom_flag)
+        // The project's program-target byte sets the targets; a chip without a
+        // boot loader leaves that target as it was.
+        const uint8_t t = image_byte(special_area::address(special_area::kTargetByte));
+        set_download_targets(targets_of_byte(t, boot, s.targets));
+        if (s.targets.eeprom)
             msg::warning("提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！");
-        if (boot) {
-            s.bootloader_flag = (t & 0x04) != 0;
-            if (s.bootloader_flag) msg::warning("WRT文件中检测到需要加载BOOTLOADER文件，请手动加载BOOTLOADER文件!!!");
-        }
+        if (boot && s.targets.bootloader)
+            msg::warning("WRT文件中检测到需要加载BOOTLOADER文件，请手动加载BOOTLOADER文件!!!");
     }
     if (m && chip(*m).files.password) {
         view.password_dialog();
@@ -230,7 +231,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         if (!report(r)) return false;
         // An empty plain image (value -1) ends where an empty HEX file does, at 0,
         // so that the capacity check calls it empty instead of too large.
-        put_word_le(s.spec_cfg_start, program_end_of_last_byte(std::max(r.value, 0)));
+        put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
         if (!read_project(name)) return false;
@@ -267,7 +268,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         for (int a : {0x2105, 0x2125}) s.file_buf[static_cast<size_t>(a)] |= 0x40;
     }
     if (m && is_14bit_model(*m)) {
-        for (int64_t a = std::max<int64_t>(s.rom_addr_start, 0); a < s.pin_addr_start && a <= kLast; ++a)
+        // The program words; the option bytes above them are a project's own and
+        // open as they were saved.
+        const int64_t end = std::min<int64_t>(s.pin_addr_start, s.config_addr_start);
+        for (int64_t a = std::max<int64_t>(s.rom_addr_start, 0); a < end && a <= kLast; ++a)
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
@@ -276,7 +280,9 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
             return false;
         }
-        if (c->last == 0) {
+        // A project without a program (options, targets and chip page only, as
+        // saved before any program was opened) opens as it was saved.
+        if (c->last == 0 && x != ".WRT") {
             msg::error("导入文件失败！程序空间为空！");
             return false;
         }
@@ -363,7 +369,7 @@ std::optional<Capacity> capacity() {
     if (!m || skips_program_end(*m)) return std::nullopt;
     const FileFacts& f = chip(*m).files;
     if (f.capacity == CapacityForm::None) return std::nullopt;
-    const int64_t pin = s.pin_addr_start, special = s.spec_cfg_start;
+    const int64_t pin = s.pin_addr_start, special = special_area::address(special_area::kProgramEnd);
     Capacity c;
     if (programend::keeps_byte_address(*m)) {
         c.last = word_le(special);
@@ -471,10 +477,9 @@ void open_eeprom(View& view) {
         before.restore();
         return;
     }
-    auto& s = ws();
     show_eeprom_image(view);
     load_FileBuf_from_FileEEPROMBuf();
-    put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 8, last);
+    put_word_le(special_area::address(special_area::kEepromEnd), last);
     view.set_active_page(1);
     show_config();
 }
@@ -502,9 +507,8 @@ void open_bootloader(View& view) {
         before.restore();
         return;
     }
-    auto& s = ws();
     show_bootloader_image(view);
-    put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 0x0E, last);
+    put_word_le(special_area::address(special_area::kBootEnd), last);
     view.set_active_page(2);
     show_config();
 }

@@ -2,6 +2,8 @@
 
 #include "chip/chip.h"
 #include "core/main_hooks.h"
+#include "core/special_area.h"
+#include "core/startup_files.h"
 #include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
 
@@ -269,6 +271,16 @@ uint8_t program_blank_byte() {
 
 bool is_zero_blank_model(Model m) { return chip(m).files.zero_blank; }
 
+void fill_program_blank(Image& buf, int64_t to) {
+    const auto m = current_model();
+    const bool word14 = m && chip(*m).memory.word14;
+    const uint8_t blank = program_blank_byte();
+    const int64_t options = option_area().start;
+    to = std::min<int64_t>(to, static_cast<int64_t>(kImageSize) - 1);
+    for (int64_t a = 0; a <= to; ++a)
+        buf[static_cast<size_t>(a)] = a >= options ? uint8_t{0xFF} : word14 && (a & 1) ? uint8_t{0x3F} : blank;
+}
+
 bool is_word_model(Model m) { return chip(m).files.word_records; }
 
 bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
@@ -526,15 +538,46 @@ void initial_file_ram() {
     s.file_check_sum = 0;
     s.file_check_sum2 = 0;
     s.haveErrorCode7011 = false;
-    s.file_buf.fill(0xFF);
+    imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(kImageSize) - 1);
     s.file_eeprom_buf.fill(0xFF);
-    // 0xFF for every address of the ROM and the 15 bytes after it.
-    int64_t n = static_cast<int64_t>(s.rom_addr_end) + 15 - s.rom_addr_start + 1;
-    if (n > 0) s.file_check_sum = static_cast<uint16_t>((n % 65536) * 0xFF);
+    // The fresh bytes of every address of the ROM and the 15 bytes after it
+    // (0xFF for an address past the image).
+    uint32_t sum = 0;
+    for (int64_t a = s.rom_addr_start, last = static_cast<int64_t>(s.rom_addr_end) + 15; a <= last; ++a)
+        sum += a >= 0 && a < static_cast<int64_t>(kImageSize) ? s.file_buf[static_cast<size_t>(a)] : 0xFF;
+    s.file_check_sum = static_cast<uint16_t>(sum);
     auto& hooks = main_hooks();
     if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
     show_side_images();
     if (hooks.show_first_page) hooks.show_first_page();
+}
+
+namespace {
+
+// Where the selected chip keeps the boot-loader file's end in the program image;
+// nothing for a chip without a boot-loader page.
+std::optional<size_t> boot_end_at() {
+    const std::optional<Model> m = current_model();
+    const int64_t at = special_area::address(special_area::kBootEnd);
+    if (!m || !has_bootloader_page(*m) || at < 0 || at + 1 >= static_cast<int64_t>(kImageSize)) return std::nullopt;
+    return static_cast<size_t>(at);
+}
+
+} // namespace
+
+KeptBootEnd keep_boot_end() {
+    const WorkingState& s = ws();
+    const bool named = !s.BootLoader_FileName.empty() && s.BootLoader_FileName != kNoProgramFile;
+    const std::optional<size_t> at = boot_end_at();
+    if (!named || !at) return {};
+    return {std::array<uint8_t, 2>{s.file_buf[*at], s.file_buf[*at + 1]}};
+}
+
+void restore_boot_end(const KeptBootEnd& kept) {
+    const std::optional<size_t> at = boot_end_at();
+    if (!kept.bytes || !at) return;
+    ws().file_buf[*at] = (*kept.bytes)[0];
+    ws().file_buf[*at + 1] = (*kept.bytes)[1];
 }
 
 size_t eeprom_view_length(std::optional<Model> m) {

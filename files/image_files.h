@@ -9,6 +9,7 @@
 #include "core/working_state.h"
 #include "platform/ini/savefile.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,12 +25,30 @@ struct FileResult {
 
 // ---- reset of the program image
 // Option bytes 0-31, file_buf and the EEPROM image to 0xFF, check sums and
-// haveErrorCode7011 cleared, file_check_sum := 0xFF per ROM address
-// (rom_addr_start .. rom_addr_end + 15), the three hex views loaded from their
-// own images and the first page of the main window shown. The boot-loader image
+// haveErrorCode7011 cleared, file_check_sum := the sum of the fresh image over
+// the ROM addresses (rom_addr_start .. rom_addr_end + 15), the three hex views
+// loaded from their own images and the first page of the main window shown.
+// The program of a fresh image is empty as an open of an empty file leaves it
+// (imagefile::fill_program_blank): 0x00 below the option area of the zero-blank
+// models, the word 0x3FFF below that of the 14-bit models; so a project saved
+// from it leaves the empty program out and opens as it was. The boot-loader image
 // is kept: it belongs to the boot-loader file, whose name a fresh program image
 // does not change.
 void initial_file_ram();
+
+// ---- the boot-loader file's end across a fresh program image
+// The end of the opened boot-loader file is kept in the program image's special
+// area, beside the boot-loader image. A fresh program image (chip selection)
+// would lose it although the boot-loader file, its name and its view are kept:
+// keep_boot_end takes it from the selected chip's area before (nothing when no
+// boot-loader file is named or the chip has no boot-loader page), and
+// restore_boot_end puts it into the then selected chip's area when that chip has
+// a boot-loader page, so that the download sends what the view shows.
+struct KeptBootEnd {
+    std::optional<std::array<uint8_t, 2>> bytes;
+};
+KeptBootEnd keep_boot_end();
+void restore_boot_end(const KeptBootEnd& kept);
 
 // ---- what the EEPROM and boot-loader views show
 // Bytes of the EEPROM and boot-loader images that their views show for the
@@ -129,6 +148,13 @@ std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, B
 // Blank byte of the program image for the selected model: 0x00 for the
 // zero-blank models, 0xFF otherwise.
 uint8_t program_blank_byte();
+// Writes over buf[0..to] (cut to the image) what the program image of the
+// selected model holds where it holds no program: what an open leaves there and
+// what a project leaves out. Below the option area 0x00 for the zero-blank
+// models, the word 0x3FFF for the 14-bit models (0xFF at even, 0x3F at odd
+// addresses, as the open masks their program words) and 0xFF for every other
+// model; 0xFF from the option area on.
+void fill_program_blank(Image& buf, int64_t to);
 bool is_zero_blank_model(Model m);
 // The models with reserved program words read their S-records as 16-bit words.
 bool is_word_model(Model m);

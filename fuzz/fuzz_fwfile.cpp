@@ -1,5 +1,6 @@
 // The firmware file reader of the programmer update on arbitrary text: a file it
-// refuses says why; a file it takes holds at least one S3 record, every record
+// refuses says why; a file it takes holds at least one S3 record and an end
+// record after the last one, every record
 // with 1 to 48 data bytes that stay inside 32 bits, at its line, the lines of
 // the file counted; its write frames carry all the records' data once, in file order,
 // each frame whole records that continue one another, 1 to 48 bytes, never past
@@ -77,6 +78,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     if (file.records.empty() || all.size() != file.data.size()) __builtin_trap();
+    // An end record (S7, S8 or S9) stands after the line of the last data record.
+    {
+        size_t at = 0;
+        int line = 0;
+        bool ended = false;
+        while (at < text.size() && !ended) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            ++line;
+            if (line > last_line) {
+                const size_t first = text.find_first_not_of(" \t\r\v\f", at);
+                ended = first != std::string::npos && first + 1 < end && text[first] == 'S' &&
+                        (text[first + 1] == '7' || text[first + 1] == '8' || text[first + 1] == '9');
+            }
+            at = end + 1;
+        }
+        if (!ended) __builtin_trap();
+    }
 
     const std::vector<IapWrite> frames = group_firmware(file);
     size_t offset = 0;

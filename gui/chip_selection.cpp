@@ -154,46 +154,12 @@ void TfrmDevSel::BitBtn2Click() {
     optdlg::focus_main();
 }
 
-namespace {
-
-// The boot-loader file's end, kept in the program image's special area beside the
-// boot-loader image. A fresh program image would lose it although the boot-loader
-// file, its name and its view are kept; a chip with a boot-loader page of its own
-// takes it over, so the download sends what the view shows.
-using BootEnd = std::optional<std::array<uint8_t, 2>>;
-
-// Where the selected chip keeps that end in the program image; nullopt for a chip
-// without a boot-loader page.
-std::optional<size_t> boot_end_at() {
-    const std::optional<Model> m = current_model();
-    const int64_t at = static_cast<int64_t>(ws().spec_cfg_start) + 0x0E;
-    if (!m || !has_bootloader_page(*m) || at < 0 || at + 1 >= static_cast<int64_t>(kImageSize)) return std::nullopt;
-    return static_cast<size_t>(at);
-}
-
-BootEnd boot_end_of_kept_file() {
-    const WorkingState& s = ws();
-    const bool named = !s.BootLoader_FileName.empty() && s.BootLoader_FileName != catalogue::kNotOpened;
-    const std::optional<size_t> at = boot_end_at();
-    if (!named || !at) return std::nullopt;
-    return std::array<uint8_t, 2>{s.file_buf[*at], s.file_buf[*at + 1]};
-}
-
-void restore_boot_end(const BootEnd& end) {
-    const std::optional<size_t> at = boot_end_at();
-    if (!end || !at) return;
-    ws().file_buf[*at] = (*end)[0];
-    ws().file_buf[*at + 1] = (*end)[1];
-}
-
-} // namespace
-
 void TfrmDevSel::SelOk() {
     TfrmDevSel* self = frmDevSel;
     WorkingState& s = ws();
     const int n = self->selectedNode();
     const std::string previous_chip = s.chip_message, previous_pin = s.pin_message;
-    const BootEnd kept_boot = boot_end_of_kept_file();
+    const KeptBootEnd kept_boot = keep_boot_end();
     if (n >= 0 && !catalogue::is_category(n)) {
         s.chip_message = slot(catalogue::row(n).model);
         s.pin_message = "20";

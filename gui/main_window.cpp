@@ -679,9 +679,7 @@ bool TfrmMain::startupBody() {
     Label1->resize(57, Label1->height());
     s.com_opened = false;
     s.frmDevsel_flag = false;
-    s.eeprom_flag = false;
-    s.bootloader_flag = false;
-    s.flash_flag = true;
+    set_download_targets(DownloadTargets{.flash = true, .eeprom = false, .bootloader = false});
 
     // The program folder; a path too long for the file names built on it is warned of.
     QFileInfo program(programFile());

@@ -8,6 +8,8 @@
 #include "link/download_notice.h"
 #include "link/firmware_update.h"
 #include "core/hex_text.h"
+#include "core/special_area.h"
+#include "options/programming_target.h"
 #include "chip/chip.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
@@ -28,6 +30,7 @@ constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出
 constexpr const char* kNoEepromImage = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
 constexpr const char* kBootTooLarge = "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 constexpr const char* kNoBootImage = "下载失败！尚未打开Bootloader文件，请先打开Bootloader文件或重新配置空间！";
+constexpr const char* kNoTarget = "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！";
 
 constexpr const char* kAnswerHeadChecksum = "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！";
 constexpr const char* kAnswerHeadCrc = "程序下载完毕,请检查File CRC Value与Flash CRC Value是否相同！";
@@ -39,7 +42,9 @@ using hextext::hex4;
 
 uint8_t image_at(int32_t a) { return ws().file_buf[static_cast<size_t>(a) & 0xFFFF]; }
 uint8_t page(int n) { return image_at(ws().pin_addr_start + n); }
-uint8_t special(int n) { return image_at(ws().spec_cfg_start + n); }
+uint8_t special(int field) { return image_at(static_cast<int32_t>(special_area::address(field))); }
+// A 16-bit field of the special area, low byte first.
+int32_t special_word(int field) { return special(field) + 256 * special(field + 1); }
 uint8_t option(int n) { return image_at(ws().config_addr_start + n); }
 
 void set_panel0(const std::string& text) {
@@ -101,8 +106,9 @@ bool resume_update(CommandScope& scope) {
         return false;
     }
     const std::string path = s.file_path + "Update/" + firmware;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // Only a missing file is named missing here; what else stands at the path is
+    // refused by the firmware reader, which names its kind.
+    if (firmware_file_missing(path)) {
         report_failure(std::string("下载失败！") + kStuck + "固件文件未找到：\n" + path +
                        "\n请将该固件文件放入Update文件夹后重新下载，或用Fwpatch将该固件文件写入烧写器。");
         scope.focus_main();
@@ -120,7 +126,8 @@ bool resume_update(CommandScope& scope) {
     return back_to_download();
 }
 
-// Step 5: the firmware of the programmer must be the one of the chip model.
+// Asks the programmer its firmware version: one still in its boot loader resumes the cut update; one whose
+// version is not that of the model's firmware file (firmware.name) is updated from data/Update first.
 bool check_firmware(CommandScope& scope) {
     auto& s = ws();
     if (!request(cmd::LenBare, 0, cmd::Version)) return false;
@@ -141,8 +148,8 @@ bool check_firmware(CommandScope& scope) {
         return true;
     }
     const std::string path = s.file_path + "Update/" + firmware;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // As in resume_update: only a missing file is named missing here.
+    if (firmware_file_missing(path)) {
         report_failure("下载失败！固件更新时，固件文件未找到！");
         scope.focus_main();
         return false;
@@ -161,14 +168,15 @@ bool check_capacity(Model m, CommandScope& scope) {
     auto& s = ws();
     ProgramCapacity cap = program_capacity(m);
     if (!cap.checked) return true;
-    if (!(!s.flash_flag && has_eeprom_page(m)) && cap.end > cap.limit) {
+    const DownloadTargets& t = s.targets;
+    if (!(!t.flash && has_eeprom_page(m)) && cap.end > cap.limit) {
         // The erased end: no program file opened since the image was made.
         report_failure(cap.end == kNoImageEnd ? kNoProgramImage : kProgramTooLarge);
         scope.focus_main();
         return false;
     }
-    if (s.eeprom_flag && has_eeprom_page(m)) {
-        int32_t end = special(8) + 256 * special(9);
+    if (t.eeprom && has_eeprom_page(m)) {
+        const int32_t end = special_word(special_area::kEepromEnd);
         if (end >= eeprom_limit(m)) {
             // No EEPROM image has set its end (no file opened since the image
             // was made, nor read from a chip): say that, not that a file which
@@ -178,9 +186,9 @@ bool check_capacity(Model m, CommandScope& scope) {
             return false;
         }
     }
-    if (s.bootloader_flag) {
+    if (t.bootloader) {
         const bool applies = (option(6) & chip(m).download.boot_check_bit) != 0;
-        const int32_t end = special(14) + 256 * special(15);
+        const int32_t end = special_word(special_area::kBootEnd);
         if (applies && end >= kBootloaderPageBytes) {
             report_failure(end == kNoImageEnd ? kNoBootImage : kBootTooLarge);
             scope.focus_main();
@@ -190,7 +198,7 @@ bool check_capacity(Model m, CommandScope& scope) {
     return true;
 }
 
-// Step 9: parameter blocks and the chip information block.
+// Sends the parameter page (one block, or the F000 family's two to four) and then the chip information block.
 bool send_blocks(Model m) {
     switch (family_of(m)) {
     case Family::F7D00:
@@ -257,7 +265,7 @@ ProgramCapacity program_capacity(Model m) {
     if (c.memory.no_program_end) return cap;
     cap.checked = true;
     const DownloadFacts& d = c.download;
-    cap.end = d.end_in_parameter_page ? page(0x80) + 256 * page(0x81) : special(0) + 256 * special(1);
+    cap.end = d.end_in_parameter_page ? page(0x80) + 256 * page(0x81) : special_word(special_area::kProgramEnd);
     cap.limit = d.short_limit ? page(6) * 256 + page(7) : page(9) * 256 + page(10);
     // The 8051-type flash counts its program in bytes, the others in words.
     if (!c.memory.flash_8051) cap.limit >>= 1;
@@ -338,9 +346,15 @@ void download_program() {
         scope.focus_main();
         return;
     }
+    const auto model = current_model();
+    // A target that selects no memory would have the programmer write nothing.
+    if (model && has_download_target(*model) && s.targets.none()) {
+        report_failure(kNoTarget);
+        scope.focus_main();
+        return;
+    }
     // The images must fit the chip, before any device work (a firmware update
     // among it).
-    const auto model = current_model();
     if (model && !check_capacity(*model, scope)) return;
     // Options that the chip's option dialog refuses as it shows them are not
     // sent either: its check says why, before any device work.
@@ -368,8 +382,8 @@ void download_program() {
     if (!request(cmd::LenBare, 0, cmd::StartDownload)) return;
     // The program image, then the EEPROM and boot-loader images when chosen.
     if (!down_load()) return;
-    if (has_eeprom_page(*model) && s.eeprom_flag && !eeprom_down_load()) return;
-    if (has_bootloader_page(*model) && s.bootloader_flag && !bootloader_down_load()) return;
+    if (has_eeprom_page(*model) && s.targets.eeprom && !eeprom_down_load()) return;
+    if (has_bootloader_page(*model) && s.targets.bootloader && !bootloader_down_load()) return;
     // Link check, then the finish with its longer wait for the answer.
     if (!request(cmd::LenBare, 0, cmd::Link)) return;
     {

@@ -22,8 +22,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' |
 // Bytes of the address field of each record type; 0 for a type that no firmware file holds.
 int address_bytes(char type) {
     switch (type) {
-    case '0': case '5': return 2;
-    case '6': return 3;
+    case '0': case '5': case '9': return 2;
+    case '6': case '8': return 3;
     case '3': case '7': return 4;
     default: return 0;
     }
@@ -43,7 +43,7 @@ bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::st
     const char type = s[1];
     const int addr_len = address_bytes(type);
     if (addr_len == 0) {
-        fault = std::string("不支持的记录类型 S") + type + "（只接受 S0、S3、S5、S6、S7）";
+        fault = std::string("不支持的记录类型 S") + type + "（只接受 S0、S3、S5、S6、S7、S8、S9）";
         return false;
     }
     if (s.size() % 2 != 0) {
@@ -86,7 +86,7 @@ bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::st
         }
         return true;
     }
-    if (type == '7') ended_ = true;
+    if (type == '7' || type == '8' || type == '9') ended_ = true;
     if (type != '3') return true;
 
     if (ended_) {
@@ -129,9 +129,17 @@ bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::st
 }
 
 bool FirmwareFileRules::finish(std::string& fault) const {
-    if (records_ > 0) return true;
-    fault = "文件中没有 S3 数据记录";
-    return false;
+    if (records_ == 0) {
+        fault = "文件中没有 S3 数据记录";
+        return false;
+    }
+    // A file cut after any line end still keeps every rule above; only the end
+    // record tells that the firmware is whole.
+    if (!ended_) {
+        fault = kNoEndRecordFault;
+        return false;
+    }
+    return true;
 }
 
 bool carries_stand_in_marker(const std::vector<FirmwareRecordAt>& records, const std::vector<uint8_t>& data) {
@@ -206,9 +214,9 @@ std::string kind_of_non_file(const std::string& path) {
 
 } // namespace
 
-bool read_firmware_text(const std::string& path, std::string& text, std::string& error) {
+bool read_firmware_text(const std::string& path, std::string& text, std::string& error, size_t max_bytes) {
     text.clear();
-    savefile::ReadResult r = savefile::read(path, kMaxFirmwareFileBytes);
+    savefile::ReadResult r = savefile::read(path, max_bytes);
     switch (r.status) {
     case savefile::ReadStatus::Ok:
         text = std::move(r.data);
@@ -217,7 +225,7 @@ bool read_firmware_text(const std::string& path, std::string& text, std::string&
         error = "固件文件不是普通文件" + kind_of_non_file(path) + "：" + path;
         return false;
     case savefile::ReadStatus::TooLarge:
-        error = "固件文件过大（超过 " + std::to_string(kMaxFirmwareFileBytes >> 20) + " MiB）：" + path;
+        error = "固件文件过大（超过 " + std::to_string(max_bytes >> 20) + " MiB）：" + path;
         return false;
     case savefile::ReadStatus::Missing:
     case savefile::ReadStatus::Failed:
@@ -225,6 +233,11 @@ bool read_firmware_text(const std::string& path, std::string& text, std::string&
     }
     error = "固件文件无法读取：" + path;
     return false;
+}
+
+bool firmware_file_missing(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found;
 }
 
 FirmwareFile read_firmware_file(const std::string& path) {

@@ -23,6 +23,11 @@ inline constexpr size_t kMaxFirmwareRecordData = 48;
 // Files larger than this are no firmware of the programmer.
 inline constexpr size_t kMaxFirmwareFileBytes = 16u << 20;
 
+// The fault of a file whose last data record is followed by no end record (a
+// fault of the whole file).
+inline constexpr const char kNoEndRecordFault[] =
+    "文件的最后一条数据记录之后没有结束记录（S7、S8 或 S9），文件不完整";
+
 // One data record of a firmware S-record file (S3: 4-byte address).
 struct FirmwareRecord {
     uint32_t address = 0;
@@ -39,26 +44,29 @@ struct FirmwareLine {
 // alike: a file that keeps them goes to the boot loader as write frames of 1 to
 // 48 data bytes inside 32 bits, none writing a byte that another one writes.
 // - A line, without its line end and surrounding blanks, is empty or an S0, S3,
-//   S5, S6 or S7 record: "S", the type, then whole bytes in hexadecimal digits
-//   of either case: the count (the bytes after it), the address (2 bytes for
-//   S0 and S5, 3 for S6, 4 for S3 and S7), the data and the checksum (0xFF minus
-//   the 8-bit sum of count, address and data).
+//   S5, S6, S7, S8 or S9 record: "S", the type, then whole bytes in hexadecimal
+//   digits of either case: the count (the bytes after it), the address (2 bytes
+//   for S0, S5 and S9, 3 for S6 and S8, 4 for S3 and S7), the data and the
+//   checksum (0xFF minus the 8-bit sum of count, address and data).
 // - An S3 record carries 1 to 48 data bytes that stay inside 32 bits
 //   (firmware_span_fits) and that no other S3 record of the file carries too;
-//   none follows the S7 record.
+//   none follows an end record (S7, S8 or S9).
 // - S5 and S6 give the number of S3 records before them.
-// - The file holds at least one S3 record.
+// - The file holds at least one S3 record, and an end record after the last
+//   one: a file cut at a line end keeps every other rule, and would otherwise
+//   go to the programmer as half a firmware.
 class FirmwareFileRules {
 public:
     // Takes the next line of the file (without its line end). True when it keeps
     // the rules: out.is_data tells an S3 record, and out.record holds it. False
     // otherwise, with the fault in `fault` (the caller names file and line).
     bool next_line(std::string_view line, FirmwareLine& out, std::string& fault);
-    // After the last line: false, with the fault, when the file has no S3 record.
+    // After the last line: false, with the fault, when the file has no S3 record
+    // or no end record.
     bool finish(std::string& fault) const;
 
 private:
-    bool ended_ = false;   // the S7 record was read
+    bool ended_ = false;   // an end record (S7, S8 or S9) was read
     uint32_t records_ = 0; // S3 records read
     std::map<uint64_t, uint64_t> spans_; // data given so far: start -> end (one past), touching spans merged
 };
@@ -94,12 +102,19 @@ bool carries_stand_in_marker(const std::vector<FirmwareRecordAt>& records, const
 // first fault (fault, fault_line). stand_in is set for a sound file.
 FirmwareFile parse_firmware(std::string_view text);
 
-// Reads a firmware file whole, for the update and for Fwpatch alike: only a
-// regular file of at most kMaxFirmwareFileBytes, measured before a byte is read
-// (a folder, a device such as /dev/zero, a named pipe or a larger file is refused
-// without reading it). False with the message in `error` ("固件文件...：" and the
-// path) when it cannot be read.
-bool read_firmware_text(const std::string& path, std::string& text, std::string& error);
+// Reads a firmware file whole, for the update, for Fwpatch and for Portshift's
+// images alike: only a regular file of at most max_bytes, measured before a byte
+// is read (a folder, a device such as /dev/zero, a named pipe or a larger file is
+// refused without reading it, so none of them can hold the caller up). False
+// with the message in `error` ("固件文件...：" and the path) when it cannot be read.
+bool read_firmware_text(const std::string& path, std::string& text, std::string& error,
+                        size_t max_bytes = kMaxFirmwareFileBytes);
+
+// True when nothing stands at path (a link is followed: one that leads nowhere
+// counts as nothing): the firmware file is missing. Whatever else stands there,
+// a folder, a device or a named pipe too, is read_firmware_text's to take or to
+// refuse by its kind.
+bool firmware_file_missing(const std::string& path);
 
 // One write frame: address and up to 48 consecutive data bytes, and the number
 // of file lines read so far when it is sent (for the progress bar).

@@ -92,9 +92,11 @@ std::vector<uint8_t> iap_frame(uint8_t command, const std::vector<uint8_t>& payl
 }
 
 std::vector<uint8_t> iap_write_frame(const IapWrite& w) {
-    std::vector<uint8_t> payload{static_cast<uint8_t>(w.address >> 24), static_cast<uint8_t>(w.address >> 16),
-                                 static_cast<uint8_t>(w.address >> 8), static_cast<uint8_t>(w.address)};
-    payload.insert(payload.end(), w.data.begin(), w.data.end());
+    // The payload is made at its full size and filled in place: the address,
+    // most significant byte first, then the data.
+    std::vector<uint8_t> payload(4 + w.data.size());
+    for (size_t k = 0; k < 4; ++k) payload[k] = static_cast<uint8_t>(w.address >> (24 - 8 * k));
+    std::copy(w.data.begin(), w.data.end(), payload.begin() + 4);
     return iap_frame(cmd::IapWrite, payload);
 }
 

@@ -5,6 +5,7 @@
 #include "files/firmware_list.h"
 #include "files/image_files.h"
 #include "core/check_values.h"
+#include "core/special_area.h"
 #include "link/download_command.h"
 #include "link/firmware_update.h"
 #include "link/hid_link.h"
@@ -180,10 +181,10 @@ void write_program_end(Model m) {
     if (!c.read_command.program_end) return;
     const WorkingState& s = ws();
     const int64_t p = s.pin_addr_start;
-    const bool special_area = c.memory.family == Family::FF000;
-    const uint16_t end = special_area ? word_hl(p + 9, p + 10) : word_hl(p + 6, p + 7);
+    const bool in_special_area = c.memory.family == Family::FF000;
+    const uint16_t end = in_special_area ? word_hl(p + 9, p + 10) : word_hl(p + 6, p + 7);
     const uint16_t value = c.memory.flash_8051 ? end : static_cast<uint16_t>(end >> 1);
-    put_low_first(special_area ? int64_t(s.spec_cfg_start) : p + 0x80, value);
+    put_low_first(in_special_area ? special_area::address(special_area::kProgramEnd) : p + 0x80, value);
 }
 
 // ---- read-back values ----------------------------------------------------------------------
@@ -331,7 +332,7 @@ void read_rebuild() {
     acount_checksum();
     if (model) write_program_end(*model);
     const std::optional<int32_t> E = model ? eeprom_last(*model) : std::nullopt;
-    if (E) put_low_first(int64_t(s.spec_cfg_start) + 8, static_cast<uint16_t>(*E));
+    if (E) put_low_first(special_area::address(special_area::kEepromEnd), static_cast<uint16_t>(*E));
     call(read_hooks().close_read_window);
     anal_cfg();
     s.checksum_show = true;
@@ -369,8 +370,10 @@ void read_command() {
     }
     auto model = current_model();
 
+    // What the read does not bring back below the parameter page holds no
+    // program: the model's blank, as after an open.
     ReadBuffers b = make_read_buffers();
-    std::fill(b.file_buf.begin(), b.file_buf.begin() + 0x7D00, uint8_t(0xFF));
+    imagefile::fill_program_blank(b.file_buf, 0x7CFF);
 
     DeviceResult r = model ? device_part(b, *model) : DeviceResult::BlockFailed;
     switch (r) {

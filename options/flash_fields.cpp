@@ -1,5 +1,6 @@
 #include "options/flash_fields.h"
 
+#include "core/special_area.h"
 #include "core/working_state.h"
 
 namespace codec::flash {
@@ -65,7 +66,7 @@ std::vector<Step> joined(std::initializer_list<std::vector<Step>> lists) {
 }
 
 uint8_t* target_byte() {
-    int64_t addr = static_cast<int64_t>(ws().spec_cfg_start) + 6;
+    const int64_t addr = special_area::address(special_area::kTargetByte);
     if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) return nullptr;
     return &ws().file_buf[static_cast<size_t>(addr)];
 }

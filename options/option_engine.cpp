@@ -1,5 +1,6 @@
 #include "options/option_engine.h"
 
+#include "core/special_area.h"
 #include "core/working_state.h"
 #include "core/hex_text.h"
 
@@ -264,7 +265,7 @@ void Codec::encode() const {
             opt[static_cast<size_t>(s.to)] = static_cast<uint8_t>(0xFF - opt[static_cast<size_t>(s.from)]);
             break;
         case Step::Kind::Target: {
-            int64_t addr = static_cast<int64_t>(ws().spec_cfg_start) + 6;
+            const int64_t addr = special_area::address(special_area::kTargetByte);
             if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) break;
             uint8_t& t = ws().file_buf[static_cast<size_t>(addr)];
             const std::string& text = slot_text(s.slot);
@@ -296,7 +297,7 @@ void Codec::decode() const {
             slot_text(s.slot) = hextext::hex_digits(read_field(s.parts, s.src), s.digits);
             break;
         case Step::Kind::Target: {
-            int64_t addr = static_cast<int64_t>(ws().spec_cfg_start) + 6;
+            const int64_t addr = special_area::address(special_area::kTargetByte);
             if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) break;
             switch (ws().file_buf[static_cast<size_t>(addr)] & 0x03) {
             case 1: slot_text(s.slot) = "1"; break;

@@ -4,6 +4,12 @@
 #include "core/option_slots.h"
 #include "core/working_state.h"
 
+namespace {
+
+constexpr uint8_t kFlashBit = 0x01, kEepromBit = 0x02, kBootBit = 0x04;
+
+} // namespace
+
 int target_list_item(std::string_view text, bool first_character) {
     if (first_character) {
         const char c = text.empty() ? '\0' : text.front();
@@ -35,11 +41,28 @@ std::optional<DownloadTargets> stored_targets(Model m) {
     return std::nullopt;
 }
 
+bool has_download_target(Model m) {
+    return chip(m).options.target != TargetSlot::None || chip(m).files.target_byte || has_bootloader_page(m);
+}
+
+uint8_t target_byte_of(const DownloadTargets& t, bool boot_loader, uint8_t rest) {
+    const auto memories = static_cast<uint8_t>(kFlashBit | kEepromBit | (boot_loader ? kBootBit : 0));
+    auto byte = static_cast<uint8_t>(rest & ~memories);
+    if (t.flash) byte |= kFlashBit;
+    if (t.eeprom) byte |= kEepromBit;
+    if (boot_loader && t.bootloader) byte |= kBootBit;
+    return byte;
+}
+
+DownloadTargets targets_of_byte(uint8_t byte, bool boot_loader, const DownloadTargets& rest) {
+    return {.flash = (byte & kFlashBit) != 0,
+            .eeprom = (byte & kEepromBit) != 0,
+            .bootloader = boot_loader ? (byte & kBootBit) != 0 : rest.bootloader};
+}
+
+void set_download_targets(const DownloadTargets& t) { ws().targets = t; }
+
 void set_download_targets() {
     const std::optional<Model> m = current_model();
-    const DownloadTargets t = m ? stored_targets(*m).value_or(DownloadTargets{}) : DownloadTargets{};
-    WorkingState& s = ws();
-    s.flash_flag = t.flash;
-    s.eeprom_flag = t.eeprom;
-    s.bootloader_flag = t.bootloader;
+    set_download_targets(m ? stored_targets(*m).value_or(DownloadTargets{}) : DownloadTargets{});
 }

@@ -2,19 +2,18 @@
 // The programming target: the memories a download writes (flash, EEPROM, boot
 // loader). A chip's option dialog keeps it in one of the option slots (the chip
 // row's options.target says which); the dialog shows it by the rules below, and
-// start-up and chip selection set the download switches by the same rules from
+// start-up and chip selection set the download targets by the same rules from
 // the stored slots, so a download writes what the dialog shows.
+//
+// The working state keeps the targets as one value, WorkingState::targets, and
+// set_download_targets is its only writer: from the stored slots, from a
+// project's program-target byte (targets_of_byte) and from a dialog's choice.
 #include "chip/model.h"
+#include "core/download_targets.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
-
-struct DownloadTargets {
-    bool flash = true;
-    bool eeprom = false;
-    bool bootloader = false;
-    bool operator==(const DownloadTargets&) const = default;
-};
 
 // The item a target list shows for its slot's text: 0 flash only, 1 EEPROM only,
 // 2 flash and EEPROM. Chosen by the whole text ("2", "3", anything else flash
@@ -28,6 +27,26 @@ bool target_box_ticked(std::string_view text);
 // What the option dialog of m shows as its target from the stored option slots;
 // nullopt when that dialog has no target.
 std::optional<DownloadTargets> stored_targets(Model m);
-// flash_flag, eeprom_flag and bootloader_flag := the stored target of the selected
-// chip; the flash alone for a chip whose dialog has no target (or no chip).
+// True for a chip whose downloads follow a programming target: its dialog keeps
+// one, or a project's program-target byte sets it.
+bool has_download_target(Model m);
+
+// ---- the program-target byte (special configuration area +6)
+// 1 = write that memory, 0 = leave it alone. Bit 0 flash, bit 1 EEPROM; bit 2
+// the boot loader of a chip with a boot-loader page (boot_loader; on the other
+// chips bit 2 is no memory: TFrmCfgQX63F0696 keeps its PDO choice there); bits
+// 7..3 stay 1. Bits 1..0 read as the two-bit field of TfrmCfgQX63F0526 (1 flash,
+// 2 EEPROM, 3 both) are the same byte.
+//
+// The byte that a dialog writes for t: 0xFF with the bit of every memory left
+// alone cleared; the bits that are no memory are taken from rest.
+uint8_t target_byte_of(const DownloadTargets& t, bool boot_loader, uint8_t rest = 0xFF);
+// The memories that byte selects; the boot loader, where bit 2 is none, is taken
+// from rest.
+DownloadTargets targets_of_byte(uint8_t byte, bool boot_loader, const DownloadTargets& rest = {});
+
+// ---- the one writer of WorkingState::targets
+void set_download_targets(const DownloadTargets& t);
+// The stored target of the selected chip, as its dialog shows it; the flash
+// alone for a chip whose dialog has no target (or no chip).
 void set_download_targets();

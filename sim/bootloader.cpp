@@ -51,7 +51,9 @@ std::optional<Reply> BootLoader::answer(Fault fault, int index) {
 }
 
 std::optional<Reply> BootLoader::handle(const uint8_t* f, size_t length) {
-    if (unplug_) return std::nullopt;
+    // A frame reaches a boot loader that is plugged in: one pulled out by a fault
+    // answers again once it is plugged in again, as a programmer powered up again does.
+    unplug_ = false;
     auto refuse = [&](int index, const char* why) {
         ++bad_frames;
         last_error = why;

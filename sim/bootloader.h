@@ -76,6 +76,7 @@ public:
     bool erased = false;
     uint32_t high_water = kFlashBase; // one past the highest byte written
 
+    // True after the frame that met an Unplug fault, until the next frame.
     bool unplug_requested() const { return unplug_; }
     // The firmware that the flash holds now (by the stand-in tags; Application otherwise).
     Firmware installed() const;

@@ -300,7 +300,22 @@ const std::vector<SideRow> kSideMemory = {
     {{QX63P2363}, {SideArea::Mtp, 0x100}},
 };
 
+// The chips that write only the memories their program-target byte selects.
+const std::vector<Model> kTargetFlashEeprom = {
+    QX65F7185, QX65F7135, QX63F0573, QX63F0543, QX1121,    QX63F0678, QX1141,    QX63F0678B, QX63F7138, QX63F0506,
+    QX1159B,   QX63F0673, QX63F0673B, QX1176,   QX1102,    QX63F0336, QX63F0356, QX4526,     QX63F4823, QX63F4828,
+    QX9553,    QN1118,    RHL54,     RHL57,     W553,      QX1489,    J655,      QX63F0513,  QX63F0573B, QX1121B,
+    QX1171,    QX63F0578B, QX63F0526, QX63F0696, QX63F0698, QX63F0693, QX63F0833, QX1151,    QX1185,    QX63F0508,
+    QX63F0863, QX63F0503, QX28F4839, QX28F0559, QR28F4356, QX28F0542, QX28F4869, QX28F0519, QX28F4899, QX28F4889};
+const std::vector<Model> kTargetFlashEepromBoot = {QX28F0939, QX28F0939B, QN28FXKW, QN4597, QX28F0549, QX9559, QX28F4829};
+
 } // namespace
+
+TargetByte target_byte_kind(Model m) {
+    if (in(kTargetFlashEepromBoot, m)) return TargetByte::FlashEepromBoot;
+    if (in(kTargetFlashEeprom, m)) return TargetByte::FlashEeprom;
+    return TargetByte::None;
+}
 
 const ConfigRead* config_read(Model m) { return find(kConfigReads, m); }
 

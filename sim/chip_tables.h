@@ -95,6 +95,11 @@ struct SideMemory {
     int32_t mtp_words = 0;
 };
 SideMemory side_memory(Model m);
+// How the chip reads the program-target byte that comes with the program image
+// (sim/sim_target.h): not at all (it writes every memory it is sent), bits 0 and
+// 1 (flash, EEPROM), or bits 0 to 2 (flash, EEPROM, boot loader).
+enum class TargetByte : uint8_t { None, FlashEeprom, FlashEepromBoot };
+TargetByte target_byte_kind(Model m);
 // Where the chip's pages lie in the programmer's memory: the parameter page at
 // 0x7D00, 0x8D00 or 0xF000 (and with it the option area at 0x2100, 0x8100 or
 // 0xE000); a chip of the 7D00 pages may keep its option area at 0x4100.

@@ -247,6 +247,7 @@ void Programmer::clear_memory() {
     download_started = false;
     rom_received = false;
     finish_answer.reset();
+    before_download.reset();
 }
 
 void Programmer::on_report(const Report& report) {
@@ -307,6 +308,7 @@ void Programmer::install_default_handlers() {
     set_handler(cmd::StartDownload, [](Programmer& p, const Request&) {
         p.download_started = true;
         p.finish_answer.reset();
+        p.before_download = Memories{p.rom, p.eeprom, p.boot, p.rom_received};
         p.reply(cmd::StartDownload + 1);
     });
     set_handler(cmd::ImageRow, [](Programmer& p, const Request& q) {

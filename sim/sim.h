@@ -212,6 +212,14 @@ public:
     bool rom_received = false;                 // a program row (0x11) has gone into rom
     // The check values of the last finish answer; a download start forgets them.
     std::optional<std::array<uint8_t, 6>> finish_answer;
+    // What the chip held when the running download started (taken at its start
+    // command): the memories that the program-target byte received leaves alone
+    // get it back at the finish (sim/sim_target.h).
+    struct Memories {
+        ErasedImage rom, eeprom, boot;
+        bool rom_received = false;
+    };
+    std::optional<Memories> before_download;
     BoundedLog<Request> frames{kLogCapacity};  // the last command frames taken
     // Told of each command frame as it is taken, before it is handled (a test
     // looks at the program's windows there, or arms a fault for this frame).

@@ -1,6 +1,8 @@
 #include "sim/sim_firmware.h"
 
 #include "sim/chip_checks.h"
+#include "sim/sim_read.h"
+#include "sim/sim_target.h"
 
 #include "core/startup_files.h"
 #include "files/firmware_list.h"
@@ -162,6 +164,9 @@ FirmwareSim& install_firmware(Programmer& programmer, Bus& on_bus) {
         auto values = fw && fw->finish_values ? *fw->finish_values : finish_values(p);
         p.finish_answer = values;
         p.reply(cmd::FinishValues, values.data(), values.size());
+        // The chip writes the memories that the program-target byte selects.
+        const auto reader = read_sim(p);
+        keep_unselected_memories(p, reader ? reader->chip_model() : current_model());
     });
     return *slot;
 }

@@ -21,7 +21,7 @@ TfrmCfgQX63F0526::TfrmCfgQX63F0526() : FlashForm("TfrmCfgQX63F0526", Model::QX63
     MTP_MODE = list(lists_box_, "MTP_MODE",
                     {QStringLiteral("0：flash"), QStringLiteral("1：eeprom"), QStringLiteral("2：flash+eeprom")},
                     QStringLiteral("烧录目标选择"));
-    add<TargetList>(slot(&WorkingState::freq_message), MTP_MODE, TargetList::Rule::FirstCharacter).asTwoBitField();
+    add<TargetList>(slot(&WorkingState::freq_message), MTP_MODE, TargetList::Rule::FirstCharacter);
     // Fields in the order OK encodes them.
     field("COPTVS", {QStringLiteral("0：校验"), QStringLiteral("1：不校验")}, QStringLiteral("COPTBIT校验选择"),
           lock_slot(0), numbered(0, 0, 0, indexes(2)));

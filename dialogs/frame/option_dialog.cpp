@@ -5,6 +5,7 @@
 #include "dialogs/frame/main_link.h"
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
+#include "options/programming_target.h"
 #include "platform/msg/msg.h"
 
 #include <QAbstractItemView>
@@ -57,9 +58,7 @@ Snapshot Snapshot::take() {
     snap.page = s.page_message;
     snap.info = s.info_message;
     snap.temp = s.temp_message;
-    snap.flash = s.flash_flag;
-    snap.eeprom = s.eeprom_flag;
-    snap.bootloader = s.bootloader_flag;
+    snap.targets = s.targets;
     snap.image = s.file_buf;
     snap.option = s.config_option;
     return snap;
@@ -73,9 +72,7 @@ void Snapshot::restore() const {
     s.page_message = page;
     s.info_message = info;
     s.temp_message = temp;
-    s.flash_flag = flash;
-    s.eeprom_flag = eeprom;
-    s.bootloader_flag = bootloader;
+    set_download_targets(targets);
     s.file_buf = image;
     s.config_option = option;
 }

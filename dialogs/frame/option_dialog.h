@@ -136,7 +136,7 @@ struct Snapshot {
     std::vector<std::string> named;
     std::array<std::string, 16> lock, page, info;
     std::array<std::string, 8> temp;
-    bool flash = false, eeprom = false, bootloader = false;
+    DownloadTargets targets;
     Image image{};
     std::array<uint8_t, 64> option{};
 };

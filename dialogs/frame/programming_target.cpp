@@ -1,5 +1,6 @@
 #include "dialogs/frame/programming_target.h"
 
+#include "core/special_area.h"
 #include "options/programming_target.h"
 
 #include <QAbstractButton>
@@ -11,14 +12,9 @@ namespace {
 
 uint8_t& target_byte() { return ws().file_buf[static_cast<size_t>(target_byte_address() & 0xFFFF)]; }
 
-bool* flag(int i) {
-    WorkingState& s = ws();
-    return i == 0 ? &s.flash_flag : i == 1 ? &s.eeprom_flag : &s.bootloader_flag;
-}
-
 } // namespace
 
-int target_byte_address() { return ws().spec_cfg_start + 6; }
+int target_byte_address() { return static_cast<int>(special_area::address(special_area::kTargetByte)); }
 
 TargetList::TargetList(SlotRef slot, QComboBox* list, Rule rule) : slot_(std::move(slot)), list_(list), rule_(rule) {}
 
@@ -26,26 +22,18 @@ TargetList::TargetList(SlotRef slot, QComboBox* list, Rule rule) : slot_(std::mo
 void TargetList::show() {
     const int item = target_list_item(slot_(), rule_ == Rule::FirstCharacter);
     list_->setCurrentIndex(item);
-    const DownloadTargets t = targets_of_list_item(item);
-    ws().flash_flag = t.flash;
-    ws().eeprom_flag = t.eeprom;
+    set_download_targets(targets_of_list_item(item));
 }
 
+// The byte clears the bit of the memory left alone; for TfrmCfgQX63F0526 that is
+// its two-bit field in bits 1..0 (1 flash, 2 EEPROM, 3 both) as well.
 void TargetList::encode(EncodeContext&) {
     int item = list_->currentIndex();
     if (item < 0 || item > 2) item = 0;
-    uint8_t& byte = target_byte();
-    byte = 0xFF;
-    if (two_bit_)
-        SetByteBitValue(byte, 0, 2, static_cast<uint8_t>(item + 1));
-    else if (item == 1)
-        byte &= 0xFE;
-    else if (item == 0)
-        byte &= 0xFD;
-    slot_() = std::to_string(item + 1);
     const DownloadTargets t = targets_of_list_item(item);
-    ws().flash_flag = t.flash;
-    ws().eeprom_flag = t.eeprom;
+    target_byte() = target_byte_of(t, false);
+    slot_() = std::to_string(item + 1);
+    set_download_targets(t);
 }
 
 PdoField::PdoField(SlotRef slot, QComboBox* list) : slot_(std::move(slot)), list_(list) {}
@@ -65,30 +53,30 @@ TargetBoxes::TargetBoxes(QCheckBox* flash, QCheckBox* eeprom, QCheckBox* boot, Q
     : boxes_{flash, eeprom, boot}, blsize0_(blsize0) {}
 
 void TargetBoxes::show() {
-    for (int i = 0; i < 3; ++i) {
-        boxes_[i]->setChecked(target_box_ticked(ws().info_message[static_cast<size_t>(i + 1)]));
-        *flag(i) = boxes_[i]->isChecked();
-    }
+    for (int i = 0; i < 3; ++i) boxes_[i]->setChecked(target_box_ticked(ws().info_message[static_cast<size_t>(i + 1)]));
+    set_download_targets(ticked());
 }
 
 void TargetBoxes::encode(EncodeContext&) {
-    uint8_t& byte = target_byte();
-    byte = 0xFF;
-    for (int i = 0; i < 3; ++i) {
-        const bool on = boxes_[i]->isChecked();
-        if (!on) byte &= static_cast<uint8_t>(~(1u << i));
-        ws().info_message[static_cast<size_t>(i + 1)] = on ? "1" : "2";
-        *flag(i) = on;
-    }
+    const DownloadTargets t = ticked();
+    target_byte() = target_byte_of(t, true);
+    for (int i = 0; i < 3; ++i) ws().info_message[static_cast<size_t>(i + 1)] = boxes_[i]->isChecked() ? "1" : "2";
+    set_download_targets(t);
 }
 
 void TargetBoxes::after_encode(EncodeContext& ctx) {
     if (blsize0_ && blsize0_->isChecked() && boxes_[2]->isChecked()) {
-        target_byte() &= 0xFB;
+        DownloadTargets t = ws().targets;
+        t.bootloader = false;
+        target_byte() = target_byte_of(t, true, target_byte());
         ws().info_message[3] = "2";
-        ws().bootloader_flag = false;
+        set_download_targets(t);
         ctx.checks.warning(kBootSizeNote);
     }
+}
+
+DownloadTargets TargetBoxes::ticked() const {
+    return {.flash = boxes_[0]->isChecked(), .eeprom = boxes_[1]->isChecked(), .bootloader = boxes_[2]->isChecked()};
 }
 
 } // namespace optdlg

@@ -1,8 +1,8 @@
 #pragma once
 // Programming target of the flash dialogs: which memories a download writes. The
-// choice lives in the dialog's target slot, in flash_flag / eeprom_flag /
-// bootloader_flag, and in the program-target byte (special configuration area +6);
-// show sets the flags from the slot, OK writes all three.
+// choice lives in the dialog's target slot, in the working state's download
+// targets (set_download_targets) and in the program-target byte (special
+// configuration area +6); show sets the targets from the slot, OK writes all three.
 #include "dialogs/frame/bindings.h"
 
 class QAbstractButton;
@@ -22,16 +22,12 @@ public:
         FirstCharacter,  // first character '1' / '2' / '3' (TfrmCfgQX63F0526)
     };
     TargetList(SlotRef slot, QComboBox* list, Rule rule = Rule::WholeText);
-    // The byte is written as a two-bit field in bits 1..0 (1, 2, 3) instead of
-    // clearing the bit of the memory that is left alone.
-    TargetList& asTwoBitField() { two_bit_ = true; return *this; }
     void show() override;
     void encode(EncodeContext& ctx) override;
 private:
     SlotRef slot_;
     QComboBox* list_;
     Rule rule_;
-    bool two_bit_ = false;
 };
 
 // The invisible PDO list of TFrmCfgQX63F0696: slot "2" shows "NO"; OK with "NO"
@@ -55,6 +51,7 @@ public:
     void encode(EncodeContext& ctx) override;
     void after_encode(EncodeContext& ctx) override;
 private:
+    DownloadTargets ticked() const;
     QCheckBox* boxes_[3];
     QAbstractButton* blsize0_;
 };

@@ -5,10 +5,10 @@
 // all, and names the chips whose values truly differ.
 #include "chip/chip.h"
 #include "chip/chip_rows.h"
+#include "tests/support/model_groups.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
@@ -42,11 +42,8 @@ TEST(DerivedFacts, CheckRangeAndReadBackRangeShareTheRomEnds) {
 }
 
 TEST(DerivedFacts, EepromValuesFollowTheEepromSizeButForTheNamedChips) {
-    // 128 bytes sent, but the EEPROM end checked below 256.
-    const std::set<Model> end_below_256 = {Model::QX63F4823, Model::QX9553, Model::QX63F0513, Model::QX63F0573B,
-                                           Model::QX1121B, Model::QX63F4828, Model::QX1171, Model::QX63F0578B};
-    // A save writes 256 bytes of a 128-byte EEPROM.
-    const std::set<Model> save_256 = {Model::QX63F4823, Model::QX9553, Model::QX63F4828};
+    using model_groups::in_list;
+    using testing_support::named;
     for (int i = 0; i < kModelCount; ++i) {
         const Chip& c = chip_table()[static_cast<size_t>(i)];
         SCOPED_TRACE(std::string(model_name(c.model)));
@@ -55,9 +52,15 @@ TEST(DerivedFacts, EepromValuesFollowTheEepromSizeButForTheNamedChips) {
         EXPECT_EQ(c.download.eeprom_sent, n);
         EXPECT_EQ(c.options.eeprom_crc_bytes, n);
         EXPECT_EQ(c.files.eeprom.open, n ? n : 65535);
-        EXPECT_EQ(c.download.eeprom_limit, end_below_256.count(c.model) ? 256 : n);
-        const int save = save_256.count(c.model) ? 256 : c.model == Model::QX4526 ? 65535 : n ? n : 65535;
-        EXPECT_EQ(c.files.eeprom.save, save);
+        const bool end_below_256 = named(model_groups::kEepromEndBelow256, c.model);
+        EXPECT_EQ(c.download.eeprom_limit, end_below_256 ? 256 : n)
+            << model_name(c.model) << (end_below_256 ? " stands in " : " is outside ") << in_list("kEepromEndBelow256");
+        const bool save_256 = named(model_groups::kEepromSave256, c.model);
+        const bool save_uncut = named(model_groups::kEepromSaveUncut, c.model);
+        const int save = save_256 ? 256 : save_uncut ? 65535 : n ? n : 65535;
+        EXPECT_EQ(c.files.eeprom.save, save)
+            << model_name(c.model) << (save_256 || save_uncut ? " stands in " : " is outside ")
+            << in_list(save_256 ? "kEepromSave256" : save_uncut ? "kEepromSaveUncut" : "kEepromSave256 and kEepromSaveUncut");
     }
 }
 
@@ -68,7 +71,7 @@ namespace inherited {
 using namespace chip_rows;
 constexpr Chip kBase = {
     .memory = {.family = Family::FF000, .eeprom_page = true, .rom_end = 0x1FFF, .eeprom_bytes = 128}};
-constexpr auto end_below_256 = [](Chip& c) { c.download.eeprom_limit = 256; };
+constexpr Override end_below_256 = {"end_below_256", [](Chip& c) { c.download.eeprom_limit = 256; }};
 constexpr Row kRows[] = {
     row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256),
     row(Model::QX63F0513, Model::QX1171, [](Chip& c) { c.memory.eeprom_bytes = 64; }),
@@ -92,6 +95,47 @@ TEST(DerivedFacts, ChildRowKeepsItsParentsOverrideUnlessItDropsIt) {
     EXPECT_EQ(made(Model::QX63F0578B).download.eeprom_limit, 256);
     // Dropped: the derived value.
     EXPECT_EQ(made(Model::QX1121B).download.eeprom_limit, 128);
+}
+
+// Overrides in force are told apart by name: a chip that names again the override
+// its parent keeps holds it once, and each generation adding one more override fills
+// the row's places for them (chip_rows::kMaxOverrides) one at a time.
+namespace repeated {
+using namespace chip_rows;
+constexpr Chip kBase = inherited::kBase;
+constexpr Override end_below_256 = inherited::end_below_256;
+constexpr Override save_256 = {"save_256", [](Chip& c) { c.files.eeprom.save = 256; }};
+constexpr Override sent_64 = {"sent_64", [](Chip& c) { c.download.eeprom_sent = 64; }};
+constexpr Override crc_64 = {"crc_64", [](Chip& c) { c.options.eeprom_crc_bytes = 64; }};
+constexpr Override open_64 = {"open_64", [](Chip& c) { c.files.eeprom.open = 64; }};
+constexpr Row kNamedAgain[] = {
+    row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256),
+    row(Model::QX63F0513, Model::QX1171, [](Chip&) {}, end_below_256),
+    row(Model::QX1171, Model::QX63F0578B, [](Chip&) {}, end_below_256, save_256),
+    row(Model::QX63F0578B, Model::QX1121B, [](Chip&) {}, save_256, sent_64),
+    row(Model::QX1121B, Model::QX63F0573B, [](Chip&) {}, crc_64, end_below_256),
+};
+constexpr Table kTable = make_table(kNamedAgain);
+// One override more than the places.
+constexpr Row kTooMany[] = {
+    row(kBase, Model::QX63F0513, [](Chip&) {}, end_below_256, save_256),
+    row(Model::QX63F0513, Model::QX1171, [](Chip&) {}, sent_64, crc_64),
+    row(Model::QX1171, Model::QX63F0578B, [](Chip&) {}, open_64),
+};
+static_assert(kMaxOverrides == 4);
+constexpr Table kTooManyTable = make_table(kTooMany);
+} // namespace repeated
+
+TEST(DerivedFacts, AnOverrideNamedAgainIsInForceOnce) {
+    using repeated::kTable;
+    ASSERT_TRUE(kTable.complete);
+    EXPECT_TRUE(kTable.overrides_fit);
+    const Chip& last = kTable.rows[static_cast<size_t>(Model::QX63F0573B)];
+    EXPECT_EQ(last.download.eeprom_limit, 256);
+    EXPECT_EQ(last.files.eeprom.save, 256);
+    EXPECT_EQ(last.download.eeprom_sent, 64);
+    EXPECT_EQ(last.options.eeprom_crc_bytes, 64);
+    EXPECT_FALSE(repeated::kTooManyTable.overrides_fit);
 }
 
 } // namespace

@@ -169,8 +169,10 @@ TEST(DownloadRules, BootLoaderCheckBits) {
     for (Model m : all_models()) {
         const uint8_t expected = in(kBootBit6, m) ? 0x40 : in(kBootBit3, m) ? 0x08 : 0;
         EXPECT_EQ(chip(m).download.boot_check_bit, expected) << model_name(m) << " by kBootBit6 and kBootBit3";
-        // The check applies to the seven models with a boot-loader page.
-        EXPECT_EQ(expected != 0, chip(m).memory.bootloader_page) << model_name(m);
+        // The check applies to the models with a boot-loader page, and to no other.
+        EXPECT_EQ(expected != 0, chip(m).memory.bootloader_page)
+            << model_name(m) << (expected ? " stands in kBootBit6 or kBootBit3 without" : " stands in neither kBootBit6 nor kBootBit3 with")
+            << " a boot-loader page";
     }
 }
 

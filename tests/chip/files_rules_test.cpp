@@ -44,7 +44,22 @@ std::string names(const Models& ms) {
     return out;
 }
 
-#define EXPECT_MODELS(actual, expected) EXPECT_EQ(names(actual), names(expected))
+// The models of `a` that `b` lacks.
+Models beyond(const Models& a, const Models& b) {
+    Models out;
+    for (Model m : a)
+        if (!b.count(m)) out.insert(m);
+    return out;
+}
+
+// The rows that hold a fact against the models of a list, naming the list and the
+// models on either side.
+#define EXPECT_MODELS(actual, expected)                                                                     \
+    do {                                                                                                    \
+        const Models rows_ = (actual), listed_ = (expected);                                                \
+        EXPECT_EQ(names(rows_), names(listed_)) << "rows beyond " #expected ": " << names(beyond(rows_, listed_)) \
+                                                << "; " #expected " beyond the rows: " << names(beyond(listed_, rows_)); \
+    } while (0)
 
 struct EepromRow {
     int open, save, blank;
@@ -76,6 +91,12 @@ constexpr const char* kMaskedText =
     "QX65P7365, QX65P7375, QX65P2865, QX65P7395, QX65P7345, QX65P7315, QX65P7325, QX65P7305, QX1163, "
     "QX65P7358, QX65F7185, QX1489, W553, QX65F7135, QX65P4875, QX65P7685, QX65P7325B, QX65P7345B, "
     "QX1122B, W550";
+
+// The boot-loader models whose boot-loader image is blank as 0xFF and saved as 2,048
+// bytes ...
+constexpr const char* kBootBlankFFText = "QN28FXKW, QN4597, QX28F0939, QX28F0939B";
+// ... and those whose image is blank as 0x00 and saved uncut.
+constexpr const char* kBootBlankZeroText = "QX28F0549, QX28F4829, QX9559";
 
 constexpr EepromRow kEepromTable[] = {
     {64, 64, 0xFF,
@@ -163,14 +184,19 @@ TEST(FileRules, EepromSizesOfEveryModel) {
 }
 
 TEST(FileRules, BootLoaderImageBlankAndSaveSize) {
-    const Models ff = models("QN28FXKW, QN4597, QX28F0939, QX28F0939B");
-    const Models zero = models("QX28F0549, QX28F4829, QX9559");
+    const Models ff = models(kBootBlankFFText);
+    const Models zero = models(kBootBlankZeroText);
     for (const Chip& c : chip_table()) {
         const BootBlank expected = ff.count(c.model) ? BootBlank::FF : zero.count(c.model) ? BootBlank::Zero : BootBlank::None;
-        EXPECT_EQ(c.memory.boot_blank, expected) << model_name(c.model);
+        const std::string by = std::string(model_name(c.model)) + " by " +
+                               (ff.count(c.model)     ? "kBootBlankFFText"
+                                : zero.count(c.model) ? "kBootBlankZeroText"
+                                                      : "none of kBootBlankFFText and kBootBlankZeroText");
+        EXPECT_EQ(c.memory.boot_blank, expected) << by;
         // The blanked boot-loader images are those of the boot-loader models.
-        EXPECT_EQ(c.memory.boot_blank != BootBlank::None, c.memory.bootloader_page) << model_name(c.model);
-        EXPECT_EQ(c.files.boot_save, ff.count(c.model) ? 2048 : 65535) << model_name(c.model);
+        EXPECT_EQ(c.memory.boot_blank != BootBlank::None, c.memory.bootloader_page)
+            << by << (c.memory.bootloader_page ? ", a model with a boot-loader page" : ", a model without a boot-loader page");
+        EXPECT_EQ(c.files.boot_save, ff.count(c.model) ? 2048 : 65535) << by;
     }
 }
 

@@ -16,9 +16,6 @@
 #include <string_view>
 #include <vector>
 
-// The chains print as model names.
-static void PrintTo(Model m, std::ostream* os) { *os << model_name(m); }
-
 namespace {
 
 std::vector<Model> models(std::string_view list) {
@@ -126,25 +123,46 @@ std::vector<Model> chain(OptionChain which) {
     return {order.begin(), order.end()};
 }
 
+// Where the chain first differs from its written-out list, as a message that names
+// the list and the models at that place; empty when they agree.
+std::string first_difference(const std::vector<Model>& chain, const std::vector<Model>& listed, const std::string& list) {
+    auto name = [](Model m) { return std::string(model_name(m)); };
+    auto names = [](const std::vector<Model>& v, Model m) { return std::find(v.begin(), v.end(), m) != v.end(); };
+    const size_t n = std::min(chain.size(), listed.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (chain[i] == listed[i]) continue;
+        std::string out = "place " + std::to_string(i + 1) + (i ? " (after " + name(chain[i - 1]) + ")" : "") +
+                          ": the chain has " + name(chain[i]);
+        if (!names(listed, chain[i])) out += ", which " + list + " does not name";
+        out += "; " + list + " names " + name(listed[i]);
+        if (!names(chain, listed[i])) out += ", which is no model of the chain";
+        return out;
+    }
+    if (chain.size() > n) return list + " ends before the chain's " + name(chain[n]) + " (place " + std::to_string(n + 1) + ")";
+    if (listed.size() > n) return list + " names " + name(listed[n]) + " past the chain's end (place " + std::to_string(n + 1) + ")";
+    return {};
+}
+
 TEST(OptionRules, EncoderChainOrderHoldsEachModelOnce) {
-    EXPECT_EQ(chain(OptionChain::Encoder), models(kEncoderChain)) << "kEncoderChain names every model in the order of the chain";
+    EXPECT_EQ(first_difference(chain(OptionChain::Encoder), models(kEncoderChain), "kEncoderChain"), "");
 }
 
 TEST(OptionRules, DecoderChainOrderIsTheDocumentedOneWithQx1193ComparedOnce) {
+    // One comparison more than models; the second QX1193 can never match first.
     std::vector<Model> want;
     for (Model m : models(kDecoderChain))
         if (want.empty() || want.back() != m) want.push_back(m);
-    // One comparison more than models; the second QX1193 can never match first.
-    ASSERT_EQ(want.size(), size_t(kModelCount)) << "kDecoderChain names every model";
-    EXPECT_EQ(chain(OptionChain::Decoder), want);
+    EXPECT_EQ(first_difference(chain(OptionChain::Decoder), want, "kDecoderChain"), "");
 }
 
+// The models whose shared encoder clears a bit of their own: QX4589 (byte 8 bit 6),
+// QX1180 (byte 10 bit 4), QX1152 and QX3033 (byte 6 bit 5).
+const char* const kModelBitZero = "QX4589, QX1180, QX1152, QX3033";
+
 TEST(OptionRules, SharedEncodersTellApartTheModelsThatClearTheirBit) {
-    // QX4589 (byte 8 bit 6), QX1180 (byte 10 bit 4), QX1152 and QX3033 (byte 6 bit 5).
-    const char* const zero = "QX4589, QX1180, QX1152, QX3033";
     for (Model m : all_models()) {
-        EXPECT_EQ(chip(m).options.model_bit_zero, in(zero, m)) << model_name(m);
-        if (in(zero, m)) EXPECT_TRUE(chip(m).options.codec_of) << model_name(m);
+        EXPECT_EQ(chip(m).options.model_bit_zero, in(kModelBitZero, m)) << model_name(m) << " by kModelBitZero";
+        if (in(kModelBitZero, m)) EXPECT_TRUE(chip(m).options.codec_of) << model_name(m) << " of kModelBitZero shares no codec";
     }
 }
 
@@ -205,6 +223,56 @@ const char* const kReadBootA =
 const char* const kReadBootB =
     "QX28F0549, QX9559, QX28F4829";
 
+// The check line of one model each: ROM and EEPROM CRCs, ROM and option CRCs, sums with
+// the option CRC, sums with the configuration CRC.
+const char* const kRomEepromCrcLine = "QX28F4899";
+const char* const kRomOptionCrcLine = "QX1192";
+const char* const kSumsOptionCrcLine = "QX66P887";
+const char* const kSumsConfigCrcLine = "QX65P7545";
+
+// The models of the read CRC group whose read-back line gives check sums.
+const char* const kReadCheckSumLine = "QX63F0508, QX63F0833";
+// The models without the read-back line of the option check sum.
+const char* const kWithoutReadOptionSumLine = "QX28F0549, QX9559, QX28F4829";
+
+// The models with the check value of all their options.
+const char* const kAllOptionsSum = "QX65P7575, QX4589";
+
+// A list by its name, so that a failure names it.
+struct NamedList {
+    const char* name;
+    const char* models;
+};
+#define NAMED_LIST(list) NamedList{#list, list}
+
+const NamedList kGroups[] = {
+    NAMED_LIST(kEepromFileGroup),  NAMED_LIST(kBootGroup),        NAMED_LIST(kMaskedGroup),
+    NAMED_LIST(kSumGroup),         NAMED_LIST(kAreaSumGroup),     NAMED_LIST(kOtpCrcGroup),
+    NAMED_LIST(kFlashCrcGroup),    NAMED_LIST(kMaskedFlashGroup), NAMED_LIST(kReadCrcGroup),
+    NAMED_LIST(kReadEepromGroup),  NAMED_LIST(kReadBootA),        NAMED_LIST(kReadBootB),
+    NAMED_LIST(kRomEepromCrcLine), NAMED_LIST(kRomOptionCrcLine), NAMED_LIST(kSumsOptionCrcLine),
+    NAMED_LIST(kSumsConfigCrcLine), NAMED_LIST(kReadCheckSumLine), NAMED_LIST(kWithoutReadOptionSumLine),
+    NAMED_LIST(kAllOptionsSum),    NAMED_LIST(kModelBitZero),
+};
+
+// The check line of the first group that holds the model; a model of none shows sums.
+struct CheckLineGroup {
+    NamedList list;
+    CheckLine line;
+};
+const CheckLineGroup kCheckLineGroups[] = {
+    {NAMED_LIST(kMaskedGroup), CheckLine::MaskedCrc},
+    {NAMED_LIST(kOtpCrcGroup), CheckLine::OtpCrc},
+    {NAMED_LIST(kFlashCrcGroup), CheckLine::FlashCrc},
+    {NAMED_LIST(kRomEepromCrcLine), CheckLine::RomEepromCrc},
+    {NAMED_LIST(kBootGroup), CheckLine::BootCrc},
+    {NAMED_LIST(kMaskedFlashGroup), CheckLine::MaskedFlashCrc},
+    {NAMED_LIST(kRomOptionCrcLine), CheckLine::RomOptionCrc},
+    {NAMED_LIST(kSumGroup), CheckLine::SumEeprom},
+    {NAMED_LIST(kSumsOptionCrcLine), CheckLine::SumsOptionCrc},
+    {NAMED_LIST(kSumsConfigCrcLine), CheckLine::SumsConfigCrc},
+};
+
 using check_facts::CrcRow;
 using check_facts::kOptionCrc;
 
@@ -219,6 +287,18 @@ const EepromRow kEepromCrc[] = {
     {512, "J655, QN1118, QX1102, QX1159B, QX28F4889, QX4526, QX63F0336, QX63F0356, QX63F0506, QX63F0526, RHL54, RHL57"},
     {1024, "QR28F4356, QX28F0519, QX28F0559, QX28F4839, QX28F4869, QX28F4899"},
     {2048, "QX28F0542"},
+};
+
+// The read-back line that follows the first, by the group that holds the model.
+struct ReadExtraGroup {
+    NamedList list;
+    ReadExtra extra;
+};
+const ReadExtraGroup kReadExtraGroups[] = {
+    {NAMED_LIST(kReadEepromGroup), ReadExtra::OptionEeprom},
+    {NAMED_LIST(kRomEepromCrcLine), ReadExtra::Eeprom},
+    {NAMED_LIST(kReadBootA), ReadExtra::BootFromImage},
+    {NAMED_LIST(kReadBootB), ReadExtra::BootFromChip},
 };
 
 TEST(OptionRules, OptionCheckSumFormFirstGroupThatHolds) {
@@ -237,7 +317,7 @@ TEST(OptionRules, CheckSumMasksAndTheAllOptionsValue) {
         if (in(model_groups::kSum14Bits, m)) want = 0x3FFF;
         if (in(model_groups::kSum13Bits, m)) want = 0x1FFF;
         EXPECT_EQ(chip(m).options.sum_mask, want) << model_name(m);
-        EXPECT_EQ(chip(m).options.all_options_sum, in("QX65P7575, QX4589", m)) << model_name(m);
+        EXPECT_EQ(chip(m).options.all_options_sum, in(kAllOptionsSum, m)) << model_name(m) << " by kAllOptionsSum";
     }
 }
 
@@ -280,42 +360,47 @@ TEST(OptionRules, EepromCrcLengthsAndTheEepromFileLine) {
 TEST(OptionRules, CheckLineFirstGroupThatHolds) {
     for (Model m : all_models()) {
         CheckLine want = CheckLine::Sums;
-        if (in(kMaskedGroup, m)) want = CheckLine::MaskedCrc;
-        else if (in(kOtpCrcGroup, m)) want = CheckLine::OtpCrc;
-        else if (in(kFlashCrcGroup, m)) want = CheckLine::FlashCrc;
-        else if (m == Model::QX28F4899) want = CheckLine::RomEepromCrc;
-        else if (in(kBootGroup, m)) want = CheckLine::BootCrc;
-        else if (in(kMaskedFlashGroup, m)) want = CheckLine::MaskedFlashCrc;
-        else if (m == Model::QX1192) want = CheckLine::RomOptionCrc;
-        else if (in(kSumGroup, m)) want = CheckLine::SumEeprom;
-        else if (m == Model::QX66P887) want = CheckLine::SumsOptionCrc;
-        else if (m == Model::QX65P7545) want = CheckLine::SumsConfigCrc;
-        EXPECT_EQ(chip(m).options.check_line, want) << model_name(m) << " by the groups of the check line";
+        std::string by = "none of kCheckLineGroups";
+        for (const CheckLineGroup& g : kCheckLineGroups)
+            if (in(g.list.models, m)) {
+                want = g.line;
+                by = g.list.name;
+                break;
+            }
+        EXPECT_EQ(chip(m).options.check_line, want) << model_name(m) << " by " << by << " (first of kCheckLineGroups)";
     }
 }
 
 TEST(OptionRules, ReadBackLines) {
     for (Model m : all_models()) {
         ReadLine first = ReadLine::OptionSum;
-        if (in(kReadCrcGroup, m)) first = in("QX63F0508, QX63F0833", m) ? ReadLine::CheckSum : ReadLine::Crc;
-        else if (in("QX28F0549, QX9559, QX28F4829", m)) first = ReadLine::None;
-        EXPECT_EQ(chip(m).options.read_line, first) << model_name(m) << " by the read groups";
+        std::string by = "none of kReadCrcGroup and kWithoutReadOptionSumLine";
+        if (in(kReadCrcGroup, m)) {
+            first = in(kReadCheckSumLine, m) ? ReadLine::CheckSum : ReadLine::Crc;
+            by = in(kReadCheckSumLine, m) ? "kReadCrcGroup and kReadCheckSumLine" : "kReadCrcGroup";
+        } else if (in(kWithoutReadOptionSumLine, m)) {
+            first = ReadLine::None;
+            by = "kWithoutReadOptionSumLine";
+        }
+        EXPECT_EQ(chip(m).options.read_line, first) << model_name(m) << " by " << by;
         ReadExtra extra = ReadExtra::None;
-        if (in(kReadEepromGroup, m)) extra = ReadExtra::OptionEeprom;
-        if (m == Model::QX28F4899) extra = ReadExtra::Eeprom;
-        if (in(kReadBootA, m)) extra = ReadExtra::BootFromImage;
-        if (in(kReadBootB, m)) extra = ReadExtra::BootFromChip;
-        EXPECT_EQ(chip(m).options.read_extra, extra) << model_name(m) << " by the read groups";
+        by = "none of kReadExtraGroups";
+        for (const ReadExtraGroup& g : kReadExtraGroups)
+            if (in(g.list.models, m)) {
+                extra = g.extra;
+                by = g.list.name;
+                break;
+            }
+        EXPECT_EQ(chip(m).options.read_extra, extra) << model_name(m) << " by " << by;
     }
 }
 
-// Each group names each of its models once (the groups' members are checked
-// model by model above).
+// Each list names each of its models once (the lists' members are checked model by
+// model above).
 TEST(OptionRules, GroupsNameEachModelOnce) {
-    for (const char* list : {kEepromFileGroup, kBootGroup, kMaskedGroup, kSumGroup, kAreaSumGroup, kOtpCrcGroup,
-                             kFlashCrcGroup, kMaskedFlashGroup, kReadCrcGroup, kReadEepromGroup, kReadBootA, kReadBootB}) {
-        const std::vector<Model> ms = models(list);
-        EXPECT_EQ(std::set<Model>(ms.begin(), ms.end()).size(), ms.size()) << list;
+    for (const NamedList& list : kGroups) {
+        std::set<Model> seen;
+        for (Model m : models(list.models)) EXPECT_TRUE(seen.insert(m).second) << list.name << " names " << model_name(m) << " twice";
     }
 }
 

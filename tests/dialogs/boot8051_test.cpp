@@ -381,9 +381,9 @@ TEST_F(Boot8051Selection, ChipSelectionOpensTheDialogOfEachModel) {
         }));
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         EXPECT_EQ(target_byte(), 0xFD);
-        EXPECT_TRUE(ws().flash_flag);
-        EXPECT_FALSE(ws().eeprom_flag);
-        EXPECT_TRUE(ws().bootloader_flag);
+        EXPECT_TRUE(ws().targets.flash);
+        EXPECT_FALSE(ws().targets.eeprom);
+        EXPECT_TRUE(ws().targets.bootloader);
     }
 }
 

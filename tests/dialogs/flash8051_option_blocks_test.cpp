@@ -3,6 +3,7 @@
 // own option area and option copy, slots, the program-target byte, the warnings
 // that refuse an OK, and both roads.
 #include "gui/option_roads.h"
+#include "options/programming_target.h"
 #include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -241,7 +242,7 @@ TEST_F(Flash8051MoreTest, QX28F4889ShowsStoredSlots) {
                                                  {'l', 6, "1"}, {'l', 8, "1"}, {'l', 11, "1"}, {'l', 12, "4"},
                                                  {'l', 15, "1"}, {'p', 0, "3"}})
         slot_at(s.kind, s.n) = s.text;
-    ws().flash_flag = false;
+    set_download_targets({.flash = false, .eeprom = ws().targets.eeprom, .bootloader = ws().targets.bootloader});
     on_modal([&](QWidget* w) {
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentIndex(), 2);
         EXPECT_EQ(find<QComboBox>(w, "BORS")->currentIndex(), 1);
@@ -255,8 +256,8 @@ TEST_F(Flash8051MoreTest, QX28F4889ShowsStoredSlots) {
         EXPECT_TRUE(checked(w, "WDT_EN_1"));
         EXPECT_TRUE(checked(w, "RSTN_EN_0"));
         EXPECT_TRUE(checked(w, "ENCR_1"));
-        EXPECT_TRUE(ws().flash_flag);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_TRUE(ws().targets.flash);
+        EXPECT_TRUE(ws().targets.eeprom);
         click(w, "CANCLE");
     });
     roads::option_command();
@@ -348,8 +349,8 @@ TEST_F(Flash8051Selection, ChipSelectionOpensEachDialog) {
         }));
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         EXPECT_EQ(target_byte(), 0xFE);
-        EXPECT_FALSE(ws().flash_flag);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_FALSE(ws().targets.flash);
+        EXPECT_TRUE(ws().targets.eeprom);
     }
 }
 

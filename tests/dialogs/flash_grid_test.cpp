@@ -242,7 +242,7 @@ TEST_F(FlashGrid, BootLoaderSizeNoteOnTheBootTarget) {
                 const bool boot = c[0] == 1 && c[1] == 1;
                 EXPECT_EQ((target_byte() >> 2) & 1, boot ? 1 : 0);
                 EXPECT_EQ(ws().info_message[3], boot ? "1" : "2");
-                EXPECT_EQ(ws().bootloader_flag, boot);
+                EXPECT_EQ(ws().targets.bootloader, boot);
             });
     }
 }

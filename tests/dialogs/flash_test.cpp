@@ -2,6 +2,7 @@
 // the program-target byte from the user's choices, show from stored slots, and each
 // LVR / oscillator check on both sides of its threshold.
 #include "catalogue/catalogue.h"
+#include "options/programming_target.h"
 #include "gui/chip_selection.h"
 #include "gui/option_roads.h"
 #include "dialogs/frame/programming_target.h"
@@ -71,8 +72,7 @@ protected:
         fill_slots("");
         for (auto [k, v] : c.given) slot_named(k) = v;
         ws().file_buf.fill(0xFF);
-        ws().flash_flag = true;
-        ws().eeprom_flag = false;
+        set_download_targets({.flash = true, .eeprom = false, .bootloader = ws().targets.bootloader});
         const Image before = ws().file_buf;
         const auto slots_before = ws().lock_message;
         Capturing seen;
@@ -493,7 +493,7 @@ TEST_F(Flash, BitFieldDialogShowsByTheFirstCharacter) {
     run(Model::QX63F0526, {}, [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX63F0526"));
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentIndex(), 2);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_TRUE(ws().targets.eeprom);
         EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 0);
         EXPECT_EQ(find<QComboBox>(w, "FSYSS")->currentIndex(), 6);
         EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentIndex(), 0);
@@ -556,8 +556,8 @@ TEST_F(Flash, ShowFromStoredSlots) {
         EXPECT_TRUE(checked(w, "RSTEN_0"));
         EXPECT_TRUE(checked(w, "WDTM_01"));
         EXPECT_TRUE(checked(w, "ENCR_1"));
-        EXPECT_TRUE(ws().flash_flag);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_TRUE(ws().targets.flash);
+        EXPECT_TRUE(ws().targets.eeprom);
     });
     EXPECT_EQ(target_byte(), 0xFB);
 
@@ -577,7 +577,7 @@ TEST_F(Flash, ShowFromStoredSlots) {
             EXPECT_TRUE(checked(w, "WDTM_11"));
             EXPECT_TRUE(checked(w, "LVRSLP_1"));
             EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_0")->text(), QStringLiteral("P20用作I/O脚"));
-            EXPECT_FALSE(ws().eeprom_flag);
+            EXPECT_FALSE(ws().targets.eeprom);
         });
         fill_slots(nothing);
         run(Model::QX63F0863, {}, [](QWidget* w) {
@@ -607,14 +607,13 @@ TEST_F(Flash, ShowFromStoredSlots) {
 TEST_F(Flash, CancelAfterChangesLeavesEverythingAsOpened) {
     fill_slots("");
     ws().lock_message[7] = "3";
-    ws().flash_flag = true;
-    ws().eeprom_flag = false;
+    set_download_targets({.flash = true, .eeprom = false, .bootloader = ws().targets.bootloader});
     ws().file_buf.fill(0xFF);
     const Image before = ws().file_buf;
     testing_support::select_model(Model::QX1151);
     on_modal([](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX1151"));
-        EXPECT_TRUE(ws().eeprom_flag);  // the target shows at once
+        EXPECT_TRUE(ws().targets.eeprom);  // the target shows at once
         choose(w, "MTP_MODE", 1);
         choose(w, "FCPUS", 0);
         choose(w, "VLVRS", 0);
@@ -628,8 +627,8 @@ TEST_F(Flash, CancelAfterChangesLeavesEverythingAsOpened) {
     EXPECT_TRUE(ws().file_buf == before);
     EXPECT_EQ(ws().lock_message[7], "3");
     EXPECT_EQ(ws().lock_message[4], "");
-    EXPECT_TRUE(ws().flash_flag);
-    EXPECT_FALSE(ws().eeprom_flag);
+    EXPECT_TRUE(ws().targets.flash);
+    EXPECT_FALSE(ws().targets.eeprom);
     EXPECT_TRUE(main.main_enabled);
 }
 
@@ -690,7 +689,7 @@ TEST_F(FlashSelection, ChipSelectionOpensTheDialogOfEachModel) {
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         if (!s.refuses_defaults) {
             EXPECT_EQ(target_byte(), 0xFF);
-            EXPECT_TRUE(ws().eeprom_flag);
+            EXPECT_TRUE(ws().targets.eeprom);
         }
     }
 }

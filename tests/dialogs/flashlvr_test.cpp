@@ -3,6 +3,7 @@
 // from stored slots, the LVR checks and notes on both sides of their thresholds,
 // and both roads for every model served.
 #include "catalogue/catalogue.h"
+#include "options/programming_target.h"
 #include "gui/chip_selection.h"
 #include "gui/option_roads.h"
 #include "dialogs/frame/programming_target.h"
@@ -74,8 +75,7 @@ protected:
         fill_slots("");
         for (auto [k, v] : c.given) slot_named(k) = v;
         ws().file_buf.fill(0xFF);
-        ws().flash_flag = true;
-        ws().eeprom_flag = false;
+        set_download_targets({.flash = true, .eeprom = false, .bootloader = ws().targets.bootloader});
         const Image before = ws().file_buf;
         const auto locks_before = ws().lock_message;
         const auto pages_before = ws().page_message;
@@ -215,8 +215,8 @@ TEST_F(FlashLvr, DividerBoundLvrShowsStoredSlots) {
         EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentText(), QStringLiteral("100：2.7"));
         EXPECT_EQ(find<QComboBox>(w, "LVRVS")->placeholderText(), QStringLiteral("000：关闭（实际为POR=1.5V)"));
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), QStringLiteral("EEPROM"));
-        EXPECT_FALSE(ws().flash_flag);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_FALSE(ws().targets.flash);
+        EXPECT_TRUE(ws().targets.eeprom);
     });
     // Slot texts outside the lists show the defaults, without a message.
     for (const char* nothing : {"", "READ ERROR", "9"}) {
@@ -523,7 +523,7 @@ TEST_F(FlashLvrSelection, ChipSelectionOpensTheDialogOfEachModel) {
         }));
         EXPECT_EQ(ws().chip_message, model_name(s.model));
         EXPECT_EQ(target_byte(), 0xFF);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_TRUE(ws().targets.eeprom);
     }
 }
 

@@ -4,6 +4,7 @@
 // hexadecimal trims (the nine-bit protected-area address among them), lists the
 // user types into, the divider/LVR checks on both sides, show, and both roads.
 #include "catalogue/catalogue.h"
+#include "options/programming_target.h"
 #include "gui/chip_selection.h"
 #include "gui/option_roads.h"
 #include "dialogs/frame/bindings.h"
@@ -117,8 +118,7 @@ protected:
         nothing_stored();
         for (const Given& g : c.given) g.slot() = g.text;
         ws().file_buf.fill(0xFF);
-        ws().flash_flag = true;
-        ws().eeprom_flag = false;
+        set_download_targets({.flash = true, .eeprom = false, .bootloader = ws().targets.bootloader});
         const Image before = ws().file_buf;
         const WorkingState opened = ws();
         AtMessage seen;
@@ -301,8 +301,8 @@ TEST_F(FlashW553, W553FormShowsStoredSlotsAndDefaults) {
         EXPECT_EQ(find<QLineEdit>(w, "PTIME")->text(), "0A");
         EXPECT_EQ(find<QLineEdit>(w, "ETIME")->text(), "");
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), "FLASH+EEPROM");
-        EXPECT_TRUE(ws().flash_flag);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_TRUE(ws().targets.flash);
+        EXPECT_TRUE(ws().targets.eeprom);
         EXPECT_EQ(find<QAbstractButton>(w, "DBGPIN_1")->text(),
                   QStringLiteral("1：任意时刻可进入编程模式，PCK/PDT功能一直有效"));
         EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_1")->text(), QStringLiteral("P13用作复位脚"));
@@ -316,7 +316,7 @@ TEST_F(FlashW553, W553FormShowsStoredSlotsAndDefaults) {
         EXPECT_EQ(find<QLineEdit>(w, "PTIME")->text(), "FF");
         EXPECT_EQ(find<QLineEdit>(w, "ETIME")->text(), "FF");
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentIndex(), 0);
-        EXPECT_FALSE(ws().eeprom_flag);
+        EXPECT_FALSE(ws().targets.eeprom);
     });
     EXPECT_TRUE(boxes.shown.empty());
     nothing_stored();
@@ -474,8 +474,8 @@ TEST_F(FlashW553, ProtectedAreaSetShows) {
         EXPECT_TRUE(checked(w, "ENCR_1"));
         EXPECT_EQ(find<QLineEdit>(w, "BOOT_PAGE")->text(), "1A3");
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), "EEPROM");
-        EXPECT_FALSE(ws().flash_flag);
-        EXPECT_TRUE(ws().eeprom_flag);
+        EXPECT_FALSE(ws().targets.flash);
+        EXPECT_TRUE(ws().targets.eeprom);
         EXPECT_EQ(find<QAbstractButton>(w, "LOSCS_1")->text(),
                   QStringLiteral("1：FLOSC=外部32768Hz晶体振荡器时钟FXTAL "));
         EXPECT_EQ(find<QAbstractButton>(w, "DBGPIN1_0")->text(),

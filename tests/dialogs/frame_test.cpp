@@ -1,6 +1,7 @@
 // The frame's own rules on small dialogs built for the test: refused OK, message
 // kinds, hexadecimal edits, hidden controls, the programming target and the bits.
 #include "dialogs/frame/option_dialog.h"
+#include "options/programming_target.h"
 #include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -128,28 +129,27 @@ TEST_F(Frame, TargetListShowsSetsFlagsAndWritesTheByte) {
         });
         EXPECT_EQ(target(), c.byte) << c.slot;
         EXPECT_EQ(ws().freq_message, c.stored);
-        EXPECT_EQ(ws().flash_flag, c.flash);
-        EXPECT_EQ(ws().eeprom_flag, c.eeprom);
+        EXPECT_EQ(ws().targets.flash, c.flash);
+        EXPECT_EQ(ws().targets.eeprom, c.eeprom);
     }
 }
 
 TEST_F(Frame, CancelPutsBackTheFlagsThatShowSet) {
     ws().freq_message = "3";
-    ws().flash_flag = true;
-    ws().eeprom_flag = false;
+    set_download_targets({.flash = true, .eeprom = false, .bootloader = ws().targets.bootloader});
     TestListDialog d;
     run<TestListDialog>(d, [&](TestListDialog& dlg) {
-        EXPECT_TRUE(ws().eeprom_flag);  // show follows the slot at once
+        EXPECT_TRUE(ws().targets.eeprom);  // show follows the slot at once
         click(&dlg, "CANCLE");
     });
-    EXPECT_TRUE(ws().flash_flag);
-    EXPECT_FALSE(ws().eeprom_flag);
+    EXPECT_TRUE(ws().targets.flash);
+    EXPECT_FALSE(ws().targets.eeprom);
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
 TEST_F(Frame, RefusedOkLeavesSlotsFlagsAndImageAsOpenedAndKeepsTheDialog) {
     ws().freq_message = "1";
-    ws().flash_flag = true;
+    set_download_targets({.flash = true, .eeprom = ws().targets.eeprom, .bootloader = ws().targets.bootloader});
     const Image before = ws().file_buf;
     TestListDialog d;
     run<TestListDialog>(d, [&](TestListDialog& dlg) {
@@ -159,7 +159,7 @@ TEST_F(Frame, RefusedOkLeavesSlotsFlagsAndImageAsOpenedAndKeepsTheDialog) {
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(ws().freq_message, "1");
         EXPECT_EQ(ws().lvd_message, "");
-        EXPECT_TRUE(ws().flash_flag);
+        EXPECT_TRUE(ws().targets.flash);
         EXPECT_TRUE(ws().file_buf == before);
         // the second OK starts again from a fresh prefill
         click(&dlg, "Bad");
@@ -316,7 +316,7 @@ TEST_F(Frame, BootLoaderBoxesAndTheSizeRule) {
         EXPECT_EQ(target(), c.byte);
         EXPECT_EQ(ws().info_message[1], c.flash ? "1" : "2");
         EXPECT_EQ(ws().info_message[3], c.boot && !c.size0 ? "1" : "2");
-        EXPECT_EQ(ws().bootloader_flag, c.boot && !c.size0);
+        EXPECT_EQ(ws().targets.bootloader, c.boot && !c.size0);
         EXPECT_EQ(boxes.saw(msg::Kind::Warning, kBootSizeNote), c.note);
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }

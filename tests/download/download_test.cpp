@@ -1,4 +1,5 @@
 #include "core/check_values.h"
+#include "options/programming_target.h"
 #include "link/download_command.h"
 #include "options/option_dispatch.h"
 #include "tests/download/download_fixture.h"
@@ -101,7 +102,7 @@ TEST_F(Download, EightDHundredModelAnswersWithTheOptionCrc) {
 TEST_F(Download, FlashModelWithEepromAndBootLoader) {
     prepare(Model::QX28F0549);
     auto& s = ws();
-    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    set_download_targets({true, true, true});
     s.file_buf[s.spec_cfg_start + 8] = 0xFF;  // EEPROM end 0x00FF: below 256
     s.file_buf[s.spec_cfg_start + 9] = 0x00;
     s.file_buf[s.spec_cfg_start + 14] = 0xFF;  // boot-loader end 0x07FF: below 2048
@@ -129,7 +130,7 @@ TEST_F(Download, FlashModelWithEepromAndBootLoader) {
 TEST_F(Download, FlashModelSendsItsAreasInOrder) {
     prepare(Model::QX28F0549);
     auto& s = ws();
-    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    set_download_targets({true, true, true});
     s.file_buf[s.spec_cfg_start + 8] = 0xFF;   // EEPROM end 0x00FF
     s.file_buf[s.spec_cfg_start + 9] = 0x00;
     s.file_buf[s.spec_cfg_start + 14] = 0xFF;  // boot-loader end 0x07FF
@@ -259,8 +260,7 @@ TEST_P(DownloadCapacity, LimitDecidesWhetherTheBlocksGoOut) {
         s.file_buf[s.pin_addr_start + 0x81] = static_cast<uint8_t>(c.program_end >> 8);
     }
     if (c.eeprom_end >= 0) {
-        s.eeprom_flag = true;
-        s.flash_flag = false;
+        set_download_targets({.flash = false, .eeprom = true, .bootloader = s.targets.bootloader});
         s.file_buf[s.spec_cfg_start + 8] = static_cast<uint8_t>(c.eeprom_end);
         s.file_buf[s.spec_cfg_start + 9] = static_cast<uint8_t>(c.eeprom_end >> 8);
     }
@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Download, EepromEndEqualToTheLimitIsRefused) {
     prepare(Model::QX63F0573);
     auto& s = ws();
-    s.eeprom_flag = true;
-    s.flash_flag = false;  // the program check is skipped for the EEPROM models
+    // The program check is skipped for the EEPROM models.
+    set_download_targets({.flash = false, .eeprom = true, .bootloader = s.targets.bootloader});
     s.file_buf[s.spec_cfg_start + 8] = 0x00;
     s.file_buf[s.spec_cfg_start + 9] = 0x01;  // 256
     download_program();
@@ -295,7 +295,7 @@ TEST_F(Download, EepromEndEqualToTheLimitIsRefused) {
 TEST_F(Download, BootLoaderCheckOnlyWhenItsOptionBitIsSet) {
     prepare(Model::QX28F0939);
     auto& s = ws();
-    s.bootloader_flag = true;
+    set_download_targets({.flash = s.targets.flash, .eeprom = s.targets.eeprom, .bootloader = true});
     s.file_buf[s.spec_cfg_start + 15] = 0x08;  // boot-loader end 0x08FF
     s.file_buf[s.spec_cfg_start + 0] = 0x00;
     s.file_buf[s.spec_cfg_start + 1] = 0x00;
@@ -402,8 +402,7 @@ TEST_P(RefusedBeforeDeviceWork, NoFrameReachesTheProgrammer) {
 }
 
 void eeprom_target(WorkingState& s) {
-    s.flash_flag = true;
-    s.eeprom_flag = true;
+    set_download_targets({.flash = true, .eeprom = true, .bootloader = s.targets.bootloader});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -418,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No program file opened: the program end is still the erased 0xFFFF.
         RefusedImage{"NoProgramFile", Model::QX63F0573,
                      [](WorkingState& s) {
-                         s.flash_flag = true;
+                         set_download_targets({.flash = true, .eeprom = s.targets.eeprom, .bootloader = s.targets.bootloader});
                          s.file_buf[s.spec_cfg_start] = 0xFF;
                          s.file_buf[s.spec_cfg_start + 1] = 0xFF;
                      },
@@ -431,8 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！"},
         RefusedImage{"NoEepromFileEepromOnly", Model::QX28F0542,
                      [](WorkingState& s) {
-                         s.flash_flag = false;
-                         s.eeprom_flag = true;
+                         set_download_targets({.flash = false, .eeprom = true, .bootloader = s.targets.bootloader});
                      },
                      "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！"},
         RefusedImage{"EepromFileTooLarge", Model::QX63F0573,
@@ -445,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "下载失败！EEPROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！"},
         RefusedImage{"BootLoaderTooLarge", Model::QX28F0939,
                      [](WorkingState& s) {
-                         s.bootloader_flag = true;
+                         set_download_targets({.flash = s.targets.flash, .eeprom = s.targets.eeprom, .bootloader = true});
                          s.file_buf[s.config_addr_start + 6] = 0x40;
                          s.file_buf[s.spec_cfg_start + 14] = 0xFF;
                          s.file_buf[s.spec_cfg_start + 15] = 0x08;  // 0x08FF
@@ -455,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
         // is still the erased 0xFFFF.
         RefusedImage{"NoBootLoaderFile", Model::QX28F0939,
                      [](WorkingState& s) {
-                         s.bootloader_flag = true;
+                         set_download_targets({.flash = s.targets.flash, .eeprom = s.targets.eeprom, .bootloader = true});
                          s.file_buf[s.config_addr_start + 6] = 0x40;
                      },
                      "下载失败！尚未打开Bootloader文件，请先打开Bootloader文件或重新配置空间！"},

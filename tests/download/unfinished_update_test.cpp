@@ -113,4 +113,85 @@ INSTANTIATE_TEST_SUITE_P(Frames, CutAroundTheRestart,
                                            Cut{"FirstFrameAfterTheRestart", 20, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a restart of Quillon while the programmer waits in its boot loader
+
+// The update of a download cut off after its fifth frame (a write frame) left the
+// programmer in its boot loader; it is plugged in again and Quillon starts anew:
+// nothing of the first run is left but the programmer's state and the files.
+class AfterARestart : public UnfinishedUpdate {
+protected:
+    void SetUp() override {
+        UnfinishedUpdate::SetUp();
+        cut_at(5);
+        bus.plug(programmer);
+        ASSERT_NE(programmer->mode(), nullptr) << "not in its boot loader";
+        writes_before = firmware->boot_loader->write_count;
+
+        // Quillon ends and starts again.
+        link_stop();
+        hid_link() = HidLink{};
+        download_notice() = DownloadNotice{};
+        reset_working_state();
+        fill_default_names();
+        ws().file_path = program_dir();
+        link_start();
+        ASSERT_EQ(hid_link().CurrentDevice, programmer);
+        ASSERT_FALSE(hid_link().update_unfinished);
+        prepare(Model::QX63P0688);
+        acount_checksum();
+        boxes.clear();
+        bad_frames_before = firmware->boot_loader->bad_frames;
+    }
+    int writes_before = 0;
+    int bad_frames_before = 0;
+};
+
+TEST_F(AfterARestart, DownloadResumesTheUpdateAndSucceeds) {
+    download_program();
+    EXPECT_EQ(firmware->boot_entries, 1);  // no second switch: it goes on from the boot loader
+    EXPECT_EQ(firmware->boot_loader->erase_count, 2);
+    // The version query, which only the boot loader's frame answers.
+    EXPECT_EQ(firmware->boot_loader->bad_frames, bad_frames_before + 1);
+    EXPECT_EQ(firmware->restarts, 1);
+    EXPECT_EQ(programmer->version, expected_version());
+    EXPECT_EQ(programmer->mode(), nullptr);
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u) << ::testing::PrintToString(boxes.texts());
+    EXPECT_EQ(boxes.shown[0].text, kConfirm);
+    EXPECT_EQ(boxes.shown[1].kind, msg::Kind::Info) << boxes.shown[1].text;
+    EXPECT_FALSE(hid_link().update_unfinished);
+}
+
+// The resumed update loses the programmer at one of its write frames: every
+// command that needs the programmer says that the update is unfinished, and
+// the next download, the programmer plugged in again, finishes it.
+class ResumeCutAtAWriteFrame : public AfterARestart, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResumeCutAtAWriteFrame, LeavesTheUpdateUnfinishedOnEveryCommand) {
+    firmware->boot_loader->write_fault = sim::Fault::Unplug;
+    firmware->boot_loader->write_fault_at = writes_before + GetParam();
+    download_program();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_FALSE(programmer->plugged());
+    ASSERT_EQ(hid_link().CurrentDevice, nullptr);
+    EXPECT_EQ(firmware->boot_loader->write_count, writes_before + GetParam());
+    EXPECT_EQ(firmware->restarts, 0);
+    EXPECT_TRUE(hid_link().update_unfinished);
+    EXPECT_EQ(messages_without_programmer(), from_every_command(kUnfinished));
+
+    bus.plug(programmer);
+    ASSERT_EQ(hid_link().CurrentDevice, programmer);
+    boxes.clear();
+    download_program();
+    EXPECT_EQ(programmer->version, expected_version());
+    EXPECT_EQ(firmware->boot_entries, 1);
+    EXPECT_EQ(firmware->restarts, 1);
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u) << ::testing::PrintToString(boxes.texts());
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.shown.back().text;
+}
+
+// The first, a middle and the last of the 16 write frames.
+INSTANTIATE_TEST_SUITE_P(WriteFrames, ResumeCutAtAWriteFrame, ::testing::Values(1, 8, 16));
+
 } // namespace

@@ -10,6 +10,8 @@ using namespace testing_support;
 namespace {
 
 const char* kOtpFirmware = "HaldenFW_OTP_v3.2_2026.5.18.srec";
+// The end record of a file with 4-byte addresses.
+const char* kEndRecord = "S70500000000FA\r\n";
 
 std::string write_temp(const std::string& text) {
     std::string path = temp_dir() + "fw.srec";
@@ -37,6 +39,7 @@ TEST(IapFrames, FixedFramesAndWriteChecksum) {
 TEST(FirmwareGrouping, ThreeLinesAFrame) {
     std::string text = "S0030000FC\r\n";
     for (int i = 0; i < 7; ++i) text += testing_support::s3_record(0x1000 + 16 * i, 16);
+    text += kEndRecord;
     auto file = read_firmware_file(write_temp(text));
     ASSERT_TRUE(file.error.empty()) << file.error;
     auto frames = group_firmware(file);
@@ -55,7 +58,7 @@ TEST(FirmwareGrouping, GroupEndedByTheEndRecord) {
 
 TEST(FirmwareGrouping, RecordsThatDoNotContinueStartTheirOwnFrame) {
     // A gap after the first record and a short record in the middle: no data is left out.
-    auto file = read_firmware_file(write_temp(testing_support::s3_record(0x3000, 16) + testing_support::s3_record(0x3100, 8) + testing_support::s3_record(0x3108, 16) + testing_support::s3_record(0x3118, 16)));
+    auto file = read_firmware_file(write_temp(testing_support::s3_record(0x3000, 16) + testing_support::s3_record(0x3100, 8) + testing_support::s3_record(0x3108, 16) + testing_support::s3_record(0x3118, 16) + kEndRecord));
     auto frames = group_firmware(file);
     size_t bytes = 0;
     for (const auto& f : frames) {
@@ -76,7 +79,8 @@ TEST(FirmwareFileCheck, BadRecordsAreFoundBeforeSending) {
     EXPECT_FALSE(read_firmware_file(write_temp(good + "S3XYZ\r\n")).error.empty());
     EXPECT_FALSE(read_firmware_file(write_temp("S0030000FC\r\n")).error.empty());  // no data
     EXPECT_FALSE(read_firmware_file(temp_dir() + "missing.srec").error.empty());
-    EXPECT_TRUE(read_firmware_file(write_temp(good)).error.empty());
+    EXPECT_FALSE(read_firmware_file(write_temp(good)).error.empty());  // no end record
+    EXPECT_TRUE(read_firmware_file(write_temp(good + kEndRecord)).error.empty());
 }
 
 TEST(FirmwareFileCheck, LineCount) {

@@ -454,17 +454,17 @@ TEST_F(ProgramFiles, ProjectTargetByteSetsTheDownloadSwitches) {
     auto& s = ws();
     // QN28FXKW: flash and boot loader on, EEPROM off.
     open_file("t.WRT", wrt_file("QN28FXKW", s1_line(0, kFirst) + s1_line(0xF900, join(bytes(6, 0xFF), join({0x05}, bytes(25, 0xFF))))));
-    EXPECT_TRUE(s.flash_flag);
-    EXPECT_FALSE(s.eeprom_flag);
-    EXPECT_TRUE(s.bootloader_flag);
+    EXPECT_TRUE(s.targets.flash);
+    EXPECT_FALSE(s.targets.eeprom);
+    EXPECT_TRUE(s.targets.bootloader);
     EXPECT_TRUE(boxes.saw(msg::Kind::Warning, "WRT文件中检测到需要加载BOOTLOADER文件，请手动加载BOOTLOADER文件!!!"));
     EXPECT_FALSE(boxes.saw("提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！"));
     boxes.clear();
     // QX63F0573: EEPROM on; the boot-loader switch is not touched.
     open_file("u.WRT", wrt_file("QX63F0573", s1_line(0, kFirst) + s1_line(0xF900, join(bytes(6, 0xFF), join({0x02}, bytes(25, 0xFF))))));
-    EXPECT_FALSE(s.flash_flag);
-    EXPECT_TRUE(s.eeprom_flag);
-    EXPECT_TRUE(s.bootloader_flag);
+    EXPECT_FALSE(s.targets.flash);
+    EXPECT_TRUE(s.targets.eeprom);
+    EXPECT_TRUE(s.targets.bootloader);
     EXPECT_TRUE(boxes.saw(msg::Kind::Warning, "提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！"));
 }
 

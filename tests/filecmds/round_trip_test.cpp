@@ -6,15 +6,30 @@
 // The runs are those a chip's blank page holds: 0x00 on the chips whose open fills
 // a page with 0x00, 0xFF on the others; a save that leaves out either kind where
 // the open fills the other brings back other bytes.
+#include "core/check_values.h"
 #include "core/working_state.h"
+#include "files/image_files.h"
+#include "gui/password_dialog.h"
+#include "link/hid_link.h"
+#include "link/read_command.h"
+#include "link/transfer.h"
+#include "options/option_dispatch.h"
+#include "options/programming_target.h"
+#include "sim/sim.h"
+#include "sim/sim_read.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/support/model_groups.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,3 +184,225 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, RoundTrip, ::testing::ValuesIn(testing_supp
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
 } // namespace
+
+// ---- projects
+// A project saved on every road opens as the images it was saved from: the chip
+// as it comes up (no file opened), after opening a program, EEPROM and
+// boot-loader file, and after a download of those and a read of the chip back.
+// Compared are the parts of the program image a project carries (the ROM and
+// everything up to the end of the option copy, the chip page, and the special
+// area with its target byte, the program end aside, which the open takes from
+// the project's records); the EEPROM and boot-loader images as their views show
+// them; the chip and the package. A read's landing slots past the option copy
+// and the parameter page are no part of a project: the open rebuilds the page
+// from the chip's parameter file.
+
+namespace {
+
+enum class Road { FirstUse, AfterFiles, AfterRead };
+
+struct ProjectCase {
+    Model model;
+    Road road;
+};
+void PrintTo(const ProjectCase& c, std::ostream* os) { *os << model_name(c.model); }
+
+const char* road_name(Road r) {
+    switch (r) {
+    case Road::FirstUse: return "FirstUse";
+    case Road::AfterFiles: return "AfterFiles";
+    case Road::AfterRead: return "AfterRead";
+    }
+    return "";
+}
+
+std::vector<ProjectCase> project_cases() {
+    std::vector<ProjectCase> out;
+    for (Model m : testing_support::all_models())
+        for (Road r : {Road::FirstUse, Road::AfterFiles, Road::AfterRead}) out.push_back({m, r});
+    return out;
+}
+
+// The built-in password of the customer-specific chip's lock.
+constexpr const char* kLockPassword = "947.kit";
+
+class ProjectRoundTrip : public FileCmdTest, public ::testing::WithParamInterface<ProjectCase> {
+protected:
+    // The window comes up with a simulated programmer attached, which answers
+    // the download and the read; its firmware version is not compared.
+    void SetUp() override {
+        link_stop();
+        hid_link() = HidLink{};
+        hid::set_controller_factory([this] { return bus.make_controller(); });
+        programmer = std::make_shared<sim::Programmer>();
+        sim::install_read(*programmer);
+        programmer->faults.reply_code_for[0x45] = 0x47;
+        bus.plug(programmer);
+        FileCmdTest::SetUp();
+    }
+    void TearDown() override {
+        *alive_ = false;
+        FileCmdTest::TearDown();
+        link_stop();
+        hid_link() = HidLink{};
+        hid::set_controller_factory({});
+    }
+
+    // The chip as chip selection brings it up: its stored targets, a fresh image
+    // and its parameter file, the EEPROM and boot-loader tools of its pages.
+    void first_use(Model m) {
+        auto& s = ws();
+        testing_support::select_model(m);
+        set_download_targets();
+        calc_addr();
+        initial_file_ram();
+        ASSERT_TRUE(read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0));
+        calc_addr();
+        show_config_byte();
+        acount_checksum();
+        show_config();
+        frm->setToolButtonVisible(frm->ToolButton5, has_eeprom_page(m));
+        frm->setToolButtonVisible(frm->ToolButton6, has_eeprom_page(m));
+        frm->setToolButtonVisible(frm->ToolButton7, has_bootloader_page(m));
+        frm->setToolButtonVisible(frm->ToolButton8, has_bootloader_page(m));
+        boxes.clear();
+    }
+
+    // A program of the first KiB of the ROM (a run of 0x00, data, a run of 0xFF:
+    // its last record holds only 0xFF), and the EEPROM and boot-loader pages.
+    void open_files(Model m) {
+        using namespace model_groups;
+        const auto& s = ws();
+        const size_t n = std::min<size_t>(0x400, static_cast<size_t>(s.rom_addr_end - s.rom_addr_start + 1));
+        const std::string bytes = pattern(n, 64, 0x00, 0xFF);
+        Image image = s.file_buf;
+        for (size_t i = 0; i < n; ++i) image[s.rom_addr_start + i] = static_cast<uint8_t>(bytes[i]);
+        write_file(user("program.S19"), s19_text(image, s.rom_addr_start, s.rom_addr_start + static_cast<int>(n)));
+        open_with(frm->Open1, user("program.S19"));
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        if (named(kEepromPage, m)) {
+            const size_t page = static_cast<size_t>(frm->HexEdit1->dataSize());
+            write_file(user("eeprom.bin"), pattern(page, page / 4, 0x00, 0xFF));
+            click_with(frm->ToolButton5, user("eeprom.bin"));
+            ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        }
+        if (named(kBootloaderPage, m)) {
+            write_file(user("boot.bin"), pattern(kBootloaderPageBytes, 256, 0xFF, 0x00));
+            click_with(frm->ToolButton7, user("boot.bin"));
+            ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        }
+    }
+
+    // The images downloaded to the simulated programmer, and the chip read back.
+    void download_and_read(Model m) {
+        using namespace model_groups;
+        ASSERT_NE(hid_link().CurrentDevice, nullptr);
+        ASSERT_TRUE(down_load()) << ::testing::PrintToString(boxes.texts());
+        if (named(kEepromPage, m)) ASSERT_TRUE(eeprom_down_load());
+        if (named(kBootloaderPage, m)) ASSERT_TRUE(bootloader_down_load());
+        boxes.clear();
+        QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+        ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << ::testing::PrintToString(boxes.texts());
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    }
+
+    // Answers the customer-specific chip's lock with its password.
+    void answer_lock(int tries = 200) {
+        QTimer::singleShot(tries == 200 ? 0 : 10, [this, alive = alive_, tries] {
+            if (!*alive) return;
+            if (!frmEncryption || !frmEncryption->isVisible()) {
+                if (tries > 0) answer_lock(tries - 1);
+                return;
+            }
+            QTest::keyClicks(frmEncryption->edPassword, QString::fromLatin1(kLockPassword));
+            QTest::mouseClick(frmEncryption->btOK, Qt::LeftButton);
+        });
+    }
+
+    std::shared_ptr<sim::Programmer> programmer;
+    sim::Bus bus;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The parts of the program image that a project carries: the program section
+// (from the ROM up to the end of the option copy), the chip page and, for the
+// models with an EEPROM page, the special area but its program end (which the
+// open takes from the project's records).
+std::vector<std::pair<int32_t, int32_t>> project_parts(Model m, const WorkingState& s) {
+    std::vector<std::pair<int32_t, int32_t>> parts{{s.rom_addr_start, s.config_pwaddr_end - 1},
+                                                   {s.chip_addr_start, s.chip_addr_end - 1}};
+    if (testing_support::named(model_groups::kEepromPage, m)) parts.push_back({s.spec_cfg_start + 2, s.spec_cfg_end - 1});
+    return parts;
+}
+
+// The option bits that the project reader of QX3088 and QX63P0568 derives from
+// the others: bit 2 of option byte 2, bits 5 and 6 of byte 3, bits 0, 6 and 7 of
+// byte 6, and the same in the option copy.
+uint8_t derived_bits(Model m, const WorkingState& s, int32_t a) {
+    if (m != Model::QX3088 && m != Model::QX63P0568) return 0;
+    for (int32_t base : {s.config_addr_start, s.config_pwaddr_start}) {
+        if (a == base + 2) return 0x04;
+        if (a == base + 3) return 0x60;
+        if (a == base + 6) return 0xC1;
+    }
+    return 0;
+}
+
+// Where the saved and the opened image differ in the parts a project carries;
+// the first few, as hex text.
+std::string image_differences(Model m, const WorkingState& before, const WorkingState& after) {
+    std::string out;
+    int count = 0;
+    for (const auto& [first, last] : project_parts(m, before)) {
+        for (int32_t a = std::max(first, 0); a <= last && a < static_cast<int32_t>(kImageSize); ++a) {
+            const uint8_t keep = static_cast<uint8_t>(~derived_bits(m, before, a));
+            if ((before.file_buf[size_t(a)] & keep) == (after.file_buf[size_t(a)] & keep)) continue;
+            if (++count <= 8) {
+                char t[32];
+                std::snprintf(t, sizeof t, " %04X:%02X->%02X", a, before.file_buf[size_t(a)], after.file_buf[size_t(a)]);
+                out += t;
+            }
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " bytes differ:" + out;
+}
+
+} // namespace
+
+TEST_P(ProjectRoundTrip, SavedProjectOpensAsTheImagesItWasSavedFrom) {
+    const auto [m, road] = GetParam();
+    first_use(m);
+    if (HasFatalFailure()) return;
+    if (road != Road::FirstUse) open_files(m);
+    if (HasFatalFailure()) return;
+    if (road == Road::AfterRead) download_and_read(m);
+    if (HasFatalFailure()) return;
+
+    const auto& s = ws();
+    const WorkingState before = s;
+    const size_t eeprom_shown = eeprom_view_length(), boot_shown = bootloader_view_length();
+
+    save_with(frm->SaveAs1, user("project"), 1);
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    ASSERT_TRUE(exists(user("project.WRT")));
+    if (m == Model::QX4589) answer_lock();
+    open_with(frm->Open1, user("project.WRT"));
+
+    // Only the open's notices of what the project asks for, no refusal.
+    for (const auto& box : boxes.shown) EXPECT_NE(box.kind, msg::Kind::Error) << box.text;
+    EXPECT_EQ(s.chip_message, before.chip_message);
+    EXPECT_EQ(s.pin_message, before.pin_message);
+    EXPECT_EQ(s.ProgFileName, user("project.WRT"));
+    EXPECT_EQ(image_differences(m, before, s), "");
+    EXPECT_TRUE(std::equal(s.file_eeprom_buf.begin(), s.file_eeprom_buf.begin() + eeprom_shown,
+                           before.file_eeprom_buf.begin()))
+        << "EEPROM image";
+    EXPECT_TRUE(std::equal(s.file_bootloadrom_buf.begin(), s.file_bootloadrom_buf.begin() + boot_shown,
+                           before.file_bootloadrom_buf.begin()))
+        << "boot-loader image";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModelAndRoad, ProjectRoundTrip, ::testing::ValuesIn(project_cases()),
+                         [](const ::testing::TestParamInfo<ProjectCase>& info) {
+                             return std::string(model_name(info.param.model)) + "_" + road_name(info.param.road);
+                         });

@@ -120,7 +120,7 @@ TEST_F(DownloadButton, EepromTargetWithoutEepromFileIsRefusedBeforeAnyFrame) {
     };
     QTimer::singleShot(5, choose_flash_and_eeprom);
     QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
-    ASSERT_TRUE(ws().eeprom_flag);
+    ASSERT_TRUE(ws().targets.eeprom);
 
     programmer->frames.clear();
     boxes.clear();

@@ -324,4 +324,60 @@ TEST_F(DownloadTargets, ChipSelectionGivesTheChosenChipsStoredTarget) {
     expect_download_writes({false, true, false});
 }
 
+// Beside each box, whether the progress window stood behind it.
+class BoxesWatchingTheProgress : public msg::Backend {
+public:
+    explicit BoxesWatchingTheProgress(msg::Backend& boxes) : boxes_(boxes) {}
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override {
+        progress_behind.push_back(frmDownload && frmDownload->isVisible());
+        return boxes_.show(kind, text, caption, buttons);
+    }
+    std::vector<bool> progress_behind;
+
+private:
+    msg::Backend& boxes_;
+};
+
+class FirstUseBoxes : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+
+// At first use (no options stored) the three boxes show no memory ticked: the
+// download is refused before any frame, with no progress window, saying where to
+// choose the memories, although every file is open; the boxes still show what
+// they showed.
+TEST_P(FirstUseBoxes, DownloadOfNoMemoryIsRefusedBeforeAnyFrame) {
+    start_with(GetParam());
+    if (HasFatalFailure()) return;
+    open_files();
+    if (HasFatalFailure()) return;
+    programmer->frames.clear();
+    boxes.clear();
+    BoxesWatchingTheProgress watching(boxes);
+    {
+        msg::ScopedBackend guard(&watching);
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    }
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{"请确认电源，USB线已经连接好!",
+                                                       "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！"}));
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error);
+    EXPECT_EQ(watching.progress_behind, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+    EXPECT_TRUE(frm->btnMakeMC->isEnabled());
+
+    std::vector<bool> ticked;
+    auto run = on_option_dialog([&ticked](optdlg::OptionDialog* dialog) {
+        for (const char* name : {"MTP_MODE_Flash", "MTP_MODE_EEPROM", "MTP_MODE_Boot"})
+            if (auto* box = dialog->findChild<QAbstractButton*>(name)) ticked.push_back(box->isChecked());
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+    ASSERT_TRUE(run->seen);
+    EXPECT_EQ(ticked, (std::vector<bool>{false, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, FirstUseBoxes, ::testing::ValuesIn(testing_support::models(kTargetInBoxes)),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
 } // namespace

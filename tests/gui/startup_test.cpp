@@ -57,7 +57,7 @@ TEST_F(Startup, WithProgrammerShowsVersionConnectionAndVersionLine) {
     EXPECT_EQ(frm->LanguageEnglish->data().toInt(), 1033);
     EXPECT_EQ(frm->LanguageChinese->data().toInt(), 2052);
     EXPECT_EQ(frm->Label1->width(), 57);
-    EXPECT_TRUE(ws().flash_flag);
+    EXPECT_TRUE(ws().targets.flash);
     EXPECT_FALSE(frm->terminated());
 }
 

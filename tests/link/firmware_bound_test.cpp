@@ -51,7 +51,7 @@ TEST(FirmwareBound, LastByteAtTheTopIsInsideOnePastIsNot) {
 
 // Data at 0 does not continue a record that ends at the top: no frame wraps round.
 TEST(FirmwareBound, NoFrameRunsOverTheTopIntoAddressZero) {
-    const FirmwareFile file = read_firmware_file(write_temp(testing_support::s3_record(0xFFFFFFF0, 16) + testing_support::s3_record(0x00000000, 16)));
+    const FirmwareFile file = read_firmware_file(write_temp(testing_support::s3_record(0xFFFFFFF0, 16) + testing_support::s3_record(0x00000000, 16) + "S70500000000FA\r\n"));
     ASSERT_EQ(file.error, "");
     const auto frames = group_firmware(file);
     ASSERT_EQ(frames.size(), 2u);

@@ -3,6 +3,7 @@
 // boot loader, no erase, the old firmware kept.
 #include "link/download_command.h"
 #include "link/firmware_update.h"
+#include "sim/bootloader_hid.h"
 #include "tests/download/download_fixture.h"
 
 #include <filesystem>
@@ -83,6 +84,50 @@ TEST_F(FirmwareFileRefused, FileTheBootLoaderWouldRefuseLeavesTheProgrammerAlone
         EXPECT_EQ(firmware->boot_loader->erase_count, 0);
         EXPECT_EQ(programmer->version, (std::array<uint8_t, 5>{1, 0, 20, 1, 1}));
     }
+}
+
+// The shipped OTP firmware cut at a line end after its first `lines` lines: each
+// line sound, the end record gone, as a copy broken off part-way leaves it.
+std::string shipped_cut_after(int lines) {
+    const std::string shipped = read_file(bin_dir() + "Update/HaldenFW_OTP_v3.2_2026.5.18.srec");
+    size_t end = 0;
+    for (int i = 0; i < lines; ++i) end = shipped.find('\n', end) + 1;
+    return shipped.substr(0, end);
+}
+
+// Half a firmware is no firmware: refused, naming the file, after the version
+// query alone; the programmer keeps the firmware it runs.
+TEST_F(FirmwareFileRefused, CutFileLeavesTheProgrammerAlone) {
+    prepare(Model::QX63P0688);
+    programmer->version = {1, 0, 20, 1, 1};
+    const std::string path = folder_with_firmware(shipped_cut_after(25));
+    download_program();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, std::string("下载失败！固件") + kNoEndRecordFault + "：" + path);
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error);
+    EXPECT_EQ(commands(), std::vector<uint8_t>{0x45});
+    EXPECT_EQ(firmware->boot_entries, 0);
+    EXPECT_TRUE(firmware->boot_loader->frames.empty());
+    EXPECT_EQ(firmware->restarts, 0);
+    EXPECT_EQ(programmer->version, (std::array<uint8_t, 5>{1, 0, 20, 1, 1}));
+}
+
+// The same file when the download finds the programmer waiting in its boot
+// loader: refused before the erase, and the way out is named.
+TEST_F(FirmwareFileRefused, CutFileIsRefusedBeforeTheResumedErase) {
+    prepare(Model::QX63P0688);
+    const std::string path = folder_with_firmware(shipped_cut_after(25));
+    programmer->set_mode(std::make_shared<sim::BootLoaderMode>(firmware->boot_loader, &bus));
+    download_program();
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{
+                                 "请确认电源，USB线已经连接好!",
+                                 std::string("下载失败！固件") + kNoEndRecordFault + "：" + path,
+                                 "烧写器停留在BootLoader中，固件更新未完成！\n请重新插拔烧写器后再次下载，"
+                                 "或用Fwpatch将固件文件写入烧写器：\n" + path}));
+    EXPECT_EQ(firmware->boot_loader->frames.size(), 1u);  // the version query alone
+    EXPECT_EQ(firmware->boot_loader->erase_count, 0);
+    EXPECT_EQ(firmware->boot_loader->write_count, 0);
+    EXPECT_EQ(firmware->restarts, 0);
 }
 
 // Going on with an update cut off in the boot loader: the file is checked before the erase.

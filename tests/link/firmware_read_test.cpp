@@ -7,6 +7,9 @@
 #include "tests/download/download_fixture.h"
 #include "tests/support/firmware_files.h"
 #include "tests/support/real_looking.h"
+#include "sim/bootloader_hid.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -55,6 +58,86 @@ TEST_F(FirmwarePastTheBound, DownloadRefusesItAfterTheVersionQueryAlone) {
     EXPECT_EQ(commands(), std::vector<uint8_t>{0x45});
     EXPECT_EQ(firmware->boot_entries, 0);
 }
+
+// ---- what stands where the model's firmware file is looked for ----------------------
+
+// What stands in Update/ under the name that firmware.name gives the model.
+struct AtTheFirmwarePath {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* refusal;  // the firmware reader's, before "：" and the path; nullptr: the file is missing
+};
+void PrintTo(const AtTheFirmwarePath& c, std::ostream* os) { *os << c.name; }
+
+const AtTheFirmwarePath kAtTheFirmwarePath[] = {
+    {"NamedPipeWithoutWriter", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+     "固件文件不是普通文件（是命名管道）"},
+    {"LinkToDevZero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     "固件文件不是普通文件（是设备）"},
+    {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "固件文件不是普通文件（是文件夹）"},
+    // Nothing the reader could be shown: the file is missing.
+    {"Nothing", [](const std::string&) {}, nullptr},
+    {"LinkToNothing", [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }, nullptr},
+};
+
+class FirmwarePathHolds : public DeviceTest, public ::testing::WithParamInterface<AtTheFirmwarePath> {
+protected:
+    static constexpr const char* kName = "HaldenFW_OTP_v3.3_2026.9.1.srec";
+    // A program folder whose Update/ holds what the case makes under the model's
+    // firmware file name; the path.
+    std::string arrange() {
+        const std::string dir = temp_dir();
+        std::string names;
+        for (int i = 0; i < kFirmwareLines; ++i) names += std::string("chip\t") + kName + "\r\n";
+        write_file(dir + "firmware.name", names);
+        std::filesystem::create_directory(dir + "Update");
+        const std::string path = dir + "Update/" + kName;
+        GetParam().make(path);
+        ws().file_path = dir;
+        prepare(Model::QX63P0688);
+        return path;
+    }
+};
+
+// A programmer on other firmware: the update's file is looked at after the
+// version query. Whatever is no firmware file is refused by the reader, naming
+// kind and path; only a missing file is called missing.
+TEST_P(FirmwarePathHolds, DownloadShowsTheReadersRefusalBeforeTheUpdate) {
+    const std::string path = arrange();
+    programmer->version = {1, 0, 20, 1, 1};
+    ASSERT_TRUE(firmware_files::returns_by_deadline([&] { download_program(); }, path));
+    ASSERT_FALSE(boxes.shown.empty());
+    const std::string expected = GetParam().refusal ? std::string("下载失败！") + GetParam().refusal + "：" + path
+                                                    : std::string("下载失败！固件更新时，固件文件未找到！");
+    EXPECT_EQ(boxes.shown.back().text, expected);
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error);
+    EXPECT_EQ(commands(), std::vector<uint8_t>{0x45});
+    EXPECT_EQ(firmware->boot_entries, 0);
+    EXPECT_TRUE(firmware->boot_loader->frames.empty());
+}
+
+// The programmer waits in its boot loader (an update cut off before): the
+// update's file is looked at before the erase, with the same answer.
+TEST_P(FirmwarePathHolds, ResumeShowsTheReadersRefusalBeforeTheErase) {
+    const std::string path = arrange();
+    programmer->set_mode(std::make_shared<sim::BootLoaderMode>(firmware->boot_loader, &bus));
+    ASSERT_TRUE(firmware_files::returns_by_deadline([&] { download_program(); }, path));
+    const std::string stuck = "烧写器停留在BootLoader中，";
+    const std::vector<std::string> expected =
+        GetParam().refusal
+            ? std::vector<std::string>{"请确认电源，USB线已经连接好!", std::string("下载失败！") + GetParam().refusal + "：" + path,
+                                       stuck + "固件更新未完成！\n请重新插拔烧写器后再次下载，或用Fwpatch将固件文件写入烧写器：\n" + path}
+            : std::vector<std::string>{"请确认电源，USB线已经连接好!",
+                                       "下载失败！" + stuck + "固件文件未找到：\n" + path +
+                                           "\n请将该固件文件放入Update文件夹后重新下载，或用Fwpatch将该固件文件写入烧写器。"};
+    EXPECT_EQ(boxes.texts(), expected);
+    EXPECT_EQ(firmware->boot_loader->frames.size(), 1u);  // the version query alone
+    EXPECT_EQ(firmware->boot_loader->erase_count, 0);
+    EXPECT_EQ(firmware->boot_loader->write_count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FirmwarePathHolds, ::testing::ValuesIn(kAtTheFirmwarePath),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the stand-in guard --------------------------------------------------------------
 

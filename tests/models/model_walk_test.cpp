@@ -7,6 +7,8 @@
 // expectations per model are written out here and in tests/support/read_facts.h,
 // not taken from the program.
 #include "core/main_hooks.h"
+#include "core/special_area.h"
+#include "options/programming_target.h"
 #include "files/firmware_list.h"
 #include "files/wrt_project.h"
 #include "core/check_values.h"
@@ -221,7 +223,7 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
 
     testing_support::load_model(m);
     programmer->version = firmware_of_model();
-    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    set_download_targets({true, true, true});
 
     // Option words: random bytes read into the option slots by the model's
     // decoder, then written back by its encoder, so the bytes are ones the codec
@@ -244,6 +246,12 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
         anal_cfg();
         show_config_byte();
         ASSERT_EQ(s.file_buf[size_t(s.config_addr_start + 6)] & b->bit, pass == 0 ? b->bit : 0) << name;
+    }
+    // Every memory chosen, as the download targets say: the program-target byte
+    // that goes with the image selects them all.
+    if (has_download_target(m)) {
+        uint8_t& t = s.file_buf[size_t(special_area::address(special_area::kTargetByte))];
+        t = target_byte_of({true, true, true}, has_bootloader_page(m), t);
     }
     // A chip keeps no bit that its read mask sets: those bits go to the chip as 0,
     // so that the read must set them again.

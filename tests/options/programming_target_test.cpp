@@ -128,13 +128,62 @@ TEST_F(ProgrammingTarget, DownloadSwitchesFollowTheSelectedChip) {
         for (Slot slot : {Slot::freq, Slot::lock7, Slot::lock0, Slot::page0, Slot::info1, Slot::info2, Slot::info3})
             slot_text(slot) = "2";
         slot_text(c.slot) = c.text;
-        s.flash_flag = !c.want.flash;
-        s.eeprom_flag = !c.want.eeprom;
-        s.bootloader_flag = !c.want.bootloader;
+        set_download_targets({!c.want.flash, !c.want.eeprom, !c.want.bootloader});
         set_download_targets();
-        EXPECT_EQ(shown(DownloadTargets{s.flash_flag, s.eeprom_flag, s.bootloader_flag}), shown(c.want))
+        EXPECT_EQ(shown(s.targets), shown(c.want))
             << model_name(c.model) << " with " << slot_name(c.slot) << " \"" << c.text << "\"";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The program-target byte both ways, by the dialogs' encodings: a list clears
+// bit 1 for flash only (0xFD) and bit 0 for EEPROM only (0xFE); the boxes clear
+// bit i of every memory not ticked (0xF8: write none); TfrmCfgQX63F0526's
+// two-bit field 1, 2, 3 in bits 1..0 is the same byte; QX63F0696's PDO "NO"
+// clears bit 2, which is no memory of that chip.
+TEST(ProgramTargetByte, DialogEncodingsBothWays) {
+    struct Case {
+        DownloadTargets t;
+        bool boot_loader;
+        uint8_t rest, byte;
+    };
+    const Case cases[] = {
+        {kFlash, false, 0xFF, 0xFD},
+        {kEeprom, false, 0xFF, 0xFE},
+        {kBoth, false, 0xFF, 0xFF},
+        {kFlash, false, 0xFB, 0xF9},  // PDO "NO" kept
+        {kBoth, false, 0xFB, 0xFB},
+        {{false, false, false}, true, 0xFF, 0xF8},
+        {{true, false, false}, true, 0xFF, 0xF9},
+        {{false, true, false}, true, 0xFF, 0xFA},
+        {{true, true, false}, true, 0xFF, 0xFB},
+        {{false, false, true}, true, 0xFF, 0xFC},
+        {{true, false, true}, true, 0xFF, 0xFD},
+        {{false, true, true}, true, 0xFF, 0xFE},
+        {{true, true, true}, true, 0xFF, 0xFF},
+    };
+    for (const Case& c : cases) {
+        const std::string what = shown(c.t) + (c.boot_loader ? " boxes" : " list") + " rest " + std::to_string(c.rest);
+        EXPECT_EQ(target_byte_of(c.t, c.boot_loader, c.rest), c.byte) << what;
+        EXPECT_EQ(shown(targets_of_byte(c.byte, c.boot_loader, {false, false, c.t.bootloader})), shown(c.t)) << what;
+    }
+    // The two-bit field: 1 flash, 2 EEPROM, 3 both.
+    for (auto [field, want] : {std::pair{1, kFlash}, {2, kEeprom}, {3, kBoth}}) {
+        uint8_t byte = 0xFF;
+        SetByteBitValue(byte, 0, 2, static_cast<uint8_t>(field));
+        EXPECT_EQ(target_byte_of(want, false), byte) << field;
+        EXPECT_EQ(shown(targets_of_byte(byte, false)), shown(want)) << field;
+    }
+    // On a chip without a boot loader bit 2 leaves that target as it was.
+    EXPECT_TRUE(targets_of_byte(0xF9, false, {true, true, true}).bootloader);
+    EXPECT_FALSE(targets_of_byte(0xFF, false, {true, true, false}).bootloader);
+    // Every byte goes to the targets and back unchanged, its other bits kept.
+    for (int b = 0; b < 256; ++b)
+        for (bool boot : {false, true})
+            EXPECT_EQ(target_byte_of(targets_of_byte(uint8_t(b), boot), boot, uint8_t(b)), b) << b << " " << boot;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // EEPROM bytes differ within every pair, so a CRC fed with the pairs in the
 // wrong order gives another value.
 #include "core/check_values.h"
+#include "options/programming_target.h"
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
 #include "link/download_command.h"
@@ -97,7 +98,7 @@ TEST_P(EepromCheck, ReadShowsTheEepromCrcOfTheFile) {
     const auto version = sim::parse_firmware_version(firmware_version_of(s.str.at(1)));
     ASSERT_TRUE(version.has_value());
     programmer->version = *version;
-    s.flash_flag = s.eeprom_flag = s.bootloader_flag = true;
+    set_download_targets({true, true, true});
 
     // A small program, as a file load leaves its ends; EEPROM bytes that differ
     // within each pair.

@@ -50,6 +50,16 @@ inline constexpr std::string_view kEepromPage =
     "QX63F4828, QX1171, RHL57, QX63F0578B";
 inline constexpr std::string_view kBootloaderPage = "QX28F0939, QX28F0549, QX28F0939B, QN28FXKW, QN4597, QX9559, QX28F4829";
 
+// ---- EEPROM values that differ from the ones its size gives
+
+// The download's EEPROM end may lie anywhere below 256 bytes, though fewer are sent.
+inline constexpr std::string_view kEepromEndBelow256 =
+    "QX63F4823, QX9553, QX63F0513, QX63F0573B, QX1121B, QX63F4828, QX1171, QX63F0578B";
+// A save of the EEPROM file writes 256 bytes of a 128-byte EEPROM ...
+inline constexpr std::string_view kEepromSave256 = "QX63F4823, QX9553, QX63F4828";
+// ... or is not cut to the EEPROM size.
+inline constexpr std::string_view kEepromSaveUncut = "QX4526";
+
 // ---- ROM check values
 
 // The byte-sum models of the F000 family, whose sum is stored in the special area.

@@ -3,6 +3,7 @@
 // line, and a file taken goes out as write frames of 1 to 48 data bytes that put
 // the same bytes at the same addresses.
 #include "link/firmware_file.h"
+#include "tests/support/firmware_files.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/srec_helpers.h"
 #include "tools/fwpatch/srec_file.h"
@@ -42,20 +43,35 @@ struct Case {
 };
 
 const std::string kBase = srec_line('0', 0, 2, {'f', 'w'}) + "\r\n" + rec(0x08004000) + rec(0x08004010);
+// The end record of a file whose data begin at 0x08004000.
+const std::string kEnd = srec_line('7', 0x08004000, 4, {}) + "\r\n";
 
 const Case kCases[] = {
-    {"header, records of 16 bytes, end record", kBase + rec(0x08004020, 5) + srec_line('7', 0x08004000, 4, {}), 0, nullptr},
-    {"a gap between records", kBase + rec(0x08004100), 0, nullptr},
-    {"records below those before, none overlapping", kBase + rec(0x08003FF0) + rec(0x08003000, 8), 0, nullptr},
-    {"48 data bytes in one record", rec(0x08004000, 48), 0, nullptr},
-    {"blank lines and blanks around records", "\r\n  " + srec_line('3', 0x08004000, 4, firmware_bytes(16)) + " \t\r\n\n" + rec(0x08004010), 0, nullptr},
-    {"lower-case digits", lower_digits(kBase + rec(0x08004020)), 0, nullptr},
-    {"record count", kBase + srec_line('5', 2, 2, {}), 0, nullptr},
-    {"the last byte at the top of the address space", rec(0xFFFFFFF0) + rec(0x00000000), 0, nullptr},
-    {"one data byte", rec(0x08004000, 1), 0, nullptr},
-    {"a record that fills the gap between two exactly", rec(0x08004000) + rec(0x08004020) + rec(0x08004010), 0, nullptr},
-    {"a record ending where an earlier one starts", kBase + rec(0x08003FF0), 0, nullptr},
-    {"record count in an S6 record", kBase + srec_line('6', 2, 3, {}), 0, nullptr},
+    {"header, records of 16 bytes, end record without line end", kBase + rec(0x08004020, 5) + srec_line('7', 0x08004000, 4, {}), 0, nullptr},
+    {"a gap between records", kBase + rec(0x08004100) + kEnd, 0, nullptr},
+    {"records below those before, none overlapping", kBase + rec(0x08003FF0) + rec(0x08003000, 8) + kEnd, 0, nullptr},
+    {"48 data bytes in one record", rec(0x08004000, 48) + kEnd, 0, nullptr},
+    {"blank lines and blanks around records", "\r\n  " + srec_line('3', 0x08004000, 4, firmware_bytes(16)) + " \t\r\n\n" + rec(0x08004010) + kEnd, 0, nullptr},
+    {"lower-case digits", lower_digits(kBase + rec(0x08004020) + kEnd), 0, nullptr},
+    {"record count", kBase + srec_line('5', 2, 2, {}) + "\r\n" + kEnd, 0, nullptr},
+    {"record count after the end record", kBase + kEnd + srec_line('5', 2, 2, {}), 0, nullptr},
+    {"the last byte at the top of the address space", rec(0xFFFFFFF0) + rec(0x00000000) + kEnd, 0, nullptr},
+    {"one data byte", rec(0x08004000, 1) + kEnd, 0, nullptr},
+    {"a record that fills the gap between two exactly", rec(0x08004000) + rec(0x08004020) + rec(0x08004010) + kEnd, 0, nullptr},
+    {"a record ending where an earlier one starts", kBase + rec(0x08003FF0) + kEnd, 0, nullptr},
+    {"record count in an S6 record", kBase + srec_line('6', 2, 3, {}) + "\r\n" + kEnd, 0, nullptr},
+    // The end record of a file with 3-byte or 2-byte addresses ends it too.
+    {"S8 end record", kBase + srec_line('8', 0x004000, 3, {}) + "\r\n", 0, nullptr},
+    {"S9 end record", kBase + srec_line('9', 0x4000, 2, {}) + "\r\n", 0, nullptr},
+    {"end record followed by blank lines", kBase + kEnd + "\r\n\r\n", 0, nullptr},
+
+    // A file cut at a line end keeps every rule of its lines: only the missing
+    // end record shows that its firmware is not whole.
+    {"cut after a data record", kBase, 0, kNoEndRecordFault},
+    {"cut after a record without its line end", kBase + rec(0x08004020).substr(0, 46), 0, kNoEndRecordFault},
+    {"cut after the header and one data record", srec_line('0', 0, 2, {'f', 'w'}) + "\r\n" + rec(0x08004000), 0, kNoEndRecordFault},
+    {"cut after a record count", kBase + srec_line('5', 2, 2, {}) + "\r\n", 0, kNoEndRecordFault},
+    {"cut after blank lines", kBase + "\r\n\r\n", 0, kNoEndRecordFault},
 
     // An empty data record at an address that does not continue the one before:
     // it would become a write frame without data, which the boot loader refuses.
@@ -72,8 +88,9 @@ const Case kCases[] = {
     {"last byte on the first byte of an earlier stretch", kBase + rec(0x08004100) + rec(0x080040FF, 2), 5, "数据与前面的数据记录重叠"},
     {"one byte at the seam of two records taken as one stretch", kBase + rec(0x0800400F, 1), 4, "数据与前面的数据记录重叠"},
     {"one byte past the top", rec(0xFFFFFFF1), 1, "地址或长度超出范围"},
-    {"S1 record", kBase + srec_line('1', 0x4000, 2, firmware_bytes(16)), 4, "不支持的记录类型 S1（只接受 S0、S3、S5、S6、S7）"},
-    {"S9 record", kBase + srec_line('9', 0, 2, {}), 4, "不支持的记录类型 S9（只接受 S0、S3、S5、S6、S7）"},
+    {"S1 record", kBase + srec_line('1', 0x4000, 2, firmware_bytes(16)), 4, "不支持的记录类型 S1（只接受 S0、S3、S5、S6、S7、S8、S9）"},
+    {"S2 record", kBase + srec_line('2', 0x4000, 3, firmware_bytes(16)), 4, "不支持的记录类型 S2（只接受 S0、S3、S5、S6、S7、S8、S9）"},
+    {"data after an S9 end record", kBase + srec_line('9', 0x4000, 2, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
     {"a line of text", kBase + "firmware\r\n", 4, "不是S记录"},
     {"checksum", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), 1), 4, "校验和错误"},
     {"checksum one below", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), -1), 4, "校验和错误"},
@@ -125,10 +142,10 @@ TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
     }
 }
 
-// The size bound: a file of exactly 16 MiB is read (here a record and empty
-// lines), one byte more is refused unread, by both readers.
+// The size bound: a file of exactly 16 MiB is read (here a record, its end
+// record and empty lines), one byte more is refused unread, by both readers.
 TEST(FirmwareRules, SizeBoundAtItsEdge) {
-    const std::string record = rec(0x08004000);
+    const std::string record = rec(0x08004000) + kEnd;
     for (const size_t size : {kMaxFirmwareFileBytes, kMaxFirmwareFileBytes + 1}) {
         SCOPED_TRACE(size);
         const std::string path = testing_support::temp_dir() + "fw.srec";
@@ -140,7 +157,7 @@ TEST(FirmwareRules, SizeBoundAtItsEdge) {
         const bool fwpatch_read = read_firmware_text(path, text, fwpatch_error);
         if (size == kMaxFirmwareFileBytes) {
             EXPECT_EQ(file.error, "");
-            EXPECT_EQ(file.line_count, int(size - record.size()) + 1);
+            EXPECT_EQ(file.line_count, int(size - record.size()) + 2);
             ASSERT_TRUE(fwpatch_read) << fwpatch_error;
             fwpatch::SrecData d;
             EXPECT_TRUE(fwpatch::parse_srec(text, d, fwpatch_error)) << fwpatch_error;
@@ -152,6 +169,43 @@ TEST(FirmwareRules, SizeBoundAtItsEdge) {
             EXPECT_FALSE(fwpatch_read);
             EXPECT_EQ(fwpatch_error, refusal);
         }
+    }
+}
+
+
+// Every firmware file shipped in Update/ is a whole firmware: both readers take
+// it. Cut at any line end before its end record (as a copy broken off part-way
+// leaves it), both refuse it, the update naming the file; the first lines alone
+// keep every other rule.
+TEST(FirmwareRules, ShippedFilesAreTakenWholeAndRefusedCutAtAnyLineEnd) {
+    const auto shipped = firmware_files::shipped_stand_ins(testing_support::bin_dir());
+    ASSERT_FALSE(shipped.empty());
+    for (const std::string& file : shipped) {
+        SCOPED_TRACE(file);
+        const std::string text = testing_support::read_file(file);
+        const FirmwareFile whole = read_firmware_file(file);
+        EXPECT_EQ(whole.error, "");
+        fwpatch::SrecData d;
+        std::string fwpatch_error;
+        EXPECT_TRUE(fwpatch::parse_srec(text, d, fwpatch_error)) << fwpatch_error;
+        ASSERT_GT(whole.line_count, 2);
+
+        const std::string path = testing_support::temp_dir() + "cut.srec";
+        size_t end = 0;
+        for (int lines = 1; lines < whole.line_count; ++lines) {
+            SCOPED_TRACE(lines);
+            end = text.find('\n', end) + 1;
+            ASSERT_NE(end, 0u);
+            const std::string cut = text.substr(0, end);
+            testing_support::write_file(path, cut);
+            // The first line is the header: no data record yet.
+            const std::string fault = lines == 1 ? "文件中没有 S3 数据记录" : kNoEndRecordFault;
+            EXPECT_EQ(read_firmware_file(path).error, "固件" + fault + "：" + path);
+            EXPECT_FALSE(fwpatch::parse_srec(cut, d, fwpatch_error));
+            EXPECT_EQ(fwpatch_error, fault);
+        }
+        // The line left out is the end record.
+        EXPECT_EQ(text.substr(end, 2), "S7");
     }
 }
 

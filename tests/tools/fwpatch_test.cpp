@@ -1,4 +1,6 @@
 // Fwpatch's window against the simulated boot loader.
+#include "link/firmware_file.h"
+#include "tests/support/firmware_files.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/srec_helpers.h"
 #include "tests/tools/tools_fixture.h"
@@ -143,6 +145,35 @@ TEST_F(FwpatchTest, BadFileErasesNothing) {
     }
 }
 
+// A shipped firmware file cut at a line end (its first 25 lines: every line
+// sound, the end record gone) is half a firmware: refused, naming the file,
+// before the erase; no success box.
+TEST_F(FwpatchTest, CutFileIsRefusedBeforeTheErase) {
+    const auto shipped = firmware_files::shipped_stand_ins(testing_support::bin_dir());
+    ASSERT_FALSE(shipped.empty());
+    for (const std::string& file : shipped) {
+        SCOPED_TRACE(file);
+        const std::string text = testing_support::read_file(file);
+        size_t end = 0;
+        for (int i = 0; i < 25; ++i) end = text.find('\n', end) + 1;
+        ASSERT_NE(end, 0u);
+        boxes.clear();
+        auto& p = plug(BootProgrammer::Road::Hid);
+        open_window();
+        const std::string path = write_file(text.substr(0, end));
+        choose(path);
+        start();
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{std::string("固件文件有误，未做任何更新。\n") +
+                                                          kNoEndRecordFault + "：" + path});
+        EXPECT_EQ(boxes.shown.at(0).kind, msg::Kind::Error);
+        EXPECT_TRUE(p.loader().frames.empty());
+        EXPECT_EQ(p.loader().erase_count, 0);
+        EXPECT_TRUE(child<QPushButton>("WriteBtn")->isEnabled());
+        EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+        form.reset();
+    }
+}
+
 TEST_F(FwpatchTest, RefusedFrameStopsWithoutRestart) {
     auto& p = plug(BootProgrammer::Road::Hid);
     p.loader().write_fault = sim::Fault::Refuse;
@@ -219,10 +250,12 @@ TEST_F(FwpatchTest, StandInFirmwareIsNeverSentToARealProgrammer) {
     data.resize(32, 0);
     open_window();
     choose(write_file(srec_line('3', 0x08004000, 4, {data.begin(), data.begin() + 16}) + "\n" +
-                      srec_line('3', 0x08004010, 4, {data.begin() + 16, data.end()}) + "\n"));
+                      srec_line('3', 0x08004010, 4, {data.begin() + 16, data.end()}) + "\n" +
+                      srec_line('7', 0x08004000, 4, {}) + "\n"));
     start();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+    EXPECT_NE(boxes.shown[0].text.find("Stand-in firmware image"), std::string::npos) << boxes.shown[0].text;
     EXPECT_TRUE(loader->frames.empty());
 }
 

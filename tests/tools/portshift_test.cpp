@@ -1,5 +1,7 @@
 // Portshift's window: both roads against the simulated boot loader, HID and a
 // pseudo-terminal.
+#include "tests/support/firmware_files.h"
+#include "tests/support/test_support.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/portshift/dev_reader.h"
 
@@ -10,6 +12,10 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTest>
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using namespace tools_test;
 using sim::BootProgrammer;
@@ -198,6 +204,65 @@ TEST_F(PortshiftTest, StandInImagesAreNotSentToRealDevices) {
     auto lock = line->lock();
     EXPECT_TRUE(p.loader().frames.empty());
 }
+
+// The two image files are read through the bounded reader: what stands under
+// either name and is no regular file, a named pipe without a writer first, is
+// refused at once, naming its kind and its path (a missing file is called
+// missing), and nothing reaches the boot loader; the click's button can be
+// pressed again.
+struct ImageKind {
+    const char* name;
+    const char* file;          // the image file of the road
+    BootProgrammer::Road road; // the road that reads it
+    const char* refusal;       // the text before "：" and the path
+    void (*make)(const std::string& path);
+};
+void PrintTo(const ImageKind& k, std::ostream* os) { *os << k.name; }
+
+void make_fifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
+void make_folder(const std::string& path) { std::filesystem::create_directory(path); }
+void make_link_to_dev_zero(const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }
+void make_nothing(const std::string&) {}
+
+class PortshiftImageNotAFile : public PortshiftTest, public ::testing::WithParamInterface<ImageKind> {
+protected:
+    void TearDown() override {
+        portshift::TMainForm::image_dir.clear();
+        PortshiftTest::TearDown();
+    }
+};
+
+TEST_P(PortshiftImageNotAFile, IsRefusedAtOnceNamingItsKindAndPath) {
+    const ImageKind& k = GetParam();
+    const std::string dir = testing_support::temp_dir();
+    const std::string path = dir + k.file;
+    k.make(path);
+    portshift::TMainForm::image_dir = QString::fromStdString(dir.substr(0, dir.size() - 1));
+    auto& p = plug(k.road);
+    open_window();
+    QPushButton* button = k.road == BootProgrammer::Road::Hid ? hid_button() : serial_button();
+    ASSERT_TRUE(button->isEnabled());
+    ASSERT_TRUE(firmware_files::returns_by_deadline([&] { QTest::mouseClick(button, Qt::LeftButton); }, path));
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{std::string(k.refusal) + "：" + path});
+    EXPECT_EQ(boxes.shown.at(0).kind, msg::Kind::Error);
+    EXPECT_TRUE(p.loader().frames.empty());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(form->Comm1->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PortshiftImageNotAFile,
+    ::testing::Values(ImageKind{"SerialIapNamedPipe", "SerialIap.bin", BootProgrammer::Road::Hid,
+                                "固件文件不是普通文件（是命名管道）", make_fifo},
+                      ImageKind{"HidIapNamedPipe", "HidIap.bin", BootProgrammer::Road::Serial,
+                                "固件文件不是普通文件（是命名管道）", make_fifo},
+                      ImageKind{"SerialIapFolder", "SerialIap.bin", BootProgrammer::Road::Hid,
+                                "固件文件不是普通文件（是文件夹）", make_folder},
+                      ImageKind{"HidIapLinkToDevZero", "HidIap.bin", BootProgrammer::Road::Serial,
+                                "固件文件不是普通文件（是设备）", make_link_to_dev_zero},
+                      ImageKind{"SerialIapMissing", "SerialIap.bin", BootProgrammer::Road::Hid, "固件文件未找到或无法读取",
+                                make_nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PortshiftSearch, OnlyTheBootLoaderIdentityIsFound) {
     tools::set_serial_lister([] {

@@ -38,7 +38,8 @@ TEST(SrecPack, OneRecordFrameEqualsTheRecord) {
     const std::string line = srec_line('3', 0x08004000, 4, firmware_bytes(16));
     fwpatch::SrecData d;
     std::string err;
-    ASSERT_TRUE(fwpatch::parse_srec(line, d, err)) << err; // no line end, no S7: still sent
+    // The end record without a line end of its own.
+    ASSERT_TRUE(fwpatch::parse_srec(line + "\n" + srec_line('7', 0x08004000, 4, {}), d, err)) << err;
     auto frames = fwpatch::pack_frames(d);
     ASSERT_EQ(frames.size(), 1u);
     std::string hex;
@@ -75,7 +76,8 @@ TEST(SrecParse, DataEndsAtTheTopOfTheAddressSpaceAtTheLatest) {
     for (const Case& c : cases) {
         fwpatch::SrecData d;
         std::string err;
-        EXPECT_EQ(fwpatch::parse_srec(srec_line('3', c.address, 4, firmware_bytes(c.count)), d, err), c.taken)
+        const std::string text = srec_line('3', c.address, 4, firmware_bytes(c.count)) + "\n" + srec_line('7', 0, 4, {});
+        EXPECT_EQ(fwpatch::parse_srec(text, d, err), c.taken)
             << c.address << " " << err;
         EXPECT_EQ(c.taken, firmware_span_fits(c.address, c.count));
         if (!c.taken) EXPECT_EQ(err, "第 1 行：地址或长度超出范围");
@@ -107,6 +109,8 @@ TEST(SrecParse, RefusesBadFiles) {
         {"empty record at a gap", rec(0x08004000) + "\n" + srec_line('3', 0x08004100, 4, {})},
         {"49 data bytes", srec_line('3', 0x08004000, 4, firmware_bytes(49))},
         {"same record twice", rec(0x08004000) + "\n" + rec(0x08004010) + "\n" + rec(0x08004000)},
+        {"no end record", rec(0x08004000) + "\n" + rec(0x08004010) + "\n"},
+        {"no end record, last line without line end", rec(0x08004000)},
     };
     for (const auto& c : cases) {
         fwpatch::SrecData d;
@@ -122,7 +126,7 @@ TEST(SrecParse, RefusesBadFiles) {
 TEST(SrecPack, EachStretchGoesToItsOwnAddresses) {
     const auto rec = [](uint32_t a, size_t n) { return srec_line('3', a, 4, firmware_bytes(n)) + "\n"; };
     const std::string text = rec(0x08004000, 16) + rec(0x08004010, 16) + rec(0x08004100, 16) + rec(0x08003000, 8) +
-                             rec(0xFFFFFFF0, 16) + rec(0x00000000, 16);
+                             rec(0xFFFFFFF0, 16) + rec(0x00000000, 16) + srec_line('7', 0x08004000, 4, {});
     fwpatch::SrecData d;
     std::string err;
     ASSERT_TRUE(fwpatch::parse_srec(text, d, err)) << err;

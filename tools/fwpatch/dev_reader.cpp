@@ -134,7 +134,7 @@ void TMainForm::WriteBtnClick() {
         }
         if (!parse_srec(text, data, error)) {
             finish();
-            msg::error("固件文件有误，未做任何更新。\n" + error);
+            msg::error("固件文件有误，未做任何更新。\n" + error + "：" + FirmwareFileName);
             return;
         }
     }

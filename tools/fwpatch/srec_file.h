@@ -35,10 +35,11 @@ int count_lines(const std::string& text);
 int line_of_byte(const SrecData& data, size_t offset);
 
 // Checks every line by the rules of a firmware file that the programmer update
-// keeps too (FirmwareFileRules): record types S0, S3, S5, S6, S7 only, count,
-// checksum, hexadecimal digits of either case, 1 to 48 data bytes a record
-// inside 32 bits, no byte given twice, the record count of S5/S6, nothing after
-// the S7 record. On failure `error` names the line and the fault.
+// keeps too (FirmwareFileRules): record types S0, S3, S5, S6, S7, S8, S9 only,
+// count, checksum, hexadecimal digits of either case, 1 to 48 data bytes a record
+// inside 32 bits, no byte given twice, the record count of S5/S6, an end record
+// (S7, S8 or S9) after the last data record and no data record after it. On
+// failure `error` names the line and the fault.
 bool parse_srec(const std::string& text, SrecData& out, std::string& error);
 
 struct PackedFrame {

@@ -1,5 +1,6 @@
 #include "tools/portshift/dev_reader.h"
 
+#include "link/firmware_file.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 #include "tools/common/stand_in.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -120,12 +120,22 @@ void TMainForm::Comm1ReceiveData() { SerialReplyBuffer += Comm1->readAll(); }
 
 bool TMainForm::load_image(const char* name, std::vector<uint8_t>& image) {
     const QString dir = image_dir.isEmpty() ? QCoreApplication::applicationDirPath() : image_dir;
-    QFile f(dir + "/" + name);
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || f.size() > 1024 * 1024) {
-        msg::error(std::string("固件文件未找到或无法读取：") + name);
+    const std::string path = (dir + "/" + name).toStdString();
+    // Through the bounded reader: a folder, a device or a named pipe by that name
+    // is refused without being opened for reading, so the click never waits on it.
+    std::string raw, error;
+    if (firmware_file_missing(path)) {
+        msg::error("固件文件未找到或无法读取：" + path);
         return false;
     }
-    const QByteArray raw = f.readAll();
+    if (!read_firmware_text(path, raw, error, kMaxImageBytes)) {
+        msg::error(error);
+        return false;
+    }
+    if (raw.empty()) {
+        msg::error("固件文件为空：" + path);
+        return false;
+    }
     image.assign(raw.begin(), raw.end());
     return true;
 }

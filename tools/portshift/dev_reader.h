@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace portshift {
 // Image files beside the program.
 inline constexpr const char kSerialIapFile[] = "SerialIap.bin"; // makes the boot loader the serial type
 inline constexpr const char kHidIapFile[] = "HidIap.bin";       // makes it the HID type
+// The most bytes either image file may hold.
+inline constexpr size_t kMaxImageBytes = 1u << 20;
 
 // The serial port's reply to one frame is this long.
 inline constexpr int kSerialReplyLength = 3;
