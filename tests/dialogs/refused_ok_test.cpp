@@ -59,9 +59,9 @@ TEST_F(RefusedOk, LeavesImageSlotsSwitchesAndSettingsAsTheyWere) {
             w.file_buf[size_t((w.config_pwaddr_start + i) & 0xFFFF)] = uint8_t(0xA5 ^ i);
         }
         w.file_buf[size_t(optdlg::target_byte_address() & 0xFFFF)] = 0x69;
-        w.flash_flag = false;
-        w.eeprom_flag = true;
-        w.bootloader_flag = true;
+        w.targets.flash = false;
+        w.targets.eeprom = true;
+        w.targets.bootloader = true;
         const State before = State::take(settings_path());
 
         boxes.clear();

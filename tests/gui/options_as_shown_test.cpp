@@ -70,9 +70,9 @@ struct Options {
             o.copy.push_back(s.file_buf[size_t((s.config_pwaddr_start + i) & 0xFFFF)]);
         }
         o.target = s.file_buf[size_t((s.spec_cfg_start + 6) & 0xFFFF)];
-        o.flash = s.flash_flag;
-        o.eeprom = s.eeprom_flag;
-        o.boot = s.bootloader_flag;
+        o.flash = s.targets.flash;
+        o.eeprom = s.targets.eeprom;
+        o.boot = s.targets.bootloader;
         return o;
     }
     std::string text() const {
@@ -229,7 +229,7 @@ protected:
     void download_and_read() {
         WorkingState& s = ws();
         // The target the dialog shows is kept; the flash goes with it.
-        if (!s.flash_flag) {
+        if (!s.targets.flash) {
             auto seen = on_option_dialog([](optdlg::OptionDialog* dialog) {
                 if (auto* box = dialog->findChild<QAbstractButton*>("MTP_MODE_Flash"); box && !box->isChecked())
                     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
