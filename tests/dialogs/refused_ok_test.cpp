@@ -84,8 +84,7 @@ TEST_F(RefusedOk, LeavesImageSlotsSwitchesAndSettingsAsTheyWere) {
         EXPECT_EQ(during.held.page, before.held.page);
         EXPECT_EQ(during.held.info, before.held.info);
         EXPECT_EQ(during.held.temp, before.held.temp);
-        EXPECT_EQ(std::tuple(during.held.flash, during.held.eeprom, during.held.bootloader),
-                  std::tuple(before.held.flash, before.held.eeprom, before.held.bootloader))
+        EXPECT_EQ(during.held.targets, before.held.targets)
             << "flash, EEPROM and boot-loader switches";
         EXPECT_EQ(during.settings, before.settings) << "the settings file";
     }
