@@ -65,28 +65,7 @@ std::optional<uint16_t> eeprom_value(const std::string& head) {
     return std::nullopt;
 }
 
-class EepromCheck : public testing_support::SimBusTest, public ::testing::WithParamInterface<EepromModel> {
-protected:
-    void SetUp() override {
-        SimBusTest::SetUp();
-        download_notice() = DownloadNotice{};
-        // What the read window does when it shows.
-        read_hooks().open_read_window = [] {
-            std::fill(ws().file_buf.begin(), ws().file_buf.begin() + 0x7D00, uint8_t(0xFF));
-        };
-        programmer = std::make_shared<sim::Programmer>();
-        sim::install_firmware(*programmer, bus);
-        sim::install_read(*programmer);
-        plug_and_start(programmer);
-    }
-    void TearDown() override {
-        download_notice() = DownloadNotice{};
-        read_hooks() = ReadCommandHooks{};
-        SimBusTest::TearDown();
-    }
-
-    std::shared_ptr<sim::Programmer> programmer;
-};
+class EepromCheck : public testing_support::SimProgrammerTest, public ::testing::WithParamInterface<EepromModel> {};
 
 } // namespace
 

@@ -60,25 +60,8 @@ constexpr int kBytes = 16;
 // Two contents, each a valid 14-bit word in every pair of bytes.
 constexpr uint8_t kBefore = 0x11, kAfter = 0x22;
 
-class TargetByte : public testing_support::SimBusTest {
+class TargetByte : public testing_support::SimProgrammerTest {
 protected:
-    void SetUp() override {
-        SimBusTest::SetUp();
-        download_notice() = DownloadNotice{};
-        read_hooks().open_read_window = [] {
-            std::fill(ws().file_buf.begin(), ws().file_buf.begin() + 0x7D00, uint8_t(0xFF));
-        };
-        programmer = std::make_shared<sim::Programmer>();
-        sim::install_firmware(*programmer, bus);
-        sim::install_read(*programmer);
-        plug_and_start(programmer);
-    }
-    void TearDown() override {
-        download_notice() = DownloadNotice{};
-        read_hooks() = ReadCommandHooks{};
-        SimBusTest::TearDown();
-    }
-
     // The model chosen, the programmer running its firmware, every memory sent.
     void choose(Model m) {
         auto& s = ws();
@@ -129,8 +112,6 @@ protected:
             if (bytes[i] != uint8_t(bytes[0] + i)) return "mixed";
         return bytes[0] == kBefore ? "before" : bytes[0] == kAfter ? "after" : "other";
     }
-
-    std::shared_ptr<sim::Programmer> programmer;
 };
 
 class EveryTargetByte : public TargetByte, public ::testing::WithParamInterface<TargetCase> {};

@@ -4,10 +4,15 @@
 // choosing a chip as chip selection does, and reading what the programmer got.
 #include "core/working_state.h"
 #include "files/image_files.h"
+#include "link/download_notice.h"
 #include "link/hid_link.h"
+#include "link/read_command.h"
 #include "sim/sim.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_read.h"
 #include "tests/support/test_support.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +42,31 @@ protected:
     }
 
     sim::Bus bus;
+};
+
+// A simulated programmer running its firmware and answering reads, plugged in
+// and linked; the read window clears the ROM part of the image as it does when
+// it shows, and the download notice is a fresh one.
+class SimProgrammerTest : public SimBusTest {
+protected:
+    void SetUp() override {
+        SimBusTest::SetUp();
+        download_notice() = DownloadNotice{};
+        read_hooks().open_read_window = [] {
+            std::fill(ws().file_buf.begin(), ws().file_buf.begin() + 0x7D00, uint8_t(0xFF));
+        };
+        programmer = std::make_shared<sim::Programmer>();
+        sim::install_firmware(*programmer, bus);
+        sim::install_read(*programmer);
+        plug_and_start(programmer);
+    }
+    void TearDown() override {
+        download_notice() = DownloadNotice{};
+        read_hooks() = ReadCommandHooks{};
+        SimBusTest::TearDown();
+    }
+
+    std::shared_ptr<sim::Programmer> programmer;
 };
 
 // Selects a model as chip selection does: blank image, parameter file, memory map.
