@@ -117,7 +117,8 @@ const std::vector<Departure>& departures() {
          "the chip's stored check values lie in the option area's 32 bytes, which the OK clears"},
         {"project opened",
          {Model::QX3088, Model::QX63P0568},
-         "the project opened again holds option byte 6 bit 0 cleared (saved BB, opened BA); the OK sets it again"},
+         "the open derives option byte 6 bit 0 from its clock bits 3-1 (0x0A clears it: saved BB, opened BA); the "
+         "dialog does not build that bit and its OK sets it again"},
         {"project opened",
          {Model::QX28F0542},
          "the dialog decodes option bits 2:1-0 = 11 as item 3 and stores item 3 as 10 (AF 50 opens, AE 51 is stored)"},
