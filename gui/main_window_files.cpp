@@ -3,6 +3,7 @@
 #include "gui/small_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/password_dialog.h"
+#include "gui/option_roads.h"
 #include "files/file_commands.h"
 
 #include <QAction>
@@ -55,6 +56,7 @@ private:
 void TfrmMain::Open1Click() {
     MainView view(this);
     filecmd::open_program(view);
+    roads::judge_options();
 }
 
 void TfrmMain::SaveAs1Click() { filecmd::save_program(); }

@@ -32,12 +32,14 @@ void option_command() {
 
 void settle_options(bool place) {
     const Image before = ws().file_buf;
-    optdlg::store_selected_options_quietly(place);
+    optdlg::store_selected_options_quietly(place ? optdlg::QuietStore::Place : optdlg::QuietStore::AfterRead);
     set_download_targets();
     if (ws().file_buf == before) return;
     acount_checksum();
     show_config();
     refresh_hexeditor();
 }
+
+void judge_options() { optdlg::store_selected_options_quietly(optdlg::QuietStore::Judge); }
 
 } // namespace roads

@@ -18,8 +18,13 @@ void option_command();
 // OK built without the dialog on screen, no box, no settings written); where the
 // dialog's checks refuse what it shows, they stay and the download is refused with
 // the check's message. With place false only that verdict is taken (after a read,
-// whose image holds the chip's own options). Check values, panel and ROM view
-// follow a change of the image.
+// whose image holds the chip's own options), and the option copy that the read
+// left blank is filled as the dialog stores it where nothing else would change.
+// Check values, panel and ROM view follow a change of the image.
 void settle_options(bool place = true);
+
+// After an open: the image keeps the file's options; the option dialog's verdict
+// on them decides whether a download may send them.
+void judge_options();
 
 } // namespace roads

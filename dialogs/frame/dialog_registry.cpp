@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <memory>
+#include <vector>
 
 namespace optdlg {
 
@@ -32,7 +33,28 @@ bool open_dialog(std::string_view class_name, catalogue::Road road) {
     return true;
 }
 
-bool store_selected_options_quietly(bool place) {
+namespace {
+// The image positions where stored differs from read, if each lies in the option
+// copy, outside the option area, and is blank in read (the chip's blank byte);
+// otherwise none.
+std::vector<size_t> blank_copy_changes(Model m, const Image& read, const Image& stored) {
+    const uint8_t blank = chip(m).files.zero_blank ? 0x00 : 0xFF;
+    const WorkingState& s = ws();
+    auto within = [](size_t i, int32_t start) {
+        const size_t first = size_t(start & 0xFFFF);
+        return i >= first && i < first + 32;
+    };
+    std::vector<size_t> out;
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i] == stored[i]) continue;
+        if (!within(i, s.config_pwaddr_start) || within(i, s.config_addr_start) || read[i] != blank) return {};
+        out.push_back(i);
+    }
+    return out;
+}
+} // namespace
+
+bool store_selected_options_quietly(QuietStore how) {
     WorkingState& s = ws();
     s.options_refused.clear();
     const std::optional<Model> m = current_model();
@@ -45,7 +67,12 @@ bool store_selected_options_quietly(bool place) {
     const std::unique_ptr<OptionDialog> d(c->create());
     const std::optional<std::string> refused = d->store_quietly();
     c->clear();
-    if (!place) before.restore();
+    if (how != QuietStore::Place) {
+        const Image stored = s.file_buf;
+        before.restore();
+        if (how == QuietStore::AfterRead && !refused)
+            for (size_t i : blank_copy_changes(*m, s.file_buf, stored)) s.file_buf[i] = stored[i];
+    }
     if (refused) s.options_refused = refused->empty() ? "配置选项有误，请重新配置OPTION！" : *refused;
     return true;
 }

@@ -31,8 +31,12 @@ bool open_dialog(std::string_view class_name, catalogue::Road road);
 // pressed without a change and without the dialog on screen (store_quietly): the
 // image, slots and switches become what it shows and would store. Where its checks
 // refuse what it shows, nothing changes and options_refused takes their message;
-// otherwise options_refused is cleared. With place false the dialog only judges:
-// everything but options_refused stays as it was. False for a chip without a dialog.
-bool store_selected_options_quietly(bool place = true);
+// otherwise options_refused is cleared. Judge keeps everything but options_refused
+// as it was. AfterRead judges as well, and where the store changes nothing but
+// bytes of the option copy that the image holds blank (the chip's blank byte), which a read leaves
+// so, those bytes take what the dialog stores: the chip keeps the copy it was sent,
+// and the untouched OK then changes nothing. False for a chip without a dialog.
+enum class QuietStore { Place, Judge, AfterRead };
+bool store_selected_options_quietly(QuietStore how = QuietStore::Place);
 
 } // namespace optdlg
