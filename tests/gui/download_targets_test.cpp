@@ -85,20 +85,9 @@ protected:
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
     }
 
-    // The program started again on the same folder: the main window closed (its
-    // close saves the settings), then a fresh one on a fresh working state.
-    void restart() {
-        frm->close();
-        delete frmDownload;
-        frmDownload = nullptr;
-        frm->terminateApplication = nullptr;
-        delete frm;
-        frm = nullptr;
-        link_stop();
-        hid_link() = HidLink{};
-        reset_working_state();
-        boxes.clear();
-        start(dir);
+    // The program started again on the same folder, on the chip it was left on.
+    void restart_on_model() {
+        restart();
         ASSERT_EQ(ws().chip_message, model_name(model));
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
     }
@@ -281,7 +270,7 @@ TEST_P(EveryTarget, StoredTargetIsWhatTheDownloadWritesAfterARestart) {
         SCOPED_TRACE(text_of(t));
         store_through_dialog(t);
         if (HasFatalFailure()) return;
-        restart();
+        restart_on_model();
         if (HasFatalFailure()) return;
         open_files();
         if (HasFatalFailure()) return;
@@ -300,7 +289,7 @@ TEST_F(DownloadTargets, EepromAloneWithNoProgramOpenIsSent) {
     if (HasFatalFailure()) return;
     store_through_dialog({false, true, false});
     if (HasFatalFailure()) return;
-    restart();
+    restart_on_model();
     if (HasFatalFailure()) return;
     open_eeprom_file();
     if (HasFatalFailure()) return;

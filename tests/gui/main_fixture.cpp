@@ -103,6 +103,20 @@ TfrmMain* MainWindowTest::start(const std::string& d) {
     return frm;
 }
 
+void MainWindowTest::restart() {
+    frm->close();
+    delete frmDownload;
+    frmDownload = nullptr;
+    frm->terminateApplication = nullptr;
+    delete frm;
+    frm = nullptr;
+    link_stop();
+    hid_link() = HidLink{};
+    reset_working_state();
+    boxes.clear();
+    start(dir);
+}
+
 void SimWindowTest::SetUp() {
     MainWindowTest::SetUp();
     dialog_guard_ = std::make_unique<filedialog::ScopedBackend>(&dialogs);

@@ -36,6 +36,9 @@ protected:
     TfrmMain* create(const std::string& dir = {});
     // Creates and shows the main window: start-up runs.
     TfrmMain* start(const std::string& dir = {});
+    // The program started again on the same folder: the main window closed (its
+    // close saves the settings), then a fresh one on a fresh working state.
+    void restart();
 
     template <class T> T* find(const char* name) { return frm->findChild<T*>(QString::fromLatin1(name)); }
 

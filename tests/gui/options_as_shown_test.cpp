@@ -389,18 +389,8 @@ TEST_P(OptionsAsShown, ChipSelection) {
 // option CRC is the one the chip answered and keeps.
 class ReadOfStoredTarget : public OptionsAsShown {
 protected:
-    void restart() {
-        frm->close();
-        delete frmDownload;
-        frmDownload = nullptr;
-        frm->terminateApplication = nullptr;
-        delete frm;
-        frm = nullptr;
-        link_stop();
-        hid_link() = HidLink{};
-        reset_working_state();
-        boxes.clear();
-        start(dir);
+    void restart_quietly() {
+        restart();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
     }
 };
@@ -418,7 +408,7 @@ TEST_F(ReadOfStoredTarget, ReadKeepsTheOptionsTheChipWasSent) {
     });
     QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
     ASSERT_TRUE(*seen);
-    restart();
+    restart_quietly();
     if (HasFatalFailure()) return;
     ASSERT_EQ(ws().chip_message, "QX28F0549");
     match_firmware();
