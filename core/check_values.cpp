@@ -1,4 +1,6 @@
 #include "core/check_values.h"
+
+#include "core/special_area.h"
 #include "chip/chip.h"
 
 #include <algorithm>
@@ -202,8 +204,8 @@ void acount_checksum() {
         if (row && row->crc_in_page)
             put_word_le(static_cast<int64_t>(s.pin_addr_start) + 0x82, s.crc_value);
         else
-            put_word_le(s.spec_cfg_start + 2, s.crc_value);
+            put_word_le(special_area::address(special_area::kCheckValue), s.crc_value);
     } else if (check == Check::ByteSumStored) {
-        put_word_le(static_cast<int64_t>(s.spec_cfg_start) + 2, s.file_check_sum);
+        put_word_le(special_area::address(special_area::kCheckValue), s.file_check_sum);
     }
 }

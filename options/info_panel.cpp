@@ -2,6 +2,7 @@
 // values; computes the option check sum and the option, EEPROM and boot-loader
 // CRCs and stores the CRCs into the image.
 #include "chip/chip.h"
+#include "core/special_area.h"
 #include "core/main_hooks.h"
 #include "core/working_state.h"
 #include "core/check_values.h"
@@ -158,7 +159,7 @@ void show_config() {
             crc = count_crc(hi, lo, crc);
         }
         w.crc_value_option = crc;
-        store16(k.special ? static_cast<int64_t>(w.spec_cfg_start) + 4 : static_cast<int64_t>(w.pin_addr_start) + 0x84, crc);
+        store16(k.special ? special_area::address(special_area::kOptionCrc) : static_cast<int64_t>(w.pin_addr_start) + 0x84, crc);
     }
 
     // EEPROM CRC.
@@ -167,7 +168,7 @@ void show_config() {
         for (int k = 0; k < row->options.eeprom_crc_bytes / 2; ++k)
             crc = count_crc(w.file_eeprom_buf[2 * k + 1], w.file_eeprom_buf[2 * k], crc);
         w.crc_value_eeprom = crc;
-        store16(static_cast<int64_t>(w.spec_cfg_start) + 0x0A, crc);
+        store16(special_area::address(special_area::kEepromCrc), crc);
     }
 
     // Boot-loader CRC over the 2,048 bytes of the boot-loader image.
@@ -175,7 +176,7 @@ void show_config() {
         uint16_t crc = 0xFFFF;
         for (int k = 0; k < 1024; ++k) crc = count_crc(w.file_bootloadrom_buf[2 * k], w.file_bootloadrom_buf[2 * k + 1], crc);
         w.crc_value_bootloader = crc;
-        store16(static_cast<int64_t>(w.spec_cfg_start) + 0x0C, crc);
+        store16(special_area::address(special_area::kBootCrc), crc);
     }
 
     // The check line or lines.

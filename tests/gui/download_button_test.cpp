@@ -134,21 +134,6 @@ TEST_F(DownloadButton, EepromTargetWithoutEepromFileIsRefusedBeforeAnyFrame) {
     EXPECT_TRUE(frm->btnMakeMC->isEnabled());
 }
 
-// Beside each box, whether the progress window stood behind it.
-class BoxesWatchingTheProgress : public msg::Backend {
-public:
-    explicit BoxesWatchingTheProgress(msg::Backend& boxes) : boxes_(boxes) {}
-    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
-                     msg::Buttons buttons) override {
-        progress_behind.push_back(frmDownload && frmDownload->isVisible());
-        return boxes_.show(kind, text, caption, buttons);
-    }
-    std::vector<bool> progress_behind;
-
-private:
-    msg::Backend& boxes_;
-};
-
 // Start-up with no program file opened: the download says that no program file
 // is open, with no progress window behind its box, and sends nothing.
 TEST_F(DownloadButton, NoProgramFileIsRefusedBeforeAnyFrameWithoutAProgressWindow) {

@@ -183,12 +183,9 @@ protected:
     // "选择芯片", the model's node, "确定"; its option dialog confirmed (with a clock
     // and LVR its checks accept, its target as shown) or cancelled.
     void select_chip(Model m, bool confirm) {
-        const QString name = QString::fromLatin1(model_name(m).data(), qsizetype(model_name(m).size()));
         QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
         ASSERT_NE(frmDevSel, nullptr);
-        int node = -1;
-        for (int i = 0; frmDevSel->node(i); ++i)
-            if (frmDevSel->node(i)->text(0) == name) node = i;
+        const int node = node_of(model_name(m));
         ASSERT_GE(node, 0);
         click_node(node);
         auto run = on_option_dialog([confirm](optdlg::OptionDialog* dialog) {
@@ -312,21 +309,6 @@ TEST_F(DownloadTargets, ChipSelectionGivesTheChosenChipsStoredTarget) {
     if (HasFatalFailure()) return;
     expect_download_writes({false, true, false});
 }
-
-// Beside each box, whether the progress window stood behind it.
-class BoxesWatchingTheProgress : public msg::Backend {
-public:
-    explicit BoxesWatchingTheProgress(msg::Backend& boxes) : boxes_(boxes) {}
-    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
-                     msg::Buttons buttons) override {
-        progress_behind.push_back(frmDownload && frmDownload->isVisible());
-        return boxes_.show(kind, text, caption, buttons);
-    }
-    std::vector<bool> progress_behind;
-
-private:
-    msg::Backend& boxes_;
-};
 
 class FirstUseBoxes : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
 

@@ -154,4 +154,17 @@ void MainWindowTest::click_node(int node) {
                       frmDevSel->TreeView1->visualItemRect(item).center());
 }
 
+int MainWindowTest::node_of(std::string_view model_name) {
+    const QString name = QString::fromLatin1(model_name.data(), qsizetype(model_name.size()));
+    for (int i = 0; frmDevSel->node(i); ++i)
+        if (frmDevSel->node(i)->text(0) == name) return i;
+    return -1;
+}
+
+msg::Answer BoxesWatchingTheProgress::show(msg::Kind kind, const std::string& text, const std::string& caption,
+                                           msg::Buttons buttons) {
+    progress_behind.push_back(frmDownload && frmDownload->isVisible());
+    return boxes_.show(kind, text, caption, buttons);
+}
+
 }  // namespace gui_testing

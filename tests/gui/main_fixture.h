@@ -5,6 +5,7 @@
 #include "gui/small_dialogs.h"
 #include "gui/main_window.h"
 #include "platform/filedialog/filedialog.h"
+#include "platform/msg/msg.h"
 #include "platform/shell/shell.h"
 #include "sim/sim.h"
 #include "sim/sim_read.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gui_testing {
@@ -48,6 +50,8 @@ protected:
     // Clicks a chip node of the open chip selection dialog, as a user does: its
     // category opened, the node scrolled into view.
     void click_node(int node);
+    // The node of the open chip selection dialog that names the model; -1 when none does.
+    static int node_of(std::string_view model_name);
 
     // Plugs the simulated programmer in before the window is created (default on).
     bool with_programmer = true;
@@ -80,6 +84,18 @@ protected:
 
 private:
     std::unique_ptr<filedialog::ScopedBackend> dialog_guard_;
+};
+
+// Beside each box, whether the progress window stood behind it.
+class BoxesWatchingTheProgress : public msg::Backend {
+public:
+    explicit BoxesWatchingTheProgress(msg::Backend& boxes) : boxes_(boxes) {}
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override;
+    std::vector<bool> progress_behind;
+
+private:
+    msg::Backend& boxes_;
 };
 
 }  // namespace gui_testing

@@ -227,12 +227,9 @@ protected:
     // "选择芯片", the model's node, "确定"; its option dialog cancelled.
     void select_chip(Model m, bool dialog_ok) {
         model_ = m;
-        const QString name = QString::fromLatin1(model_name(m).data(), qsizetype(model_name(m).size()));
         QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
         ASSERT_NE(frmDevSel, nullptr);
-        int node = -1;
-        for (int i = 0; frmDevSel->node(i); ++i)
-            if (frmDevSel->node(i)->text(0) == name) node = i;
+        const int node = node_of(model_name(m));
         ASSERT_GE(node, 0);
         click_node(node);
         auto seen = on_option_dialog([dialog_ok](optdlg::OptionDialog* dialog) {
@@ -247,11 +244,9 @@ protected:
 
     // "选择芯片", another node, "取消".
     void cancel_chip_selection(Model other) {
-        const QString name = QString::fromLatin1(model_name(other).data(), qsizetype(model_name(other).size()));
         QTest::mouseClick(frm->btnDevSel, Qt::LeftButton);
         ASSERT_NE(frmDevSel, nullptr);
-        for (int i = 0; frmDevSel->node(i); ++i)
-            if (frmDevSel->node(i)->text(0) == name) click_node(i);
+        if (const int node = node_of(model_name(other)); node >= 0) click_node(node);
         QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
         ASSERT_TRUE(frm->isEnabled());
         boxes.clear();
