@@ -6,6 +6,7 @@
 #include "files/program_end.h"
 #include "files/des.h"
 #include "files/image_files.h"
+#include "options/programming_target.h"
 #include "files/wrt_project.h"
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
@@ -100,7 +101,7 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
     // A project refused at any step below leaves the state as it was.
     auto saved = std::make_unique<WorkingState>(ws());
     auto refuse = [&saved](const std::string& message) {
-        ws() = *saved;
+        restore_working_state(*saved);
         if (!message.empty()) msg::error(message);
         return false;
     };

@@ -67,7 +67,7 @@ public:
     void restore() {
         auto& s = ws();
         auto live = std::make_unique<WorkingState>(s);
-        s = *saved_;
+        restore_working_state(*saved_);
         s.frmEncry_flag = live->frmEncry_flag;
         s.frmDevsel_flag = live->frmDevsel_flag;
         s.flag_1T = live->flag_1T;
@@ -391,14 +391,14 @@ std::optional<Capacity> capacity() {
 
 // ---- program image
 
-void open_program(View& view) {
+bool open_program(View& view) {
     auto choice = filedialog::open(open_filter());
-    if (!choice) return;
+    if (!choice) return false;
     Snapshot before;
     Pending pending;
     if (!guarded([&] { return open_program_file(view, choice->file_name, pending); })) {
         before.restore();
-        return;
+        return false;
     }
     const auto& s = ws();
     if (pending.rolling_caption) view.set_rolling_caption(*pending.rolling_caption);
@@ -413,6 +413,7 @@ void open_program(View& view) {
     view.set_rom_rows((s.rom_addr_start + 0x60) / 16, s.rom_addr_start / 16);
     show_config();
     view.set_active_page(0);
+    return true;
 }
 
 void save_program() {

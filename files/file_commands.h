@@ -41,7 +41,7 @@ public:
 };
 
 // ---- the six commands
-void open_program(View& view);     // "打开", ToolButton1
+bool open_program(View& view);     // "打开", ToolButton1; true when a file was opened
 void save_program();               // "另存为...", ToolButton2
 void open_eeprom(View& view);      // "打开EEPROM", ToolButton5
 void save_eeprom();                // "保存EEPROM", ToolButton6

@@ -4,6 +4,7 @@
 #include "core/working_state.h"
 #include "files/program_end.h"
 #include "files/image_files.h"
+#include "options/programming_target.h"
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"
 #include "platform/msg/msg.h"
@@ -264,10 +265,10 @@ bool read_wrt_bytes(std::string_view content) {
     try {
         if (read_into_state(content)) return true;
     } catch (...) {
-        ws() = *saved;
+        restore_working_state(*saved);
         throw;
     }
-    ws() = *saved;
+    restore_working_state(*saved);
     return false;
 }
 

@@ -173,34 +173,21 @@ void TfrmDevSel::SelOk() {
         msg::error(e.what());
         return;
     }
-    // The chosen chip's stored target, as its option dialog shows it, also when
-    // that dialog is cancelled.
-    set_download_targets();
+    // The chosen chip's fresh image; the settings are saved and the selection
+    // closes before its options are built.
     calc_addr();
-    initial_file_ram();
-    // A fresh program image and EEPROM image: no file of theirs is open any more.
-    s.ProgFileName = std::string(catalogue::kNotOpened);
-    s.ProEEOROM_FileName = std::string(catalogue::kNotOpened);
-    const FileResult parameters =
-        read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_" + s.pin_message + ".S19", 0);
-    if (!parameters) {
-        msg::error(parameters.message);
-        return;
-    }
-    calc_addr();
-    restore_boot_end(kept_boot);
-    try {
-        write_Update_CM();
-    } catch (const std::exception& e) {
-        msg::error(e.what());
-        return;
-    }
-    self->hide();
-    show_config_byte();
-    roads::settle_options();
-    acount_checksum();
-    show_config();
-    refresh_hexeditor();
+    const bool fresh = roads::fresh_image({.stop_on_parameter_error = true, .between = [&] {
+        restore_boot_end(kept_boot);
+        try {
+            write_Update_CM();
+        } catch (const std::exception& e) {
+            msg::error(e.what());
+            return false;
+        }
+        self->hide();
+        return true;
+    }});
+    if (!fresh) return;
     optdlg::set_rom_current_row(s.rom_addr_start / 16);
 
     std::optional<Model> m = current_model();

@@ -679,7 +679,6 @@ bool TfrmMain::startupBody() {
     Label1->resize(57, Label1->height());
     s.com_opened = false;
     s.frmDevsel_flag = false;
-    set_download_targets(DownloadTargets{.flash = true, .eeprom = false, .bootloader = false});
 
     // The program folder; a path too long for the file names built on it is warned of.
     QFileInfo program(programFile());
@@ -774,32 +773,12 @@ bool TfrmMain::startupBody() {
         restore_missing_settings();
     }
 
-    // Pages of the family, cleared images, the chip's parameter file. No
-    // boot-loader file is named yet, so its image starts blank as well.
+    // Pages of the family, the fresh images of the chip with its options, check
+    // values, information panel and ROM view. No boot-loader file is named yet, so
+    // its image starts blank as well.
     set_family_pages();
     s.file_bootloadrom_buf.fill(0xFF);
-    initial_file_ram();
-    s.ProgFileName = kNoProgramFile;
-    s.ProEEOROM_FileName = kNoProgramFile;
-    const std::string parameter_file = parameter_file_path();
-    if (parameter_file.empty()) {
-        msg::error("芯片名称无效：" + s.chip_message);
-    } else {
-        auto r = read_s19(s.pin_addr_start, s.chip_addr_end, parameter_file, 0);
-        if (!r.ok && !r.message.empty()) msg::error(r.message);
-    }
-
-    // Memory map, options, check values, information panel, ROM view.
-    calc_addr();
-    show_config_byte();
-    // The options as the chip's option dialog shows and would store them.
-    roads::settle_options();
-    acount_checksum();
-    show_config();
-    refresh_hexeditor();
-    // A download writes the memories that the chip's option dialog shows as its
-    // stored target, not the flash alone until that dialog is first opened.
-    set_download_targets();
+    roads::fresh_image({});
 
     // The ROM view's cursor on the option area, the ROM's start in view.
     positionRomView();

@@ -118,7 +118,7 @@ void TfrmMain::btnReadClick() {
     read_command();
     // The image keeps the chip's options; the option dialog's verdict on them
     // decides whether a download may send them.
-    if (last_read_outcome() == ReadOutcome::Done) roads::settle_options(false);
+    if (last_read_outcome() == ReadOutcome::Done) roads::after_read();
 }
 
 void TfrmMain::btnBlkChkClick() {

@@ -55,8 +55,7 @@ private:
 
 void TfrmMain::Open1Click() {
     MainView view(this);
-    filecmd::open_program(view);
-    roads::judge_options();
+    if (filecmd::open_program(view)) roads::after_open();
 }
 
 void TfrmMain::SaveAs1Click() { filecmd::save_program(); }

@@ -4,9 +4,13 @@
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/frame/main_link.h"
 #include "core/check_values.h"
+#include "core/startup_files.h"
+#include "files/image_files.h"
 #include "options/option_dispatch.h"
 #include "options/programming_target.h"
 #include "platform/msg/msg.h"
+
+#include <optional>
 
 namespace roads {
 
@@ -30,16 +34,67 @@ void option_command() {
     optdlg::enable_main(true);
 }
 
-void settle_options(bool place) {
-    const Image before = ws().file_buf;
-    optdlg::store_selected_options_quietly(place ? optdlg::QuietStore::Place : optdlg::QuietStore::AfterRead);
-    set_download_targets();
-    if (ws().file_buf == before) return;
+namespace {
+
+// Check values, information panel and ROM view of a changed image.
+void refresh_after_change() {
     acount_checksum();
     show_config();
     refresh_hexeditor();
 }
 
-void judge_options() { optdlg::store_selected_options_quietly(optdlg::QuietStore::Judge); }
+} // namespace
+
+bool fresh_image(const FreshImageRoad& road) {
+    WorkingState& s = ws();
+    initial_file_ram();
+    s.ProgFileName = kNoProgramFile;
+    s.ProEEOROM_FileName = kNoProgramFile;
+    const std::string parameter_file = parameter_file_path();
+    const FileResult parameters = parameter_file.empty()
+                                      ? FileResult{.ok = false, .value = 0, .message = "芯片名称无效：" + s.chip_message}
+                                      : read_s19(s.pin_addr_start, s.chip_addr_end, parameter_file, 0);
+    if (!parameters) {
+        if (!parameters.message.empty()) msg::error(parameters.message);
+        if (road.stop_on_parameter_error) {
+            set_download_targets();
+            return false;
+        }
+    }
+    calc_addr();
+    if (road.between && !road.between()) {
+        set_download_targets();
+        return false;
+    }
+    // The option dialog's untouched OK builds the options; the encoders build them
+    // only where there is no dialog or its checks refuse what it shows (the
+    // download is then refused with that check's message).
+    const bool stored = optdlg::store_selected_options_quietly(optdlg::QuietStore::Place);
+    if (!stored || !s.options_refused.empty()) encode_options();
+    set_download_targets();
+    place_target_byte();
+    refresh_after_change();
+    return true;
+}
+
+void after_read() {
+    const Image before = ws().file_buf;
+    optdlg::store_selected_options_quietly(optdlg::QuietStore::AfterRead);
+    set_download_targets();
+    place_target_byte();
+    if (ws().file_buf != before) refresh_after_change();
+}
+
+void after_open() {
+    optdlg::store_selected_options_quietly(optdlg::QuietStore::Judge);
+    const std::optional<Model> m = current_model();
+    if (const std::optional<DownloadTargets> shown = m ? stored_targets(*m) : std::nullopt) {
+        DownloadTargets t = *shown;
+        // A chip without a boot loader has no such memory: that target stays.
+        if (!has_bootloader_page(*m)) t.bootloader = ws().targets.bootloader;
+        set_download_targets(t);
+    }
+    if (place_target_byte()) refresh_after_change();
+}
 
 } // namespace roads

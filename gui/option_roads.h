@@ -3,7 +3,24 @@
 // (after it has applied the model) and the option command of the main window.
 #include "catalogue/catalogue.h"
 
+#include <functional>
+
 namespace roads {
+
+// ---- the fresh image of the selected chip (start-up and chip selection)
+// In this order, each step once: blank program and EEPROM images of no file; the
+// chip's parameter page from its parameter file and the memory map derived from
+// it; the road's own steps (between); the options the chip's option dialog shows
+// and would store (settle_options), or the encoders' where it has no dialog or its
+// checks refuse them; the download targets and the program-target byte they give;
+// check values, information panel and ROM view. A parameter file that cannot be
+// read is reported; with stop_on_parameter_error the road ends there (false),
+// otherwise it goes on with the page blank. False also when between says so.
+struct FreshImageRoad {
+    bool stop_on_parameter_error = false;
+    std::function<bool()> between;
+};
+bool fresh_image(const FreshImageRoad& road);
 
 // Opens the option dialog (or the password lock) that the option-dialog table names
 // for chip_message on this road; a model without a built dialog gets the road's message.
@@ -13,18 +30,17 @@ void open_option_dialog(catalogue::Road road);
 // window enabled.
 void option_command();
 
-// The image's option area, option copy and program-target byte, and the download
-// switches, made what the selected chip's option dialog shows and would store (its
-// OK built without the dialog on screen, no box, no settings written); where the
-// dialog's checks refuse what it shows, they stay and the download is refused with
-// the check's message. With place false only that verdict is taken (after a read,
-// whose image holds the chip's own options), and the option copy that the read
+// After a read: the image keeps the chip's options; the option dialog's verdict on
+// them decides whether a download may send them, and the option copy that the read
 // left blank is filled as the dialog stores it where nothing else would change.
-// Check values, panel and ROM view follow a change of the image.
-void settle_options(bool place = true);
+// The program-target byte is the one the download targets give. Check values,
+// panel and ROM view follow a change of the image.
+void after_read();
 
 // After an open: the image keeps the file's options; the option dialog's verdict
-// on them decides whether a download may send them.
-void judge_options();
+// on them decides whether a download may send them. The download targets are what
+// the option dialog shows (the project's byte where the open took it) and the
+// image's program-target byte is the one they give.
+void after_open();
 
 } // namespace roads

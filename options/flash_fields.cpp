@@ -1,6 +1,7 @@
 #include "options/flash_fields.h"
 
-#include "core/special_area.h"
+#include "options/programming_target.h"
+
 #include "core/working_state.h"
 
 namespace codec::flash {
@@ -65,34 +66,27 @@ std::vector<Step> joined(std::initializer_list<std::vector<Step>> lists) {
     return out;
 }
 
-uint8_t* target_byte() {
-    const int64_t addr = special_area::address(special_area::kTargetByte);
-    if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) return nullptr;
-    return &ws().file_buf[static_cast<size_t>(addr)];
-}
+uint8_t* target_byte() { return image_target_byte(); }
 
 void target_item_write(const std::string& text) {
-    uint8_t* t = target_byte();
-    if (!t || text == "3") return;
-    *t = static_cast<uint8_t>(*t & (text == "2" ? 0xFE : 0xFD));
+    if (uint8_t* t = target_byte()) *t = target_byte_of_list_text(text, *t);
 }
 
 namespace {
 
 void one_box_write() {
-    uint8_t* t = target_byte();
-    if (!t) return;
-    uint8_t v = static_cast<uint8_t>(*t & 0xF8);
-    if (ws().info_message[1] == "1") v |= 0x01;
-    if (ws().info_message[2] == "1") v |= 0x02;
-    if (ws().info_message[3] == "1") v |= 0x04;
-    *t = v;
+    const auto& info = ws().info_message;
+    if (uint8_t* t = target_byte()) *t = target_byte_of(targets_of_boxes(info[1], info[2], info[3]), true, *t);
 }
 
 void one_box_read() {
     const uint8_t* t = target_byte();
     if (!t) return;
-    for (int b = 0; b < 3; ++b) ws().info_message[static_cast<size_t>(b + 1)] = (*t >> b) & 1 ? "1" : "2";
+    const DownloadTargets d = targets_of_byte(*t, true);
+    auto& info = ws().info_message;
+    info[1] = box_text(d.flash);
+    info[2] = box_text(d.eeprom);
+    info[3] = box_text(d.bootloader);
 }
 
 } // namespace

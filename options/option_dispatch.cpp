@@ -37,6 +37,11 @@ const Routines* routines_of(Model m) {
 } // namespace codec
 
 void show_config_byte() {
+    encode_options();
+    refresh_hexeditor();
+}
+
+void encode_options() {
     WorkingState& w = ws();
     w.config_option.fill(0xFF);
     // Neighbouring models of the chain that share routines form one test: its
@@ -59,7 +64,6 @@ void show_config_byte() {
             int64_t addr = static_cast<int64_t>(base) + i;
             if (addr >= 0 && addr < static_cast<int64_t>(kImageSize)) w.file_buf[static_cast<size_t>(addr)] = w.config_option[i];
         }
-    refresh_hexeditor();
 }
 
 void anal_cfg() {

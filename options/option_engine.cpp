@@ -1,6 +1,7 @@
 #include "options/option_engine.h"
 
-#include "core/special_area.h"
+#include "options/programming_target.h"
+
 #include "core/working_state.h"
 #include "core/hex_text.h"
 
@@ -264,15 +265,9 @@ void Codec::encode() const {
         case Step::Kind::Complement:
             opt[static_cast<size_t>(s.to)] = static_cast<uint8_t>(0xFF - opt[static_cast<size_t>(s.from)]);
             break;
-        case Step::Kind::Target: {
-            const int64_t addr = special_area::address(special_area::kTargetByte);
-            if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) break;
-            uint8_t& t = ws().file_buf[static_cast<size_t>(addr)];
-            const std::string& text = slot_text(s.slot);
-            if (text == "3") break;
-            t = static_cast<uint8_t>(t & (text == "2" ? 0xFE : 0xFD));
+        case Step::Kind::Target:
+            if (uint8_t* t = image_target_byte()) *t = target_byte_of_list_text(slot_text(s.slot), *t);
             break;
-        }
         case Step::Kind::Hook:
             if (s.on_encode) s.on_encode();
             break;
@@ -296,17 +291,10 @@ void Codec::decode() const {
         case Step::Kind::Hex:
             slot_text(s.slot) = hextext::hex_digits(read_field(s.parts, s.src), s.digits);
             break;
-        case Step::Kind::Target: {
-            const int64_t addr = special_area::address(special_area::kTargetByte);
-            if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) break;
-            switch (ws().file_buf[static_cast<size_t>(addr)] & 0x03) {
-            case 1: slot_text(s.slot) = "1"; break;
-            case 2: slot_text(s.slot) = "2"; break;
-            case 3: slot_text(s.slot) = "3"; break;
-            default: break;
-            }
+        case Step::Kind::Target:
+            if (const uint8_t* t = image_target_byte())
+                if (std::optional<std::string> text = list_text_of_target_byte(*t)) slot_text(s.slot) = *text;
             break;
-        }
         case Step::Kind::Hook:
             if (s.on_decode) s.on_decode();
             break;

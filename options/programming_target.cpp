@@ -2,6 +2,7 @@
 
 #include "chip/chip.h"
 #include "core/option_slots.h"
+#include "core/special_area.h"
 #include "core/working_state.h"
 
 namespace {
@@ -34,9 +35,7 @@ std::optional<DownloadTargets> stored_targets(Model m) {
     case TargetSlot::Lock0: return targets_of_list_item(target_list_item(slot_text(Slot::lock0)));
     case TargetSlot::Page0: return targets_of_list_item(target_list_item(slot_text(Slot::page0)));
     case TargetSlot::Boxes:
-        return DownloadTargets{.flash = target_box_ticked(slot_text(Slot::info1)),
-                               .eeprom = target_box_ticked(slot_text(Slot::info2)),
-                               .bootloader = target_box_ticked(slot_text(Slot::info3))};
+        return targets_of_boxes(slot_text(Slot::info1), slot_text(Slot::info2), slot_text(Slot::info3));
     }
     return std::nullopt;
 }
@@ -60,7 +59,46 @@ DownloadTargets targets_of_byte(uint8_t byte, bool boot_loader, const DownloadTa
             .bootloader = boot_loader ? (byte & kBootBit) != 0 : rest.bootloader};
 }
 
+uint8_t target_byte_of_list_text(std::string_view text, uint8_t rest) {
+    return static_cast<uint8_t>(rest & target_byte_of(targets_of_list_item(target_list_item(text)), false));
+}
+
+std::optional<std::string> list_text_of_target_byte(uint8_t byte) {
+    const DownloadTargets t = targets_of_byte(byte, false);
+    if (t.flash && t.eeprom) return "3";
+    if (t.eeprom) return "2";
+    if (t.flash) return "1";
+    return std::nullopt;
+}
+
+DownloadTargets targets_of_boxes(std::string_view flash, std::string_view eeprom, std::string_view boot) {
+    return {.flash = target_box_ticked(flash), .eeprom = target_box_ticked(eeprom), .bootloader = target_box_ticked(boot)};
+}
+
+uint8_t* image_target_byte() {
+    const int64_t addr = special_area::address(special_area::kTargetByte);
+    if (addr < 0 || addr >= static_cast<int64_t>(kImageSize)) return nullptr;
+    return &ws().file_buf[static_cast<size_t>(addr)];
+}
+
+bool place_target_byte() {
+    const std::optional<Model> m = current_model();
+    uint8_t* byte = image_target_byte();
+    if (!m || !byte || !has_download_target(*m)) return false;
+    const uint8_t placed = target_byte_of(ws().targets, has_bootloader_page(*m), *byte);
+    if (placed == *byte) return false;
+    *byte = placed;
+    return true;
+}
+
 void set_download_targets(const DownloadTargets& t) { ws().targets = t; }
+
+void restore_working_state(const WorkingState& saved) {
+    WorkingState& s = ws();
+    const DownloadTargets targets = saved.targets;
+    s = saved;
+    set_download_targets(targets);
+}
 
 void set_download_targets() {
     const std::optional<Model> m = current_model();

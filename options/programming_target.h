@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The item a target list shows for its slot's text: 0 flash only, 1 EEPROM only,
@@ -44,9 +45,35 @@ uint8_t target_byte_of(const DownloadTargets& t, bool boot_loader, uint8_t rest 
 // The memories that byte selects; the boot loader, where bit 2 is none, is taken
 // from rest.
 DownloadTargets targets_of_byte(uint8_t byte, bool boot_loader, const DownloadTargets& rest = {});
+// Bit 2 of the byte on a chip without a boot-loader page: TFrmCfgQX63F0696's PDO
+// choice (cleared for "NO").
+inline constexpr uint8_t kTargetBytePdoBit = 0x04;
+
+// A target list's slot text (whole-text rule) applied to the byte as the encoders
+// do: the bit of each memory that item leaves alone is cleared, no bit is set.
+uint8_t target_byte_of_list_text(std::string_view text, uint8_t rest);
+// The slot text ("1" flash, "2" EEPROM, "3" both) of the list item that byte's two
+// memory bits select; nullopt for a byte that selects neither.
+std::optional<std::string> list_text_of_target_byte(uint8_t byte);
+// The memories of the three target boxes' slot texts (flash, EEPROM, boot loader),
+// and the slot text of a box ("1" ticked, "2" not).
+DownloadTargets targets_of_boxes(std::string_view flash, std::string_view eeprom, std::string_view boot);
+inline const char* box_text(bool ticked) { return ticked ? "1" : "2"; }
+
+// The program-target byte of the image (special configuration area +6); nullptr
+// where the selected chip's map puts it outside the image.
+uint8_t* image_target_byte();
+// The image's program-target byte made the one the download targets give, on a
+// chip whose downloads follow a target (the bits that are no memory stay); no
+// change on the other chips. True when the byte changed.
+bool place_target_byte();
 
 // ---- the one writer of WorkingState::targets
 void set_download_targets(const DownloadTargets& t);
+// The whole working state put back as it was saved (a refused open), its download
+// targets through the writer above.
+struct WorkingState;
+void restore_working_state(const WorkingState& saved);
 // The stored target of the selected chip, as its dialog shows it; the flash
 // alone for a chip whose dialog has no target (or no chip).
 void set_download_targets();

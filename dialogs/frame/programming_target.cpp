@@ -18,12 +18,8 @@ int target_byte_address() { return static_cast<int>(special_area::address(specia
 
 TargetList::TargetList(SlotRef slot, QComboBox* list, Rule rule) : slot_(std::move(slot)), list_(list), rule_(rule) {}
 
-// Shown by the rule that start-up and chip selection set the download switches by.
-void TargetList::show() {
-    const int item = target_list_item(slot_(), rule_ == Rule::FirstCharacter);
-    list_->setCurrentIndex(item);
-    set_download_targets(targets_of_list_item(item));
-}
+// Shown by the rule that start-up and chip selection set the download targets by.
+void TargetList::show() { list_->setCurrentIndex(target_list_item(slot_(), rule_ == Rule::FirstCharacter)); }
 
 // The byte clears the bit of the memory left alone; for TfrmCfgQX63F0526 that is
 // its two-bit field in bits 1..0 (1 flash, 2 EEPROM, 3 both) as well.
@@ -42,7 +38,7 @@ void PdoField::show() { list_->setCurrentIndex(slot_() == "2" ? 1 : 0); }
 
 void PdoField::encode(EncodeContext&) {
     if (list_->currentIndex() == 1) {
-        target_byte() &= 0xFB;
+        target_byte() &= static_cast<uint8_t>(~kTargetBytePdoBit);
         slot_() = "2";
     } else {
         slot_() = "1";
@@ -54,13 +50,12 @@ TargetBoxes::TargetBoxes(QCheckBox* flash, QCheckBox* eeprom, QCheckBox* boot, Q
 
 void TargetBoxes::show() {
     for (int i = 0; i < 3; ++i) boxes_[i]->setChecked(target_box_ticked(ws().info_message[static_cast<size_t>(i + 1)]));
-    set_download_targets(ticked());
 }
 
 void TargetBoxes::encode(EncodeContext&) {
     const DownloadTargets t = ticked();
     target_byte() = target_byte_of(t, true);
-    for (int i = 0; i < 3; ++i) ws().info_message[static_cast<size_t>(i + 1)] = boxes_[i]->isChecked() ? "1" : "2";
+    for (int i = 0; i < 3; ++i) ws().info_message[static_cast<size_t>(i + 1)] = box_text(boxes_[i]->isChecked());
     set_download_targets(t);
 }
 
@@ -69,7 +64,7 @@ void TargetBoxes::after_encode(EncodeContext& ctx) {
         DownloadTargets t = ws().targets;
         t.bootloader = false;
         target_byte() = target_byte_of(t, true, target_byte());
-        ws().info_message[3] = "2";
+        ws().info_message[3] = box_text(false);
         set_download_targets(t);
         ctx.checks.warning(kBootSizeNote);
     }

@@ -256,8 +256,6 @@ TEST_F(Flash8051MoreTest, QX28F4889ShowsStoredSlots) {
         EXPECT_TRUE(checked(w, "WDT_EN_1"));
         EXPECT_TRUE(checked(w, "RSTN_EN_0"));
         EXPECT_TRUE(checked(w, "ENCR_1"));
-        EXPECT_TRUE(ws().targets.flash);
-        EXPECT_TRUE(ws().targets.eeprom);
         click(w, "CANCLE");
     });
     roads::option_command();

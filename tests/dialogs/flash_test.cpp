@@ -493,7 +493,6 @@ TEST_F(Flash, BitFieldDialogShowsByTheFirstCharacter) {
     run(Model::QX63F0526, {}, [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX63F0526"));
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentIndex(), 2);
-        EXPECT_TRUE(ws().targets.eeprom);
         EXPECT_EQ(find<QComboBox>(w, "WDTT")->currentIndex(), 0);
         EXPECT_EQ(find<QComboBox>(w, "FSYSS")->currentIndex(), 6);
         EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentIndex(), 0);
@@ -556,8 +555,6 @@ TEST_F(Flash, ShowFromStoredSlots) {
         EXPECT_TRUE(checked(w, "RSTEN_0"));
         EXPECT_TRUE(checked(w, "WDTM_01"));
         EXPECT_TRUE(checked(w, "ENCR_1"));
-        EXPECT_TRUE(ws().targets.flash);
-        EXPECT_TRUE(ws().targets.eeprom);
     });
     EXPECT_EQ(target_byte(), 0xFB);
 
@@ -577,7 +574,6 @@ TEST_F(Flash, ShowFromStoredSlots) {
             EXPECT_TRUE(checked(w, "WDTM_11"));
             EXPECT_TRUE(checked(w, "LVRSLP_1"));
             EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_0")->text(), QStringLiteral("P20用作I/O脚"));
-            EXPECT_FALSE(ws().targets.eeprom);
         });
         fill_slots(nothing);
         run(Model::QX63F0863, {}, [](QWidget* w) {
@@ -613,7 +609,6 @@ TEST_F(Flash, CancelAfterChangesLeavesEverythingAsOpened) {
     testing_support::select_model(Model::QX1151);
     on_modal([](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("配置 QX1151"));
-        EXPECT_TRUE(ws().targets.eeprom);  // the target shows at once
         choose(w, "MTP_MODE", 1);
         choose(w, "FCPUS", 0);
         choose(w, "VLVRS", 0);

@@ -215,8 +215,6 @@ TEST_F(FlashLvr, DividerBoundLvrShowsStoredSlots) {
         EXPECT_EQ(find<QComboBox>(w, "LVRVS")->currentText(), QStringLiteral("100：2.7"));
         EXPECT_EQ(find<QComboBox>(w, "LVRVS")->placeholderText(), QStringLiteral("000：关闭（实际为POR=1.5V)"));
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), QStringLiteral("EEPROM"));
-        EXPECT_FALSE(ws().targets.flash);
-        EXPECT_TRUE(ws().targets.eeprom);
     });
     // Slot texts outside the lists show the defaults, without a message.
     for (const char* nothing : {"", "READ ERROR", "9"}) {

@@ -301,8 +301,6 @@ TEST_F(FlashW553, W553FormShowsStoredSlotsAndDefaults) {
         EXPECT_EQ(find<QLineEdit>(w, "PTIME")->text(), "0A");
         EXPECT_EQ(find<QLineEdit>(w, "ETIME")->text(), "");
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), "FLASH+EEPROM");
-        EXPECT_TRUE(ws().targets.flash);
-        EXPECT_TRUE(ws().targets.eeprom);
         EXPECT_EQ(find<QAbstractButton>(w, "DBGPIN_1")->text(),
                   QStringLiteral("1：任意时刻可进入编程模式，PCK/PDT功能一直有效"));
         EXPECT_EQ(find<QAbstractButton>(w, "RSTEN_1")->text(), QStringLiteral("P13用作复位脚"));
@@ -316,7 +314,6 @@ TEST_F(FlashW553, W553FormShowsStoredSlotsAndDefaults) {
         EXPECT_EQ(find<QLineEdit>(w, "PTIME")->text(), "FF");
         EXPECT_EQ(find<QLineEdit>(w, "ETIME")->text(), "FF");
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentIndex(), 0);
-        EXPECT_FALSE(ws().targets.eeprom);
     });
     EXPECT_TRUE(boxes.shown.empty());
     nothing_stored();
@@ -474,8 +471,6 @@ TEST_F(FlashW553, ProtectedAreaSetShows) {
         EXPECT_TRUE(checked(w, "ENCR_1"));
         EXPECT_EQ(find<QLineEdit>(w, "BOOT_PAGE")->text(), "1A3");
         EXPECT_EQ(find<QComboBox>(w, "MTP_MODE")->currentText(), "EEPROM");
-        EXPECT_FALSE(ws().targets.flash);
-        EXPECT_TRUE(ws().targets.eeprom);
         EXPECT_EQ(find<QAbstractButton>(w, "LOSCS_1")->text(),
                   QStringLiteral("1：FLOSC=外部32768Hz晶体振荡器时钟FXTAL "));
         EXPECT_EQ(find<QAbstractButton>(w, "DBGPIN1_0")->text(),

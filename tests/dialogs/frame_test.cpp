@@ -134,12 +134,14 @@ TEST_F(Frame, TargetListShowsSetsFlagsAndWritesTheByte) {
     }
 }
 
-TEST_F(Frame, CancelPutsBackTheFlagsThatShowSet) {
+// Showing the stored target writes no download target; Cancel leaves them too.
+TEST_F(Frame, ShowAndCancelLeaveTheDownloadTargets) {
     ws().freq_message = "3";
     set_download_targets({.flash = true, .eeprom = false, .bootloader = ws().targets.bootloader});
     TestListDialog d;
     run<TestListDialog>(d, [&](TestListDialog& dlg) {
-        EXPECT_TRUE(ws().targets.eeprom);  // show follows the slot at once
+        EXPECT_EQ(find<QComboBox>(&dlg, "MTP_MODE")->currentIndex(), 2);
+        EXPECT_FALSE(ws().targets.eeprom);
         click(&dlg, "CANCLE");
     });
     EXPECT_TRUE(ws().targets.flash);

@@ -23,8 +23,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,29 @@ protected:
         ASSERT_EQ(s.file_buf[size_t(s.rom_addr_start)], 0x12);
     }
 
+    // What "配置芯片" shows as the programming target (the list's item or the three
+    // boxes); nullopt for a chip whose dialog shows none. The dialog is cancelled.
+    std::optional<Target> shown_target() {
+        std::optional<Target> shown;
+        auto run = on_option_dialog([&shown](optdlg::OptionDialog* dialog) {
+            if (auto* list = dialog->findChild<QComboBox*>("MTP_MODE"); list && list->isVisible()) {
+                const int item = list->currentIndex();
+                shown = Target{item != 1, item != 0, false};
+            } else if (auto* flash = dialog->findChild<QAbstractButton*>("MTP_MODE_Flash")) {
+                auto ticked = [dialog](const char* name) {
+                    auto* box = dialog->findChild<QAbstractButton*>(name);
+                    return box && box->isChecked();
+                };
+                shown = Target{flash->isChecked(), ticked("MTP_MODE_EEPROM"), ticked("MTP_MODE_Boot")};
+            }
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        EXPECT_TRUE(run->seen || !shown) << model_name(model);
+        boxes.clear();
+        return shown;
+    }
+
     // "下载程序" ends in the answer box; the programmer holds the chosen EEPROM and
     // boot-loader images and nothing of the others.
     void expect_download_writes(const Target& t) {
@@ -255,6 +280,143 @@ protected:
 private:
     std::shared_ptr<std::function<void(int)>> watch_;  // the watch for the next dialog, kept while it waits
 };
+
+// A project's text with the byte at address set: the S1 record of 32 bytes that
+// holds it is changed (its check sum with it), or added before the end record
+// when the project left that row out as blank.
+std::string with_project_byte(const std::string& text, int address, uint8_t value) {
+    auto hex = [](unsigned v, int digits) {
+        std::ostringstream o;
+        o << std::uppercase << std::hex;
+        o.width(digits);
+        o.fill('0');
+        o << v;
+        return o.str();
+    };
+    auto record = [&](int at, std::vector<uint8_t> data) {
+        unsigned sum = 0x23 + unsigned((at >> 8) & 0xFF) + unsigned(at & 0xFF);
+        std::string line = "S123" + hex(unsigned(at), 4);
+        for (uint8_t b : data) {
+            line += hex(b, 2);
+            sum += b;
+        }
+        return line + hex(0xFF - (sum & 0xFF), 2);
+    };
+    const int row = address & ~0x1F;
+    std::istringstream in(text);
+    std::string out, line;
+    bool placed = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("S123", 0) == 0 && std::stoi(line.substr(4, 4), nullptr, 16) == row) {
+            std::vector<uint8_t> data;
+            for (int i = 0; i < 32; ++i) data.push_back(uint8_t(std::stoi(line.substr(8 + 2 * size_t(i), 2), nullptr, 16)));
+            data[size_t(address - row)] = value;
+            line = record(row, data);
+            placed = true;
+        } else if (line.rfind("S9", 0) == 0 && !placed) {
+            std::vector<uint8_t> data(32, 0xFF);
+            data[size_t(address - row)] = value;
+            out += record(row, data) + "\r\n";
+            placed = true;
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// The flash models whose option dialog keeps no target but whose projects carry one.
+std::vector<Model> project_target_models() {
+    std::vector<Model> out = target_models();
+    for (Model m : testing_support::models(kFlash))
+        if (std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+    return out;
+}
+
+class ProjectTargetBytes : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+
+// A project whose program-target byte was changed outside the program: after the
+// open, "下载程序" sends the byte of the memories that "配置芯片" shows (or, on a
+// chip whose dialog keeps no target, those the project's byte names), and a
+// download that would write no memory is refused before any frame, never
+// reported done.
+TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
+    start_with(GetParam());
+    if (HasFatalFailure()) return;
+    const bool boxed = has_boxes(model);
+    const std::vector<Model> with_dialog_target = target_models();
+    if (std::find(with_dialog_target.begin(), with_dialog_target.end(), model) != with_dialog_target.end()) {
+        store_through_dialog({true, false, false});
+        if (HasFatalFailure()) return;
+    } else {
+        // Options its checks accept, so that nothing but the target decides the download.
+        auto run = on_option_dialog([](optdlg::OptionDialog* dialog) {
+            settle_clock_and_lvr(dialog);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            // A chip whose clock allows only the lower reset voltages: each in turn.
+            auto* lvr = dialog->findChild<QComboBox*>("VLVRS");
+            for (int i = 0; lvr && dialog->isVisible() && i < lvr->count(); ++i) {
+                lvr->setCurrentIndex(i);
+                QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        ASSERT_EQ(run->kept_open, "");
+        boxes.clear();
+    }
+    auto& s = ws();
+    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+    dialogs.choose(dir + "p.S19");
+    frm->Open1->trigger();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    dialogs.choose(dir + "p", 1);
+    frm->SaveAs1->trigger();
+    ASSERT_TRUE(std::filesystem::exists(dir + "p.WRT"));
+    const std::string saved = testing_support::read_file(dir + "p.WRT");
+    for (const uint8_t byte : {0x00, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
+        const std::string what = std::string(model_name(model)) + ", project byte " + std::to_string(byte);
+        SCOPED_TRACE(what);
+        testing_support::write_file(dir + "q.WRT", with_project_byte(saved, int(kTargetByte), byte));
+        boxes.clear();
+        dialogs.choose(dir + "q.WRT");
+        frm->Open1->trigger();
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        ASSERT_EQ(ws().chip_message, model_name(model));
+        boxes.clear();
+        // The EEPROM and boot-loader files, which a download of those memories needs.
+        if (frm->Open_EEPROM->isVisible()) open_eeprom_file();
+        if (boxed) {
+            testing_support::write_file(dir + "b.BIN", counting(kBootFirst));
+            dialogs.choose(dir + "b.BIN");
+            QTest::mouseClick(frm->ToolButton7, Qt::LeftButton);
+        }
+        if (HasFatalFailure()) return;
+        boxes.clear();
+        const std::optional<Target> shown = shown_target();
+        const Target expected = shown ? *shown : Target{(byte & 0x01) != 0, (byte & 0x02) != 0, boxed && (byte & 0x04) != 0};
+        match_firmware();
+        if (HasFatalFailure()) return;
+        programmer->clear_memory();
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        ASSERT_FALSE(boxes.shown.empty());
+        if (!expected.flash && !expected.eeprom && !expected.boot) {
+            EXPECT_EQ(boxes.texts().back(), "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！");
+            EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+        const uint8_t sent = programmer->rom[kTargetByte];
+        EXPECT_EQ((sent & 0x01) != 0, expected.flash) << "sent " << int(sent) << ", shown " << text_of(expected);
+        EXPECT_EQ((sent & 0x02) != 0, expected.eeprom) << "sent " << int(sent) << ", shown " << text_of(expected);
+        if (boxed) EXPECT_EQ((sent & 0x04) != 0, expected.boot) << "sent " << int(sent) << ", shown " << text_of(expected);
+        if (frm->Open_EEPROM->isVisible()) EXPECT_EQ(programmer->frames_with(cmd::EepromRow).empty(), !expected.eeprom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ProjectTargetBytes, ::testing::ValuesIn(project_target_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
 class EveryTarget : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
 
