@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the benchmarks that drive the simulated programmer: no pauses,
-// every box answered Yes, a fresh working state for one chip, and the simulated
-// bus with one programmer plugged in.
+// every box answered Yes (and kept), a fresh working state for one chip, and the
+// simulated bus with one programmer plugged in.
+#include "bench/bench_main.h"
 #include "core/working_state.h"
 #include "link/hid_link.h"
 #include "platform/hid/hid.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench_support {
 
@@ -23,9 +25,24 @@ public:
     void wait_ms(int) override {}
 };
 
+// Yes to every box; the boxes since the last clear.
 class YesToAll : public msg::Backend {
 public:
-    msg::Answer show(msg::Kind, const std::string&, const std::string&, msg::Buttons) override { return msg::Answer::Yes; }
+    struct Box {
+        msg::Kind kind;
+        std::string text;
+    };
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string&, msg::Buttons) override {
+        shown.push_back({kind, text});
+        return msg::Answer::Yes;
+    }
+    // The text of the first error box, empty when there was none.
+    std::string first_error() const {
+        for (const Box& b : shown)
+            if (b.kind == msg::Kind::Error) return b.text.empty() ? "(an empty error box)" : b.text;
+        return {};
+    }
+    std::vector<Box> shown;
 };
 
 // No pauses and Yes to every box for the lifetime of the guard.
@@ -80,10 +97,7 @@ inline void count_frames(benchmark::State& state, size_t last_run, size_t all_ru
 // main() for a benchmark program that needs a QCoreApplication.
 inline int run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }
 
 } // namespace bench_support

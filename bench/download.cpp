@@ -17,7 +17,12 @@ void BM_Download32K(benchmark::State& state) {
     for (auto _ : state) {
         programmer->frames.clear();
         programmer->written.clear();
+        quiet.boxes.shown.clear();
         download_program();
+        if (const std::string why = bench_support::download_failure(quiet.boxes); !why.empty()) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
         frames += programmer->frames.size();
     }
     bench_support::count_frames(state, programmer->frames.size(), frames);

@@ -54,9 +54,14 @@ void BM_Download32KAt1msPerReport(benchmark::State& state) {
         programmer->frames.clear();
         programmer->delayed = {};
         pause.total_ms = 0;
+        quiet.boxes.shown.clear();
         t0 = std::chrono::steady_clock::now();
         download_program();
         measured += seconds_since(t0);
+        if (const std::string why = bench_support::download_failure(quiet.boxes); !why.empty()) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
         frames = programmer->frames.size();
         const double spent = std::chrono::duration<double>(programmer->delayed).count();
         delayed += spent;
@@ -69,7 +74,10 @@ void BM_Download32KAt1msPerReport(benchmark::State& state) {
     state.counters["ratio"] = measured / bound;
 }
 
-BENCHMARK(BM_Download32KAt1msPerReport)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Download32KAt1msPerReport)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench_support::iterations(3))
+    ->UseRealTime();
 
 } // namespace
 

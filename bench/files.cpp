@@ -4,7 +4,7 @@
 #include "files/image_files.h"
 #include "core/check_values.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +54,10 @@ void BM_Parse(benchmark::State& state) {
         if (f == S19) r = imagefile::parse_s19(0, 0xFFFF, text, "bench");
         else if (f == HEX) r = imagefile::parse_hex(0, 0xFFFF, text, "bench");
         else imagefile::parse_bin(ws().file_buf, 0x10000, text);
+        if (!r) {
+            state.SkipWithError(r.message.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(r);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
@@ -73,11 +77,15 @@ void BM_ReadFile(benchmark::State& state) {
     setup(plain_model());
     const char* names[] = {"r.s19", "r.hex", "r.bin"};
     const std::string path = temp_path(names[f]);
-    if (f == S19) write_s19(0, 0xFFFF, path);
-    else if (f == HEX) write_hex(0, 0xFFFF, path);
-    else write_bin(0, 0xFFFF, path);
+    const FileResult written =
+        f == S19 ? write_s19(0, 0xFFFF, path) : f == HEX ? write_hex(0, 0xFFFF, path) : write_bin(0, 0xFFFF, path);
+    if (!written) state.SkipWithError(written.message.c_str());
     for (auto _ : state) {
         FileResult r = f == S19 ? read_s19(0, 0xFFFF, path) : f == HEX ? read_hex(0, 0xFFFF, path) : read_bin(0, 0xFFFF, path);
+        if (!r) {
+            state.SkipWithError(r.message.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(r);
     }
     std::remove(path.c_str());
@@ -91,6 +99,10 @@ void BM_WriteFile(benchmark::State& state) {
     const std::string path = temp_path(names[f]);
     for (auto _ : state) {
         FileResult r = f == S19 ? write_s19(0, 0xFFFF, path) : f == HEX ? write_hex(0, 0xFFFF, path) : write_bin(0, 0xFFFF, path);
+        if (!r) {
+            state.SkipWithError(r.message.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(r);
     }
     std::remove(path.c_str());
@@ -138,3 +150,5 @@ void BM_AcountChecksum(benchmark::State& state) {
 BENCHMARK(BM_AcountChecksum)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }

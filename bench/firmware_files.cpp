@@ -12,7 +12,7 @@
 #include "link/firmware_file.h"
 #include "tools/fwpatch/srec_file.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 #include <malloc.h>
 
 #include <atomic>
@@ -155,3 +155,5 @@ void BM_FwpatchReader(benchmark::State& state) {
 
 BENCHMARK(BM_UpdateReader)->ArgName("shape")->Arg(EmptyLines)->Arg(Records16)->Arg(ScatteredBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwpatchReader)->ArgName("shape")->Arg(EmptyLines)->Arg(Records16)->Arg(ScatteredBytes)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }

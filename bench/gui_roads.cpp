@@ -56,9 +56,20 @@ public:
     int64_t asked_ms = 0;
 };
 
-// A program folder of its own (the data files beside this program and a
-// settings file naming the chip), the simulated programmer plugged in, and
-// the main window started on it with a 32 KiB program image loaded.
+// The settings file of the program folder: the chip, and options its dialog
+// takes (internal HIRC and LIRC, 32 MHz, FHOSC/2, LVR 3.2 V, flash only). At
+// its first use the dialog stores the 455K crystal with LVR 1.8 V, which it
+// refuses, and the download with it.
+std::string settings_file() {
+    const std::string chip(kModelNames[int(kModel)]);
+    std::string text = "[CHIP]\r\nCHIP_NAME=" + chip + "\r\n[OPTION_" + chip + "]\r\n";
+    for (int i = 6; i <= 15; ++i) text += "LOCK" + std::to_string(i) + "=1\r\n";
+    return text + "oFreq=1\r\nFreq=1\r\n";
+}
+
+// A program folder of its own (the data files beside this program and the
+// settings file), the simulated programmer plugged in, and the main window
+// started on it with a 32 KiB program image loaded.
 class Session {
 public:
     Session() {
@@ -70,7 +81,7 @@ public:
         for (const char* sub : {"image", "info", "Update"})
             if (fs::exists(bin / sub))
                 fs::copy(bin / sub, dir_ / sub, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        std::ofstream(dir_ / "Udate_CM.ini") << "[CHIP]\r\nCHIP_NAME=" << kModelNames[int(kModel)] << "\r\n";
+        std::ofstream(dir_ / "Udate_CM.ini", std::ios::binary) << settings_file();
 
         sim::install_firmware(*sim.programmer, sim.bus);
         sim::install_read(*sim.programmer);
@@ -93,6 +104,7 @@ public:
         auto& s = ws();
         if (!hid_link().CurrentDevice) error = "start-up found no programmer";
         if (s.chip_message != slot(kModel)) error = "start-up did not select " + std::string(kModelNames[int(kModel)]);
+        if (std::string why = boxes.first_error(); !why.empty()) error = "start-up: " + why;
         s.file_buf[0xF007] = 0x00;
         s.file_buf[0xF008] = 0x00;
         s.file_buf[0xF009] = 0x7F;
@@ -123,14 +135,8 @@ public:
         fs::remove_all(dir_, ec);
     }
 
-    // Yes to every box; the texts of the last command's boxes.
-    struct Boxes : msg::Backend {
-        msg::Answer show(msg::Kind, const std::string& text, const std::string&, msg::Buttons) override {
-            texts.push_back(text);
-            return msg::Answer::Yes;
-        }
-        std::vector<std::string> texts;
-    } boxes;
+    // Yes to every box; the boxes of the start-up, then of the last command.
+    bench_support::YesToAll boxes;
     CountingTimerPause pause;
     bench_support::SimLink sim;
     TfrmMain* window = nullptr;
@@ -150,10 +156,12 @@ Session& session() {
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Clicks the button once unmeasured (caches, the server) and then once per
-// iteration, and reports the measured time against the floor.
+// Clicks the button once unmeasured (caches, the server; not in a smoke run)
+// and then once per iteration, and reports the measured time against the
+// floor. A command that did not end well (failure gives why) ends the
+// benchmark with an error.
 void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& press,
-              const std::function<bool(const Session&)>& road_ended_well) {
+              const std::function<std::string(const Session&)>& failure) {
     Session& s = session();
     if (!s.error.empty()) {
         state.SkipWithError(s.error.c_str());
@@ -166,7 +174,7 @@ void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& pre
         programmer.frames.clear();
         programmer.delayed = {};
         s.pause.asked_ms = 0;
-        s.boxes.texts.clear();
+        s.boxes.shown.clear();
         const auto t0 = std::chrono::steady_clock::now();
         press(s.window);
         QCoreApplication::processEvents();
@@ -179,17 +187,22 @@ void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& pre
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return took;
     };
-    run_once();
-    if (!road_ended_well(s)) {
-        const std::string why = "the command failed: " + (s.boxes.texts.empty() ? std::string() : s.boxes.texts.back());
-        state.SkipWithError(why.c_str());
-        return;
+    auto failed = [&] {
+        const std::string why = failure(s);
+        if (why.empty()) return false;
+        state.SkipWithError(("the command failed: " + why).c_str());
+        return true;
+    };
+    if (!bench_support::smoke()) {
+        run_once();
+        if (failed()) return;
     }
 
     double measured = 0, floor = 0;
     size_t reports = 0;
     for (auto _ : state) {
         const double took = run_once();
+        if (failed()) return;
         state.SetIterationTime(took);
         measured += took;
         floor += seconds(programmer.delayed) + double(s.pause.asked_ms) / 1000.0;
@@ -205,21 +218,39 @@ void run_road(benchmark::State& state, const std::function<void(TfrmMain*)>& pre
 void BM_GuiDownload(benchmark::State& state) {
     // The question before it and the programmer's answer after the last frame.
     run_road(state, [](TfrmMain* w) { w->btnMakeMC->click(); },
-             [](const Session& s) { return !s.boxes.texts.empty() && s.boxes.texts.back().find("程序下载完毕") == 0; });
+             [](const Session& s) { return bench_support::download_failure(s.boxes); });
 }
 void BM_GuiRead(benchmark::State& state) {
-    run_road(state, [](TfrmMain* w) { w->btnRead->click(); },
-             [](const Session&) { return last_read_outcome() == ReadOutcome::Done; });
+    run_road(state, [](TfrmMain* w) { w->btnRead->click(); }, [](const Session& s) {
+        if (std::string why = s.boxes.first_error(); !why.empty()) return why;
+        return last_read_outcome() == ReadOutcome::Done ? std::string() : std::string("the read did not end");
+    });
 }
 // The blank-check button stays disabled (its tool button hidden): its handler
-// is run as they would run it.
+// is run as they would run it. It ends with the box of a blank or of a
+// programmed chip.
 void BM_GuiBlankCheck(benchmark::State& state) {
-    run_road(state, [](TfrmMain* w) { w->btnBlkChkClick(); }, [](const Session&) { return true; });
+    run_road(state, [](TfrmMain* w) { w->btnBlkChkClick(); }, [](const Session& s) {
+        if (std::string why = s.boxes.first_error(); !why.empty()) return why;
+        const auto& shown = s.boxes.shown;
+        if (!shown.empty() && shown.back().kind == msg::Kind::Info &&
+            (shown.back().text == "芯片为空!" || shown.back().text.rfind("Chip not blank!", 0) == 0))
+            return std::string();
+        std::string why = "the blank check ended without its answer box";
+        return shown.empty() ? why : why + ": " + shown.back().text;
+    });
 }
 
-BENCHMARK(BM_GuiDownload)->ArgName("ms_per_report")->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_GuiRead)->ArgName("ms_per_report")->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_GuiBlankCheck)->ArgName("ms_per_report")->Arg(1)->Arg(2)->Iterations(2)->UseManualTime()->Unit(benchmark::kSecond);
+// 1 and 2 ms a report; 1 ms only in a smoke run.
+void per_report(benchmark::internal::Benchmark* b) {
+    b->ArgName("ms_per_report")->Arg(1);
+    if (!bench_support::smoke()) b->Arg(2);
+}
+
+using bench_support::iterations;
+BENCHMARK(BM_GuiDownload)->Apply(per_report)->Iterations(iterations(3))->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_GuiRead)->Apply(per_report)->Iterations(iterations(3))->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_GuiBlankCheck)->Apply(per_report)->Iterations(iterations(2))->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -234,10 +265,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         QApplication app(argc, argv);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        if (g_session && !g_session->error.empty()) rc = 1;
+        rc = bench_support::run_benchmarks(argc, argv);
         g_session.reset();
     }
     return rc;

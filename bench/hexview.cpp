@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 #include <cstdlib>
 
 namespace {
@@ -64,3 +64,5 @@ void BM_HexText(benchmark::State& state) {
 BENCHMARK(BM_HexText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }

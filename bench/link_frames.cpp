@@ -3,7 +3,7 @@
 #include "link/hid_link.h"
 #include "sim/sim.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 namespace {
 
@@ -37,6 +37,10 @@ void BM_RowExchangeThroughSimulator(benchmark::State& state) {
     for (auto _ : state) {
         send_command(0x13, addr, 0x11);
         receive_ack();
+        if (!ws().WriteorRead_ERR_Flag) {
+            state.SkipWithError("the simulator did not reply");
+            break;
+        }
         benchmark::DoNotOptimize(ws().command);
         addr = (addr + 16) & 0xFFFF;
         if (p->frames.size() > 4096) p->frames.clear();
@@ -47,3 +51,5 @@ void BM_RowExchangeThroughSimulator(benchmark::State& state) {
 BENCHMARK(BM_RowExchangeThroughSimulator);
 
 } // namespace
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }

@@ -4,7 +4,7 @@
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 namespace {
 
@@ -53,3 +53,5 @@ void BM_ShowConfigBootLoaderModel(benchmark::State& state) {
 BENCHMARK(BM_ShowConfigBootLoaderModel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }

@@ -8,7 +8,7 @@
 #include "sim/sim.h"
 
 #include <QApplication>
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 #include <cstdlib>
 
 namespace {
@@ -47,3 +47,5 @@ void BM_StartupToEndOfFormShow(benchmark::State& state) {
 BENCHMARK(BM_StartupToEndOfFormShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }

@@ -14,7 +14,7 @@
 //   quillon_MB, reference_MB, memory_ratio    resident set (VmRSS) when idle
 #include "x_server.h"
 
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -219,8 +219,9 @@ void BM_StartupAgainstBareWindow(benchmark::State& state) {
     const std::string quillon = folder + "/quillon";
     const std::string reference = folder + "/reference_window";
     const char* title = "TorVaneHaldenS_HID";
-    // One unmeasured pair: caches warm for both.
+    // One unmeasured pair: caches warm for both (not in a smoke run).
     for (const std::string* p : {&reference, &quillon}) {
+        if (bench_support::smoke()) break;
         Run r = run_program(*p, title);
         if (!r.error.empty()) {
             state.SkipWithError(r.error.c_str());
@@ -257,6 +258,11 @@ void BM_StartupAgainstBareWindow(benchmark::State& state) {
     state.counters["reference_MB"] = median(r_mb);
     state.counters["memory_ratio"] = median(m_ratio);
 }
-BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstBareWindow)
+    ->Iterations(bench_support::iterations(15))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench_support::run_benchmarks(argc, argv); }
