@@ -1,8 +1,8 @@
 // The chip-name list device.name on arbitrary bytes: it loads exactly when its
-// lines (at LF, one CR before it dropped, GBK read as UTF-8) are 160 distinct,
-// non-empty names without control characters, each at most 255 bytes, empty
-// lines after the 160th aside; then the slots hold those names. A refused file
-// says why and leaves every slot as it was.
+// lines (at LF, one CR before it dropped, GBK read as UTF-8) are kModelCount
+// distinct, non-empty names without control characters, each at most 255 bytes,
+// empty lines after the last slot's aside; then the slots hold those names. A
+// refused file says why and leaves every slot as it was.
 #include "core/startup_files.h"
 #include "fuzz/fuzz_project.h"
 #include "platform/gbk/gbk.h"
@@ -11,6 +11,8 @@
 #include <set>
 
 namespace {
+
+constexpr size_t kSlots = static_cast<size_t>(kModelCount);
 
 // What the file should give: the names, or nothing when it must be refused.
 std::optional<std::vector<std::string>> expected_names(std::string_view text) {
@@ -24,8 +26,8 @@ std::optional<std::vector<std::string>> expected_names(std::string_view text) {
         if (line.size() > kMaxChipNameLine) return std::nullopt;
         lines.push_back(gbk::to_utf8(line));
     }
-    while (lines.size() > 160 && lines.back().empty()) lines.pop_back();
-    if (lines.size() != 160) return std::nullopt;
+    while (lines.size() > kSlots && lines.back().empty()) lines.pop_back();
+    if (lines.size() != kSlots) return std::nullopt;
     std::set<std::string> seen;
     for (const std::string& n : lines)
         if (n.empty() || msg::has_control(n) || !seen.insert(n).second) return std::nullopt;
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ws().chip_names != before) __builtin_trap();
         return 0;
     }
-    for (size_t i = 0; i < 160; ++i)
+    for (size_t i = 0; i < kSlots; ++i)
         if (ws().chip_names[i] != (*want)[i]) __builtin_trap();
     return 0;
 }

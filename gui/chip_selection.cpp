@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "catalogue/catalogue.h"
 #include "gui/option_roads.h"
+#include "gui/picture_file.h"
 #include "dialogs/frame/main_link.h"
 #include "core/check_values.h"
 #include "files/image_files.h"
@@ -131,8 +132,8 @@ void TfrmDevSel::TreeView1Onchange() { frmDevSel->Display(); }
 void TfrmDevSel::Display() {
     TfrmDevSel* self = frmDevSel;
     const QString path = QString::fromStdString(catalogue::picture_path(ws().file_path, self->selectedNode()));
-    QImage image;
-    if (!image.load(path, "BMP")) {
+    const QImage image = read_picture(path, "BMP");
+    if (image.isNull()) {
         msg::error("Cannot open file \"" + path.toStdString() + "\".");
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/startup_files.h"
 #include "gui/option_roads.h"
+#include "gui/picture_file.h"
 #include "gui/rolling_button.h"
 #include "catalogue/catalogue.h"
 #include "gui/small_dialogs.h"
@@ -728,8 +729,9 @@ bool TfrmMain::startupBody() {
         label->setPixmap(white);
         QString path = base + "/image/" + QLatin1String(file);
         // Read as an image: a pixmap read from a file is also kept in the pixmap
-        // cache, which would hold the unscaled picture for the whole run.
-        QImage im(path);
+        // cache, which would hold the unscaled picture for the whole run. Only a
+        // regular file is read: a named pipe under the name would hold start-up.
+        QImage im = read_picture(path);
         if (im.isNull()) {
             msg::error("找不到文件或无法读取：" + path.toStdString());
             return;

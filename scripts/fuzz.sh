@@ -36,6 +36,19 @@ fi
 targets="s19:4096 hex:4096 bin:4096 hextext:4096 wrt:8192 enwrt:8192 sn8:4400 ini:4096 firmware:4096 srec:4096
 devicename:4096 about:4096 settings:8192 password:4096 fwfile:4096"
 
+# Seeds made here from the data files, so that they follow the model list: the
+# shipped chip list and the same list with its second name a copy of the first.
+made_seeds() {
+  local dir="build-fuzz/seeds/$1"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  if [ "$1" = devicename ]; then
+    cp data/device.name "$dir/shipped"
+    awk 'NR == 1 { first = $0 } NR == 2 { print first; next } { print }' data/device.name >"$dir/duplicate"
+  fi
+  echo "$dir"
+}
+
 status=0
 mkdir -p build-fuzz/artifacts
 for entry in $targets; do
@@ -43,10 +56,11 @@ for entry in $targets; do
   max_len=${entry##*:}
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
+  made=$(made_seeds "$target")
   echo "fuzz: $target, up to $RUNS inputs or ${SECONDS_EACH} s"
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "build-fuzz/fuzz_$target" -runs="$RUNS" -max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -seed=1 \
-      -artifact_prefix="build-fuzz/artifacts/$target-" "$work" "tests/fuzz_seeds/$target" \
+      -artifact_prefix="build-fuzz/artifacts/$target-" "$work" "tests/fuzz_seeds/$target" "$made" \
       >"build-fuzz/$target.log" 2>&1; then
     echo "fuzz: $target FAILED (see build-fuzz/$target.log and build-fuzz/artifacts)"
     tail -n 30 "build-fuzz/$target.log"

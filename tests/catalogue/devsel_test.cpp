@@ -7,6 +7,7 @@
 #include "dialogs/frame/dialog_registry.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/catalogue_nodes.h"
+#include "tests/support/firmware_files.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -258,6 +259,25 @@ TEST_F(DevSel, MissingFilesStopWithAnErrorAndKeepTheDialog) {
     EXPECT_FALSE(main.main_enabled);
     QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(main.main_enabled);
+}
+
+// A package picture that is no regular file (here a named pipe without a
+// writer) is not waited on: the click comes back with the message that names
+// the file, and the dialog keeps the picture it had.
+TEST_F(DevSel, PackagePictureThatIsNoFileIsNotWaitedOn) {
+    open(Model::QX63P0688);
+    const std::string dir = testing_support::temp_dir();
+    std::filesystem::create_directory(dir + "image");
+    const std::string path = dir + "image/k339b.bmp";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ws().file_path = dir;
+    const QString before = frmDevSel->picturePath();
+    EXPECT_TRUE(firmware_files::returns_by_deadline([&] { click_node(node_of("QX35P39B")); }, path))
+        << "the click waited on " << path;
+    EXPECT_EQ(frmDevSel->selectedNode(), node_of("QX35P39B"));
+    EXPECT_EQ(frmDevSel->picturePath(), before);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Cannot open file \"" + path + "\"."});
+    EXPECT_TRUE(frmDevSel->isVisible());
 }
 
 class Lock : public DevSel {

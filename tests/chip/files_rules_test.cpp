@@ -178,9 +178,11 @@ TEST(FileRules, EepromSizesOfEveryModel) {
         EXPECT_EQ(c.files.eeprom.save, 65535) << model_name(c.model);
         EXPECT_EQ(c.files.eeprom.blank, 0xFF) << model_name(c.model);
     }
-    // Open and save differ for four models.
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.eeprom.open != c.files.eeprom.save; }),
-                  models("QX63F4823, QX63F4828, QX9553, QX4526"));
+    // Open and save differ for the models of the rows of kEepromTable whose sizes differ, and no others.
+    Models differ;
+    for (const EepromRow& row : kEepromTable)
+        if (row.open != row.save) differ.merge(models(row.models));
+    EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.eeprom.open != c.files.eeprom.save; }), differ);
 }
 
 TEST(FileRules, BootLoaderImageBlankAndSaveSize) {

@@ -6,7 +6,9 @@
 #include "link/hid_link.h"
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"
+#include "tests/support/firmware_files.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -366,3 +368,47 @@ TEST_F(Startup, TitlePicturesShowTheirFiles) {
     }
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// A title picture that is no regular file, a named pipe without a writer or a
+// folder, is not waited on: start-up goes on, the message names the file, the
+// picture's place stays white and the other picture is shown.
+struct TitlePictureKind {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+void PrintTo(const TitlePictureKind& k, std::ostream* os) { *os << k.name; }
+
+class TitlePictureNotAFile : public MainWindowTest, public ::testing::WithParamInterface<TitlePictureKind> {};
+
+TEST_P(TitlePictureNotAFile, LeavesItsPlaceWhiteAndStartupGoesOn) {
+    dir = make_program_dir();
+    const std::string path = dir + "image/torvane1.bmp";
+    fs::remove(path);
+    GetParam().make(path);
+    EXPECT_TRUE(firmware_files::returns_by_deadline([&] { start(dir); }, path)) << "start-up waited on " << path;
+    ASSERT_NE(frm, nullptr);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->settingsRestored());
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"找不到文件或无法读取：" + path});
+
+    auto* empty = find<QLabel>("Imagevanq1");
+    ASSERT_NE(empty, nullptr);
+    const QImage place = empty->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(place.isNull());
+    int others = 0;
+    for (int y = 0; y < place.height(); ++y)
+        for (int x = 0; x < place.width(); ++x) others += place.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(others, 0) << "pixels of Imagevanq1 other than white";
+
+    auto* shown = find<QLabel>("Imagevanq2");
+    ASSERT_NE(shown, nullptr);
+    const QImage file(QString::fromStdString(dir + "image/torvane2.bmp"));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(shown->grab().toImage().convertToFormat(QImage::Format_RGB32), file.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TitlePictureNotAFile,
+    ::testing::Values(TitlePictureKind{"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+                      TitlePictureKind{"Folder", [](const std::string& path) { fs::create_directory(path); }}),
+    [](const auto& info) { return std::string(info.param.name); });

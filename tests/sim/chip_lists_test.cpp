@@ -4,9 +4,10 @@
 // to 0x00, the EEPROM each has, how much program memory, how it is addressed,
 // where the option bytes are read and placed, the requests after them, where the
 // chip keeps its check values, the memory beside the ROM, the ROM range and form
-// of its check, its option CRC, option check sum and sum width, and where the
-// pages lie. Every list of the simulator that misses a model fails here by the
+// of its check, its option CRC, option check sum and sum width, where the
+// pages lie and which memories its program-target byte chooses. Every list of the simulator that misses a model fails here by the
 // list's name.
+#include "chip/chip.h"
 #include "sim/chip_checks.h"
 #include "sim/chip_tables.h"
 #include "sim/sim.h"
@@ -279,6 +280,40 @@ TEST_P(ChipLists, OptionCheckValuesAndSumWidth) {
                                                                                  : 0xFFFF;
     EXPECT_EQ(sim::chip::sum_mask(m), width) << model_name(m) << ": kSum14 and kSum13 of sim/chip_checks.cpp "
                                              << "against kSum14Bits and kSum13Bits of tests/support/model_groups.h";
+}
+
+// The memories the program-target byte chooses, by where the chip's option
+// dialog keeps its programming target: a list (flash, EEPROM, both) makes a chip
+// of kTargetFlashEeprom, the three boxes (flash, EEPROM, boot loader) one of
+// kTargetFlashEepromBoot, a dialog without a target one of neither. Both the
+// chip row's slot and the lists of tests/support/model_groups.h say where.
+TEST_P(ChipLists, ProgramTargetByte) {
+    const Model m = GetParam();
+    using sim::chip::TargetByte;
+    using namespace model_groups;
+    auto list_of = [](TargetByte t) {
+        return std::string(t == TargetByte::FlashEeprom       ? "kTargetFlashEeprom"
+                           : t == TargetByte::FlashEepromBoot ? "kTargetFlashEepromBoot"
+                                                              : "neither kTargetFlashEeprom nor kTargetFlashEepromBoot") +
+               " of sim/chip_tables.cpp";
+    };
+    const TargetByte got = sim::chip::target_byte_kind(m);
+
+    const TargetSlot slot = chip(m).options.target;
+    const TargetByte by_row = slot == TargetSlot::None    ? TargetByte::None
+                              : slot == TargetSlot::Boxes ? TargetByte::FlashEepromBoot
+                                                          : TargetByte::FlashEeprom;
+    EXPECT_EQ(got, by_row) << model_name(m) << " stands in " << list_of(got)
+                           << "; the target slot of its chip row (c.options.target) puts it in " << list_of(by_row);
+
+    using testing_support::named;
+    const bool list = named(kTargetInFreq, m) || named(kTargetInFreqFirstCharacter, m) || named(kTargetInLock7, m) ||
+                      named(kTargetInLock0, m) || named(kTargetInPage0, m);
+    const TargetByte by_lists = named(kTargetInBoxes, m) ? TargetByte::FlashEepromBoot
+                                : list                   ? TargetByte::FlashEeprom
+                                                         : TargetByte::None;
+    EXPECT_EQ(got, by_lists) << model_name(m) << " stands in " << list_of(got)
+                             << "; the kTargetIn lists of tests/support/model_groups.h put it in " << list_of(by_lists);
 }
 
 TEST(ChipPages, OptionAreas) {

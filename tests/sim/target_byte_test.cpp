@@ -36,9 +36,14 @@ struct TargetCase {
     uint8_t byte;
     bool flash, eeprom, boot;  // the memories the byte selects
 };
-void PrintTo(const TargetCase& c, std::ostream* os) { *os << model_name(c.model) << " " << std::hex << int(c.byte); }
-
 bool has_boxes(Model m) { return named(kTargetInBoxes, m); }
+
+// The case names the simulator's list that is to hold its model: a failure of a
+// model left out of it points there.
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << model_name(c.model) << " " << std::hex << int(c.byte) << std::dec << " (a chip of "
+        << (has_boxes(c.model) ? "kTargetFlashEepromBoot" : "kTargetFlashEeprom") << " in sim/chip_tables.cpp)";
+}
 
 // The bytes a target list writes (flash only 0xFD, EEPROM only 0xFE, both 0xFF)
 // and 0xFC, which selects neither; the boxes write 0xF8 ("write none") to 0xFF.

@@ -3,6 +3,7 @@
 #include "tests/support/firmware_files.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/tools_fixture.h"
+#include "tools/common/iap.h"
 #include "tools/portshift/dev_reader.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace tools_test;
 using sim::BootProgrammer;
@@ -263,6 +265,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageKind{"SerialIapMissing", "SerialIap.bin", BootProgrammer::Road::Hid, "固件文件未找到或无法读取",
                                 make_nothing}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Either image file is read up to 1 MiB: an image of exactly 1 MiB is taken and
+// its first frame sent (the boot loader here refuses it, which ends the road),
+// one byte more is refused before anything is sent, naming the bound and the path.
+struct ImageSize {
+    const char* name;
+    size_t bytes;
+    bool taken;
+};
+void PrintTo(const ImageSize& c, std::ostream* os) { *os << c.name; }
+
+class PortshiftImageSize : public PortshiftTest, public ::testing::WithParamInterface<ImageSize> {
+protected:
+    void TearDown() override {
+        portshift::TMainForm::image_dir.clear();
+        PortshiftTest::TearDown();
+    }
+};
+
+TEST_P(PortshiftImageSize, TakenUpToOneMiB) {
+    const ImageSize& c = GetParam();
+    const std::string dir = testing_support::temp_dir();
+    const std::string path = dir + "SerialIap.bin";
+    std::vector<uint8_t> image(c.bytes);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = uint8_t(i * 7 + (i >> 8));
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    }
+    ASSERT_EQ(std::filesystem::file_size(path), c.bytes);
+    portshift::TMainForm::image_dir = QString::fromStdString(dir.substr(0, dir.size() - 1));
+    auto& p = plug(BootProgrammer::Road::Hid);
+    p.loader().write_fault = sim::Fault::Refuse;
+    p.loader().write_fault_at = 1;
+    open_window();
+    QTest::mouseClick(hid_button(), Qt::LeftButton);
+    if (c.taken) {
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Srec Update Error!"});
+        EXPECT_EQ(p.loader().write_count, 1);
+        ASSERT_FALSE(p.loader().frames.empty());
+        EXPECT_EQ(p.loader().frames.back(), tools::iap::write_frame(tools::iap::kFirmwareBase, image.data(), 16));
+    } else {
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"固件文件过大（超过 1 MiB）：" + path});
+        EXPECT_TRUE(p.loader().frames.empty());
+    }
+    EXPECT_TRUE(hid_button()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PortshiftImageSize,
+                         ::testing::Values(ImageSize{"Exactly1MiB", size_t{1} << 20, true},
+                                           ImageSize{"OneByteOver1MiB", (size_t{1} << 20) + 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PortshiftSearch, OnlyTheBootLoaderIdentityIsFound) {
     tools::set_serial_lister([] {
