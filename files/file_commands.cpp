@@ -159,6 +159,27 @@ bool read_project(const std::string& name) {
     }
 }
 
+// The program end of an erased special area: no program file has set it.
+constexpr int32_t kNoProgramEnd = 0xFFFF;
+
+// The program end of an opened project: the one it was saved with, where the
+// project carries it (its special area) and it is set. Otherwise the end of the
+// project's last program record; a project without one holds no program and
+// keeps the end the open found (erased, or the parameter file's), so that the
+// download refuses it or not as it did before the save; unset then tells that
+// the end stayed erased. False when the scan of the records fails.
+bool project_program_end(const std::string& name, bool& unset) {
+    const auto m = current_model();
+    const int64_t at = programend::program_end_addr();
+    const uint32_t saved = word_le(at);
+    FileResult r = calc_s19_addr(name);
+    if (!report(r)) return false;
+    const bool carried = m && wrt_carries_special_area(*m) && saved != kNoProgramEnd;
+    if (carried || r.value == 0) put_word_le(at, static_cast<int32_t>(saved));
+    unset = !carried && r.value == 0 && saved == kNoProgramEnd;
+    return true;
+}
+
 std::string rolling_caption() {
     return image_byte(ws().chip_addr_start) == 0xFF ? "滚动码设置 已Off" : "滚动码设置 已On";
 }
@@ -234,6 +255,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
+        // A project without a record of its special area saved it blank: no
+        // program end either, whatever an earlier file left there.
+        if (auto m = current_model(); m && wrt_carries_special_area(*m))
+            put_word_le(special_area::address(special_area::kProgramEnd), kNoProgramEnd);
         if (!read_project(name)) return false;
         if (reserved_refusal()) return false;
         if (!project_steps(view, pending)) return false;
@@ -261,7 +286,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // Follow-up: program end, masks, check values, capacity.
     auto m = current_model();
     const bool flash_hex_bin = m && is_flash_model(*m) && (x == ".HEX" || x == ".BIN");
-    if (!(m && skips_program_end(*m)) && !flash_hex_bin) {
+    bool no_program_end = false;  // a project without a program, its end unset
+    if (x == ".WRT") {
+        if (!(m && skips_program_end(*m)) && !project_program_end(name, no_program_end)) return false;
+    } else if (!(m && skips_program_end(*m)) && !flash_hex_bin) {
         if (!report(calc_s19_addr(scan_name))) return false;
     }
     if (m && chip(*m).files.option5_bit6) {
@@ -275,13 +303,14 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
-    if (auto c = capacity()) {
+    if (auto c = capacity(); c && !no_program_end) {
         if (c->last > c->capacity) {
             msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
             return false;
         }
         // A project without a program (options, targets and chip page only, as
-        // saved before any program was opened) opens as it was saved.
+        // saved before any program was opened) opens as it was saved: its end
+        // left unset (not checked above), or 0.
         if (c->last == 0 && x != ".WRT") {
             msg::error("导入文件失败！程序空间为空！");
             return false;

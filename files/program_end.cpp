@@ -18,15 +18,6 @@ void put(int64_t addr, uint8_t v) {
     if (addr >= 0 && addr < static_cast<int64_t>(kImageSize)) ws().file_buf[static_cast<size_t>(addr)] = v;
 }
 
-// Where the program end lives for the selected model: the special configuration
-// area, or the parameter page of a model without one.
-int64_t program_end_addr() {
-    const auto& s = ws();
-    const auto model = current_model();
-    if (model && chip(*model).memory.spec_cfg_area) return s.spec_cfg_start;
-    return static_cast<int64_t>(s.pin_addr_start) + 0x80;
-}
-
 void store_end(int64_t at, uint32_t end) {
     put(at, static_cast<uint8_t>(end & 0xFF));
     put(at + 1, static_cast<uint8_t>((end >> 8) & 0xFF));
@@ -74,6 +65,15 @@ bool next_line(std::string_view text, size_t& pos, std::string_view& line) {
 
 bool keeps_byte_address(Model m) { return chip(m).memory.flash_8051; }
 
+// Where the program end lives for the selected model: the special configuration
+// area, or the parameter page of a model without one.
+int64_t program_end_addr() {
+    const auto& s = ws();
+    const auto model = current_model();
+    if (model && chip(*model).memory.spec_cfg_area) return s.spec_cfg_start;
+    return static_cast<int64_t>(s.pin_addr_start) + 0x80;
+}
+
 FileResult scan_program_end(std::string_view content, bool wrt, const std::string& file_name) {
     size_t pos = 0;
     int line_no = 0;
@@ -107,10 +107,11 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
     const bool mtp_bit = (get(static_cast<int64_t>(ws().config_addr_start) + 8) & 1) != 0;
     const int limit = rom_limit_byte();
     uint32_t previous = 0;
+    FileResult found;  // value 1 once a record has given the program end
     imagefile::SrecTail tail;
     while (next_line(content, pos, line)) {
         ++line_no;
-        if (line.size() >= 2 && line[0] == 'S' && line[1] == '9') return {};
+        if (line.size() >= 2 && line[0] == 'S' && line[1] == '9') return found;
         if (!line.empty()) tail.add(line, line_no);
         if (line.size() < 2 || line[0] != 'S' || line[1] != '1') continue;
         int count = line.size() >= 4 ? hex_value(line.substr(2, 2)) : -1;
@@ -123,19 +124,21 @@ FileResult scan_program_end(std::string_view content, bool wrt, const std::strin
         if (high <= limit) {
             previous = end;
             store_end(at, end);
+            found.value = 1;
             continue;
         }
         // The first record beyond the ROM.
         if (!wrt) {
             if (mtp_model && mtp_bit && end >= 0x4000) end = previous;
             store_end(at, end);
+            found.value = 1;
         }
-        return {};
+        return found;
     }
     // A project always ends with its S9 record; an S-record file of the common
     // tools may end after its last record instead.
     std::string why;
-    if (!wrt && tail.whole(why)) return {};
+    if (!wrt && tail.whole(why)) return found;
     return failed("文件 " + file_name + " " + (wrt ? std::string("在结束记录 S9 之前结束") : why));
 }
 

@@ -9,9 +9,10 @@
 // Scans an S-record (".S19") or project (".WRT") file for the end of its last
 // record inside the ROM and stores it as the selected model's program end (page
 // +0x80/+0x81, or special area +0/+1 for the models with a special configuration
-// area, low byte first). Another extension only clears the program end. Fails,
-// leaving the program end as it was, when the file cannot be read, lacks its end
-// record or holds a bad record address or count.
+// area, low byte first). Another extension only clears the program end. The
+// result's value is 1 when a record gave the program end, 0 when none did (the
+// end is then 0). Fails, leaving the program end as it was, when the file cannot
+// be read, lacks its end record or holds a bad record address or count.
 FileResult calc_s19_addr(const std::string& file_name);
 
 // Derives the option-dependent page fields (calibration windows, ROM end and a few
@@ -25,4 +26,6 @@ namespace programend {
 FileResult scan_program_end(std::string_view content, bool wrt, const std::string& file_name);
 // The 8051-type flash models keep the program end as a byte address.
 bool keeps_byte_address(Model m);
+// Image address of the selected model's program end (its low byte).
+int64_t program_end_addr();
 } // namespace programend

@@ -248,11 +248,14 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
                    imagefile::program_blank_byte());
     if (memory.eeprom_in_image) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
     append_section(out, s.chip_addr_start, s.chip_addr_end, BlankTest::Byte, 0xFF);
-    // The special configuration area of a project is the chip's EEPROM page.
-    if (memory.eeprom_page) append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);
+    if (model && wrt_carries_special_area(*model))
+        append_section(out, s.spec_cfg_start, s.spec_cfg_end, BlankTest::Byte, 0xFF);
     out += "S9030000FC\r\n";
     return out;
 }
+
+// The special configuration area of a project is the chip's EEPROM page.
+bool wrt_carries_special_area(Model m) { return chip(m).memory.eeprom_page; }
 
 void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
     std::string error;

@@ -1,6 +1,8 @@
 #pragma once
 // WRT project file: chip, package and the program image (ROM, option areas, chip
 // page, special configuration area, EEPROM window) as S1 records of 32 bytes.
+#include "chip/model.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,10 @@ public:
 // The text of a WRT file (GBK bytes, CR LF line ends) for the current chip, package
 // and program image; the program section runs from start_addr while below end_addr.
 std::string wrt_text(int32_t start_addr, int32_t end_addr);
+// True when a project of the model carries the special configuration area (and
+// with it the program end and the program-target byte): the chips with an
+// EEPROM page.
+bool wrt_carries_special_area(Model m);
 // Writes wrt_text(start_addr, end_addr) to file_name, replacing an existing file
 // only once the new one is whole. Throws std::runtime_error with the message for
 // the user when the file cannot be written; an existing file is then unchanged.

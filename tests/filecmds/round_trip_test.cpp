@@ -10,6 +10,7 @@
 #include "core/working_state.h"
 #include "files/image_files.h"
 #include "gui/password_dialog.h"
+#include "link/download_command.h"
 #include "link/hid_link.h"
 #include "link/read_command.h"
 #include "link/transfer.h"
@@ -190,12 +191,13 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, RoundTrip, ::testing::ValuesIn(testing_supp
 // as it comes up (no file opened), after opening a program, EEPROM and
 // boot-loader file, and after a download of those and a read of the chip back.
 // Compared are the parts of the program image a project carries (the ROM and
-// everything up to the end of the option copy, the chip page, and the special
-// area with its target byte, the program end aside, which the open takes from
-// the project's records); the EEPROM and boot-loader images as their views show
-// them; the chip and the package. A read's landing slots past the option copy
-// and the parameter page are no part of a project: the open rebuilds the page
-// from the chip's parameter file.
+// everything up to the end of the option copy, the chip page, and the whole
+// special area with its program end and target byte); the EEPROM and
+// boot-loader images as their views show them; the chip and the package; and
+// what the download's program check makes of the image (no program opened, too
+// large, fits), also on the chips whose project carries no program end. A
+// read's landing slots past the option copy and the parameter page are no part
+// of a project: the open rebuilds the page from the chip's parameter file.
 
 namespace {
 
@@ -326,13 +328,21 @@ protected:
 
 // The parts of the program image that a project carries: the program section
 // (from the ROM up to the end of the option copy), the chip page and, for the
-// models with an EEPROM page, the special area but its program end (which the
-// open takes from the project's records).
+// models with an EEPROM page, the whole special area, program end included.
 std::vector<std::pair<int32_t, int32_t>> project_parts(Model m, const WorkingState& s) {
     std::vector<std::pair<int32_t, int32_t>> parts{{s.rom_addr_start, s.config_pwaddr_end - 1},
                                                    {s.chip_addr_start, s.chip_addr_end - 1}};
-    if (testing_support::named(model_groups::kEepromPage, m)) parts.push_back({s.spec_cfg_start + 2, s.spec_cfg_end - 1});
+    if (testing_support::named(model_groups::kEepromPage, m)) parts.push_back({s.spec_cfg_start, s.spec_cfg_end - 1});
     return parts;
+}
+
+// What the download's program check makes of the image as it stands: the
+// program end that no file has set (0xFFFF) says that no program was opened.
+std::string program_check(Model m) {
+    const ProgramCapacity c = program_capacity(m);
+    if (!c.checked) return "no check";
+    if (c.end == 0xFFFF) return "no program opened";
+    return c.end > c.limit ? "too large" : "fits";
 }
 
 // The option bits that the project reader of QX3088 and QX63P0568 derives from
@@ -380,6 +390,7 @@ TEST_P(ProjectRoundTrip, SavedProjectOpensAsTheImagesItWasSavedFrom) {
 
     const auto& s = ws();
     const WorkingState before = s;
+    const std::string check_before = program_check(m);
     const size_t eeprom_shown = eeprom_view_length(), boot_shown = bootloader_view_length();
 
     save_with(frm->SaveAs1, user("project"), 1);
@@ -394,6 +405,7 @@ TEST_P(ProjectRoundTrip, SavedProjectOpensAsTheImagesItWasSavedFrom) {
     EXPECT_EQ(s.pin_message, before.pin_message);
     EXPECT_EQ(s.ProgFileName, user("project.WRT"));
     EXPECT_EQ(image_differences(m, before, s), "");
+    EXPECT_EQ(program_check(m), check_before) << "the download's program check";
     EXPECT_TRUE(std::equal(s.file_eeprom_buf.begin(), s.file_eeprom_buf.begin() + eeprom_shown,
                            before.file_eeprom_buf.begin()))
         << "EEPROM image";

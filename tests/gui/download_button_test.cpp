@@ -12,7 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace gui_testing;
 
@@ -153,5 +156,48 @@ TEST_F(DownloadButton, NoProgramFileIsRefusedBeforeAnyFrameWithoutAProgressWindo
     EXPECT_FALSE(frmDownload->isVisible());
     EXPECT_TRUE(frm->isEnabled());
 }
+
+// A project saved at first use, before any program was opened, and opened
+// again: the download refuses it as it did before the save, before any frame.
+// A chip whose project carries the program end in its special area, and one
+// whose project does not.
+class ProgramLessProject : public DownloadButton, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(ProgramLessProject, IsRefusedAfterItsOpenAsBeforeItsSave) {
+    const std::string name(model_name(GetParam()));
+    const std::string folder = make_program_dir();
+    testing_support::write_file(folder + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=" + name + "\r\n");
+    start(folder);
+    ASSERT_EQ(ws().chip_message, name);
+    filedialog::ScriptedFileDialog dialogs;
+    filedialog::ScopedBackend dialog_guard(&dialogs);
+    const std::vector<std::string> refused = {"请确认电源，USB线已经连接好!",
+                                              "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！"};
+    auto download = [&] {
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        return boxes.texts();
+    };
+    EXPECT_EQ(download(), refused) << "before the save";
+
+    dialogs.choose(folder + "p", 1);
+    frm->SaveAs1->trigger();
+    ASSERT_TRUE(std::filesystem::exists(folder + "p.WRT"));
+    boxes.clear();
+    dialogs.choose(folder + "p.WRT");
+    frm->Open1->trigger();
+    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    ASSERT_EQ(ws().ProgFileName, folder + "p.WRT");
+
+    EXPECT_EQ(download(), refused) << "after the open";
+    EXPECT_TRUE(programmer->frames.empty());
+    EXPECT_EQ(firmware->boot_entries, 0);
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ProgramLessProject, ::testing::Values(Model::QX28F0559, Model::QX65P7365),
+                         [](const auto& info) { return std::string(model_name(info.param)); });
 
 } // namespace
