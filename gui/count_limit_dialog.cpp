@@ -3,6 +3,7 @@
 #include "core/working_state.h"
 #include "core/startup_files.h"
 #include "files/enwrt.h"
+#include "gui/option_roads.h"
 #include "core/check_values.h"
 #include "options/option_dispatch.h"
 
@@ -94,8 +95,11 @@ void TFrmencrypt::Save_EmFileClick() {
 void TFrmencrypt::Open_EmFileClick() {
     const QString name = chooseOpenFile(this, QString::fromUtf8("WRT加密文件(*.ENWRT)"));
     if (name.isEmpty()) return;
-    // The project may bring another model: the main window shows its pages.
-    if (open_enwrt(name.toStdString()) && show_pages_) show_pages_();
+    // The project may bring another model: the main window shows its pages. The
+    // download then sends the targets the window shows, as after any open.
+    if (!open_enwrt(name.toStdString())) return;
+    roads::after_open();
+    if (show_pages_) show_pages_();
 }
 
 void TFrmencrypt::DownLoadClick() {

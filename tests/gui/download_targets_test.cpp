@@ -9,6 +9,7 @@
 
 #include "dialogs/frame/option_dialog.h"
 #include "gui/chip_selection.h"
+#include "gui/count_limit_dialog.h"
 #include "link/commands.h"
 #include "link/hid_link.h"
 #include "sim/sim.h"
@@ -417,6 +418,47 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(Models, ProjectTargetBytes, ::testing::ValuesIn(project_target_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// The same for a count-limited project (.ENWRT), opened and sent from "烧录器次数限制":
+// one chip whose open takes the project's byte and one whose open does not.
+TEST_F(DownloadTargets, EncryptedProjectSendsTheTargetsTheWindowShows) {
+    for (const Model m : {Model::QX63F0698, Model::QX63F0573}) {
+        start_with(m);
+        if (HasFatalFailure()) return;
+        store_through_dialog({true, false, false});
+        if (HasFatalFailure()) return;
+        open_files();
+        if (HasFatalFailure()) return;
+        for (const uint8_t byte : {0xF8, 0xFA, 0xFC, 0xFE}) {
+            SCOPED_TRACE(std::string(model_name(m)) + ", project byte " + std::to_string(byte));
+            // A project made elsewhere: its program-target byte names other memories.
+            ws().file_buf[kTargetByte] = byte;
+            frm->Num_Limit->trigger();
+            ASSERT_NE(Frmencrypt, nullptr);
+            TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
+            TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) {
+                return QString::fromStdString(dir + "job.ENWRT");
+            };
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("Save_EmFile"), Qt::LeftButton);
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("Open_EmFile"), Qt::LeftButton);
+            for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+            match_firmware();
+            if (HasFatalFailure()) return;
+            programmer->clear_memory();
+            boxes.clear();
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("DownLoad"), Qt::LeftButton);
+            ASSERT_FALSE(boxes.shown.empty());
+            ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+            const uint8_t sent = programmer->rom[kTargetByte];
+            QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+            boxes.clear();
+            const std::optional<Target> shown = shown_target();
+            ASSERT_TRUE(shown.has_value());
+            EXPECT_EQ((sent & 0x01) != 0, shown->flash) << "sent " << int(sent) << ", shown " << text_of(*shown);
+            EXPECT_EQ((sent & 0x02) != 0, shown->eeprom) << "sent " << int(sent) << ", shown " << text_of(*shown);
+        }
+    }
+}
 
 class EveryTarget : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
 
