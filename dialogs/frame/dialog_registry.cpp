@@ -56,13 +56,14 @@ std::vector<size_t> blank_copy_changes(Model m, const Image& read, const Image& 
 
 bool store_selected_options_quietly(QuietStore how) {
     WorkingState& s = ws();
-    s.options_refused.clear();
     const std::optional<Model> m = current_model();
-    if (!m) return false;
-    std::string_view name = catalogue::dialog_of(*m);
-    if (name == catalogue::kLockClass) name = chip(*m).catalogue.dialog_behind_lock;
+    std::string_view name = m ? catalogue::dialog_of(*m) : std::string_view();
+    if (m && name == catalogue::kLockClass) name = chip(*m).catalogue.dialog_behind_lock;
     const DialogClass* c = find_dialog_class(name);
-    if (!c) return false;
+    if (!c) {
+        set_options_verdict(std::nullopt);
+        return false;
+    }
     const Snapshot before = Snapshot::take();
     const std::unique_ptr<OptionDialog> d(c->create());
     const std::optional<std::string> refused = d->store_quietly();
@@ -73,7 +74,7 @@ bool store_selected_options_quietly(QuietStore how) {
         if (how == QuietStore::AfterRead && !refused)
             for (size_t i : blank_copy_changes(*m, s.file_buf, stored)) s.file_buf[i] = stored[i];
     }
-    if (refused) s.options_refused = refused->empty() ? "配置选项有误，请重新配置OPTION！" : *refused;
+    set_options_verdict(refused);
     return true;
 }
 

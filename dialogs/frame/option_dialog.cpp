@@ -50,6 +50,10 @@ QLayout* layout_of(QWidget* parent) {
 
 } // namespace
 
+void set_options_verdict(const std::optional<std::string>& refusal) {
+    ws().options_refused = !refusal ? std::string() : refusal->empty() ? "配置选项有误，请重新配置OPTION！" : *refusal;
+}
+
 Snapshot Snapshot::take() {
     const WorkingState& s = ws();
     Snapshot snap;
@@ -781,7 +785,6 @@ std::optional<std::string> OptionDialog::store_quietly() {
         return quiet.texts.empty() ? std::string() : quiet.texts.front();
     }
     place_bytes();
-    ws().options_refused.clear();
     return std::nullopt;
 }
 
@@ -825,7 +828,7 @@ void OptionDialog::okClick() {
         return;
     }
     // The image holds the options this dialog built.
-    s.options_refused.clear();
+    set_options_verdict(std::nullopt);
     // Refresh: ROM view, check values, information panel.
     refresh_hexeditor();
     set_rom_current_row((s.config_addr_start + policy_.row_offset) / 16);
