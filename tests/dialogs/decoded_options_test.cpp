@@ -84,6 +84,14 @@ const std::vector<Model>& judged_after_decoding() {
     return list;
 }
 
+// Models whose dialog refuses every pattern that one change makes from its first
+// use, so that the table builds none: their LVR and LVD lists open without a
+// selection, which the checks refuse, and one change selects one list at most.
+const std::vector<Model>& refused_from_first_use() {
+    static const std::vector<Model> list = {Model::QX62P0598, Model::QX1152, Model::QX3033, Model::QX62P7538};
+    return list;
+}
+
 bool contains(const std::vector<Model>& list, Model m) { return std::find(list.begin(), list.end(), m) != list.end(); }
 
 // The entry that leaves out this control of m (an empty control: the dialog
@@ -268,9 +276,11 @@ TEST_F(DecodedOptions, EveryOfferedOptionComesBackFromTheDecoder) {
             actions = actions_of(shown.d.get());
             n = shown.d->policy().copy_bytes;
         }
+        bool built = false;
         for (const Action& a : actions) {
             start.restore();
             if (!ok_after(c, a)) continue;  // the dialog's own checks refuse it
+            built = true;
             const std::vector<uint8_t> stored = options_of_image(n);
 
             start.restore();
@@ -294,6 +304,10 @@ TEST_F(DecodedOptions, EveryOfferedOptionComesBackFromTheDecoder) {
                 << model_name(m) << ", " << a.name() << ": stored (area, copy, target) " << hex(stored)
                 << "\ndecoded and stored untouched               " << hex(again);
         }
+        if (contains(refused_from_first_use(), m))
+            EXPECT_FALSE(built) << model_name(m) << " is listed as refusing every pattern from its first use, and took one";
+        else
+            EXPECT_TRUE(built) << model_name(m) << ": the dialog refuses every pattern one change makes from its first use";
     }
     for (const LeftOut& l : left_out())
         for (Model m : l.models) {
