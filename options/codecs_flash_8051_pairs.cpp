@@ -185,7 +185,7 @@ const Codec& qx28f0542() {
             bit(Slot::lock2, "2:7", C),
             pick(Slot::lock3, "2:5-4", "1=00 2=01 *=10", "10=3", C),
             pick(Slot::info1, "2:3-2", kFour, "11=4", C),
-            pick(Slot::lock4, "2:1-0", kFour, "11=3", C),
+            pick(Slot::lock4, "2:1-0", kFour, "11=4", C),
             complement(2, 3),
             byte_value(4, 0xD7),
             pick(Slot::lock5, "4:7-6", kFour, "11=4", C),

@@ -130,8 +130,11 @@ const Codec& qx66p087() {
         items(Slot::p12f, "0:7", "ON=1 *=0", "1=ON 0=OFF"),
         items(Slot::freq, "1:0", "1=0 *=1", "0=1 1=2"),
         items(Slot::osc, "1:1", "1=0 *=1", "0=1 1=2"),
-        // Descending codes out, ascending codes back in (see the tests).
-        items(Slot::lvrs, "1:4-2", "1.5V=111 1.8V=110 2.0V=101 2.2V=100 2.4V=011 2.6V=010 3.0V=000 *=111", kLevelDec),
+        // Descending codes, read back as the dialog pairs them with its items; 111
+        // is both "1.5V" and every other text, and reads as the dialog's default
+        // "3.6V"; 001, which no text writes, keeps the slot.
+        items(Slot::lvrs, "1:4-2", "1.5V=111 1.8V=110 2.0V=101 2.2V=100 2.4V=011 2.6V=010 3.0V=000 *=111",
+              "111=3.6V 110=1.8V 101=2.0V 100=2.2V 011=2.4V 010=2.6V 000=3.0V"),
         items(Slot::LCD, "1:6", "ON=0 *=1", "0=ON 1=OFF"),
         protection("1:7"),
         items(Slot::tadj, "3:7-3", counted_enc(32), ""),

@@ -87,9 +87,6 @@ const std::vector<Departure>& departures() {
          {Model::QX3088, Model::QX63P0568},
          "the open derives option byte 6 bit 0 from its clock bits 3-1 (0x0A clears it: saved BB, opened BA); the "
          "dialog does not build that bit and its OK sets it again"},
-        {"project opened",
-         {Model::QX28F0542},
-         "the dialog decodes option bits 2:1-0 = 11 as item 3 and stores item 3 as 10 (AF 50 opens, AE 51 is stored)"},
     };
     return list;
 }

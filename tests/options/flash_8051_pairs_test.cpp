@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::lock6, k4}, {S::lock7, k4}, {S::lock8, k2}, {S::lock9, k2}, {S::lock10, k2}, {S::lock11, k3},
                   {S::lock12, k3}, {S::lock13, k3}, {S::lock14, k3}, {S::lock15, k2}}},
         TripCase{Model::QX28F0542,
-                 {{S::lock1, k4}, {S::lock2, k2}, {S::lock3, k3}, {S::info1, k4}, {S::lock4, k3}, {S::lock5, k4},
+                 {{S::lock1, k4}, {S::lock2, k2}, {S::lock3, k3}, {S::info1, k4}, {S::lock4, k4}, {S::lock5, k4},
                   {S::lock6, k2}, {S::lock7, {"3", "4", "5", "8"}}, {S::lock8, k2}, {S::lock9, k2}, {S::lock10, k2},
                   {S::lock11, k8}, {S::info2, k3}, {S::info4, k4}, {S::info5, k2}, {S::lock12, k3}, {S::lock13, k3},
                   {S::lock14, k3}, {S::lock15, k3}, {S::page0, k3}}}));

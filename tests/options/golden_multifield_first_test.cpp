@@ -119,15 +119,16 @@ const std::vector<Row> kRows = {
          std::vector<Field>{
              sw(S::freq, "1:0", "1", '0', "2"),
              sw(S::osc, "1:1", "1", '0', "2"),
-             // written with descending codes, read back with ascending ones
+             // descending codes, read back as the option dialog pairs them with
+             // its items; 111 is "1.5V" and every other text alike
              Field{S::lvrs,
-                   {{"2.2V", "1:4-2=100", "2.4V"},
+                   {{"2.2V", "1:4-2=100"},
                     {"1.5V", "1:4-2=111", "3.6V"},
-                    {"1.8V", "1:4-2=110", "3.0V"},
-                    {"2.0V", "1:4-2=101", "2.6V"},
-                    {"2.4V", "1:4-2=011", "2.2V"},
-                    {"2.6V", "1:4-2=010", "2.0V"},
-                    {"3.0V", "1:4-2=000", "1.5V"},
+                    {"1.8V", "1:4-2=110"},
+                    {"2.0V", "1:4-2=101"},
+                    {"2.4V", "1:4-2=011"},
+                    {"2.6V", "1:4-2=010"},
+                    {"3.0V", "1:4-2=000"},
                     {"", "1:4-2=111", "3.6V"}}},
              sw(S::LCD, "1:6", "ON", '0', "OFF"),
              pw("1:7"),
