@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+struct WorkingState;
+
 // The item a target list shows for its slot's text: 0 flash only, 1 EEPROM only,
 // 2 flash and EEPROM. Chosen by the whole text ("2", "3", anything else flash
 // only) or, with first_character, by the first character alone.
@@ -72,7 +74,6 @@ bool place_target_byte();
 void set_download_targets(const DownloadTargets& t);
 // The whole working state put back as it was saved (a refused open), its download
 // targets through the writer above.
-struct WorkingState;
 void restore_working_state(const WorkingState& saved);
 // The stored target of the selected chip, as its dialog shows it; the flash
 // alone for a chip whose dialog has no target (or no chip).
