@@ -80,8 +80,8 @@ void clear_all_options() { ws().config_option.fill(0x00); }
 // dialog writes it: 1 flash, 2 EEPROM, 3 both, chosen by the first character of
 // freq_message as the dialog shows it; the byte's other bits are left.
 void qx63f0526_target_write() {
-    if (uint8_t* t = target_byte())
-        SetByteBitValue(*t, 0, 2, static_cast<uint8_t>(target_list_item(ws().freq_message, true) + 1));
+    if (uint8_t* t = image_target_byte())
+        *t = target_byte_of(targets_of_list_item(target_list_item(ws().freq_message, true)), false, *t);
 }
 
 // A trim value whose bits above the field also land in the field's byte: the whole

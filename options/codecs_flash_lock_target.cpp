@@ -1,6 +1,7 @@
 // Flash models with a 32-bit core whose programming target sits in lock7: option
 // bytes 0, 2 and 4 each followed by its complement, decoded from the option copy.
 #include "core/working_state.h"
+#include "options/programming_target.h"
 #include "options/flash_fields.h"
 #include "options/option_codecs.h"
 
@@ -12,15 +13,15 @@ namespace {
 constexpr Src C = Src::Copy;
 constexpr std::string_view kLock0 = "1=000 2=001 3=010 4=011 5=100 6=101 *=111";
 
-// lock8 "2" takes the boot loader off (bit 2 of the program-target byte); the
+// lock8 "2" takes the PDO bit (bit 2 of the program-target byte) off; the
 // encoder never sets the bit again.
 void boot_loader_write() {
-    uint8_t* t = target_byte();
-    if (t && ws().lock_message[8] == "2") *t = static_cast<uint8_t>(*t & 0xFB);
+    uint8_t* t = image_target_byte();
+    if (t && ws().lock_message[8] == "2") *t = static_cast<uint8_t>(*t & ~kTargetBytePdoBit);
 }
 void boot_loader_read() {
-    const uint8_t* t = target_byte();
-    if (t) ws().lock_message[8] = (*t & 0x04) ? "1" : "2";
+    const uint8_t* t = image_target_byte();
+    if (t) ws().lock_message[8] = (*t & kTargetBytePdoBit) ? "1" : "2";
 }
 
 const Codec& qx63f0696() {  // also the models that share it

@@ -66,21 +66,19 @@ std::vector<Step> joined(std::initializer_list<std::vector<Step>> lists) {
     return out;
 }
 
-uint8_t* target_byte() { return image_target_byte(); }
-
 void target_item_write(const std::string& text) {
-    if (uint8_t* t = target_byte()) *t = target_byte_of_list_text(text, *t);
+    if (uint8_t* t = image_target_byte()) *t = target_byte_of_list_text(text, *t);
 }
 
 namespace {
 
 void one_box_write() {
     const auto& info = ws().info_message;
-    if (uint8_t* t = target_byte()) *t = target_byte_of(targets_of_boxes(info[1], info[2], info[3]), true, *t);
+    if (uint8_t* t = image_target_byte()) *t = target_byte_of(targets_of_boxes(info[1], info[2], info[3]), true, *t);
 }
 
 void one_box_read() {
-    const uint8_t* t = target_byte();
+    const uint8_t* t = image_target_byte();
     if (!t) return;
     const DownloadTargets d = targets_of_byte(*t, true);
     auto& info = ws().info_message;

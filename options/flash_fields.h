@@ -34,9 +34,6 @@ std::vector<Step> nibbles(int first, std::initializer_list<Slot> slots);
 // The step lists one after another.
 std::vector<Step> joined(std::initializer_list<std::vector<Step>> lists);
 
-// The program-target byte (special configuration area + 6), or null when it lies
-// outside the image.
-uint8_t* target_byte();
 // The target item written from text, never read back.
 void target_item_write(const std::string& text);
 // One box per target: bits 2-0 from info1 (flash), info2 (EEPROM), info3 (boot

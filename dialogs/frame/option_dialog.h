@@ -128,13 +128,13 @@ struct Policy {
     Protection protection;         // no slot: no protection step
 };
 
-// The part of the working state a dialog may change, for putting it back.
 // The verdict on the options the image holds, which a download obeys: nullopt
 // for options the chip's dialog stores as they are, else the refusal's text (a
 // refusal without a text of its own says "配置选项有误，请重新配置OPTION！").
 // The one writer of WorkingState::options_refused.
 void set_options_verdict(const std::optional<std::string>& refusal);
 
+// The part of the working state a dialog may change, for putting it back.
 struct Snapshot {
     static Snapshot take();
     void restore() const;

@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -370,20 +369,16 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
     dialogs.choose(dir + "p.S19");
     frm->Open1->trigger();
     ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    dialogs.choose(dir + "p", 1);
-    frm->SaveAs1->trigger();
-    ASSERT_TRUE(std::filesystem::exists(dir + "p.WRT"));
+    save_project("p");
+    if (HasFatalFailure()) return;
     const std::string saved = testing_support::read_file(dir + "p.WRT");
     for (const uint8_t byte : {0x00, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
         const std::string what = std::string(model_name(model)) + ", project byte " + std::to_string(byte);
         SCOPED_TRACE(what);
         testing_support::write_file(dir + "q.WRT", with_project_byte(saved, int(kTargetByte), byte));
-        boxes.clear();
-        dialogs.choose(dir + "q.WRT");
-        frm->Open1->trigger();
-        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        open_project(dir + "q.WRT");
+        if (HasFatalFailure()) return;
         ASSERT_EQ(ws().chip_message, model_name(model));
-        boxes.clear();
         // The EEPROM and boot-loader files, which a download of those memories needs.
         if (frm->Open_EEPROM->isVisible()) open_eeprom_file();
         if (boxed) {

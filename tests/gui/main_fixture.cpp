@@ -133,6 +133,20 @@ void SimWindowTest::TearDown() {
     dialog_guard_.reset();
 }
 
+void SimWindowTest::save_project(const std::string& stem) {
+    dialogs.choose(dir + stem, 1);
+    frm->SaveAs1->trigger();
+    ASSERT_TRUE(std::filesystem::exists(dir + stem + ".WRT"));
+}
+
+void SimWindowTest::open_project(const std::string& path) {
+    boxes.clear();
+    dialogs.choose(path);
+    frm->Open1->trigger();
+    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    boxes.clear();
+}
+
 void SimWindowTest::confirm_option_dialog(std::function<void(QDialog*)> choose, int tries) {
     QTimer::singleShot(5, [this, choose = std::move(choose), tries] {
         auto* dialog = qobject_cast<optdlg::OptionDialog*>(QApplication::activeModalWidget());

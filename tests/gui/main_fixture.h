@@ -78,6 +78,11 @@ protected:
     // choose, when given, first sets the dialog's controls as a user does.
     void confirm_option_dialog(std::function<void(QDialog*)> choose = {}, int tries = 400);
 
+    // "另存为" as the WRT project dir + stem + ".WRT", which then exists.
+    void save_project(const std::string& stem);
+    // "打开" of a project file: no error box comes; the boxes are cleared.
+    void open_project(const std::string& path);
+
     std::shared_ptr<sim::ReadSim> reader;
     filedialog::ScriptedFileDialog dialogs;
     int confirmed = 0;

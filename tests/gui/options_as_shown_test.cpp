@@ -28,7 +28,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -316,15 +315,11 @@ TEST_P(OptionsAsShown, ProjectOpened) {
     if (HasFatalFailure()) return;
     open_program();
     if (HasFatalFailure()) return;
-    dialogs.choose(dir + "project", 1);
-    frm->SaveAs1->trigger();
-    ASSERT_TRUE(std::filesystem::exists(dir + "project.WRT"));
-    boxes.clear();
-    dialogs.choose(dir + "project.WRT");
-    frm->Open1->trigger();
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    save_project("project");
+    if (HasFatalFailure()) return;
+    open_project(dir + "project.WRT");
+    if (HasFatalFailure()) return;
     ASSERT_EQ(ws().chip_message, model_name(m));
-    boxes.clear();
     expect_untouched_ok_changes_nothing("project opened");
 }
 

@@ -226,13 +226,16 @@ void make_folder(const std::string& path) { std::filesystem::create_directory(pa
 void make_link_to_dev_zero(const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }
 void make_nothing(const std::string&) {}
 
-class PortshiftImageNotAFile : public PortshiftTest, public ::testing::WithParamInterface<ImageKind> {
+// Portshift reading its images from a folder of the test's; the folder is forgotten after.
+class PortshiftImageFolder : public PortshiftTest {
 protected:
     void TearDown() override {
         portshift::TMainForm::image_dir.clear();
         PortshiftTest::TearDown();
     }
 };
+
+class PortshiftImageNotAFile : public PortshiftImageFolder, public ::testing::WithParamInterface<ImageKind> {};
 
 TEST_P(PortshiftImageNotAFile, IsRefusedAtOnceNamingItsKindAndPath) {
     const ImageKind& k = GetParam();
@@ -276,13 +279,7 @@ struct ImageSize {
 };
 void PrintTo(const ImageSize& c, std::ostream* os) { *os << c.name; }
 
-class PortshiftImageSize : public PortshiftTest, public ::testing::WithParamInterface<ImageSize> {
-protected:
-    void TearDown() override {
-        portshift::TMainForm::image_dir.clear();
-        PortshiftTest::TearDown();
-    }
-};
+class PortshiftImageSize : public PortshiftImageFolder, public ::testing::WithParamInterface<ImageSize> {};
 
 TEST_P(PortshiftImageSize, TakenUpToOneMiB) {
     const ImageSize& c = GetParam();
