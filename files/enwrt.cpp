@@ -3,6 +3,7 @@
 #include "chip/chip.h"
 #include "core/working_state.h"
 #include "core/settings.h"
+#include "core/special_area.h"
 #include "files/program_end.h"
 #include "files/des.h"
 #include "files/image_files.h"
@@ -36,6 +37,24 @@ bool deciphered_as_project(std::string_view wrt) {
     auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
     const size_t n = static_cast<size_t>(digit(wrt[0]) * 16 + digit(wrt[1]));
     return wrt.size() >= 2 + n + 2 && wrt.substr(2 + n, 2) == "\r\n";
+}
+
+// The program end that no program has set: the erased special area.
+constexpr uint16_t kNoEnd = 0xFFFF;
+
+int64_t special_area_end() { return special_area::address(special_area::kProgramEnd); }
+
+uint16_t end_at(int64_t at) {
+    const auto& buf = ws().file_buf;
+    auto byte = [&buf](int64_t a) { return a >= 0 && a < static_cast<int64_t>(kImageSize) ? buf[static_cast<size_t>(a)] : 0; };
+    return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8);
+}
+
+void store_end(int64_t at, uint16_t end) {
+    auto& buf = ws().file_buf;
+    for (int i = 0; i < 2; ++i)
+        if (at + i >= 0 && at + i < static_cast<int64_t>(kImageSize))
+            buf[static_cast<size_t>(at + i)] = static_cast<uint8_t>(end >> (8 * i));
 }
 
 // The key, or nothing after a message when the settings file cannot be read.
@@ -110,6 +129,9 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         // places the records in the image blanked for that chip.
         if (!read_wrt_bytes(wrt)) return refuse({});
         ws().file_buf.fill(imagefile::program_blank_byte());
+        // A project without a record of its special area saved it blank: no
+        // program end either, also where the image blanks to 0x00.
+        if (const auto m = current_model(); m && wrt_carries_special_area(*m)) store_end(special_area_end(), kNoEnd);
         if (!read_wrt_bytes(wrt)) return refuse({});
     } catch (const WrtError& e) {
         return refuse(e.what());
@@ -117,8 +139,15 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
     anal_cfg();
     const auto model = current_model();
     if (model && chip(*model).files.enwrt_program_end) {
+        // The end as a WRT project opens with it: the one its special area carries,
+        // else its last program record's; with no program record, the end there was
+        // (unset, or the parameter file's), so that the download refuses the
+        // project, or not, as it did before the save.
+        const int64_t at = programend::program_end_addr();
+        const uint16_t before = end_at(at);
         FileResult r = programend::scan_program_end(wrt, true, file_name);
         if (!r) return refuse(r.message);
+        if ((wrt_carries_special_area(*model) && before != kNoEnd) || r.value == 0) store_end(at, before);
     }
     auto& st = ws();
     if (model && chip(*model).memory.masked_words) {
@@ -139,4 +168,9 @@ void blank_after_enwrt() {
     auto& s = ws();
     const int64_t end = std::min<int64_t>(static_cast<int64_t>(s.rom_addr_end) + 15, kImageSize - 1);
     for (int64_t a = 0; a <= end; ++a) s.file_buf[static_cast<size_t>(a)] = 0xFF;
+    // An image without a program has no program end: the download refuses it as
+    // after chip selection. The chips that keep the end in their parameter page
+    // are not refused for a blank image after chip selection either; theirs stays.
+    const auto m = current_model();
+    if (m && chip(*m).memory.spec_cfg_area && !chip(*m).memory.no_program_end) store_end(special_area_end(), kNoEnd);
 }

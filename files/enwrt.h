@@ -37,6 +37,8 @@ bool save_enwrt(const std::string& chosen_name);
 bool open_enwrt(const std::string& file_name);
 // The same on the file's text held in memory (file_name names it in messages).
 bool open_enwrt_text(std::string_view content, const std::string& file_name);
-// What closing the dialog does to the image: bytes 0 to rom_addr_end + 15 := 0xFF,
-// so an opened project does not stay behind.
+// What closing the dialog does to the image: bytes 0 to rom_addr_end + 15 := 0xFF
+// and, on the chips with a special configuration area, its program end erased, so
+// an opened project does not stay behind and the download refuses the image as
+// one without a program.
 void blank_after_enwrt();
