@@ -115,6 +115,7 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         return refuse(e.what());
     }
     anal_cfg();
+    list_target_of_project_byte();
     const auto model = current_model();
     if (model && chip(*model).files.enwrt_program_end) {
         FileResult r = programend::scan_program_end(wrt, true, file_name);
