@@ -196,6 +196,7 @@ protected:
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.texts().back(), "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！");
         EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+        boxes.clear();
     }
 
     // "配置芯片", the target chosen, "确定"; a refused OK is a failure.
@@ -534,7 +535,11 @@ TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject
             for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
             if (byte < 0) {
                 EXPECT_EQ(int(s.file_buf[kTargetByte]), int(before[kTargetByte]));
-                EXPECT_TRUE(s.file_buf == before) << "the image differs from the one saved";
+                // The image as saved, but the program end (special area +0, +1): a
+                // project without that area opens with the end of its last record.
+                for (size_t a = 0; a < before.size(); ++a)
+                    if (a != kTargetByte - 6 && a != kTargetByte - 5 && s.file_buf[a] != before[a])
+                        ADD_FAILURE() << "at 0x" << std::hex << a << ": 0x" << int(s.file_buf[a]) << ", saved 0x" << int(before[a]);
             }
             match_firmware();
             if (HasFatalFailure()) return;
