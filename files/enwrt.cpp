@@ -137,6 +137,7 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         return refuse(e.what());
     }
     anal_cfg();
+    list_target_of_project_byte();
     const auto model = current_model();
     if (model && chip(*model).files.enwrt_program_end) {
         // The end as a WRT project opens with it: the one its special area carries,

@@ -201,9 +201,10 @@ bool project_steps(View& view, Pending& pending) {
     load_FileEEPROMBuf_from_FileBuf();
     if (m && is_in_image_eeprom_model(*m)) s.ProEEOROM_FileName = s.ProgFileName;
     const bool boot = m && has_bootloader_page(*m);
-    if (m && (is_target_byte_model(*m) || boot)) {
+    if (m && (is_target_byte_model(*m) || boot) && has_target_control(*m)) {
         // The project's program-target byte sets the targets; a chip without a
-        // boot loader leaves that target as it was.
+        // boot loader leaves that target as it was. A chip whose dialog offers no
+        // target writes its flash alone, whatever the byte says.
         const uint8_t t = image_byte(special_area::address(special_area::kTargetByte));
         set_download_targets(targets_of_byte(t, boot, s.targets));
         if (s.targets.eeprom)
@@ -219,6 +220,7 @@ bool project_steps(View& view, Pending& pending) {
         }
     }
     anal_cfg();
+    list_target_of_project_byte();
     return true;
 }
 

@@ -90,9 +90,13 @@ void after_open() {
     const std::optional<Model> m = current_model();
     if (const std::optional<DownloadTargets> shown = m ? stored_targets(*m) : std::nullopt) {
         DownloadTargets t = *shown;
-        // A chip without a boot loader has no such memory: that target stays.
-        if (!has_bootloader_page(*m)) t.bootloader = ws().targets.bootloader;
+        // A chip without a boot loader has no such memory: that target stays,
+        // except under a list with no item chosen, which writes nothing.
+        if (!has_bootloader_page(*m) && !t.none()) t.bootloader = ws().targets.bootloader;
         set_download_targets(t);
+    } else if (m && has_download_target(*m)) {
+        // No target to choose: the flash alone, whatever the project's byte said.
+        set_download_targets();
     }
     if (place_target_byte()) refresh_after_change();
 }

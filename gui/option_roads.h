@@ -39,8 +39,9 @@ void after_read();
 
 // After an open: the image keeps the file's options; the option dialog's verdict
 // on them decides whether a download may send them. The download targets are what
-// the option dialog shows (the project's byte where the open took it) and the
-// image's program-target byte is the one they give.
+// the option dialog shows (the project's byte where the open took it), the flash
+// alone on a chip whose dialog offers no target, and the image's program-target
+// byte is the one they give.
 void after_open();
 
 } // namespace roads

@@ -12,6 +12,7 @@ constexpr uint8_t kFlashBit = 0x01, kEepromBit = 0x02, kBootBit = 0x04;
 } // namespace
 
 int target_list_item(std::string_view text, bool first_character) {
+    if (text == kNoListItem) return -1;
     if (first_character) {
         const char c = text.empty() ? '\0' : text.front();
         return c == '2' ? 1 : c == '3' ? 2 : 0;
@@ -26,14 +27,35 @@ DownloadTargets targets_of_list_item(int item) {
 
 bool target_box_ticked(std::string_view text) { return text == "1"; }
 
+namespace {
+
+// The memories a list shows: none where it shows no item.
+DownloadTargets list_targets(int item) { return item < 0 ? DownloadTargets{false, false, false} : targets_of_list_item(item); }
+
+// The slot of the chip's target list; nullopt for a chip without one.
+std::optional<Slot> list_slot(Model m) {
+    switch (chip(m).options.target) {
+    case TargetSlot::Freq:
+    case TargetSlot::FreqFirstCharacter: return Slot::freq;
+    case TargetSlot::Lock7: return Slot::lock7;
+    case TargetSlot::Lock0: return Slot::lock0;
+    case TargetSlot::Page0: return Slot::page0;
+    case TargetSlot::None:
+    case TargetSlot::Boxes: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<DownloadTargets> stored_targets(Model m) {
     switch (chip(m).options.target) {
     case TargetSlot::None: return std::nullopt;
-    case TargetSlot::Freq: return targets_of_list_item(target_list_item(slot_text(Slot::freq)));
-    case TargetSlot::FreqFirstCharacter: return targets_of_list_item(target_list_item(slot_text(Slot::freq), true));
-    case TargetSlot::Lock7: return targets_of_list_item(target_list_item(slot_text(Slot::lock7)));
-    case TargetSlot::Lock0: return targets_of_list_item(target_list_item(slot_text(Slot::lock0)));
-    case TargetSlot::Page0: return targets_of_list_item(target_list_item(slot_text(Slot::page0)));
+    case TargetSlot::Freq: return list_targets(target_list_item(slot_text(Slot::freq)));
+    case TargetSlot::FreqFirstCharacter: return list_targets(target_list_item(slot_text(Slot::freq), true));
+    case TargetSlot::Lock7: return list_targets(target_list_item(slot_text(Slot::lock7)));
+    case TargetSlot::Lock0: return list_targets(target_list_item(slot_text(Slot::lock0)));
+    case TargetSlot::Page0: return list_targets(target_list_item(slot_text(Slot::page0)));
     case TargetSlot::Boxes:
         return targets_of_boxes(slot_text(Slot::info1), slot_text(Slot::info2), slot_text(Slot::info3));
     }
@@ -43,6 +65,8 @@ std::optional<DownloadTargets> stored_targets(Model m) {
 bool has_download_target(Model m) {
     return chip(m).options.target != TargetSlot::None || chip(m).files.target_byte || has_bootloader_page(m);
 }
+
+bool has_target_control(Model m) { return chip(m).options.target != TargetSlot::None; }
 
 uint8_t target_byte_of(const DownloadTargets& t, bool boot_loader, uint8_t rest) {
     const auto memories = static_cast<uint8_t>(kFlashBit | kEepromBit | (boot_loader ? kBootBit : 0));
@@ -89,6 +113,21 @@ bool place_target_byte() {
     if (placed == *byte) return false;
     *byte = placed;
     return true;
+}
+
+void list_target_of_project_byte() {
+    const std::optional<Model> m = current_model();
+    const std::optional<Slot> slot = m ? list_slot(*m) : std::nullopt;
+    const uint8_t* byte = image_target_byte();
+    if (!slot || !byte) return;
+    std::string& text = slot_text(*slot);
+    if (std::optional<std::string> item = list_text_of_target_byte(*byte)) {
+        // A list left with no item by an earlier project takes this one's item
+        // (a chip whose decoder does not read the byte would keep no item).
+        if (text == kNoListItem) text = *item;
+    } else {
+        text = std::string(kNoListItem);
+    }
 }
 
 void set_download_targets(const DownloadTargets& t) { ws().targets = t; }

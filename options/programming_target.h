@@ -18,9 +18,16 @@
 
 struct WorkingState;
 
+// The slot text of a target list with no item chosen: a project whose
+// program-target byte names neither memory of the list opens so. The list shows
+// no item and a download writes nothing until one is chosen; an OK without an
+// item stores item 0, as any target list does.
+inline constexpr std::string_view kNoListItem = "none";
+
 // The item a target list shows for its slot's text: 0 flash only, 1 EEPROM only,
-// 2 flash and EEPROM. Chosen by the whole text ("2", "3", anything else flash
-// only) or, with first_character, by the first character alone.
+// 2 flash and EEPROM, -1 no item (kNoListItem). Chosen by the whole text ("2",
+// "3", anything else flash only) or, with first_character, by the first
+// character alone.
 int target_list_item(std::string_view text, bool first_character = false);
 // The memories of a target list's item; an item out of range counts as item 0.
 DownloadTargets targets_of_list_item(int item);
@@ -33,6 +40,9 @@ std::optional<DownloadTargets> stored_targets(Model m);
 // True for a chip whose downloads follow a programming target: its dialog keeps
 // one, or a project's program-target byte sets it.
 bool has_download_target(Model m);
+// True for a chip whose option dialog lets the user choose the target. A chip
+// without one writes its flash alone, whatever a project's byte says.
+bool has_target_control(Model m);
 
 // ---- the program-target byte (special configuration area +6)
 // 1 = write that memory, 0 = leave it alone. Bit 0 flash, bit 1 EEPROM; bit 2
@@ -69,6 +79,12 @@ uint8_t* image_target_byte();
 // chip whose downloads follow a target (the bits that are no memory stay); no
 // change on the other chips. True when the byte changed.
 bool place_target_byte();
+
+// After a project's options are decoded: on a chip whose dialog keeps a target
+// list, a program-target byte whose memory bits name neither memory (bits 1..0 =
+// 00) leaves the list with no item chosen, whatever it held before the open; a
+// byte that names a memory gives a list left so by an earlier project its item.
+void list_target_of_project_byte();
 
 // ---- the one writer of WorkingState::targets
 void set_download_targets(const DownloadTargets& t);

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -90,6 +91,25 @@ TEST_F(RefusedOk, LeavesImageSlotsSwitchesAndSettingsAsTheyWere) {
     }
     // The walk met refusals, QX63F0573's first-use LVR among them.
     EXPECT_NE(std::find(refusing.begin(), refusing.end(), "TfrmCfgQX63F0573/QX63F0573"), refusing.end());
+}
+
+// The verdict on the options a download would send: a refusal refuses even when
+// its check gave no text (then with the general one), no refusal clears it.
+TEST_F(DialogTest, OptionsVerdictWithoutTextStillRefuses) {
+    struct Case {
+        std::optional<std::string> refusal;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {std::string(), "配置选项有误，请重新配置OPTION！"},
+        {std::string("LVR最低为2.0V"), "LVR最低为2.0V"},
+        {std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        ws().options_refused = "earlier refusal";
+        optdlg::set_options_verdict(c.refusal);
+        EXPECT_EQ(ws().options_refused, c.refused) << (c.refusal ? "\"" + *c.refusal + "\"" : "no refusal");
+    }
 }
 
 } // namespace

@@ -470,6 +470,26 @@ TEST_F(ProgramFiles, ProjectTargetByteSetsTheDownloadSwitches) {
     EXPECT_TRUE(boxes.saw(msg::Kind::Warning, "提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！"));
 }
 
+// A project refused after its open took its program-target byte (its program
+// ends past the chip's capacity) leaves the download targets and the image's
+// byte as they were before the open.
+TEST_F(ProgramFiles, ProjectRefusedAfterItsTargetByteLeavesTheTargets) {
+    choose(Model::QX63F0573);
+    open_file("good.S19", s19_input());
+    auto& s = ws();
+    const DownloadTargets targets = s.targets;
+    const uint8_t window_byte = s.file_buf[0xF906];
+    // The other memory bits than the window's; the program end 0xFFFE.
+    const uint8_t project_byte = static_cast<uint8_t>(window_byte ^ 0x03);
+    ASSERT_NE(project_byte & 0x03, 0);
+    const std::vector<uint8_t> area = join({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, project_byte}, bytes(25, 0xFF));
+    boxes.clear();
+    open_file("big.WRT", wrt_file("QX63F0573", s1_line(0, kFirst) + s1_line(0xF900, area)));
+    ASSERT_TRUE(boxes.saw(msg::Kind::Error, kTooLarge));
+    EXPECT_EQ(s.targets, targets) << "flash " << s.targets.flash << ", EEPROM " << s.targets.eeprom;
+    EXPECT_EQ(s.file_buf[0xF906], window_byte);
+}
+
 TEST_F(ProgramFiles, ProjectWithEepromInTheImageNamesTheEepromFile) {
     choose(Model::QX63P0688);
     open_file("e.WRT", wrt_file("QN1118", s1_line(0, kFirst) + s1_line(0xD800, counting(32, 0x40))));

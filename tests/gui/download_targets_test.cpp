@@ -170,6 +170,37 @@ protected:
         return run;
     }
 
+    // "配置芯片" and "确定" with options its checks accept (a clock and LVR, each
+    // lower reset voltage in turn where the clock allows only those), so that
+    // nothing but the target decides a download.
+    void accept_options() {
+        auto run = on_option_dialog([](optdlg::OptionDialog* dialog) {
+            settle_clock_and_lvr(dialog);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            auto* lvr = dialog->findChild<QComboBox*>("VLVRS");
+            for (int i = 0; lvr && dialog->isVisible() && i < lvr->count(); ++i) {
+                lvr->setCurrentIndex(i);
+                QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        ASSERT_EQ(run->kept_open, "");
+        boxes.clear();
+    }
+
+    // "下载程序" is refused before any frame, saying where to choose the memories.
+    void expect_download_refused_for_no_target() {
+        match_firmware();
+        if (HasFatalFailure()) return;
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.texts().back(), "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！");
+        EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+        boxes.clear();
+    }
+
     // "配置芯片", the target chosen, "确定"; a refused OK is a failure.
     void store_through_dialog(const Target& t) {
         auto run = on_option_dialog([t](optdlg::OptionDialog* dialog) {
@@ -235,7 +266,7 @@ protected:
         auto run = on_option_dialog([&shown](optdlg::OptionDialog* dialog) {
             if (auto* list = dialog->findChild<QComboBox*>("MTP_MODE"); list && list->isVisible()) {
                 const int item = list->currentIndex();
-                shown = Target{item != 1, item != 0, false};
+                shown = item < 0 ? Target{false, false, false} : Target{item != 1, item != 0, false};
             } else if (auto* flash = dialog->findChild<QAbstractButton*>("MTP_MODE_Flash")) {
                 auto ticked = [dialog](const char* name) {
                     auto* box = dialog->findChild<QAbstractButton*>(name);
@@ -339,9 +370,8 @@ class ProjectTargetBytes : public DownloadTargets, public ::testing::WithParamIn
 
 // A project whose program-target byte was changed outside the program: after the
 // open, "下载程序" sends the byte of the memories that "配置芯片" shows (or, on a
-// chip whose dialog keeps no target, those the project's byte names), and a
-// download that would write no memory is refused before any frame, never
-// reported done.
+// chip whose dialog keeps no target, the flash alone), and a download that would
+// write no memory is refused before any frame, never reported done.
 TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
     start_with(GetParam());
     if (HasFatalFailure()) return;
@@ -351,20 +381,8 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
         store_through_dialog({true, false, false});
         if (HasFatalFailure()) return;
     } else {
-        // Options its checks accept, so that nothing but the target decides the download.
-        auto run = on_option_dialog([](optdlg::OptionDialog* dialog) {
-            settle_clock_and_lvr(dialog);
-            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-            // A chip whose clock allows only the lower reset voltages: each in turn.
-            auto* lvr = dialog->findChild<QComboBox*>("VLVRS");
-            for (int i = 0; lvr && dialog->isVisible() && i < lvr->count(); ++i) {
-                lvr->setCurrentIndex(i);
-                QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-            }
-        });
-        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
-        ASSERT_EQ(run->kept_open, "");
-        boxes.clear();
+        accept_options();
+        if (HasFatalFailure()) return;
     }
     auto& s = ws();
     testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
@@ -391,7 +409,7 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
         if (HasFatalFailure()) return;
         boxes.clear();
         const std::optional<Target> shown = shown_target();
-        const Target expected = shown ? *shown : Target{(byte & 0x01) != 0, (byte & 0x02) != 0, boxed && (byte & 0x04) != 0};
+        const Target expected = shown ? *shown : Target{true, false, false};
         match_firmware();
         if (HasFatalFailure()) return;
         programmer->clear_memory();
@@ -415,6 +433,129 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(Models, ProjectTargetBytes, ::testing::ValuesIn(project_target_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// The models whose dialog keeps its target in a list "烧写模式选择：".
+std::vector<Model> list_models() {
+    std::vector<Model> out;
+    for (Model m : target_models())
+        if (!has_boxes(m)) out.push_back(m);
+    return out;
+}
+
+class ProjectNamingNoMemory : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+
+// A project whose program-target byte names neither memory of the list (bits
+// 1..0 = 00) opens with no target chosen, after a fresh start and after a project
+// with another target alike: the list shows no item and "下载程序" is refused
+// before any frame until a target is chosen; once chosen, the download writes it.
+TEST_P(ProjectNamingNoMemory, OpensWithNoTargetChosen) {
+    start_with(GetParam());
+    if (HasFatalFailure()) return;
+    store_through_dialog({true, false, false});
+    if (HasFatalFailure()) return;
+    auto& s = ws();
+    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+    dialogs.choose(dir + "p.S19");
+    frm->Open1->trigger();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    save_project("p");
+    if (HasFatalFailure()) return;
+    const std::string saved = testing_support::read_file(dir + "p.WRT");
+    testing_support::write_file(dir + "other.WRT", with_project_byte(saved, int(kTargetByte), 0xFE));
+    for (const uint8_t byte : {0xFC, 0xF8, 0x00}) {
+        testing_support::write_file(dir + "q.WRT", with_project_byte(saved, int(kTargetByte), byte));
+        for (const bool after_other : {false, true}) {
+            SCOPED_TRACE(std::string(model_name(model)) + ", project byte " + std::to_string(byte) +
+                         (after_other ? " after a project of the EEPROM" : " after a fresh start"));
+            if (after_other) {
+                open_project(dir + "other.WRT");
+            } else {
+                restart_on_model();
+            }
+            if (HasFatalFailure()) return;
+            open_project(dir + "q.WRT");
+            if (HasFatalFailure()) return;
+            const std::optional<Target> shown = shown_target();
+            ASSERT_TRUE(shown.has_value());
+            EXPECT_EQ(text_of(*shown), "nothing");
+            expect_download_refused_for_no_target();
+            if (HasFatalFailure()) return;
+        }
+    }
+    open_eeprom_file();
+    if (HasFatalFailure()) return;
+    store_through_dialog({false, true, false});
+    if (HasFatalFailure()) return;
+    expect_download_writes({false, true, false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ProjectNamingNoMemory, ::testing::ValuesIn(list_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// The flash models whose option dialog offers no target: the chip table's rows
+// that carry a program-target byte, less the models of the target lists above.
+std::vector<Model> models_without_target_control() {
+    std::vector<Model> out;
+    const std::vector<Model> with_dialog_target = target_models();
+    for (Model m : testing_support::models(kFlash))
+        if (std::find(with_dialog_target.begin(), with_dialog_target.end(), m) == with_dialog_target.end())
+            out.push_back(m);
+    return out;
+}
+
+// A chip whose dialog offers no target writes its flash, whatever a project's
+// byte says, and no project tells about an EEPROM it does not have: its own
+// project reopens with the bytes it was saved with, and one whose byte leaves the
+// flash out still downloads the flash, without a refusal.
+TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject) {
+    const std::vector<Model> models = models_without_target_control();
+    ASSERT_FALSE(models.empty()) << in_list("kFlash");
+    const char* const kEepromNotice =
+        "提示：WRT文件中用户启用了eeprom下载功能，请检查eeprom数据checksum是否正确！若不正确，请手动加载eeprom数据！";
+    for (const Model m : models) {
+        start_with(m);
+        if (HasFatalFailure()) return;
+        accept_options();
+        if (HasFatalFailure()) return;
+        auto& s = ws();
+        testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+        dialogs.choose(dir + "p.S19");
+        frm->Open1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        save_project("p");
+        if (HasFatalFailure()) return;
+        const Image before = s.file_buf;
+        const std::string saved = testing_support::read_file(dir + "p.WRT");
+        for (const int byte : {-1, 0xFC, 0xFE, 0xF8, 0x00}) {
+            SCOPED_TRACE(std::string(model_name(m)) + (byte < 0 ? ", its own project" : ", project byte " + std::to_string(byte)));
+            const std::string name = byte < 0 ? "p.WRT" : "q.WRT";
+            if (byte >= 0) testing_support::write_file(dir + name, with_project_byte(saved, int(kTargetByte), uint8_t(byte)));
+            boxes.clear();
+            dialogs.choose(dir + name);
+            frm->Open1->trigger();
+            EXPECT_FALSE(boxes.saw(kEepromNotice));
+            for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+            if (byte < 0) {
+                EXPECT_EQ(int(s.file_buf[kTargetByte]), int(before[kTargetByte]));
+                // The image as saved, but the program end (special area +0, +1): a
+                // project without that area opens with the end of its last record.
+                for (size_t a = 0; a < before.size(); ++a)
+                    if (a != kTargetByte - 6 && a != kTargetByte - 5 && s.file_buf[a] != before[a])
+                        ADD_FAILURE() << "at 0x" << std::hex << a << ": 0x" << int(s.file_buf[a]) << ", saved 0x" << int(before[a]);
+            }
+            match_firmware();
+            if (HasFatalFailure()) return;
+            programmer->clear_memory();
+            boxes.clear();
+            QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+            ASSERT_FALSE(boxes.shown.empty());
+            ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+            const uint8_t sent = programmer->rom[kTargetByte];
+            EXPECT_EQ(sent & 0x03, 0x01) << "sent " << int(sent);
+            EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start)], 0x12);
+        }
+    }
+}
 
 // The same for a count-limited project (.ENWRT), opened and sent from "烧录器次数限制":
 // one chip whose open takes the project's byte and one whose open does not.
@@ -442,15 +583,27 @@ TEST_F(DownloadTargets, EncryptedProjectSendsTheTargetsTheWindowShows) {
             match_firmware();
             if (HasFatalFailure()) return;
             programmer->clear_memory();
+            programmer->frames.clear();
             boxes.clear();
             QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("DownLoad"), Qt::LeftButton);
             ASSERT_FALSE(boxes.shown.empty());
-            ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+            // A byte that names neither memory leaves the list with no item.
+            const bool names_memory = (byte & 0x03) != 0;
+            if (names_memory) {
+                ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+            } else {
+                EXPECT_EQ(boxes.texts().back(), "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！");
+                EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+            }
             const uint8_t sent = programmer->rom[kTargetByte];
             QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
             boxes.clear();
             const std::optional<Target> shown = shown_target();
             ASSERT_TRUE(shown.has_value());
+            if (!names_memory) {
+                EXPECT_EQ(text_of(*shown), "nothing");
+                continue;
+            }
             EXPECT_EQ((sent & 0x01) != 0, shown->flash) << "sent " << int(sent) << ", shown " << text_of(*shown);
             EXPECT_EQ((sent & 0x02) != 0, shown->eeprom) << "sent " << int(sent) << ", shown " << text_of(*shown);
         }
