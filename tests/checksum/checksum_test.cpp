@@ -66,8 +66,9 @@ TEST(RangeTableTest, EveryModelIsInItsGroups) {
         EXPECT_EQ(check == Check::CrcHighMasked, named(kCrcHighMasked, m)) << "by " << in_list("kCrcHighMasked");
         EXPECT_EQ(check == Check::CrcLowFirst, named(kCrcLowFirst, m)) << "by " << in_list("kCrcLowFirst");
         EXPECT_EQ(check == Check::ByteSumStored, named(kByteSumStored, m)) << "by " << in_list("kByteSumStored");
-        if (check == Check::ByteSumStored || (is_crc_check(check) && !chip(m).checks.crc_in_page))
+        if (check == Check::ByteSumStored || (is_crc_check(check) && !chip(m).checks.crc_in_page)) {
             EXPECT_EQ(family_of(m), Family::FF000);
+        }
         EXPECT_EQ(pin_entry(m, 2).has_value(), named(kPinEntries, m)) << "by " << in_list("kPinEntries");
     }
 }

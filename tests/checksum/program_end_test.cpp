@@ -84,7 +84,7 @@ TEST_P(ProgramEndTail, EndOfAFileWithoutS9) {
     at(0x7D81) = 0x12;
     auto r = scan(c.file, c.text);
     EXPECT_EQ(r.ok, c.ok) << c.what << ": " << r.message;
-    if (!c.ok) EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message;
+    if (!c.ok) { EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message; }
     EXPECT_EQ(page_end(), c.end) << c.what;
 }
 

@@ -159,7 +159,7 @@ TEST(CatalogueRules, ChipsOfACategoryHaveDistinctOrders) {
     std::set<std::pair<Category, int>> seen;
     for (Model m : all_models()) {
         const CatalogueFacts& c = chip(m).catalogue;
-        if (c.category != Category::None) EXPECT_TRUE(seen.insert({c.category, c.order}).second) << model_name(m);
+        if (c.category != Category::None) { EXPECT_TRUE(seen.insert({c.category, c.order}).second) << model_name(m); }
     }
 }
 

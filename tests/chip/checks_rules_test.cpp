@@ -97,7 +97,7 @@ TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) 
         // in the page for the one MTP model that has a CRC.
         EXPECT_EQ(f.crc_in_page, mtp_crc.count(m) == 1);
         // A 14-bit model whose words are masked has the masked CRC form.
-        if (chip(m).memory.masked_words) EXPECT_EQ(f.form, CheckForm::CrcHighMasked);
+        if (chip(m).memory.masked_words) { EXPECT_EQ(f.form, CheckForm::CrcHighMasked); }
     }
     // Every byte-sum model is one of the F000 family.
     EXPECT_EQ(crc, f000_models - byte_sum.size() + mtp_crc.size());
@@ -134,8 +134,9 @@ TEST(CheckRules, WhereTheRangeComesFromAndWhereItIsWritten) {
             EXPECT_EQ(family, Family::FF000);
             ++at7;
         }
-        if (family == Family::FF000)
+        if (family == Family::FF000) {
             EXPECT_EQ(f.write == PageWrite::At7, m != Model::QX63F0526);
+        }
     }
     // The 40 models that take the range from the page, and every other 7D00 or
     // 8D00 model writes it at page +4..+7 (20 by the rows of the range table).
@@ -210,7 +211,7 @@ TEST(CheckRules, PinEntriesOfEveryModelAndVariantCode) {
     EXPECT_EQ(pin_models.size(), listed);
     for (Model m : all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
-        if (pin_models.count(m)) EXPECT_EQ(chip(m).memory.family, Family::FF000);
+        if (pin_models.count(m)) { EXPECT_EQ(chip(m).memory.family, Family::FF000); }
         for (int v = 0; v < 8; ++v) {
             auto got = checksum::pin_entry(m, v);
             auto it = want.find({m, v});

@@ -198,7 +198,7 @@ TEST(DownloadRules, SixthRangeOfTheProgramImage) {
         const Chip& c = chip(m);
         const bool mtp = m == M::QX63P2383 || m == M::QX63P2363;
         EXPECT_EQ(c.download.mtp_range, mtp) << model_name(m);
-        if (mtp) EXPECT_EQ(c.memory.family, Family::F7D00) << model_name(m);
+        if (mtp) { EXPECT_EQ(c.memory.family, Family::F7D00) << model_name(m); }
         f000 += c.memory.family == Family::FF000;
         five += c.memory.family != Family::FF000 && !c.download.mtp_range;
     }
@@ -219,7 +219,7 @@ TEST(DownloadRules, AnswerForms) {
         EXPECT_EQ(c.download.answer, expected) << model_name(m);
         EXPECT_EQ(c.download.answer_masked, in(kMasked, m)) << model_name(m);
         // Only the CRC form masks the programmer's CRC.
-        if (c.download.answer_masked) EXPECT_EQ(c.download.answer, AnswerForm::Crc) << model_name(m);
+        if (c.download.answer_masked) { EXPECT_EQ(c.download.answer, AnswerForm::Crc) << model_name(m); }
         form1 += c.download.answer == AnswerForm::Option4Bytes;
         crc_unmasked += c.download.answer == AnswerForm::Crc && !c.download.answer_masked;
         f7d00 += c.memory.family == Family::F7D00;

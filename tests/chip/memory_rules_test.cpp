@@ -69,7 +69,7 @@ TEST(MemoryRules, PagesBesideTheRom) {
         EXPECT_EQ(mem.eeprom_in_image, in_image.count(m) == 1);
         EXPECT_EQ(mem.flash_8051, flash8051.count(m) == 1) << "by " << in_list("k8051Flash");
         EXPECT_EQ(mem.masked_words, masked.count(m) == 1);
-        if (mem.masked_words) EXPECT_TRUE(mem.word14);
+        if (mem.masked_words) { EXPECT_TRUE(mem.word14); }
         // The special configuration area, which holds the program end: the F000
         // family and QX66P887.
         EXPECT_EQ(mem.spec_cfg_area, mem.family == Family::FF000 || m == Model::QX66P887);

@@ -111,7 +111,7 @@ TEST(OptionRules, EveryModelUsesItsOwnCodecButTheSharers) {
             if (in(s.users, m)) want = model_by_name(s.owner);
         sharers += want.has_value();
         EXPECT_EQ(chip(m).options.codec_of, want) << model_name(m) << " by kSharing";
-        if (want) EXPECT_FALSE(chip(*want).options.codec_of) << model_name(m) << " shares a sharer's codec";
+        if (want) { EXPECT_FALSE(chip(*want).options.codec_of) << model_name(m) << " shares a sharer's codec"; }
     }
     EXPECT_EQ(sharers, listed);  // no model stands among the users of two codecs
 }
@@ -162,7 +162,7 @@ const char* const kModelBitZero = "QX4589, QX1180, QX1152, QX3033";
 TEST(OptionRules, SharedEncodersTellApartTheModelsThatClearTheirBit) {
     for (Model m : all_models()) {
         EXPECT_EQ(chip(m).options.model_bit_zero, in(kModelBitZero, m)) << model_name(m) << " by kModelBitZero";
-        if (in(kModelBitZero, m)) EXPECT_TRUE(chip(m).options.codec_of) << model_name(m) << " of kModelBitZero shares no codec";
+        if (in(kModelBitZero, m)) { EXPECT_TRUE(chip(m).options.codec_of) << model_name(m) << " of kModelBitZero shares no codec"; }
     }
 }
 
@@ -335,7 +335,7 @@ TEST(OptionRules, OptionCrcTableByModel) {
         EXPECT_EQ(got.mask, want.mask) << model_name(m);
         EXPECT_EQ(got.special, want.special) << model_name(m);
         // The special configuration area belongs to the F000 family alone.
-        if (got.special) EXPECT_EQ(chip(m).memory.family, Family::FF000) << model_name(m);
+        if (got.special) { EXPECT_EQ(chip(m).memory.family, Family::FF000) << model_name(m); }
     }
 }
 

@@ -80,7 +80,7 @@ TEST_P(ReadBackRow, ExtraOptionRequestsOfTheNamedModels) {
     if (named(kExtraCleared, m)) want = ExtraOptionReads::At2000_2040_1040;
     EXPECT_EQ(chip(m).read_back.extra_options, want) << "by kExtraThree, kExtra80E0 and kExtraCleared of tests/support/read_facts.h";
     // The extra requests continue the option-byte reads of these chips.
-    if (want != ExtraOptionReads::None) EXPECT_EQ(chip(m).read_back.option_read.request, OptionReadRequest::OptionBytes);
+    if (want != ExtraOptionReads::None) { EXPECT_EQ(chip(m).read_back.option_read.request, OptionReadRequest::OptionBytes); }
 }
 
 TEST_P(ReadBackRow, ByteAddressedModelsAreTheNamedOnes) {

@@ -66,7 +66,7 @@ TEST(ReadCommandRules, ParameterPageBlocksStartAtTheFamilysPage) {
             EXPECT_EQ(blocks[i].address, family_page(chip(m).memory.family) + int32_t(0x39 * i)) << name(m);
             EXPECT_EQ(blocks[i].length, f000 ? 0x3C : 0x37) << name(m);
         }
-        if (chip(m).read_command.third_param_block) EXPECT_TRUE(f000) << name(m);
+        if (chip(m).read_command.third_param_block) { EXPECT_TRUE(f000) << name(m); }
     });
 }
 
@@ -81,7 +81,7 @@ TEST(ReadCommandRules, ProgramEndOfEveryF000ModelAndSeventeen7D00Models) {
         not_f000 += c.memory.family != Family::FF000;
         const bool expected = c.memory.family == Family::FF000 || in(kEndAtPage80, m);
         EXPECT_EQ(c.read_command.program_end, expected) << name(m);
-        if (in(kEndAtPage80, m)) EXPECT_EQ(c.memory.family, Family::F7D00) << name(m);
+        if (in(kEndAtPage80, m)) { EXPECT_EQ(c.memory.family, Family::F7D00) << name(m); }
         written += c.read_command.program_end;
     });
     EXPECT_EQ(kModelCount - written, not_f000 - int(kEndAtPage80.size()));
@@ -118,7 +118,7 @@ TEST(ReadCommandRules, MaskedRomAfterAReadIsForFourteenBitModels) {
     const std::initializer_list<Model> masked = {QX65P7325, QX65P7685, QX65P7358, QX65P7315};
     each_model([&](Model m) {
         EXPECT_EQ(chip(m).read_command.mask_rom_words, in(masked, m)) << name(m);
-        if (chip(m).read_command.mask_rom_words) EXPECT_TRUE(chip(m).memory.word14) << name(m);
+        if (chip(m).read_command.mask_rom_words) { EXPECT_TRUE(chip(m).memory.word14) << name(m); }
     });
 }
 
@@ -127,19 +127,19 @@ TEST(ReadCommandRules, StoredValuesOnlyForWhatTheChipHas) {
         const Chip& c = chip(m);
         const StoredValues& v = c.read_command.stored;
         EXPECT_TRUE(v.variant == -1 || v.variant == 3 || v.variant == 4) << name(m);
-        if (v.rule != StoredRule::Pairs) EXPECT_EQ(v.base, StoredBase::None) << name(m);
+        if (v.rule != StoredRule::Pairs) { EXPECT_EQ(v.base, StoredBase::None) << name(m); }
         bool eeprom = false, boot = false;
         for (const StoredPair& p : v.when) {
             eeprom |= p.value == StoredValue::Eeprom;
             boot |= p.value == StoredValue::Boot;
-            if (p.value != StoredValue::None) EXPECT_NE(v.base, StoredBase::None) << name(m);
+            if (p.value != StoredValue::None) { EXPECT_NE(v.base, StoredBase::None) << name(m); }
         }
         // An EEPROM sum only from a chip with an EEPROM, a boot-loader CRC only
         // from one with a boot-loader page.
-        if (eeprom) EXPECT_TRUE(c.memory.eeprom_page) << name(m);
-        if (boot) EXPECT_TRUE(c.memory.bootloader_page) << name(m);
+        if (eeprom) { EXPECT_TRUE(c.memory.eeprom_page) << name(m); }
+        if (boot) { EXPECT_TRUE(c.memory.bootloader_page) << name(m); }
         // The option area is read at its own address only in the 7D00 family.
-        if (v.base == StoredBase::OptionArea) EXPECT_EQ(c.memory.family, Family::F7D00) << name(m);
+        if (v.base == StoredBase::OptionArea) { EXPECT_EQ(c.memory.family, Family::F7D00) << name(m); }
     });
     EXPECT_EQ(chip(QX66P887).read_command.stored.rule, StoredRule::ByFOptionCopy);
     EXPECT_EQ(chip(QXA305).read_command.stored.rule, StoredRule::ByFOptionCopy);

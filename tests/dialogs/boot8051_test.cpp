@@ -211,7 +211,7 @@ protected:
             EXPECT_EQ(area(k), v) << "CO" << k;
             EXPECT_EQ(copy(k), v) << "copy " << k;
         }
-        if (c.target >= 0) EXPECT_EQ(target_byte(), c.target);
+        if (c.target >= 0) { EXPECT_EQ(target_byte(), c.target); }
         for (auto [k, v] : c.after) EXPECT_EQ(slot_named(k), v) << k;
         if (c.note) {
             EXPECT_EQ(boxes.texts(), std::vector<std::string>{c.note});
@@ -271,7 +271,7 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
         bool closed = false;
         on_modal([&](QWidget* w) {
             EXPECT_TRUE(boxes.shown.empty());
-            if (auto* trim = w->findChild<QLineEdit*>("HIRC_CAL")) EXPECT_EQ(trim->text(), QString());
+            if (auto* trim = w->findChild<QLineEdit*>("HIRC_CAL")) { EXPECT_EQ(trim->text(), QString()); }
             click(w, "OK");
             closed = !w->isVisible();
             if (!closed) click(w, "CANCLE");
@@ -283,9 +283,10 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
         for (int k = 0; k < 32; ++k) EXPECT_EQ(copy(k), bytes[static_cast<size_t>(k)]) << "CO" << k;
         const bool trims = model == Model::QX28F0939 || model == Model::QN28FXKW || model == Model::QN4597 ||
                            model == Model::QX28F0939B;
-        if (trims)
+        if (trims) {
             for (const char* trim : {"page4", "page5", "page7", "page10", "page11", "page13", "info0"})
                 EXPECT_EQ(slot_named(trim), "") << trim;
+        }
     }
 }
 

@@ -140,7 +140,7 @@ protected:
                     for (const Axis& a : axes)
                         if (a.radios.empty() && !a.box) {
                             auto* list = find<QComboBox>(w, a.name);
-                            if (list) EXPECT_EQ(list->count(), a.items) << "items of " << a.name;
+                            if (list) { EXPECT_EQ(list->count(), a.items) << "items of " << a.name; }
                         }
                 }
                 while (i < combos.size()) {
@@ -154,9 +154,10 @@ protected:
                     const bool open = w->isVisible();
                     const std::vector<int> j = judged(w, axes, c);
                     judge(m, axes, j, rule(j), before, open, area_before);
-                    if (open)
+                    if (open) {
                         EXPECT_EQ(settings_file(), settings_before)
                             << describe(m, axes, j) << ": a refused OK stored the settings";
+                    }
                     if (after) after(j, !open);
                     else if (taken_fields && !open) taken_fields(j);
                     ++i;
@@ -268,7 +269,7 @@ protected:
                 EXPECT_EQ(shown[k].kind, e.boxes[k].kind) << where << ": kind of " << want[k];
                 EXPECT_EQ(single_button(shown[k]), e.boxes[k].buttons) << where << ": buttons of " << want[k];
             }
-        if (open) EXPECT_EQ(option_bytes(), area_before) << where << ": a refused OK wrote the image";
+        if (open) { EXPECT_EQ(option_bytes(), area_before) << where << ": a refused OK wrote the image"; }
     }
 
     // Checks the fields that a taken OK wrote, for the next walk only.

@@ -356,10 +356,11 @@ TEST_F(Combo, ShowFromSlots) {
         testing_support::select_model(r.model);
         on_modal([&](QWidget* w) {
             for (const Shown& s : r.expect) {
-                if (auto* c = w->findChild<QComboBox*>(s.name))
+                if (auto* c = w->findChild<QComboBox*>(s.name)) {
                     EXPECT_EQ(c->currentIndex(), s.value) << s.name;
-                else
+                } else {
                     EXPECT_EQ(checked(w, s.name), s.value == 1) << s.name;
+                }
             }
             click(w, "ButtonQX35P64CANCLE");
         });
@@ -389,11 +390,11 @@ TEST_F(Combo, HiddenAndDisabledControls) {
         on_modal([&](QWidget* w) {
             for (const char* n : r.hidden) {
                 auto* c = find<QWidget>(w, n);
-                if (c) EXPECT_FALSE(c->isVisible()) << n;
+                if (c) { EXPECT_FALSE(c->isVisible()) << n; }
             }
             for (const char* n : r.disabled) {
                 auto* c = find<QWidget>(w, n);
-                if (c) EXPECT_FALSE(c->isEnabled()) << n;
+                if (c) { EXPECT_FALSE(c->isEnabled()) << n; }
             }
             click(w, "ButtonQX35P64CANCLE");
         });
@@ -408,7 +409,7 @@ TEST_F(Combo, ClockListsWithAndWithoutTheEmptyItem) {
         testing_support::select_model(m);
         on_modal([&, count = count](QWidget* w) {
             auto* c = find<QComboBox>(w, "qx65p58clk");
-            if (c) EXPECT_EQ(c->count(), count) << class_of(m);
+            if (c) { EXPECT_EQ(c->count(), count) << class_of(m); }
             // every list is editable and starts from a placeholder
             for (QComboBox* box : w->findChildren<QComboBox*>()) EXPECT_TRUE(box->isEditable()) << box->objectName().toStdString();
             click(w, "ButtonQX35P64CANCLE");

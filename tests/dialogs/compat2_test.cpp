@@ -1018,7 +1018,7 @@ TEST_F(Compat2, ItemTextsKeepTheirBlanks) {
         use(r.model);
         on_modal([&](QWidget* w) {
             auto* c = find<QComboBox>(w, r.list);
-            if (c) EXPECT_EQ(c->itemText(r.item).toStdString(), r.text);
+            if (c) { EXPECT_EQ(c->itemText(r.item).toStdString(), r.text); }
             w->close();
         });
         roads::option_command();

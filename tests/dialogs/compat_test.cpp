@@ -581,7 +581,7 @@ TEST_F(CompatDialog, Qxa305BadPointConversions) {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].kind, r.kind);
             EXPECT_EQ(boxes.shown[0].text, r.message);
-            if (r.kind == msg::Kind::Plain) EXPECT_EQ(boxes.shown[0].caption, "出错");
+            if (r.kind == msg::Kind::Plain) { EXPECT_EQ(boxes.shown[0].caption, "出错"); }
             EXPECT_EQ(option_area(32), Bytes(32, 0xFF));
         } else {
             EXPECT_TRUE(boxes.shown.empty());

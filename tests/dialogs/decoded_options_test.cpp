@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/frame/option_dialog.h"
+#include "options/option_codecs.h"
 #include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/models.h"
@@ -31,78 +32,104 @@ using namespace dialog_testing;
 
 namespace {
 
-// What the table leaves out, and why. No controls: every control of the models.
+// The exceptions below are keyed by what they are about: the codec (the model
+// whose encoder and decoder a chip uses, codec::routine_model) when the decoder
+// is the cause, the dialog class when the dialog is. A chip that shares the codec
+// or opens the dialog takes the exception over without being named.
+struct Key {
+    std::vector<Model> codecs;
+    std::vector<std::string_view> dialogs;
+};
+Key codecs(std::vector<Model> models) { return {std::move(models), {}}; }
+Key dialogs(std::vector<std::string_view> classes) { return {{}, std::move(classes)}; }
+
+// What the table leaves out, and why. No controls: every control of the dialog.
 struct LeftOut {
-    std::vector<Model> models;
+    Key key;
     std::vector<std::string> controls;
     const char* why;
 };
 const std::vector<LeftOut>& left_out() {
     static const std::vector<LeftOut> list = {
-        {{Model::QX35P64, Model::QX35P59, Model::QX63E33},
+        {codecs({Model::QX35P64, Model::QX35P59, Model::QX63E33}),
          {},
          "the decoder is empty: after a load the slots keep their texts (QX85P587, the fourth model without "
          "one, has no dialog)"},
-        {{Model::QX28F0542, Model::QX63F4823, Model::QX63F4828, Model::QX9553, Model::QX63F0513, Model::QX63F0573B,
-          Model::QX63F0526, Model::QX1121B, Model::QX1171, Model::QX63F0578B},
+        {codecs({Model::QX28F0542, Model::QX63F4823, Model::QX63F4828, Model::QX9553, Model::QX63F0513,
+                 Model::QX63F0573B, Model::QX63F0526, Model::QX1121B, Model::QX1171, Model::QX63F0578B}),
          {"MTP_MODE"},
          "the decoder does not read the program-target byte: the target slot keeps its text after a load"},
-        {{Model::QX66P087, Model::QX66P19},
+        {dialogs({"TFrmCfgQX66P087", "TFrmCfgQX66P19"}),
          {"VDSEL", "HMSEL", "XTDRVB"},
          "no slot keeps these boxes: the dialog opens them unchecked every time, so its OK clears byte 4 bits 2-0 "
          "whatever the image holds"},
-        {{Model::QX63T4863},
+        {codecs({Model::QX63T4863}),
          {"PAGESL1", "PAGESL2", "PAGESL3", "PAGESL4", "PAGESL5", "PAGESL6", "PAGESL7", "PAGESL8", "PAGESL9",
           "PAGESL10", "PAGESL11", "PAGESL12", "PAGESL13", "PAGESL14", "PAGESL15"},
          "the decoder does not read the page-select bits of bytes 10 and 11: the page slots keep their texts"},
-        {{Model::QX63P2383},
+        {codecs({Model::QX63P2383}),
          {"MTPMode1"},
          "the decoder names only the Page Write code (byte 8 bits 5-4 = 00); any other code keeps the slot"},
-        {{Model::QXA305},
+        {dialogs({"TfrmCfgQXA305"}),
          {"TEMPH"},
          "the dialog clears the box at every opening, so its OK clears byte 8 bit 0 whatever the image holds"},
-        {{Model::QX1122B},
+        {codecs({Model::QX1122B}),
          {"LIRCS"},
-         "the model's codec has no low-frequency RC field (byte 8 bit 7 fixed at 0): the decoder leaves its slot "
-         "as it is"},
+         "the codec has no low-frequency RC field (byte 8 bit 7 fixed at 0): the decoder leaves its slot as it is"},
     };
     return list;
 }
 
-// Models whose checks may refuse what the decoder reads back, although the OK
+// Dialogs whose checks may refuse what the decoder reads back, although the OK
 // that built those bytes took them: some of their lists open without a selection
 // at first use, OK then writes their bits unjudged (the checks test the chosen
 // items, and no selection matches none), and the decoder names the item those bits
 // belong to. The untouched OK then refuses with the dialog's message and changes
 // no byte, and so does a download.
-const std::vector<Model>& judged_after_decoding() {
-    static const std::vector<Model> list = {
-        Model::QX62P0595, Model::QX1120,    Model::QX62P0525, Model::QX65P7358, Model::QX1184,
-        Model::QX1193,    Model::QX63P4898, Model::QX1124,    Model::QX63P0228, Model::QX65P7345,
-        Model::QX65P7315, Model::QX65P4875, Model::QX63P2895,
-    };
-    return list;
+const Key& judged_after_decoding() {
+    static const Key key = dialogs({
+        "TfrmCfgQX62P0595", "TfrmCfgQX62P0525", "TfrmCfgQX65P7358", "TfrmCfgQX1184",    "TfrmCfgQX1193",
+        "TfrmCfgQX63P4898", "TfrmCfgQX1124",    "TfrmCfgQX63P0228", "TfrmCfgQX65P7345", "TfrmCfgQX65P7315",
+        "TfrmCfgQX65P4875", "TfrmCfgQX63P2895",
+    });
+    return key;
 }
 
-// Models whose dialog refuses every pattern that one change makes from its first
-// use, so that the table builds none: their LVR and LVD lists open without a
-// selection, which the checks refuse, and one change selects one list at most.
-const std::vector<Model>& refused_from_first_use() {
-    static const std::vector<Model> list = {Model::QX62P0598, Model::QX1152, Model::QX3033, Model::QX62P7538};
-    return list;
+// Dialogs that refuse every pattern one change makes from their first use, so
+// that the table builds none: their LVR and LVD lists open without a selection,
+// which the checks refuse, and one change selects one list at most.
+const Key& refused_from_first_use() {
+    static const Key key = dialogs({"TfrmCfgQX62P0598"});
+    return key;
 }
 
-bool contains(const std::vector<Model>& list, Model m) { return std::find(list.begin(), list.end(), m) != list.end(); }
+template <class T>
+bool contains(const std::vector<T>& list, const T& v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// Whether the key reaches m, whose option command opens the dialog class c.
+bool reaches(const Key& k, Model m, const optdlg::DialogClass* c) {
+    return contains(k.codecs, codec::routine_model(m)) || contains(k.dialogs, c->name);
+}
 
 // The entry that leaves out this control of m (an empty control: the dialog
 // confirmed untouched), or null.
-const LeftOut* left_out(Model m, const std::string& control) {
+const LeftOut* left_out(Model m, const optdlg::DialogClass* c, const std::string& control) {
     for (const LeftOut& l : left_out()) {
-        if (!contains(l.models, m)) continue;
-        if (l.controls.empty() || std::find(l.controls.begin(), l.controls.end(), control) != l.controls.end())
-            return &l;
+        if (!reaches(l.key, m, c)) continue;
+        if (l.controls.empty() || contains(l.controls, control)) return &l;
     }
     return nullptr;
+}
+
+// Where a failure points.
+constexpr const char* kHere = " of tests/dialogs/decoded_options_test.cpp";
+
+// What the key names: "codec QX63F0513" or "dialog TfrmCfgQX63F0513".
+std::string keyed(Model m, const optdlg::DialogClass* c, const Key& k) {
+    if (contains(k.codecs, codec::routine_model(m))) return "codec " + std::string(model_name(codec::routine_model(m)));
+    return "dialog " + std::string(c->name);
 }
 
 // The dialog class a model's option command reaches (behind the password lock
@@ -260,12 +287,17 @@ protected:
 TEST_F(DecodedOptions, EveryOfferedOptionComesBackFromTheDecoder) {
     // Whether each left-out model and each model judged after decoding still needs
     // its entry: one of its cases loses an option, or is refused after decoding.
+    // A model an entry reaches but never applies to (its dialog has none of the
+    // entry's controls) needs nothing.
     std::map<std::pair<const LeftOut*, Model>, bool> needed;
     std::map<Model, bool> refused_after;
+    std::vector<std::pair<Model, const optdlg::DialogClass*>> walked;
     for (Model m : testing_support::all_models()) {
         const optdlg::DialogClass* c = dialog_of(m);
         if (!c) continue;
-        SCOPED_TRACE(std::string(model_name(m)) + " (" + std::string(c->name) + ")");
+        walked.emplace_back(m, c);
+        SCOPED_TRACE(std::string(model_name(m)) + " (" + std::string(c->name) + ", codec " +
+                     std::string(model_name(codec::routine_model(m))) + ")");
 
         first_use(m);
         const optdlg::Snapshot start = optdlg::Snapshot::take();
@@ -290,32 +322,53 @@ TEST_F(DecodedOptions, EveryOfferedOptionComesBackFromTheDecoder) {
             const std::vector<uint8_t> again = options_of_image(n);
             const bool refused = !ws().options_refused.empty();
 
-            if (const LeftOut* l = left_out(m, a.control)) {
+            if (const LeftOut* l = left_out(m, c, a.control)) {
                 needed[{l, m}] = needed[{l, m}] || refused || again != stored;
                 continue;
             }
-            if (refused && contains(judged_after_decoding(), m)) {
+            if (refused && reaches(judged_after_decoding(), m, c)) {
                 refused_after[m] = true;
             } else {
                 EXPECT_FALSE(refused) << model_name(m) << ", " << a.name() << ": stored " << hex(stored)
-                                      << "\nthe same bytes decoded are refused: " << ws().options_refused;
+                                      << "\nthe same bytes decoded are refused: " << ws().options_refused
+                                      << "\n(a dialog that may refuse its decoded lists stands in judged_after_decoding()"
+                                      << kHere << ")";
             }
             EXPECT_EQ(hex(again), hex(stored))
                 << model_name(m) << ", " << a.name() << ": stored (area, copy, target) " << hex(stored)
-                << "\ndecoded and stored untouched               " << hex(again);
+                << "\ndecoded and stored untouched               " << hex(again)
+                << "\n(an option the codec or the dialog cannot keep stands in left_out()" << kHere << ")";
         }
-        if (contains(refused_from_first_use(), m))
-            EXPECT_FALSE(built) << model_name(m) << " is listed as refusing every pattern from its first use, and took one";
-        else
-            EXPECT_TRUE(built) << model_name(m) << ": the dialog refuses every pattern one change makes from its first use";
+        if (reaches(refused_from_first_use(), m, c)) {
+            EXPECT_FALSE(built) << model_name(m) << ": its " << keyed(m, c, refused_from_first_use())
+                                << " stands in refused_from_first_use()" << kHere << ", and the dialog took a pattern";
+        } else {
+            EXPECT_TRUE(built) << model_name(m) << ": the dialog refuses every pattern one change makes from its first "
+                               << "use, and stands not in refused_from_first_use()" << kHere;
+        }
     }
-    for (const LeftOut& l : left_out())
-        for (Model m : l.models) {
-            const bool loses = needed[std::make_pair(&l, m)];
-            EXPECT_TRUE(loses) << model_name(m) << " is left out without need: " << l.why;
+    for (const LeftOut& l : left_out()) {
+        // Every codec and dialog the entry names applies to a model.
+        std::map<std::string, bool> applied;
+        for (Model k : l.key.codecs) applied["codec " + std::string(model_name(k))] = false;
+        for (std::string_view k : l.key.dialogs) applied["dialog " + std::string(k)] = false;
+        for (const auto& [m, c] : walked) {
+            const auto it = needed.find({&l, m});
+            if (it == needed.end()) continue;  // not reached, or none of its controls offered
+            applied[keyed(m, c, l.key)] = true;
+            EXPECT_TRUE(it->second) << model_name(m) << " (" << keyed(m, c, l.key) << ") is left out without need by "
+                                    << "left_out()" << kHere << ": " << l.why;
         }
-    for (Model m : judged_after_decoding())
-        EXPECT_TRUE(refused_after[m]) << model_name(m) << " is listed as refusing decoded options, and none was refused";
+        for (const auto& [k, used] : applied)
+            EXPECT_TRUE(used) << "left_out()" << kHere << " names the " << k << ", which no model's cases meet: "
+                              << l.why;
+    }
+    for (const auto& [m, c] : walked) {
+        if (!reaches(judged_after_decoding(), m, c)) continue;
+        EXPECT_TRUE(refused_after[m]) << model_name(m) << " (" << keyed(m, c, judged_after_decoding())
+                                      << ") stands in judged_after_decoding()" << kHere
+                                      << ", and none of its decoded options was refused";
+    }
 }
 
 } // namespace

@@ -213,7 +213,7 @@ TEST_F(Flash8051MoreTest, QX28F0542CopiesThirtyFourBytesIntoItsOwnAreas) {
     for (int a : {0xDFFF, 0xE022, 0xE02F, 0xE052}) EXPECT_EQ(at(a), kImageFill) << std::hex << a;
     // Outside the two blocks only the parameter page and the special configuration
     // area change (check values, program-target byte, option CRC).
-    for (int a = 0; a < kImageSize; ++a) {
+    for (int a = 0; a < int(kImageSize); ++a) {
         if ((a >= 0xE000 && a < 0xE022) || (a >= 0xE030 && a < 0xE052) || (a >= 0xF000 && a < 0xF300) ||
             (a >= 0xF900 && a < 0xF920))
             continue;

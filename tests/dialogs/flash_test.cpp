@@ -90,7 +90,7 @@ protected:
             // The bytes OK had built, then everything as it was when the dialog opened.
             ASSERT_TRUE(seen.option.has_value());
             for (auto [k, v] : c.bytes) EXPECT_EQ((*seen.option)[static_cast<size_t>(k)], v) << "CO" << k;
-            if (c.target >= 0) EXPECT_EQ(seen.target, c.target);
+            if (c.target >= 0) { EXPECT_EQ(seen.target, c.target); }
             EXPECT_TRUE(ws().file_buf == before);
             EXPECT_EQ(ws().lock_message, slots_before);
             return;
@@ -99,7 +99,7 @@ protected:
             EXPECT_EQ(area(k), v) << "CO" << k;
             EXPECT_EQ(copy(k), v) << "copy CO" << k;
         }
-        if (c.target >= 0) EXPECT_EQ(target_byte(), c.target);
+        if (c.target >= 0) { EXPECT_EQ(target_byte(), c.target); }
         for (auto [k, v] : c.after) EXPECT_EQ(slot_named(k), v) << k;
     }
 };

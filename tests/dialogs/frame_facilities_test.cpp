@@ -188,7 +188,7 @@ TEST(TextToInt, RunTimeConversionRules) {
     for (const Case& c : cases) {
         long long v = 0;
         EXPECT_EQ(text_to_int(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) { EXPECT_EQ(v, c.value) << c.text; }
     }
     EXPECT_EQ(slot_to_int(" 36"), 36);
     EXPECT_EQ(slot_to_int("$24"), 0x24);

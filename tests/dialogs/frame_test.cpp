@@ -204,7 +204,7 @@ TEST_F(Frame, MessageKindsDecideTheOk) {
         EXPECT_EQ(boxes.shown[0].kind, c.shown);
         EXPECT_EQ(stayed, !c.accepted);
         EXPECT_EQ(area(4), c.accepted ? 0xFE : 0xFF);
-        if (c.kind == MessageKind::Range) EXPECT_EQ(boxes.shown[0].caption, "出错");
+        if (c.kind == MessageKind::Range) { EXPECT_EQ(boxes.shown[0].caption, "出错"); }
     }
 }
 

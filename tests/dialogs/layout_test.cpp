@@ -217,13 +217,13 @@ TEST_P(MemoryModeLayout, SwitchSizesTheWindowToTheShownGroups) {
         QGroupBox* otp_only = group_titled(w, c.otp_group);
         ASSERT_NE(otp_only, nullptr);
         EXPECT_FALSE(otp_only->isVisible());
-        if (c.mtp_group) EXPECT_TRUE(group_titled(w, c.mtp_group)->isVisible());
+        if (c.mtp_group) { EXPECT_TRUE(group_titled(w, c.mtp_group)->isVisible()); }
         expect_sized_to_what_is_shown(w);
         const QSize mtp = w->size();
 
         click(w, "OTP");
         EXPECT_TRUE(otp_only->isVisible());
-        if (c.mtp_group) EXPECT_FALSE(group_titled(w, c.mtp_group)->isVisible());
+        if (c.mtp_group) { EXPECT_FALSE(group_titled(w, c.mtp_group)->isVisible()); }
         expect_sized_to_what_is_shown(w);
         EXPECT_GT(w->width() * w->height(), mtp.width() * mtp.height());
         EXPECT_LE(w->width(), kScreenWidth);

@@ -590,7 +590,7 @@ TEST_F(LateLock, BadPointWordsAreRangeChecked) {
         ASSERT_EQ(boxes.shown.size(), 1u);  // the later edits are not read
         EXPECT_EQ(boxes.shown[0].kind, c.kind);
         EXPECT_EQ(boxes.shown[0].text, c.text);
-        if (c.kind == msg::Kind::Plain) EXPECT_EQ(boxes.shown[0].caption, c.caption);
+        if (c.kind == msg::Kind::Plain) { EXPECT_EQ(boxes.shown[0].caption, c.caption); }
         EXPECT_EQ(area(14), 0xFF);
         EXPECT_EQ(ws().page_message[1], "2");  // restored by Cancel
     }

@@ -186,7 +186,7 @@ TEST_F(LockPage, CombinationChecks) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, c.kind);
         EXPECT_EQ(boxes.shown[0].text, c.text);
-        if (c.refused) EXPECT_EQ(area(2), 0xFF);  // nothing copied
+        if (c.refused) { EXPECT_EQ(area(2), 0xFF); }  // nothing copied
     }
 }
 

@@ -121,7 +121,7 @@ TEST_P(MtpNCases, OkWritesBytesSlotsAndWindow) {
         ASSERT_EQ(boxes.shown.size(), 1u) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
         EXPECT_EQ(boxes.shown[0].text, c.box);
         EXPECT_EQ(boxes.shown[0].kind, c.kind);
-        if (c.kind == kNoteKind) EXPECT_EQ(boxes.shown[0].buttons, msg::Buttons::Yes);
+        if (c.kind == kNoteKind) { EXPECT_EQ(boxes.shown[0].buttons, msg::Buttons::Yes); }
     } else {
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
     }

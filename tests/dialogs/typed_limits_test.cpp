@@ -48,8 +48,8 @@ protected:
         }
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, c.kind);
-        if (c.box) EXPECT_EQ(boxes.shown[0].text, c.box);
-        if (c.kind == msg::Kind::Plain) EXPECT_EQ(boxes.shown[0].caption, "出错");
+        if (c.box) { EXPECT_EQ(boxes.shown[0].text, c.box); }
+        if (c.kind == msg::Kind::Plain) { EXPECT_EQ(boxes.shown[0].caption, "出错"); }
     }
 };
 

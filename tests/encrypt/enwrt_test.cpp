@@ -150,7 +150,7 @@ TEST_F(EnwrtTest, WordModelHighBytesMasked) {
     ASSERT_TRUE(open_enwrt(dir + "w.ENWRT"));
     const auto& r = ws();
     for (int a = r.rom_addr_start; a < r.pin_addr_start; ++a)
-        if (a % 2 == 1) ASSERT_LE(r.file_buf[static_cast<size_t>(a)], 0x3F) << a;
+        if (a % 2 == 1) { ASSERT_LE(r.file_buf[static_cast<size_t>(a)], 0x3F) << a; }
     EXPECT_EQ(r.file_buf[static_cast<size_t>(r.rom_addr_start)], 0xF1);
 }
 

@@ -172,7 +172,7 @@ TEST_P(Capacity, FileLoadsExactlyWhenItFits) {
     const auto& c = GetParam();
     choose(c.model);
     const int rom_end = ws().rom_addr_end;
-    if (c.model == Model::QX1141) ASSERT_EQ(rom_end, 0x0FFF);
+    if (c.model == Model::QX1141) { ASSERT_EQ(rom_end, 0x0FFF); }
     ASSERT_GT(rom_end, 0);
     const int last = c.over ? rom_end + 1 : rom_end;
     auto b = before();
@@ -304,8 +304,8 @@ TEST_P(Refused, LeavesTheStateAsItWas) {
     click_with(frm->ToolButton1, user(c.name));
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().kind, c.kind);
-    if (c.message) EXPECT_EQ(boxes.shown.back().text, c.message);
-    if (c.content == kFolder) EXPECT_EQ(boxes.shown.back().text, "无法打开文件 " + user(c.name));
+    if (c.message) { EXPECT_EQ(boxes.shown.back().text, c.message); }
+    if (c.content == kFolder) { EXPECT_EQ(boxes.shown.back().text, "无法打开文件 " + user(c.name)); }
     expect_unchanged(b);
     EXPECT_EQ(frm->HexEditor1->data(), view);
 }

@@ -300,8 +300,8 @@ protected:
         using namespace model_groups;
         ASSERT_NE(hid_link().CurrentDevice, nullptr);
         ASSERT_TRUE(down_load()) << ::testing::PrintToString(boxes.texts());
-        if (named(kEepromPage, m)) ASSERT_TRUE(eeprom_down_load());
-        if (named(kBootloaderPage, m)) ASSERT_TRUE(bootloader_down_load());
+        if (named(kEepromPage, m)) { ASSERT_TRUE(eeprom_down_load()); }
+        if (named(kBootloaderPage, m)) { ASSERT_TRUE(bootloader_down_load()); }
         boxes.clear();
         QTest::mouseClick(frm->btnRead, Qt::LeftButton);
         ASSERT_EQ(last_read_outcome(), ReadOutcome::Done) << ::testing::PrintToString(boxes.texts());

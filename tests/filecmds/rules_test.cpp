@@ -55,8 +55,8 @@ TEST(Groups, EveryModelIsInItsGroups) {
                   named(kFlash, m) && !named(kBootloaderPage, m) && !named(kFlashWithoutTargetByte, m))
             << "by " << in_list("kFlash") << ", kBootloaderPage and kFlashWithoutTargetByte";
         // The boot-loader models and the 8051-type flash models are flash models.
-        if (has_bootloader_page(m)) EXPECT_TRUE(is_flash_model(m));
-        if (programend::keeps_byte_address(m)) EXPECT_TRUE(is_flash_model(m));
+        if (has_bootloader_page(m)) { EXPECT_TRUE(is_flash_model(m)); }
+        if (programend::keeps_byte_address(m)) { EXPECT_TRUE(is_flash_model(m)); }
         EXPECT_FALSE(skips_program_end(m) && is_page_end_model(m));
     }
 }

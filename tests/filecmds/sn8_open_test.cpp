@@ -100,7 +100,7 @@ TEST_P(Sn8Models, OpensTheCodeAndOptionsAndLeavesTheUsersFilesAlone) {
     EXPECT_EQ(read_file(user("prog.wrt")), "USER PROJECT");
     EXPECT_EQ(folder(files), (std::vector<std::string>{"prog.SN8", "prog.lst", "prog.wrt"}));
     // The outputs went to a private folder in the temporary folder, gone afterwards.
-    if (c.notice) EXPECT_EQ(private_during_notice, 1);
+    if (c.notice) { EXPECT_EQ(private_during_notice, 1); }
     EXPECT_EQ(entries(tmp), 0);
     // Code words low byte first, converted options at the option area and its copy.
     EXPECT_EQ(s.file_buf[0], 0x00);

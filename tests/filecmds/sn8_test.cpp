@@ -63,8 +63,9 @@ TEST_P(Sn8Options, ConvertsTheOptionWords) {
     const bool big = c.model == Model::QX3033;
     ASSERT_TRUE(import(c.model, sn8_file(big, c.w, c.w2)));
     EXPECT_EQ(ws().flag_1T, c.refused);
-    if (!c.expected.empty())
+    if (!c.expected.empty()) {
         EXPECT_EQ(std::vector<uint8_t>(ws().OptArr.begin(), ws().OptArr.begin() + c.expected.size()), c.expected);
+    }
     EXPECT_EQ(boxes.saw(msg::Kind::Error, "文件导入失败，该配置下禁止选择1T！"), c.refused);
     const bool warned = boxes.saw("当前SN8文件中的配置不兼容QX62P0525，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！") ||
                         boxes.saw("当前SN8文件中的配置不兼容QX62P0595/QX1120，请在烧录软件中打开WRT并重新选择时钟、分频、LVR，谢谢！");

@@ -374,7 +374,7 @@ TEST_F(ImageFileTest, RoundTripEachFormat) {
                                        : read_bin(0, 0xFFFF, path(name));
         ASSERT_TRUE(r.ok) << name << r.message;
         EXPECT_EQ(ws().file_buf, original) << name;
-        if (ext != ".s19") EXPECT_EQ(r.value, 0xFFFF) << name;
+        if (ext != ".s19") { EXPECT_EQ(r.value, 0xFFFF) << name; }
     }
 }
 

@@ -299,7 +299,7 @@ protected:
         const uint8_t sent = programmer->rom[kTargetByte];
         EXPECT_EQ((sent & 0x01) != 0, t.flash) << what << ", program-target byte " << int(sent);
         EXPECT_EQ((sent & 0x02) != 0, t.eeprom) << what << ", program-target byte " << int(sent);
-        if (has_boxes(model)) EXPECT_EQ((sent & 0x04) != 0, t.boot) << what << ", program-target byte " << int(sent);
+        if (has_boxes(model)) { EXPECT_EQ((sent & 0x04) != 0, t.boot) << what << ", program-target byte " << int(sent); }
         EXPECT_EQ(programmer->frames_with(cmd::EepromRow).empty(), !t.eeprom) << what;
         EXPECT_EQ(programmer->frames_with(cmd::BootRow).empty(), !t.boot) << what;
         for (int i = 0; i < kFileBytes; ++i) {
@@ -426,8 +426,8 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
         const uint8_t sent = programmer->rom[kTargetByte];
         EXPECT_EQ((sent & 0x01) != 0, expected.flash) << "sent " << int(sent) << ", shown " << text_of(expected);
         EXPECT_EQ((sent & 0x02) != 0, expected.eeprom) << "sent " << int(sent) << ", shown " << text_of(expected);
-        if (boxed) EXPECT_EQ((sent & 0x04) != 0, expected.boot) << "sent " << int(sent) << ", shown " << text_of(expected);
-        if (frm->Open_EEPROM->isVisible()) EXPECT_EQ(programmer->frames_with(cmd::EepromRow).empty(), !expected.eeprom);
+        if (boxed) { EXPECT_EQ((sent & 0x04) != 0, expected.boot) << "sent " << int(sent) << ", shown " << text_of(expected); }
+        if (frm->Open_EEPROM->isVisible()) { EXPECT_EQ(programmer->frames_with(cmd::EepromRow).empty(), !expected.eeprom); }
     }
 }
 

@@ -169,9 +169,10 @@ protected:
         // A project that cannot hold the options, or no program open, is said first.
         const std::vector<std::string> first = {"WRT不兼容，请重新配置OPTION！",
                                                 "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！"};
-        if (refused.size() == 2u && std::find(first.begin(), first.end(), refused[1]) == first.end())
+        if (refused.size() == 2u && std::find(first.begin(), first.end(), refused[1]) == first.end()) {
             EXPECT_NE(std::find(said.begin(), said.end(), refused[1]), said.end())
                 << refused[1] << " is not what the dialog said";
+        }
         boxes.clear();
         return false;
     }

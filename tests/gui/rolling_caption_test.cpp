@@ -76,7 +76,7 @@ TEST_F(RollingCaption, ButtonHoldsEveryCaptionWhole) {
     }
     // Every button of the column keeps one width.
     for (auto* other : group->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other->x() == b->x()) EXPECT_EQ(other->width(), b->width()) << other->objectName().toStdString();
+        if (other->x() == b->x()) { EXPECT_EQ(other->width(), b->width()) << other->objectName().toStdString(); }
 }
 
 } // namespace

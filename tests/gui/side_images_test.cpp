@@ -150,7 +150,6 @@ protected:
 
     // An EEPROM file and a boot-loader file of 16 bytes each, then a program.
     void open_files() {
-        auto& s = ws();
         testing_support::write_file(dir + "e.BIN", counting(16, 0xA0));
         dialogs.choose(dir + "e.BIN");
         frm->Open_EEPROM->trigger();

@@ -194,7 +194,7 @@ TEST_P(StartupFileBounds, RefusedWithAMessageNamingTheFile) {
         return t.find(c.file) != std::string::npos && t.find(c.message_part) != std::string::npos;
     })) << c.what;
     EXPECT_EQ(frm->settingsRestored(), c.goes_on) << c.what;
-    if (std::string(c.file) == "About.txt") EXPECT_TRUE(frm->statusText(2).isEmpty()) << c.what;
+    if (std::string(c.file) == "About.txt") { EXPECT_TRUE(frm->statusText(2).isEmpty()) << c.what; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -131,8 +131,9 @@ TEST_P(DownloadRanges, SendsTheRangesOfTheModel) {
     ASSERT_TRUE(down_load());
     const auto ranges = download_ranges();
     ASSERT_EQ(int(ranges.size()), GetParam().ranges);
-    if (GetParam().ranges == 6)
+    if (GetParam().ranges == 6) {
         EXPECT_EQ(ranges[5].first, GetParam().sixth_is_spec ? s.spec_cfg_start : s.mtprom_addr_start);
+    }
 
     int frames = 0;
     for (auto [a, b] : ranges) {
@@ -150,7 +151,7 @@ TEST_P(DownloadRanges, SendsTheRangesOfTheModel) {
     EXPECT_EQ(pauses.durations, std::vector<int>{200});
     // nothing beyond the ranges reached the programmer
     for (int32_t x = 0x4000; x < 0x6000; ++x)
-        if (GetParam().model == Model::QX63P0688) ASSERT_EQ(p->rom[size_t(x)], before[size_t(x)]) << std::hex << x;
+        if (GetParam().model == Model::QX63P0688) { ASSERT_EQ(p->rom[size_t(x)], before[size_t(x)]) << std::hex << x; }
     EXPECT_EQ(closed, 0);
 }
 

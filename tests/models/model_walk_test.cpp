@@ -304,16 +304,17 @@ TEST_P(ModelWalk, DownloadMatchesAndReadBringsBackWhatWasSent) {
     // (a model that keeps none leaves the read-back value 0).
     ASSERT_TRUE(programmer->finish_answer.has_value()) << name;
     const auto& d = *programmer->finish_answer;
-    if (s.file_check_sum2 != 0) EXPECT_EQ(s.file_check_sum2, d[0] << 8 | d[1]) << name;
-    if (s.read_option_sum2 != 0) EXPECT_EQ(s.read_option_sum2, d[2] << 8 | d[3]) << name;
+    if (s.file_check_sum2 != 0) { EXPECT_EQ(s.file_check_sum2, d[0] << 8 | d[1]) << name; }
+    if (s.read_option_sum2 != 0) { EXPECT_EQ(s.read_option_sum2, d[2] << 8 | d[3]) << name; }
 
     // ROM and MTP area.
     const bool six_bits = listed(kSixBitHighBytes, m);
     auto rom_byte = [&](int a) { return uint8_t(six_bits && (a & 1) ? was[size_t(a)] & 0x3F : was[size_t(a)]); };
     EXPECT_EQ(first_difference("ROM", std::max(sent.rom_addr_start, 0), sent.rom_addr_end, s.file_buf.data(), rom_byte), "")
         << name;
-    if (mtp_last(m) >= 0)
+    if (mtp_last(m) >= 0) {
         EXPECT_EQ(first_difference("MTP area", 0x8000, mtp_last(m), s.file_buf.data(), rom_byte), "") << name;
+    }
 
     // Option bytes.
     const int base = ob->in_copy ? sent.config_pwaddr_start : sent.config_addr_start;

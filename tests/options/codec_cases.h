@@ -80,9 +80,10 @@ protected:
         show_config_byte();
         std::vector<int> want = parse_bytes(c.bytes);
         for (size_t k = 0; k < want.size(); ++k)
-            if (want[k] >= 0)
+            if (want[k] >= 0) {
                 EXPECT_EQ(ws().config_option[k], want[k])
                     << c.what << ": option byte " << k << " of " << show(option_bytes(want.size()));
+            }
         for (auto [k, v] : c.more) EXPECT_EQ(ws().config_option[static_cast<size_t>(k)], v) << c.what << ": byte " << k;
     }
 

@@ -62,7 +62,7 @@ protected:
             EXPECT_EQ(area(k), v) << model_name(c.model) << " option byte " << k;
             EXPECT_EQ(copy(k), v) << model_name(c.model) << " copy of option byte " << k;
         }
-        if (c.target >= 0) EXPECT_EQ(target(), c.target) << model_name(c.model) << " program-target byte";
+        if (c.target >= 0) { EXPECT_EQ(target(), c.target) << model_name(c.model) << " program-target byte"; }
     }
 
     // Every text of every field, the other fields at their first text: encode,

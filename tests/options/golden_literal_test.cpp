@@ -86,7 +86,7 @@ TEST_P(GoldenLiteral, OptionBytes) {
     }
     if (l.rest_blank)
         for (size_t j = 0; j < 32; ++j)
-            if (!listed[j]) EXPECT_EQ(int(ws().config_option[j]), 0xFF) << l.name << ": option byte " << j;
+            if (!listed[j]) { EXPECT_EQ(int(ws().config_option[j]), 0xFF) << l.name << ": option byte " << j; }
     for (auto [a, v] : l.image) EXPECT_EQ(int(ws().file_buf[a]), int(v)) << l.name << std::hex << ": image 0x" << a;
 }
 

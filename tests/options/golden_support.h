@@ -184,9 +184,9 @@ protected:
                 << what << ": option copy byte " << k;
         }
         for (size_t k = 32; k < 64; ++k)
-            if (e.opt[k] >= 0) EXPECT_EQ(int(got[k]), e.opt[k]) << what << ": option byte " << k;
+            if (e.opt[k] >= 0) { EXPECT_EQ(int(got[k]), e.opt[k]) << what << ": option byte " << k; }
         for (auto [a, b] : e.image) EXPECT_EQ(int(ws().file_buf[a]), int(b)) << what << std::hex << ": image 0x" << a;
-        if (e.opt[kTarget] >= 0) EXPECT_EQ(int(target), e.opt[kTarget]) << what << ": program-target byte";
+        if (e.opt[kTarget] >= 0) { EXPECT_EQ(int(target), e.opt[kTarget]) << what << ": program-target byte"; }
 
         // decode
         choose(r.model);

@@ -40,8 +40,8 @@ struct EncodeCase {
     Model model;
     SlotTexts slots;   // every other slot empty
     Bytes bytes;       // option bytes 0-31 not listed must be 0xFF
-    ImageBytes image;  // further image bytes (the image starts blank)
-    SlotTexts after;   // slot texts after encoding, where the encoder rewrites one
+    ImageBytes image{};  // further image bytes (the image starts blank)
+    SlotTexts after{};   // slot texts after encoding, where the encoder rewrites one
 };
 
 struct DecodeCase {

@@ -47,12 +47,6 @@ struct ChipRow {
 
 void PrintTo(const ChipRow& c, std::ostream* os) { *os << c.kind; }
 
-std::vector<uint8_t> run(uint8_t from, int n) {
-    std::vector<uint8_t> v;
-    for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(from + i));
-    return v;
-}
-
 class ChipRowTest : public ReadTest, public ::testing::WithParamInterface<ChipRow> {
 protected:
     // The chip of a model as the programmer lays it out once it holds the

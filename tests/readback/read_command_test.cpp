@@ -17,7 +17,7 @@ protected:
         auto& s = ws();
         for (int a = s.rom_addr_start; a <= s.rom_addr_end; ++a) s.file_buf[size_t(a)] = static_cast<uint8_t>(a);
         ASSERT_TRUE(down_load());
-        if (has_eeprom_page(m)) ASSERT_TRUE(eeprom_down_load());
+        if (has_eeprom_page(m)) { ASSERT_TRUE(eeprom_down_load()); }
         for (int a = s.rom_addr_start; a <= s.rom_addr_end; ++a) s.file_buf[size_t(a)] = 0x5A;
         s.file_eeprom_buf.fill(0x6B);
         s.file_bootloadrom_buf.fill(0x7C);

@@ -147,9 +147,10 @@ TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
     const int n = copied(m);
     const bool first_byte_to_4120 =
         in({QX35P64, QX85P04, QX35P74, QX35T58, QX85P587, QX66P087, QX66P04, QX66P19, QX66P09}, m);
-    if (first_byte_to_4120) EXPECT_EQ(img(0x4120), img(0x4100));
-    if (in({QX69P58}, m))
+    if (first_byte_to_4120) { EXPECT_EQ(img(0x4120), img(0x4100)); }
+    if (in({QX69P58}, m)) {
         for (int i = 0; i < 6; ++i) EXPECT_EQ(img(A + i), from_213a[i]) << i;
+    }
     for (int i = 0; i < 32; ++i) {
         if (first_byte_to_4120 && C + i == 0x4120) continue;
         if (in({QX63P2683}, m) && C + i >= 0x2130 && C + i <= 0x213F) {
@@ -159,8 +160,8 @@ TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
         // The six-bit mask of four models runs after the copy, up to the parameter page.
         const bool masked = six_bits && ((C + i) & 1) && C + i >= s.rom_addr_start && C + i < P;
         const uint8_t before = static_cast<uint8_t>(copy_before[size_t(i)] & (masked ? 0x3F : 0xFF));
-        if (i < n) EXPECT_EQ(img(C + i), img(A + i)) << "option copy byte " << i;
-        else EXPECT_EQ(img(C + i), before) << "option copy byte " << i;
+        if (i < n) { EXPECT_EQ(img(C + i), img(A + i)) << "option copy byte " << i; }
+        else { EXPECT_EQ(img(C + i), before) << "option copy byte " << i; }
     }
 
     // Program end, from the ROM range end that the check values left in the page.
@@ -175,7 +176,7 @@ TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
         EXPECT_EQ(lh(SP), 0xB55B);
         break;
     }
-    if (program_end(m) != End::PageShifted) EXPECT_EQ(lh(P + 0x80), 0xA55A);
+    if (program_end(m) != End::PageShifted) { EXPECT_EQ(lh(P + 0x80), 0xA55A); }
 
     // Six bits kept in the odd ROM bytes of four models.
     EXPECT_EQ(img(odd), six_bits ? 0x3F : 0xFF);

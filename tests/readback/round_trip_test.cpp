@@ -15,7 +15,7 @@ struct RoundTrip {
     uint8_t a0;                 // option byte 0 (decides selectors and ROM ranges)
     int option_bytes;           // option-area bytes the read brings back
     uint8_t a6 = 0x00;          // option byte 6 (boot-loader switch of the flash models)
-    std::vector<uint8_t> mask;  // bytes the read ORs into a[0], a[1] ... (none: empty)
+    std::vector<uint8_t> mask{};  // bytes the read ORs into a[0], a[1] ... (none: empty)
     int eeprom_last = -1;       // last EEPROM device address (-1: no EEPROM)
     bool eeprom_words = false;  // a 16-bit word per EEPROM address
     int mtp_last = -1;          // last image byte of the MTP area from 0x8000 (-1: none)
@@ -55,8 +55,8 @@ TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
         ASSERT_EQ(s.mtprom_addr_end, c.mtp_last);
     }
     ASSERT_TRUE(down_load());
-    if (has_eeprom_page(c.model)) ASSERT_TRUE(eeprom_down_load());
-    if (has_bootloader_page(c.model)) ASSERT_TRUE(bootloader_down_load());
+    if (has_eeprom_page(c.model)) { ASSERT_TRUE(eeprom_down_load()); }
+    if (has_bootloader_page(c.model)) { ASSERT_TRUE(bootloader_down_load()); }
     const WorkingState before = s;
 
     // The working images are emptied; the read must bring everything back.
@@ -81,7 +81,7 @@ TEST_P(RoundTripTest, DownloadThenReadGivesTheSameImages) {
     int mtp_diffs = 0;
     for (int a = 0x8000; a <= c.mtp_last; ++a) mtp_diffs += s.file_buf[size_t(a)] != before.file_buf[size_t(a)];
     EXPECT_EQ(mtp_diffs, 0);
-    if (c.mtp_last >= 0) EXPECT_NE(s.file_buf[0x8000], 0x00);  // emptied above, so read back
+    if (c.mtp_last >= 0) { EXPECT_NE(s.file_buf[0x8000], 0x00); }  // emptied above, so read back
 
     for (int i = 0; i < c.option_bytes; ++i)
         EXPECT_EQ(s.file_buf[size_t(s.config_addr_start + i)], before.file_buf[size_t(before.config_addr_start + i)])

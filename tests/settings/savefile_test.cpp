@@ -179,7 +179,7 @@ TEST_F(SaveFileTest, CleanUpTakesOnlyTheExactTemporaryPattern) {
     EXPECT_EQ(read_file(target), "new");
     for (const Name& n : names) EXPECT_EQ(fs::exists(dir + n.name), !n.removed) << n.name;
     for (const Name& n : names)
-        if (!n.removed) EXPECT_EQ(read_file(dir + n.name), "kept by the user") << n.name;
+        if (!n.removed) { EXPECT_EQ(read_file(dir + n.name), "kept by the user") << n.name; }
 }
 
 // A save in progress holds its own temporary file against the clean-up of another

@@ -64,7 +64,7 @@ TEST_P(ChipLists, SimulatorKnowsTheChip) {
     const sim::chip::RomCapacity* sim_cap = sim::chip::rom_capacity(m);
     ASSERT_EQ(sim_cap != nullptr, cap.has_value())
         << "kRomCapacity of sim/chip_tables.cpp against rom_rules() of tests/support/read_facts.h";
-    if (cap) EXPECT_EQ(sim_cap->last, *cap) << "kRomCapacity against rom_rules()";
+    if (cap) { EXPECT_EQ(sim_cap->last, *cap) << "kRomCapacity against rom_rules()"; }
 
     const OptionRead* opt = option_read(m);
     const sim::chip::ConfigRead* sim_opt = sim::chip::config_read(m);
@@ -103,7 +103,7 @@ TEST_P(ChipLists, NewChipIsErased) {
                           << " (erase value by zero_blank() of tests/support/read_facts.h)";
             break;
         }
-    if (const auto cap = capacity(m); cap && *cap >= 0) EXPECT_EQ(chip.rom_end, *cap);
+    if (const auto cap = capacity(m); cap && *cap >= 0) { EXPECT_EQ(chip.rom_end, *cap); }
 }
 
 // Where the simulated chip keeps its pages and its option area, by the family
@@ -253,7 +253,7 @@ TEST_P(ChipLists, CheckRangeAndForm) {
     const Feed feed = row->form == CheckForm::CrcLowFirst     ? Feed::LowFirst
                       : row->form == CheckForm::CrcHighMasked ? Feed::HighMasked
                                                                : Feed::HighFirst;
-    if (crc) EXPECT_EQ(sim::chip::feed_of(m), feed) << model_name(m) << where << " (check form)";
+    if (crc) { EXPECT_EQ(sim::chip::feed_of(m), feed) << model_name(m) << where << " (check form)"; }
 }
 
 // The option CRC, the option check sum and the width of the ROM check sum.

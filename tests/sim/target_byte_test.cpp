@@ -136,7 +136,7 @@ TEST_P(EveryTargetByte, ReadShowsTheUnselectedMemoriesAsTheChipHeldThem) {
     auto expected = [](bool written) { return std::string(written ? "after" : "before"); };
     EXPECT_EQ(content(&s.file_buf[size_t(s.rom_addr_start)]), expected(c.flash)) << what << " flash";
     EXPECT_EQ(content(&s.file_eeprom_buf[0]), expected(c.eeprom)) << what << " EEPROM";
-    if (has_boxes(c.model)) EXPECT_EQ(content(&s.file_bootloadrom_buf[0]), expected(c.boot)) << what << " boot loader";
+    if (has_boxes(c.model)) { EXPECT_EQ(content(&s.file_bootloadrom_buf[0]), expected(c.boot)) << what << " boot loader"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryTargetByte, ::testing::ValuesIn(cases()), [](const auto& info) {
@@ -165,7 +165,12 @@ TEST(TargetByteChips, EveryChipWithoutATargetWritesEverything) {
         const bool target = named(kTargetInFreq, m) || named(kTargetInFreqFirstCharacter, m) ||
                             named(kTargetInLock7, m) || named(kTargetInLock0, m) || named(kTargetInPage0, m) ||
                             named(kTargetInBoxes, m);
-        if (!target) EXPECT_EQ(sim::written_memories(m, 0xF8), sim::WrittenMemories{}) << model_name(m);
+        if (!target) {
+            EXPECT_EQ(sim::written_memories(m, 0xF8), sim::WrittenMemories{})
+                << model_name(m) << " stands in kTargetFlashEeprom or kTargetFlashEepromBoot of sim/chip_tables.cpp "
+                << "but in none of the kTargetIn* lists of tests/support/model_groups.h (where its dialog keeps "
+                << "the target)";
+        }
     }
 }
 

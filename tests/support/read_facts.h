@@ -197,7 +197,7 @@ inline std::optional<Stored> stored(Model m, uint8_t a0) {
 struct RomRule {
     enum Kind { Fixed, R0Low3, A2Bit, A6Bit, ParamPage, Unchanged } kind;
     const char* models;
-    std::vector<int> values;  // R0Low3: the values of r[0] AND 7 that pick `then_end`
+    std::vector<int> values{};  // R0Low3: the values of r[0] AND 7 that pick `then_end`
     uint8_t bit = 0;          // A2Bit, A6Bit: the bit that, set, picks `then_end`
     int32_t then_end = 0;
     int32_t else_end = 0;     // Fixed: the end
@@ -344,8 +344,8 @@ struct Selector {
 struct Rebuild {
     const char* models;
     std::vector<Copy> copies;
-    Selector sel;
-    std::vector<uint8_t> mask;
+    Selector sel{};
+    std::vector<uint8_t> mask{};
     bool mask_unknown = false;  // the model ORs a mask of its own that is not documented
     bool from_area = false;     // copies read the option area itself (the bytes landed there)
 };

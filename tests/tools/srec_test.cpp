@@ -80,7 +80,7 @@ TEST(SrecParse, DataEndsAtTheTopOfTheAddressSpaceAtTheLatest) {
         EXPECT_EQ(fwpatch::parse_srec(text, d, err), c.taken)
             << c.address << " " << err;
         EXPECT_EQ(c.taken, firmware_span_fits(c.address, c.count));
-        if (!c.taken) EXPECT_EQ(err, "第 1 行：地址或长度超出范围");
+        if (!c.taken) { EXPECT_EQ(err, "第 1 行：地址或长度超出范围"); }
     }
 }
 
