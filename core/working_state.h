@@ -75,6 +75,10 @@ struct WorkingState {
     // it shows (its own checks), while the image holds options that dialog has not
     // built; empty when it accepts them or has built them.
     std::string options_refused;
+    // The selected chip's parameter file while the parameter page and chip page
+    // that it should give are not in the image (it could not be read or gave
+    // them nothing); empty once they were read. A download is refused meanwhile.
+    std::string parameter_file_unread;
 
     // ---- check values (unsigned 16-bit)
     uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;

@@ -408,6 +408,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
     const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
     bool reserved = false;
+    int32_t stored = 0;  // bytes that went into start_addr .. end_addr + 15
 
     if (!content.empty() && content[0] == 'S') {
         Lines lines(content);
@@ -439,10 +440,12 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
                     uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
                     buf[static_cast<size_t>(at)] = lo;
                     buf[static_cast<size_t>(at + 1)] = hi;
+                    if (main_win) stored += 2;
                     if (main_win && is_reserved_word(*model, hi, lo)) reserved = true;
                 }
             } else {
                 for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) buf[static_cast<size_t>(a + i)] = rec.data[i];
+                if (main_win) stored += rec.data_len;
             }
         }
         if (!ended && !tail.whole(why)) return fail("文件 " + file_name + " " + why);
@@ -450,7 +453,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     finish_s19_read(buf, reserved);
     s.haveErrorCode7011 = reserved;
     s.file_buf = buf;
-    return {};
+    return {.ok = true, .value = stored, .message = {}};
 }
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
@@ -532,7 +535,11 @@ std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, B
 
 using namespace imagefile;
 
-void initial_file_ram() {
+namespace {
+
+// Option bytes, program and EEPROM images blank, check sums and
+// haveErrorCode7011 cleared.
+void blank_file_ram() {
     auto& s = ws();
     std::fill_n(s.config_option.begin(), 32, uint8_t{0xFF});
     s.file_check_sum = 0;
@@ -540,6 +547,13 @@ void initial_file_ram() {
     s.haveErrorCode7011 = false;
     imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(kImageSize) - 1);
     s.file_eeprom_buf.fill(0xFF);
+}
+
+} // namespace
+
+void initial_file_ram() {
+    auto& s = ws();
+    blank_file_ram();
     // The fresh bytes of every address of the ROM and the 15 bytes after it
     // (0xFF for an address past the image).
     uint32_t sum = 0;
@@ -550,6 +564,12 @@ void initial_file_ram() {
     if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
     show_side_images();
     if (hooks.show_first_page) hooks.show_first_page();
+}
+
+void fresh_file_ram() {
+    blank_file_ram();
+    show_side_images();
+    if (auto& hooks = main_hooks(); hooks.show_first_page) hooks.show_first_page();
 }
 
 namespace {

@@ -35,6 +35,10 @@ struct FileResult {
 // is kept: it belongs to the boot-loader file, whose name a fresh program image
 // does not change.
 void initial_file_ram();
+// initial_file_ram without its check sum and its ROM view: for a road that builds
+// the image further and then computes the check values and loads the ROM view
+// once, from the finished image.
+void fresh_file_ram();
 
 // ---- the boot-loader file's end across a fresh program image
 // The end of the opened boot-loader file is kept in the program image's special
@@ -75,7 +79,9 @@ void blank_past_side_views();
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
 // (and, for the models with an MTP window, those in that window); ends at the S9 record.
-// A record whose data runs past 0xFFFF refuses the file.
+// value = the number of data bytes stored in start_addr .. end_addr + 15 (0 for a
+// file that gave that window nothing). A record whose data runs past 0xFFFF
+// refuses the file.
 // read_rom is accepted for the callers' sake and not used.
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <exception>
+#include <memory>
 #include <optional>
 
 TfrmDevSel* frmDevSel = nullptr;
@@ -159,7 +160,9 @@ void TfrmDevSel::SelOk() {
     TfrmDevSel* self = frmDevSel;
     WorkingState& s = ws();
     const int n = self->selectedNode();
-    const std::string previous_chip = s.chip_message, previous_pin = s.pin_message;
+    // What was selected before, for a selection that stops: the chip, its
+    // settings, image and targets stay, and 取消 leaves them so.
+    const auto before = std::make_unique<const WorkingState>(s);
     const KeptBootEnd kept_boot = keep_boot_end();
     if (n >= 0 && !catalogue::is_category(n)) {
         s.chip_message = slot(catalogue::row(n).model);
@@ -169,14 +172,12 @@ void TfrmDevSel::SelOk() {
         read_Update_CM(false);
     } catch (const ini::ReadError& e) {
         // The settings file cannot be read: nothing is changed or saved.
-        s.chip_message = previous_chip;
-        s.pin_message = previous_pin;
+        restore_working_state(*before);
         msg::error(e.what());
         return;
     }
     // The chosen chip's fresh image; the settings are saved and the selection
     // closes before its options are built.
-    calc_addr();
     const bool fresh = roads::fresh_image({.stop_on_parameter_error = true, .between = [&] {
         restore_boot_end(kept_boot);
         try {
@@ -188,7 +189,12 @@ void TfrmDevSel::SelOk() {
         self->hide();
         return true;
     }});
-    if (!fresh) return;
+    if (!fresh) {
+        restore_working_state(*before);
+        show_side_images();
+        refresh_hexeditor();
+        return;
+    }
     optdlg::set_rom_current_row(s.rom_addr_start / 16);
 
     std::optional<Model> m = current_model();

@@ -775,10 +775,9 @@ bool TfrmMain::startupBody() {
         restore_missing_settings();
     }
 
-    // Pages of the family, the fresh images of the chip with its options, check
-    // values, information panel and ROM view. No boot-loader file is named yet, so
-    // its image starts blank as well.
-    set_family_pages();
+    // The fresh images of the chip with its options, check values, information
+    // panel and ROM view. No boot-loader file is named yet, so its image starts
+    // blank as well.
     s.file_bootloadrom_buf.fill(0xFF);
     roads::fresh_image({});
 

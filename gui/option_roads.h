@@ -1,6 +1,7 @@
 #pragma once
-// The two roads that open the option dialog of the selected model: chip selection
-// (after it has applied the model) and the option command of the main window.
+// The roads that settle the selected chip's image and options: the fresh image of
+// start-up and chip selection, the option dialog opened by chip selection and by
+// the option command, and what a read and an open leave to the option dialog.
 #include "catalogue/catalogue.h"
 
 #include <functional>
@@ -8,14 +9,17 @@
 namespace roads {
 
 // ---- the fresh image of the selected chip (start-up and chip selection)
-// In this order, each step once: blank program and EEPROM images of no file; the
-// chip's parameter page from its parameter file and the memory map derived from
-// it; the road's own steps (between); the options the chip's option dialog shows
-// and would store (settle_options), or the encoders' where it has no dialog or its
-// checks refuse them; the download targets and the program-target byte they give;
-// check values, information panel and ROM view. A parameter file that cannot be
-// read is reported; with stop_on_parameter_error the road ends there (false),
-// otherwise it goes on with the page blank. False also when between says so.
+// In this order, each step once: the pages of the chip's family; blank program
+// and EEPROM images of no file; the chip's parameter page from its parameter file
+// and the memory map derived from it; the road's own steps (between); the options
+// the chip's option dialog shows and would store (its untouched OK), or the
+// encoders' where it has no dialog or its checks refuse them; the download targets
+// and the program-target byte they give; check values, information panel and ROM
+// view. A parameter file that cannot be read, or gives the pages nothing, is
+// reported and noted in parameter_file_unread (a download is refused while it
+// stands); with stop_on_parameter_error the road ends there (false), otherwise it
+// goes on with the pages blank. False also when between says so. A road that ends
+// early has changed the working state: its caller puts back what it had.
 struct FreshImageRoad {
     bool stop_on_parameter_error = false;
     std::function<bool()> between;

@@ -142,6 +142,9 @@ struct EncodeContext {
     std::array<uint8_t, 64>& option;
     WriteMode mode;
     Checks& checks;
+    // The dialog's OK: a target field sets the download targets it shows. A build
+    // without the dialog leaves them to the road that runs it, which sets them once.
+    bool sets_targets = true;
 };
 
 class Field {

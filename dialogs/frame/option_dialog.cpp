@@ -76,7 +76,7 @@ void Snapshot::restore() const {
     s.page_message = page;
     s.info_message = info;
     s.temp_message = temp;
-    set_download_targets(targets);
+    if (s.targets != targets) set_download_targets(targets);
     s.file_buf = image;
     s.config_option = option;
 }
@@ -711,7 +711,7 @@ void OptionDialog::show_what_ok_stores() {
     // back, so that the OK proper starts from where it was.
     const Snapshot before = Snapshot::take();
     Checks quiet = Checks::quiet();
-    EncodeContext ctx{ws().config_option, policy_.write_mode, quiet};
+    EncodeContext ctx{ws().config_option, policy_.write_mode, quiet, false};
     ctx.option.fill(policy_.prefill);
     encode_fields(ctx);
     // A field that cannot be encoded ends the OK proper with its message; the
@@ -728,12 +728,12 @@ void OptionDialog::show_what_ok_stores() {
     before.restore();
 }
 
-bool OptionDialog::build(Checks& checks) {
+bool OptionDialog::build(Checks& checks, bool sets_targets) {
     WorkingState& s = ws();
     // The option bytes start from the prefill; each active field encodes its
     // choice into them, then the dialog's own checks run on the result.
     s.config_option.fill(policy_.prefill);
-    EncodeContext ctx{s.config_option, policy_.write_mode, checks};
+    EncodeContext ctx{s.config_option, policy_.write_mode, checks, sets_targets};
     encode_fields(ctx);
     if (!checks.ended()) {
         for (auto& f : fields_)
@@ -779,7 +779,7 @@ std::optional<std::string> OptionDialog::store_quietly() {
     }
     show_what_ok_stores();
     Checks checks = Checks::quiet();
-    if (!note_before_prefill() || !build(checks)) {
+    if (!note_before_prefill() || !build(checks, false)) {
         before.restore();
         if (!checks.refusal().empty()) return checks.refusal();
         return quiet.texts.empty() ? std::string() : quiet.texts.front();

@@ -182,8 +182,9 @@ public:
     // from the stored slots, the option bytes built and checked as OK builds them,
     // without a box and without writing the settings file; then the bytes placed
     // into the option area and the option copy, the program-target byte, slots and
-    // switches as that OK leaves them. Where the dialog's checks refuse what it
-    // shows, nothing changes and their message is returned.
+    // switches as that OK leaves them; the download targets are left to the caller.
+    // Where the dialog's checks refuse what it shows, nothing changes and their
+    // message is returned.
     std::optional<std::string> store_quietly();
 
     QPushButton* okButton() const { return ok_; }
@@ -273,7 +274,7 @@ private:
     std::optional<std::string> show_slots();
     // The OK's option bytes into config_option from the controls (slots and
     // switches written on the way), then the checks; false where they refuse.
-    bool build(Checks& checks);
+    bool build(Checks& checks, bool sets_targets = true);
     // config_option into the option area and, after the protection step, the
     // option copy; then the parameter-page bytes of the dialog.
     void place_bytes();

@@ -23,13 +23,13 @@ void TargetList::show() { list_->setCurrentIndex(target_list_item(slot_(), rule_
 
 // The byte clears the bit of the memory left alone; for TfrmCfgQX63F0526 that is
 // its two-bit field in bits 1..0 (1 flash, 2 EEPROM, 3 both) as well.
-void TargetList::encode(EncodeContext&) {
+void TargetList::encode(EncodeContext& ctx) {
     int item = list_->currentIndex();
     if (item < 0 || item > 2) item = 0;
     const DownloadTargets t = targets_of_list_item(item);
     target_byte() = target_byte_of(t, false);
     slot_() = std::to_string(item + 1);
-    set_download_targets(t);
+    if (ctx.sets_targets) set_download_targets(t);
 }
 
 PdoField::PdoField(SlotRef slot, QComboBox* list) : slot_(std::move(slot)), list_(list) {}
@@ -52,20 +52,20 @@ void TargetBoxes::show() {
     for (int i = 0; i < 3; ++i) boxes_[i]->setChecked(target_box_ticked(ws().info_message[static_cast<size_t>(i + 1)]));
 }
 
-void TargetBoxes::encode(EncodeContext&) {
+void TargetBoxes::encode(EncodeContext& ctx) {
     const DownloadTargets t = ticked();
     target_byte() = target_byte_of(t, true);
     for (int i = 0; i < 3; ++i) ws().info_message[static_cast<size_t>(i + 1)] = box_text(boxes_[i]->isChecked());
-    set_download_targets(t);
+    if (ctx.sets_targets) set_download_targets(t);
 }
 
 void TargetBoxes::after_encode(EncodeContext& ctx) {
     if (blsize0_ && blsize0_->isChecked() && boxes_[2]->isChecked()) {
-        DownloadTargets t = ws().targets;
+        DownloadTargets t = ticked();
         t.bootloader = false;
         target_byte() = target_byte_of(t, true, target_byte());
         ws().info_message[3] = box_text(false);
-        set_download_targets(t);
+        if (ctx.sets_targets) set_download_targets(t);
         ctx.checks.warning(kBootSizeNote);
     }
 }

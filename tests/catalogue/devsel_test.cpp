@@ -255,7 +255,8 @@ TEST_F(DevSel, MissingFilesStopWithAnErrorAndKeepTheDialog) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
     EXPECT_TRUE(frmDevSel->isVisible());
-    EXPECT_EQ(ws().chip_message, "QX35P39B");
+    // The refused chip is not taken: the chip chosen before stays selected.
+    EXPECT_EQ(ws().chip_message, "QX63P0688");
     EXPECT_FALSE(main.main_enabled);
     QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
     EXPECT_TRUE(main.main_enabled);
