@@ -5,9 +5,9 @@
 #include "core/check_values.h"
 
 #include "bench/bench_main.h"
+#include "bench/temp_folder.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <random>
 
 namespace {
@@ -29,9 +29,7 @@ Model plain_model() {
     return Model{};
 }
 
-std::string temp_path(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("quillon_bench_") + name)).string();
-}
+std::string temp_path(const char* name) { return bench_support::temp_folder() + name; }
 
 enum Format { S19, HEX, BIN };
 

@@ -13,6 +13,7 @@
 #include "tools/fwpatch/srec_file.h"
 
 #include "bench/bench_main.h"
+#include "bench/temp_folder.h"
 #include <malloc.h>
 
 #include <atomic>
@@ -94,8 +95,7 @@ std::string file_of(Shape shape) {
 }
 
 std::string write_file(Shape shape) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("quillon_bench_fw_" + std::to_string(shape) + ".srec")).string();
+    const std::string path = bench_support::temp_folder() + "fw_" + std::to_string(shape) + ".srec";
     const std::string text = file_of(shape);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {

@@ -16,6 +16,7 @@
 // processing that follows it (the last drawing included).
 #include "bench/bench_support.h"
 #include "bench/download_support.h"
+#include "bench/temp_folder.h"
 #include "bench/x_server.h"
 #include "core/check_values.h"
 #include "core/main_hooks.h"
@@ -74,7 +75,7 @@ class Session {
 public:
     Session() {
         const fs::path bin = QCoreApplication::applicationDirPath().toStdString();
-        dir_ = fs::temp_directory_path() / ("quillon-gui-roads-" + std::to_string(getpid()));
+        dir_ = fs::path(bench_support::temp_folder()) / "program";
         fs::create_directories(dir_);
         for (const char* f : {"About.txt", "device.name", "firmware.name"})
             if (fs::exists(bin / f)) fs::copy_file(bin / f, dir_ / f, fs::copy_options::overwrite_existing);

@@ -64,11 +64,11 @@ void MainWindowTest::SetUp() {
     hid::set_controller_factory([this] { return bus.make_controller(); });
 }
 
-void MainWindowTest::TearDown() {
+void MainWindowTest::free_window() {
     delete frmDownload;
     frmDownload = nullptr;
     // The programming dialog is a child of the main window: gone with it below,
-    // so its instance pointer must not outlive the test.
+    // so its instance pointer must not outlive the window.
     delete frmProgram;
     frmProgram = nullptr;
     if (frm) {
@@ -77,6 +77,10 @@ void MainWindowTest::TearDown() {
         delete frm;
         frm = nullptr;
     }
+}
+
+void MainWindowTest::TearDown() {
+    free_window();
     link_stop();
     hid_link() = HidLink{};
     hid::set_controller_factory({});
@@ -85,6 +89,8 @@ void MainWindowTest::TearDown() {
 }
 
 TfrmMain* MainWindowTest::create(const std::string& d) {
+    // A test may build the window again: the one it built before goes first.
+    free_window();
     dir = d.empty() ? make_program_dir() : d;
     if (with_programmer && !programmer) {
         programmer = std::make_shared<sim::Programmer>();
@@ -105,11 +111,7 @@ TfrmMain* MainWindowTest::start(const std::string& d) {
 
 void MainWindowTest::restart() {
     frm->close();
-    delete frmDownload;
-    frmDownload = nullptr;
-    frm->terminateApplication = nullptr;
-    delete frm;
-    frm = nullptr;
+    free_window();
     link_stop();
     hid_link() = HidLink{};
     reset_working_state();

@@ -34,7 +34,7 @@ protected:
     void TearDown() override;
 
     // Creates frmMain and frmDownload with the program file in dir (the fixture's
-    // own copy by default) without showing them.
+    // own copy by default) without showing them; a window created before is freed.
     TfrmMain* create(const std::string& dir = {});
     // Creates and shows the main window: start-up runs.
     TfrmMain* start(const std::string& dir = {});
@@ -64,6 +64,10 @@ protected:
     int terminations = 0;
 
 private:
+    // Frees frmMain, frmDownload and the programming dialog, without closing the
+    // main window (a close saves the settings).
+    void free_window();
+
     shell::Backend* prev_shell_ = nullptr;
 };
 

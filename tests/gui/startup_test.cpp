@@ -412,3 +412,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitlePictureKind{"NamedPipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
                       TitlePictureKind{"Folder", [](const std::string& path) { fs::create_directory(path); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A title picture is read only up to 1 MiB: a bitmap of exactly 1 MiB is shown,
+// one of a byte more is refused like an unreadable file (the message names it,
+// its place stays white) and start-up goes on.
+struct TitlePictureSize {
+    const char* name;
+    size_t bytes;
+    bool shown;
+};
+void PrintTo(const TitlePictureSize& k, std::ostream* os) { *os << k.name; }
+
+class TitlePictureBound : public MainWindowTest, public ::testing::WithParamInterface<TitlePictureSize> {};
+
+TEST_P(TitlePictureBound, ShowsAPictureUpToOneMebibyte) {
+    dir = make_program_dir();
+    const std::string path = dir + "image/torvane2.bmp";
+    std::string bytes = testing_support::read_file(path);
+    const QImage file = QImage::fromData(QByteArray::fromStdString(bytes), "BMP");
+    ASSERT_FALSE(file.isNull());
+    ASSERT_LT(bytes.size(), GetParam().bytes);
+    // The same bitmap with zero bytes after its pixels, its header giving the new size.
+    bytes.resize(GetParam().bytes, '\0');
+    for (int i = 0; i < 4; ++i) bytes[size_t(2 + i)] = char((GetParam().bytes >> (8 * i)) & 0xFF);
+    testing_support::write_file(path, bytes);
+    ASSERT_EQ(fs::file_size(path), GetParam().bytes);
+
+    start(dir);
+    EXPECT_TRUE(frm->settingsRestored());
+    auto* label = find<QLabel>("Imagevanq2");
+    ASSERT_NE(label, nullptr);
+    const QImage place = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (GetParam().shown) {
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        EXPECT_EQ(place, file.convertToFormat(QImage::Format_RGB32));
+    } else {
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"找不到文件或无法读取：" + path});
+        QImage white(place.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_EQ(place, white);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TitlePictureBound,
+                         ::testing::Values(TitlePictureSize{"OneMebibyte", size_t(1) << 20, true},
+                                           TitlePictureSize{"OneMebibyteAndOneByte", (size_t(1) << 20) + 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using namespace tools_test;
 using sim::BootProgrammer;
@@ -77,7 +78,10 @@ TEST_F(PortshiftTest, HidRoadSwitchesToTheSerialType) {
 
 TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
     auto& p = plug(BootProgrammer::Road::Serial);
-    p.reenumerate_ms = 200; // back on HID after the road has ended
+    // Back on HID only when plugged in below, after the road's end is seen: coming
+    // back by itself a fixed time after the restart, it might already be listed
+    // by the road's last pauses on a slow run, the buttons switched for HID.
+    p.reenumerate_ms = std::numeric_limits<int>::max();
     ASSERT_TRUE(p.serial_port()->ok());
     open_window();
     const std::string port = p.serial_ports().at(0).name;
@@ -110,7 +114,9 @@ TEST_F(PortshiftTest, SerialRoadSwitchesToTheHidType) {
     EXPECT_FALSE(form->Comm1->isOpen());
     EXPECT_EQ(child<QLabel>("Lab_sche")->text().toStdString(), "100.00%");
     EXPECT_TRUE(serial_button()->isEnabled());
-    // It comes back over HID and is listed.
+    // The restart took it away; it comes back over HID and is listed.
+    ASSERT_TRUE(settle([&] { return p.road() == BootProgrammer::Road::Gone; }));
+    p.plug(BootProgrammer::Road::Hid);
     ASSERT_TRUE(settle([&] { return child<QListWidget>("DevListBox")->count() == 1; }));
     EXPECT_EQ(memo(), "TORVANO : HID 目前IAP为HID类型，可更新为串口类型");
     EXPECT_TRUE(hid_button()->isEnabled());
