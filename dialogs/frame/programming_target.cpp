@@ -25,6 +25,14 @@ void TargetList::show() { list_->setCurrentIndex(target_list_item(slot_(), rule_
 // its two-bit field in bits 1..0 (1 flash, 2 EEPROM, 3 both) as well.
 void TargetList::encode(EncodeContext& ctx) {
     int item = list_->currentIndex();
+    if (item < 0 && slot_() == kNoListItem) {
+        // No item shown (a project that named no memory) and none chosen: the
+        // byte names no memory either and the download stays refused.
+        const DownloadTargets none{.flash = false};
+        target_byte() = target_byte_of(none, false);
+        if (ctx.sets_targets) set_download_targets(none);
+        return;
+    }
     if (item < 0 || item > 2) item = 0;
     const DownloadTargets t = targets_of_list_item(item);
     target_byte() = target_byte_of(t, false);

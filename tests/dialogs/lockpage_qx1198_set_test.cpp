@@ -159,8 +159,9 @@ TEST_P(LockPageNCases, OkWritesBytesAndSlots) {
         EXPECT_EQ(copy(i), want) << "copy of CO" << i;
     }
     for (auto [n, text] : c.locks) EXPECT_EQ(ws().lock_message[static_cast<size_t>(n)], text) << "lock" << n;
-    if (!c.accepted)
+    if (!c.accepted) {
         for (const auto& t : ws().lock_message) EXPECT_EQ(t, "READ ERROR");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LockPageNCases, testing::ValuesIn(kCases),

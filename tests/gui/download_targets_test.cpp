@@ -483,6 +483,16 @@ TEST_P(ProjectNamingNoMemory, OpensWithNoTargetChosen) {
             EXPECT_EQ(text_of(*shown), "nothing");
             expect_download_refused_for_no_target();
             if (HasFatalFailure()) return;
+            if (byte == 0xFC && !after_other) {
+                // "确定" with the list left as it opened chooses no memory either.
+                accept_options();
+                if (HasFatalFailure()) return;
+                const std::optional<Target> kept = shown_target();
+                ASSERT_TRUE(kept.has_value());
+                EXPECT_EQ(text_of(*kept), "nothing");
+                expect_download_refused_for_no_target();
+                if (HasFatalFailure()) return;
+            }
         }
     }
     open_eeprom_file();
