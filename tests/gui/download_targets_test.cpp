@@ -191,6 +191,18 @@ protected:
         boxes.clear();
     }
 
+    // A four-byte program at the ROM's start, opened and saved as the project p.WRT;
+    // saved gets the project's text.
+    void save_program_project(std::string& saved) {
+        testing_support::write_file(dir + "p.S19", s19_file(ws().rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+        dialogs.choose(dir + "p.S19");
+        frm->Open1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        save_project("p");
+        if (HasFatalFailure()) return;
+        saved = testing_support::read_file(dir + "p.WRT");
+    }
+
     // "下载程序" is refused before any frame, saying where to choose the memories.
     void expect_download_refused_for_no_target() {
         match_firmware();
@@ -387,14 +399,9 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
         accept_options();
         if (HasFatalFailure()) return;
     }
-    auto& s = ws();
-    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
-    dialogs.choose(dir + "p.S19");
-    frm->Open1->trigger();
-    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    save_project("p");
+    std::string saved;
+    save_program_project(saved);
     if (HasFatalFailure()) return;
-    const std::string saved = testing_support::read_file(dir + "p.WRT");
     for (const uint8_t byte : {0x00, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
         const std::string what = std::string(model_name(model)) + ", project byte " + std::to_string(byte);
         SCOPED_TRACE(what);
@@ -456,14 +463,9 @@ TEST_P(ProjectNamingNoMemory, OpensWithNoTargetChosen) {
     if (HasFatalFailure()) return;
     store_through_dialog({true, false, false});
     if (HasFatalFailure()) return;
-    auto& s = ws();
-    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
-    dialogs.choose(dir + "p.S19");
-    frm->Open1->trigger();
-    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    save_project("p");
+    std::string saved;
+    save_program_project(saved);
     if (HasFatalFailure()) return;
-    const std::string saved = testing_support::read_file(dir + "p.WRT");
     testing_support::write_file(dir + "other.WRT", with_project_byte(saved, int(kTargetByte), 0xFE));
     for (const uint8_t byte : {0xFC, 0xF8, 0x00}) {
         testing_support::write_file(dir + "q.WRT", with_project_byte(saved, int(kTargetByte), byte));
@@ -531,14 +533,10 @@ TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject
         accept_options();
         if (HasFatalFailure()) return;
         auto& s = ws();
-        testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
-        dialogs.choose(dir + "p.S19");
-        frm->Open1->trigger();
-        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-        save_project("p");
+        std::string saved;
+        save_program_project(saved);
         if (HasFatalFailure()) return;
         const Image before = s.file_buf;
-        const std::string saved = testing_support::read_file(dir + "p.WRT");
         for (const int byte : {-1, 0xFC, 0xFE, 0xF8, 0x00}) {
             SCOPED_TRACE(std::string(model_name(m)) + (byte < 0 ? ", its own project" : ", project byte " + std::to_string(byte)));
             const std::string name = byte < 0 ? "p.WRT" : "q.WRT";
