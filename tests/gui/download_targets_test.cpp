@@ -191,13 +191,18 @@ protected:
         boxes.clear();
     }
 
-    // A four-byte program at the ROM's start, opened and saved as the project p.WRT;
-    // saved gets the project's text.
-    void save_program_project(std::string& saved) {
+    // "打开" of a four-byte program at the ROM's start (p.S19); no box comes.
+    void open_small_program() {
         testing_support::write_file(dir + "p.S19", s19_file(ws().rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
         dialogs.choose(dir + "p.S19");
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    }
+
+    // That program opened and saved as the project p.WRT; saved gets its text.
+    void save_program_project(std::string& saved) {
+        open_small_program();
+        if (HasFatalFailure()) return;
         save_project("p");
         if (HasFatalFailure()) return;
         saved = testing_support::read_file(dir + "p.WRT");
@@ -267,10 +272,8 @@ protected:
             dialogs.choose(dir + "b.BIN");
             QTest::mouseClick(frm->ToolButton7, Qt::LeftButton);
         }
-        testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
-        dialogs.choose(dir + "p.S19");
-        frm->Open1->trigger();
-        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        open_small_program();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(s.file_buf[size_t(s.rom_addr_start)], 0x12);
     }
 
@@ -700,11 +703,8 @@ TEST_F(DownloadTargets, ChipSelectionToAChipWithoutADialogTargetWritesTheFlash) 
     ASSERT_TRUE(ws().options_refused.empty()) << ws().options_refused;
     model = Model::QX1192;
     boxes.clear();
-    auto& s = ws();
-    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
-    dialogs.choose(dir + "p.S19");
-    frm->Open1->trigger();
-    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    open_small_program();
+    if (HasFatalFailure()) return;
     match_firmware();
     if (HasFatalFailure()) return;
     programmer->clear_memory();
@@ -712,8 +712,8 @@ TEST_F(DownloadTargets, ChipSelectionToAChipWithoutADialogTargetWritesTheFlash) 
     ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().back();
     EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
     EXPECT_EQ(programmer->rom[kTargetByte] & 0x03, 0x01) << int(programmer->rom[kTargetByte]);
-    EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start)], 0x12);
-    EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start) + 3], 0x78);
+    EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start)], 0x12);
+    EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start) + 3], 0x78);
 }
 
 // QX1192 keeps no target in its dialog, yet its image has a program-target byte:
@@ -1028,11 +1028,8 @@ class CountLimitClose : public CountLimitWindow {};
 TEST_P(CountLimitClose, LeavesNoProgramToDownload) {
     start_on_flash();
     if (HasFatalFailure()) return;
-    auto& s = ws();
-    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
-    dialogs.choose(dir + "p.S19");
-    frm->Open1->trigger();
-    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    open_small_program();
+    if (HasFatalFailure()) return;
     open_window();
     if (HasFatalFailure()) return;
     close_window();
