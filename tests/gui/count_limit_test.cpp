@@ -1,0 +1,206 @@
+// The count-limit window ("烧录器次数限制"): what its close and its .ENWRT projects
+// leave for a download.
+#include "tests/gui/download_targets_fixture.h"
+
+using namespace gui_testing;
+using namespace model_groups;
+using testing_support::named;
+
+namespace {
+
+
+constexpr const char* kNoProgramRefusal = "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！";
+const std::vector<std::string> kRefusedForNoProgram = {"请确认电源，USB线已经连接好!", kNoProgramRefusal};
+
+class CountLimitWindow : public DownloadTargets, public ::testing::WithParamInterface<Model> {
+protected:
+    void TearDown() override {
+        DownloadTargets::TearDown();
+        TFrmencrypt::chooseSaveFile = save_file_;
+        TFrmencrypt::chooseOpenFile = open_file_;
+    }
+
+    // Start-up on the model with flash chosen where its dialog keeps a target.
+    void start_on_flash() {
+        start_with(GetParam());
+        if (HasFatalFailure()) return;
+        const std::vector<Model> with_dialog_target = target_models();
+        if (std::find(with_dialog_target.begin(), with_dialog_target.end(), model) != with_dialog_target.end())
+            store_through_dialog({true, false, false});
+    }
+
+    QPushButton* button(const char* name) {
+        EXPECT_NE(Frmencrypt, nullptr);
+        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
+    }
+
+    // "工具" → "烧录器次数限制", with its file dialogs answering dir + "job".
+    void open_window() {
+        frm->Num_Limit->trigger();
+        ASSERT_NE(Frmencrypt, nullptr);
+        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
+        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) {
+            return QString::fromStdString(dir + "job.ENWRT");
+        };
+    }
+
+    // "生成" and then "打开" of the file just made: no error box.
+    void save_and_open() {
+        boxes.clear();
+        QTest::mouseClick(button("Save_EmFile"), Qt::LeftButton);
+        ASSERT_TRUE(std::filesystem::exists(dir + "job.ENWRT"));
+        QTest::mouseClick(button("Open_EmFile"), Qt::LeftButton);
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        ASSERT_EQ(ws().chip_message, model_name(model));
+    }
+
+    void close_window() {
+        QTest::mouseClick(button("btnClose"), Qt::LeftButton);
+        ASSERT_TRUE(frm->isEnabled());
+        boxes.clear();
+    }
+
+    // The boxes of a download started by the button, the simulated programmer
+    // emptied before.
+    std::vector<std::string> download(QAbstractButton* start) {
+        match_firmware();
+        programmer->clear_memory();
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(start, Qt::LeftButton);
+        return boxes.texts();
+    }
+
+    // The program end the programmer holds in the special configuration area.
+    uint16_t sent_program_end() const { return uint16_t(programmer->rom[0xF900] | programmer->rom[0xF901] << 8); }
+
+private:
+    decltype(TFrmencrypt::chooseSaveFile) save_file_ = TFrmencrypt::chooseSaveFile;
+    decltype(TFrmencrypt::chooseOpenFile) open_file_ = TFrmencrypt::chooseOpenFile;
+};
+
+// The models whose download takes the program end from the special
+// configuration area at 0xF900: the F000 family's, but those without a program end.
+std::vector<Model> special_area_end_models() {
+    std::vector<Model> out;
+    for (Model m : testing_support::all_models())
+        if (family_by_lists(m) == Family::FF000 && !named(kNoProgramEnd, m)) out.push_back(m);
+    return out;
+}
+
+class CountLimitClose : public CountLimitWindow {};
+
+// A program opened, the count-limit window opened and closed: the window blanks
+// the image and leaves no program behind, so "下载程序" refuses it as after chip
+// selection, before any frame, instead of writing the blank image.
+TEST_P(CountLimitClose, LeavesNoProgramToDownload) {
+    start_on_flash();
+    if (HasFatalFailure()) return;
+    open_small_program();
+    if (HasFatalFailure()) return;
+    open_window();
+    if (HasFatalFailure()) return;
+    close_window();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(download(frm->btnMakeMC), kRefusedForNoProgram);
+    EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+    EXPECT_TRUE(frm->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CountLimitClose, ::testing::ValuesIn(special_area_end_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// The road on QX63F0698: a plain binary program, downloaded; the window
+// opened and closed; the panel shows no program and the download is refused.
+TEST_F(DownloadTargets, CountLimitCloseAfterABinaryProgramOnQX63F0698) {
+    start_with(Model::QX63F0698);
+    if (HasFatalFailure()) return;
+    testing_support::write_file(dir + "rA.bin", std::string("\x12\x34\x56\x78", 4));
+    dialogs.choose(dir + "rA.bin");
+    frm->Open1->trigger();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    match_firmware();
+    if (HasFatalFailure()) return;
+    boxes.clear();
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    ASSERT_FALSE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+    frm->Num_Limit->trigger();
+    ASSERT_NE(Frmencrypt, nullptr);
+    QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    ASSERT_TRUE(frm->isEnabled());
+    programmer->frames.clear();
+    boxes.clear();
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), kRefusedForNoProgram);
+    EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+}
+
+class CountLimitProject : public CountLimitWindow {};
+
+// A count-limited project made in the window and opened there again: "下载"
+// does what "下载程序" did before the save. Without a program (the chip's fresh
+// image, with nothing or an EEPROM file alone opened) it is refused before any
+// frame; with a program
+// whose last row is blank (the project leaves that row out) it writes the
+// program with the program end it had before the save.
+TEST_P(CountLimitProject, DownloadsAfterTheOpenAsBeforeTheSave) {
+    start_on_flash();
+    if (HasFatalFailure()) return;
+    for (const bool eeprom_file : {false, true}) {
+        SCOPED_TRACE(eeprom_file ? "an EEPROM file alone" : "nothing opened");
+        if (eeprom_file) {
+            // The fresh image of the chip again, as chip selection leaves it.
+            restart_on_model();
+            if (HasFatalFailure()) return;
+            open_eeprom_file();
+        }
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(download(frm->btnMakeMC), kRefusedForNoProgram) << "before the save";
+        open_window();
+        if (HasFatalFailure()) return;
+        save_and_open();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(download(button("DownLoad")), kRefusedForNoProgram) << "after the open";
+        EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
+        close_window();
+        if (HasFatalFailure()) return;
+    }
+
+    // A program of two rows, the second as blank as an opened program's image
+    // leaves it.
+    auto& s = ws();
+    auto open_program = [&](const std::string& text) {
+        testing_support::write_file(dir + "p.S19", text);
+        dialogs.choose(dir + "p.S19");
+        frm->Open1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    };
+    std::string program = s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78});
+    open_program(program);
+    if (HasFatalFailure()) return;
+    std::vector<uint8_t> blank_row(32);
+    for (size_t i = 0; i < blank_row.size(); ++i) blank_row[i] = s.file_buf[size_t(s.rom_addr_start + 0x40) + i];
+    program.erase(program.find("S9"));
+    open_program(program + s19_file(s.rom_addr_start + 0x40, blank_row));
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> before = download(frm->btnMakeMC);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << before.back();
+    const uint16_t end = sent_program_end();
+    open_window();
+    if (HasFatalFailure()) return;
+    save_and_open();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(download(button("DownLoad")), before) << "after the open";
+    EXPECT_EQ(sent_program_end(), end);
+    EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start)], 0x12);
+    close_window();
+}
+
+// The models whose project carries the special configuration area (the chips
+// with an EEPROM page).
+INSTANTIATE_TEST_SUITE_P(Models, CountLimitProject, ::testing::ValuesIn(testing_support::models(kEepromPage)),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+} // namespace
