@@ -87,14 +87,6 @@ bool read_text_lines(const std::string& path, int count, std::vector<std::string
     return true;
 }
 
-void set_family_pages() {
-    auto& s = ws();
-    set_parameter_pages(current_family());
-    const auto model = current_model();
-    if (model && chip(*model).memory.spec_cfg_area) {
-        s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
-    }
-}
 
 std::string parameter_file_path() {
     const auto& s = ws();

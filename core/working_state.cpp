@@ -83,13 +83,21 @@ void set_pages_of_family() {
     auto& s = ws();
     const Family family = current_family();
     set_parameter_pages(family);
-    if (family == Family::FF000) {
+    const auto model = current_model();
+    if (family == Family::FF000 || (model && chip(*model).memory.spec_cfg_area)) {
         s.spec_cfg_start = 0xF900; s.spec_cfg_end = 0xF920;
+    }
+    if (family == Family::FF000) {
         s.eeprom_addr_start = 0xD800; s.eeprom_addr_end = 0xE000;
     }
 }
 
 void calc_addr() {
+    set_pages_of_family();
+    calc_addr_from_page();
+}
+
+void calc_addr_from_page() {
     auto& s = ws();
     switch (current_family()) {
     case Family::F8D00:
@@ -109,8 +117,6 @@ void calc_addr() {
         }
         break;
     }
-    set_pages_of_family();
-
     const OptionArea area = option_area();
     s.config_addr_start = area.start; s.config_addr_end = area.end;
     s.config_pwaddr_start = area.copy_start; s.config_pwaddr_end = area.copy_end;

@@ -76,9 +76,11 @@ struct WorkingState {
     // built; empty when it accepts them or has built them.
     std::string options_refused;
     // The selected chip's parameter file while the parameter page and chip page
-    // that it should give are not in the image (it could not be read or gave
-    // them nothing); empty once they were read. A download is refused meanwhile.
-    std::string parameter_file_unread;
+    // that it should give are not whole in the image (it could not be read, or
+    // gave them nothing or part of them); empty once they were read whole
+    // (read_parameter_page, its only writer). Every device command that sends
+    // the pages is refused meanwhile.
+    std::string unread_parameter_file;
 
     // ---- check values (unsigned 16-bit)
     uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;
@@ -125,7 +127,13 @@ bool has_eeprom_page(Model m);      // 57 models
 bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
+// The memory map of the selected model: the pages of its family
+// (set_pages_of_family), then calc_addr_from_page.
 void calc_addr();
+// The rest of calc_addr, for a road that laid out the family's pages before it
+// read the parameter file: the ROM range from the parameter page in file_buf and
+// the option area.
+void calc_addr_from_page();
 // The option area and the option copy that calc_addr sets for the selected model
 // (config_addr_start/_end and config_pwaddr_start/_end); they depend on the model alone.
 struct OptionArea {
@@ -134,8 +142,11 @@ struct OptionArea {
 OptionArea option_area();
 // Parameter page and chip page of a family.
 void set_parameter_pages(Family family);
-// The part of calc_addr that depends on the family alone: parameter page, chip
-// page and, for the F000 family, the special area and the EEPROM.
+// The part of calc_addr that depends on the family alone, as the pages must
+// stand before the parameter file is read: parameter page and chip page; the
+// special area for the F000 family and the other chips that have one
+// (QX66P887); the EEPROM window for the F000 family. Every other model keeps
+// the special area and EEPROM window it had.
 void set_pages_of_family();
 void load_FileEEPROMBuf_from_FileBuf();
 void load_FileBuf_from_FileEEPROMBuf();

@@ -398,9 +398,11 @@ bool SrecTail::count_agrees(std::string& why) const {
     return false;
 }
 
-FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
+FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name,
+                     GivenBytes* given) {
     auto& s = ws();
     auto scratch = std::make_unique<Image>(s.file_buf);
+    GivenBytes marked;
     Image& buf = *scratch;
     const auto model = current_model();
     const bool words = model && is_word_model(*model);
@@ -440,11 +442,17 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
                     uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
                     buf[static_cast<size_t>(at)] = lo;
                     buf[static_cast<size_t>(at + 1)] = hi;
-                    if (main_win) stored += 2;
+                    if (main_win) {
+                        stored += 2;
+                        marked.set(static_cast<size_t>(at)).set(static_cast<size_t>(at + 1));
+                    }
                     if (main_win && is_reserved_word(*model, hi, lo)) reserved = true;
                 }
             } else {
-                for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) buf[static_cast<size_t>(a + i)] = rec.data[i];
+                for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) {
+                    buf[static_cast<size_t>(a + i)] = rec.data[i];
+                    if (main_win) marked.set(static_cast<size_t>(a + i));
+                }
                 if (main_win) stored += rec.data_len;
             }
         }
@@ -453,6 +461,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     finish_s19_read(buf, reserved);
     s.haveErrorCode7011 = reserved;
     s.file_buf = buf;
+    if (given) *given = marked;
     return {.ok = true, .value = stored, .message = {}};
 }
 
@@ -634,10 +643,11 @@ void blank_past_side_views() {
     blank_from(ws().file_bootloadrom_buf, bootloader_view_length());
 }
 
-FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/) {
+FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/,
+                    GivenBytes* given) {
     std::string content, error;
     if (!read_file(file_name, content, error)) return fail(error);
-    return parse_s19(start_addr, end_addr, content, file_name);
+    return parse_s19(start_addr, end_addr, content, file_name, given);
 }
 
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {

@@ -10,6 +10,7 @@
 #include "platform/ini/savefile.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,10 @@ struct FileResult {
     std::string message;  // why the routine failed (UTF-8), empty when ok
     explicit operator bool() const { return ok; }
 };
+
+// The image addresses a read stored, for a caller that must know which bytes a
+// file gave.
+using GivenBytes = std::bitset<kImageSize>;
 
 // ---- reset of the program image
 // Option bytes 0-31, file_buf and the EEPROM image to 0xFF, check sums and
@@ -82,8 +87,10 @@ void blank_past_side_views();
 // value = the number of data bytes stored in start_addr .. end_addr + 15 (0 for a
 // file that gave that window nothing). A record whose data runs past 0xFFFF
 // refuses the file.
-// read_rom is accepted for the callers' sake and not used.
-FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1);
+// read_rom is accepted for the callers' sake and not used. With given, the
+// addresses stored in start_addr .. end_addr + 15 are marked there.
+FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1,
+                    GivenBytes* given = nullptr);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
 // file_buf; value = highest record end (address + count - 1) of the file, 0 for none.
 // Blank lines and a UTF-8 byte-order mark are passed over, as are the start-address
@@ -125,7 +132,10 @@ bool save_file(const std::string& file_name, std::string_view content, std::stri
 // messages). The readers change the working state exactly as the file readers do.
 namespace imagefile {
 
-FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
+// With given, every address stored in start_addr .. end_addr + 15 is marked there
+// (only when the read succeeds).
+FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name,
+                     GivenBytes* given = nullptr);
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
 FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);

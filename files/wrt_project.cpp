@@ -4,6 +4,7 @@
 #include "core/working_state.h"
 #include "files/program_end.h"
 #include "files/image_files.h"
+#include "files/parameter_page.h"
 #include "options/programming_target.h"
 #include "platform/gbk/gbk.h"
 #include "platform/ini/savefile.h"
@@ -197,15 +198,16 @@ bool read_into_state(std::string_view content) {
     if (!safe_chip_name(name) || !current_model())
         throw WrtError("打开失败！WRT文件中的芯片型号 \"" + msg::printable(name) + "\" 不在芯片列表中！");
 
+    // The chip's pages from its parameter file, whole, or the project is refused
+    // (the caller puts back the state it started from).
     set_pages_of_family();
     const std::string param_name = name + "_" + pin + ".S19";
-    const std::string param_path = s.file_path + "info/" + param_name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(param_path, ec))
+    if (!std::filesystem::is_regular_file(s.file_path + "info/" + param_name, ec))
         throw WrtError("打开失败！找不到芯片参数文件 info/" + param_name + "！");
-    FileResult param = read_s19(s.pin_addr_start, s.chip_addr_end, param_path, 0);
-    if (!param) throw WrtError("打开失败！芯片参数文件 info/" + param_name + " 读取错误：" + param.message);
-    calc_addr();
+    if (const ParameterPage page = read_parameter_page(); !page)
+        throw WrtError("打开失败！芯片参数文件 info/" + param_name + " 读取错误：" + page.message);
+    calc_addr_from_page();
 
     // The parameter file's reserved-word finding counts with the project's.
     bool reserved_found = s.haveErrorCode7011;

@@ -6,6 +6,7 @@
 #include "core/check_values.h"
 #include "core/startup_files.h"
 #include "files/image_files.h"
+#include "files/parameter_page.h"
 #include "options/option_dispatch.h"
 #include "options/programming_target.h"
 #include "platform/msg/msg.h"
@@ -47,23 +48,15 @@ void refresh_after_change() {
 
 bool fresh_image(const FreshImageRoad& road) {
     WorkingState& s = ws();
-    set_family_pages();
+    set_pages_of_family();
     fresh_file_ram();
     s.ProgFileName = kNoProgramFile;
     s.ProEEOROM_FileName = kNoProgramFile;
-    const std::string parameter_file = parameter_file_path();
-    FileResult parameters = parameter_file.empty()
-                                ? FileResult{.ok = false, .value = 0, .message = "芯片名称无效：" + s.chip_message}
-                                : read_s19(s.pin_addr_start, s.chip_addr_end, parameter_file, 0);
-    // A file that gives the pages nothing leaves them as blank as a missing one.
-    if (parameters && parameters.value == 0)
-        parameters = {.ok = false, .value = 0, .message = "文件 " + parameter_file + " 中没有芯片参数页的记录"};
-    s.parameter_file_unread = parameters ? std::string() : parameter_file.empty() ? s.chip_message : parameter_file;
-    if (!parameters) {
-        msg::error(parameters.message);
+    if (const ParameterPage page = read_parameter_page(); !page) {
+        msg::error(page.message);
         if (road.stop_on_parameter_error) return false;
     }
-    calc_addr();
+    calc_addr_from_page();
     if (road.between && !road.between()) return false;
     // The option dialog's untouched OK builds the options; the encoders build them
     // only where there is no dialog or its checks refuse what it shows (the

@@ -11,15 +11,16 @@ namespace roads {
 // ---- the fresh image of the selected chip (start-up and chip selection)
 // In this order, each step once: the pages of the chip's family; blank program
 // and EEPROM images of no file; the chip's parameter page from its parameter file
-// and the memory map derived from it; the road's own steps (between); the options
-// the chip's option dialog shows and would store (its untouched OK), or the
-// encoders' where it has no dialog or its checks refuse them; the download targets
-// and the program-target byte they give; check values, information panel and ROM
-// view. A parameter file that cannot be read, or gives the pages nothing, is
-// reported and noted in parameter_file_unread (a download is refused while it
-// stands); with stop_on_parameter_error the road ends there (false), otherwise it
-// goes on with the pages blank. False also when between says so. A road that ends
-// early has changed the working state: its caller puts back what it had.
+// (read_parameter_page) and the memory map derived from it; the road's own steps
+// (between); the options the chip's option dialog shows and would store (its
+// untouched OK), or the encoders' where it has no dialog or its checks refuse
+// them; the download targets and the program-target byte they give; check values,
+// information panel and ROM view. A parameter file that does not give the pages
+// whole is reported (read_parameter_page notes it, and the device commands that
+// send the pages are refused while it stands); with stop_on_parameter_error the
+// road ends there (false), otherwise it goes on with what the file gave. False
+// also when between says so. A road that ends early has changed the working
+// state: its caller puts back what it had.
 struct FreshImageRoad {
     bool stop_on_parameter_error = false;
     std::function<bool()> between;

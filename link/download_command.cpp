@@ -31,8 +31,6 @@ constexpr const char* kNoEepromImage = "下载失败！尚未打开EEPROM文件�
 constexpr const char* kBootTooLarge = "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 constexpr const char* kNoBootImage = "下载失败！尚未打开Bootloader文件，请先打开Bootloader文件或重新配置空间！";
 // Around the name of the selected chip's parameter file that could not be read.
-constexpr const char* kNoParameterPage = "下载失败！芯片参数文件未能读取：\n";
-constexpr const char* kNoParameterPageHint = "\n请检查该文件后重新选择芯片！";
 constexpr const char* kNoTarget = "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！";
 
 constexpr const char* kAnswerHeadChecksum = "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！";
@@ -349,9 +347,10 @@ void download_program() {
         scope.focus_main();
         return;
     }
-    // Without the chip's parameter page the programmer would get a blank one.
-    if (!s.parameter_file_unread.empty()) {
-        report_failure(kNoParameterPage + s.parameter_file_unread + kNoParameterPageHint);
+    // Without the chip's whole parameter page the programmer would get a blank
+    // or partial one.
+    if (const std::string refusal = parameter_page_refusal("下载失败！"); !refusal.empty()) {
+        report_failure(refusal);
         scope.focus_main();
         return;
     }

@@ -138,6 +138,12 @@ void report_failure(const std::string& text, msg::Kind kind) {
     msg::backend()->show(kind, text, {});
 }
 
+std::string parameter_page_refusal(std::string_view failed) {
+    const std::string& file = ws().unread_parameter_file;
+    if (file.empty()) return {};
+    return std::string(failed) + "芯片参数文件未能读取：\n" + file + "\n请检查该文件后重新选择芯片！";
+}
+
 HidLink& hid_link() {
     static HidLink link;
     return link;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---- frames --------------------------------------------------------------------
@@ -132,6 +133,11 @@ public:
 // Shows an error box for a failed device step: always outside a device command,
 // and only for the command's first failure inside one.
 void report_failure(const std::string& text, msg::Kind kind = msg::Kind::Error);
+
+// The refusal of a command that would send the chip's parameter page while the
+// page is not whole in the image (WorkingState::unread_parameter_file), led by
+// failed (say "下载失败！"): it names the file. Empty when the command may go on.
+std::string parameter_page_refusal(std::string_view failed);
 
 // The product name, or "Device VID=%.4x PID=%.4x", plus " (Serial=%s)".
 std::string DeviceName(const hid::HidDevice& HidDev);

@@ -161,6 +161,14 @@ bool program_chip(ProgramPanel& panel) {
         report_failure(no_programmer_text());
         return finish();
     }
+    // A download of the image sends the chip's parameter page with it: not a
+    // blank or partial one.
+    if (panel.id_config() || panel.download()) {
+        if (const std::string refusal = parameter_page_refusal("编程失败！"); !refusal.empty()) {
+            report_failure(refusal);
+            return finish();
+        }
+    }
     if (!s.com_opened) s.com_opened = com_link();
 
     send_command(cmd::LenBare, 0, cmd::Link);

@@ -368,6 +368,9 @@ void read_command() {
         const std::string text = no_programmer_text();
         return end_early(ReadOutcome::NoProgrammer, text.c_str());
     }
+    // The read sends the chip's parameter page: not a blank or partial one.
+    if (const std::string refusal = parameter_page_refusal("读取失败！"); !refusal.empty())
+        return end_early(ReadOutcome::Failed, refusal.c_str());
     auto model = current_model();
 
     // What the read does not bring back below the parameter page holds no
@@ -443,6 +446,12 @@ void BlkChk() {
     if (!hid_link().CurrentDevice) {
         // Nothing to ask: say so instead of waiting for replies that cannot come.
         report_failure(no_programmer_text());
+        enable(true);
+        return;
+    }
+    // The check sends the chip's parameter page: not a blank or partial one.
+    if (const std::string refusal = parameter_page_refusal("查空失败！"); !refusal.empty()) {
+        report_failure(refusal);
         enable(true);
         return;
     }

@@ -94,9 +94,9 @@ TEST(MemoryRules, MtpAreasOfTheTwoMtpModels) {
 
 class StartUpPages : public testing_support::StateTest {};
 
-// Before the parameter file is read, start-up lays out the pages of the restored
-// model's family; the special configuration area only for the F000 family and
-// QX66P887, every other model keeping the area it had.
+// Before the parameter file is read, the pages of the model's family are laid
+// out; the special configuration area only for the F000 family and QX66P887,
+// every other model keeping the area it had.
 TEST_F(StartUpPages, EveryModelGetsThePagesOfItsFamily) {
     const auto at7d00 = model_set(std::string(k7D00At4100) + ", " + std::string(k7D00At2100));
     for (Model m : all_models()) {
@@ -105,7 +105,7 @@ TEST_F(StartUpPages, EveryModelGetsThePagesOfItsFamily) {
         auto& s = ws();
         s.spec_cfg_start = 0x1230;
         s.spec_cfg_end = 0x1240;
-        set_family_pages();
+        set_pages_of_family();
         const bool f8d00 = m == Model::QX66P887 || m == Model::QXA305;
         const bool f7d00 = at7d00.count(m) == 1;
         const int page = f8d00 ? 0x8D00 : f7d00 ? 0x7D00 : 0xF000;

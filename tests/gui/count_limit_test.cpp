@@ -8,6 +8,9 @@ using testing_support::named;
 
 namespace {
 
+// The fixture, not the core's struct of the same name.
+using gui_testing::DownloadTargets;
+
 
 constexpr const char* kNoProgramRefusal = "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！";
 const std::vector<std::string> kRefusedForNoProgram = {"请确认电源，USB线已经连接好!", kNoProgramRefusal};

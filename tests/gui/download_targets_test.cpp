@@ -13,6 +13,9 @@ using testing_support::named;
 
 namespace {
 
+// The fixture, not the core's struct of the same name.
+using gui_testing::DownloadTargets;
+
 // The flash models whose option dialog keeps no target but whose projects carry one.
 std::vector<Model> project_target_models() {
     std::vector<Model> out = target_models();
