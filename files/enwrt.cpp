@@ -167,8 +167,10 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
 
 void blank_after_enwrt() {
     auto& s = ws();
-    const int64_t end = std::min<int64_t>(static_cast<int64_t>(s.rom_addr_end) + 15, kImageSize - 1);
-    for (int64_t a = 0; a <= end; ++a) s.file_buf[static_cast<size_t>(a)] = 0xFF;
+    // The chip's own blank, as its fresh image holds it (0x00 on the zero-blank
+    // chips, the word 0x3FFF on the 14-bit ones): a project saved next leaves the
+    // program out and opens, and downloads, as one saved from the fresh image.
+    imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(s.rom_addr_end) + 15);
     // An image without a program has no program end: the download refuses it as
     // after chip selection. The chips that keep the end in their parameter page
     // are not refused for a blank image after chip selection either; theirs stays.

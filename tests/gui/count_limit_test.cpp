@@ -2,6 +2,10 @@
 // leave for a download.
 #include "tests/gui/download_targets_fixture.h"
 
+#include "gui/password_dialog.h"
+
+#include <QLineEdit>
+
 using namespace gui_testing;
 using namespace model_groups;
 using testing_support::named;
@@ -138,6 +142,132 @@ TEST_F(DownloadTargets, CountLimitCloseAfterABinaryProgramOnQX63F0698) {
     EXPECT_EQ(boxes.texts(), kRefusedForNoProgram);
     EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
 }
+
+// ---- a project saved after the close
+
+// The chips whose program blank is 0x00 (the zero-blank models), and those whose
+// program words blank to 0x3FFF (k14Bit); every other chip's program blanks to 0xFF.
+constexpr std::string_view kZeroBlank =
+    "QX28F0559, QR28F4356, QX28F4839, QX28F0542, QX28F0549, QX9559, QX28F4869, QX28F0519, QX28F4899, QX28F4829";
+
+// What a download leaves: its boxes and the programmer's memories.
+struct Downloaded {
+    std::vector<std::string> boxes;
+    Image rom, eeprom, boot;
+};
+
+// The first address where two memories differ, as text; "" when they are equal.
+std::string first_difference(const Image& got, const Image& want) {
+    const auto [a, b] = std::mismatch(got.begin(), got.end(), want.begin());
+    if (a == got.end()) return {};
+    std::ostringstream o;
+    o << std::hex << std::uppercase << "at 0x" << (a - got.begin()) << ": 0x" << int(*a) << " where 0x" << int(*b);
+    return o.str();
+}
+
+void expect_same(const Downloaded& got, const Downloaded& want, const char* what) {
+    EXPECT_EQ(got.boxes, want.boxes) << what;
+    EXPECT_EQ(first_difference(got.rom, want.rom), "") << what << ": program memory";
+    EXPECT_EQ(first_difference(got.eeprom, want.eeprom), "") << what << ": EEPROM";
+    EXPECT_EQ(first_difference(got.boot, want.boot), "") << what << ": boot loader";
+}
+
+class CountLimitCloseBlank : public CountLimitWindow {
+protected:
+    // "下载程序".
+    Downloaded download_program() {
+        Downloaded out;
+        out.boxes = download(frm->btnMakeMC);
+        out.rom = programmer->rom.view();
+        out.eeprom = programmer->eeprom.view();
+        out.boot = programmer->boot.view();
+        return out;
+    }
+
+    // "另存为" WRT as dir + stem and "打开" of it: the boxes of the open.
+    std::vector<std::string> save_and_reopen(const std::string& stem) {
+        save_project(stem);
+        if (HasFatalFailure()) return {};
+        boxes.clear();
+        dialogs.choose(dir + stem + ".WRT");
+        if (model == Model::QX4589) answer_password_lock();
+        frm->Open1->trigger();
+        return boxes.texts();
+    }
+
+    // The password lock that a project of QX4589 opens behind, answered with the
+    // right password when it shows.
+    void answer_password_lock() {
+        auto look = std::make_shared<std::function<void(int)>>();
+        *look = [weak = std::weak_ptr(look)](int tries) {
+            auto* lock = qobject_cast<TfrmEncryption*>(QApplication::activeModalWidget());
+            if (lock && lock->isVisible()) {
+                QTest::keyClicks(lock->edPassword, QStringLiteral("947.kit"));
+                QTest::mouseClick(lock->btOK, Qt::LeftButton);
+            } else if (auto again = weak.lock(); again && tries > 0) {
+                QTimer::singleShot(5, [again, tries] { (*again)(tries - 1); });
+            }
+        };
+        lock_watch_ = look;
+        QTimer::singleShot(5, [look] { (*look)(400); });
+    }
+
+    // The program part of the image holds the chip's own blank: 0x00 on the
+    // zero-blank chips, the word 0x3FFF on the 14-bit ones, else 0xFF.
+    void expect_program_blank() {
+        const auto& s = ws();
+        const bool zero = named(kZeroBlank, model), word14 = named(k14Bit, model);
+        for (int64_t a = 0; a <= int64_t(s.rom_addr_end) + 15 && a < s.config_addr_start; ++a) {
+            const uint8_t blank = zero ? 0x00 : word14 && a % 2 == 1 ? 0x3F : 0xFF;
+            if (s.file_buf[size_t(a)] == blank) continue;
+            ADD_FAILURE() << "image byte 0x" << std::hex << a << " after the close: 0x" << int(s.file_buf[size_t(a)])
+                          << " where the chip's blank is 0x" << int(blank);
+            return;
+        }
+    }
+
+private:
+    std::shared_ptr<std::function<void(int)>> lock_watch_;  // kept while it waits for the lock
+};
+
+// The count-limit window closed leaves the program part of the image with the
+// chip's own blank, as start-up does: "下载程序" right after the close does what
+// it does right after start-up (refused as without a program, or the blank image
+// written); and after a program opened, the window opened and closed, a project
+// saved then opens with the same boxes, and downloads the same, as a project
+// saved right after start-up.
+TEST_P(CountLimitCloseBlank, LeavesTheImageOfStartUp) {
+    start_on_flash();
+    if (HasFatalFailure()) return;
+    const Downloaded fresh = download_program();
+    const std::vector<std::string> fresh_open = save_and_reopen("fresh");
+    if (HasFatalFailure()) return;
+    const Downloaded fresh_project = download_program();
+
+    restart_on_model();
+    if (HasFatalFailure()) return;
+    open_window();
+    if (HasFatalFailure()) return;
+    close_window();
+    if (HasFatalFailure()) return;
+    expect_program_blank();
+    expect_same(download_program(), fresh, "the download after the close");
+
+    boxes.clear();
+    open_small_program();
+    if (HasFatalFailure()) return;
+    open_window();
+    if (HasFatalFailure()) return;
+    close_window();
+    if (HasFatalFailure()) return;
+    expect_program_blank();
+    EXPECT_EQ(save_and_reopen("closed"), fresh_open) << "the reopen";
+    if (HasFatalFailure()) return;
+    expect_same(download_program(), fresh_project, "the project's download");
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CountLimitCloseBlank, ::testing::ValuesIn(testing_support::all_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
 class CountLimitProject : public CountLimitWindow {};
 
