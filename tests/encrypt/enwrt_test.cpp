@@ -2,10 +2,12 @@
 #include "files/des.h"
 #include "files/enwrt.h"
 #include "files/image_files.h"
+#include "files/program_end.h"
 #include "files/wrt_project.h"
 #include "gui/count_limit_dialog.h"
 #include "core/check_values.h"
 #include "tests/support/test_support.h"
+#include "tests/wrt/project_end_cases.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +155,27 @@ TEST_F(EnwrtTest, WordModelHighBytesMasked) {
         if (a % 2 == 1) { ASSERT_LE(r.file_buf[static_cast<size_t>(a)], 0x3F) << a; }
     EXPECT_EQ(r.file_buf[static_cast<size_t>(r.rom_addr_start)], 0xF1);
 }
+
+// The program end an .ENWRT project opens with: the table of the .WRT open
+// (tests/wrt/project_end_cases.h), the same project enciphered. A program opened
+// first, with its end, as the main window's open leaves it.
+class EnwrtProjectEnd : public EnwrtTest, public ::testing::WithParamInterface<project_end::ProjectEndCase> {};
+
+TEST_P(EnwrtProjectEnd, OpensWithTheEndOfTheWrtOpen) {
+    const auto& c = GetParam();
+    select(c.model);
+    spit(dir + "first.S19", project_end::first_program());
+    ASSERT_TRUE(read_s19(ws().rom_addr_start, ws().rom_addr_end, dir + "first.S19").ok);
+    ASSERT_TRUE(calc_s19_addr(dir + "first.S19").ok);
+    spit(dir + "p.ENWRT", enwrt_encode(project_end::project_text(c), kEnwrtDefaultKey));
+    ASSERT_TRUE(open_enwrt(dir + "p.ENWRT")) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_TRUE(chip_is(c.model));
+    EXPECT_EQ(project_end::held_program_end(c), c.enciphered_end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnwrtProjectEnd, ::testing::ValuesIn(project_end::kProjectEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Files that give no project: refused with a message that says why, the chip and
 // image as they were.

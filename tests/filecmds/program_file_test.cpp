@@ -4,6 +4,7 @@
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"
 #include "tests/support/model_groups.h"
+#include "tests/wrt/project_end_cases.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -511,63 +512,25 @@ TEST_F(ProgramFiles, PageModeProjectIsSetToOneKilobyteOtp) {
     EXPECT_EQ(ws().file_buf[0x2120], 0xF5);
 }
 
-// ---- the program end a project opens with
-// A program opened first leaves its end behind; then a project. Where the
-// project carries its special area (the chips with an EEPROM page) a set end
-// there is the project's; a project of any chip whose end is absent or blank
-// (0xFFFF) takes the end of its last program record (32 bytes at 0: byte 0x1F,
-// word 0x0F); a project without a program record holds no program: the end
-// stays erased, or at the parameter file's 0 on the chips that keep it in the
-// parameter page. Every such project opens without a refusal.
+// ---- the program end a project opens with (the table's comment says what)
 
-struct ProjectEndCase {
-    const char* name;
-    Model model;
-    bool program;                    // a program record at 0
-    std::optional<uint16_t> field;   // the special-area record with this end; none: no such record
-    uint16_t end;                    // the program end after the open
-};
-
-void PrintTo(const ProjectEndCase& c, std::ostream* os) { *os << c.name; }
+using project_end::ProjectEndCase;
 
 class ProjectEnd : public ProgramFiles, public ::testing::WithParamInterface<ProjectEndCase> {};
 
 TEST_P(ProjectEnd, ProjectOpensWithItsProgramEnd) {
     const auto& c = GetParam();
     choose(c.model);
-    open_file("first.S19", s1_line(0, kFirst) + s1_line(0x100, kFirst) + "S9030000FC\r\n");
+    open_file("first.S19", project_end::first_program());
     ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
-    std::string records = c.program ? s1_line(0, kFirst) : std::string();
-    if (c.field) {
-        // The flash alone as the target: no notice about the other images.
-        std::vector<uint8_t> area = join({uint8_t(*c.field & 0xFF), uint8_t(*c.field >> 8)}, bytes(30, 0xFF));
-        area[6] = 0x01;
-        records += s1_line(0xF900, area);
-    }
-    open_file("p.WRT", wrt_file(std::string(model_name(c.model)), records));
-    const auto& s = ws();
+    open_file("p.WRT", project_end::project_text(c));
     for (const auto& box : boxes.shown) EXPECT_NE(box.kind, msg::Kind::Error) << box.text;
-    EXPECT_EQ(s.ProgFileName, user("p.WRT"));
-    const bool in_page = testing_support::named(model_groups::kPageEnd, c.model);
-    const int32_t at = in_page ? s.pin_addr_start + 0x80 : s.spec_cfg_start;
-    EXPECT_EQ(s.file_buf[size_t(at)] | s.file_buf[size_t(at + 1)] << 8, c.end);
+    EXPECT_EQ(ws().ProgFileName, user("p.WRT"));
+    EXPECT_EQ(project_end::held_program_end(c), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProjectEnd,
-    ::testing::Values(ProjectEndCase{"ByteEndSaved", Model::QX28F0559, true, 0x1234, 0x1234},
-                      ProjectEndCase{"ByteEndAbsent", Model::QX28F0559, true, std::nullopt, 0x001F},
-                      ProjectEndCase{"ByteEndBlank", Model::QX28F0559, true, 0xFFFF, 0x001F},
-                      ProjectEndCase{"ByteNoProgram", Model::QX28F0559, false, std::nullopt, 0xFFFF},
-                      ProjectEndCase{"ByteNoProgramBlankEnd", Model::QX28F0559, false, 0xFFFF, 0xFFFF},
-                      ProjectEndCase{"WordEndSaved", Model::QX63F0573, true, 0x0123, 0x0123},
-                      ProjectEndCase{"WordEndAbsent", Model::QX63F0573, true, std::nullopt, 0x000F},
-                      ProjectEndCase{"WordNoProgram", Model::QX63F0573, false, 0xFFFF, 0xFFFF},
-                      ProjectEndCase{"NoSpecialAreaProgram", Model::QX65P7365, true, std::nullopt, 0x000F},
-                      ProjectEndCase{"NoSpecialAreaNoProgram", Model::QX65P7365, false, std::nullopt, 0xFFFF},
-                      ProjectEndCase{"PageEndProgram", Model::QX63P0688, true, std::nullopt, 0x000F},
-                      ProjectEndCase{"PageEndNoProgram", Model::QX63P0688, false, std::nullopt, 0x0000}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectEnd, ::testing::ValuesIn(project_end::kProjectEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the customer-specific chip: the password lock as the user meets it
 
