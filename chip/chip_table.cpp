@@ -545,7 +545,7 @@ constexpr Row kRows[] = {
         c.read_back.option_read = {.first = 0x8000, .count = 2, .landing = 0x2120};
         c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals,
             .m_value = 3, .value = 32};
-        c.read_command.stored = {.base = StoredBase::Image, .variant = 3,
+        c.read_command.stored = {.base = StoredBase::ImageStart, .variant = 3,
             .when = {{{StoredValue::Sum, 0x215D, 0x215C}}}, .otherwise = {StoredValue::Sum, 0x213D, 0x213C}};
         c.download.count_limit_coupled = false;
         c.files.wrt_compat = WrtCompat::Option2And9;

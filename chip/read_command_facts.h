@@ -33,8 +33,9 @@ struct StoredPair {
     uint16_t lo = 0;
 };
 
-// Where the offsets of the stored pairs count from.
-enum class StoredBase : uint8_t { None, OptionArea, OptionCopy, Image };
+// Where the offsets of the stored pairs count from: the option area, the option
+// copy, or address 0 of the program image.
+enum class StoredBase : uint8_t { None, OptionArea, OptionCopy, ImageStart };
 
 // How the values that the chip stores about its contents are found after a read.
 // F = (a[0] >> 4) AND 7, M = a[0] AND 7.

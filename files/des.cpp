@@ -192,12 +192,12 @@ bool IsInt(std::string_view Str) {
     return true;
 }
 
-std::string EncryStrHex(std::string_view Str, std::string_view Key) {
-    return trim_controls(StrToHex(des(Key, Str, true)));
+std::string EncryStrHex(std::string_view Str, std::string_view key) {
+    return trim_controls(StrToHex(des(key, Str, true)));
 }
 
-std::string DecryStrHex(std::string_view Str, std::string_view Key) {
-    return trim_controls(des(Key, HexToStr(Str), false));
+std::string DecryStrHex(std::string_view Str, std::string_view key) {
+    return trim_controls(des(key, HexToStr(Str), false));
 }
 
 } // namespace StandardDES

@@ -42,8 +42,8 @@ std::optional<Choice> QtFileDialog::show(const Request& request) {
     if (files.isEmpty()) return std::nullopt;
     Choice c;
     c.file_name = files.first().toStdString();
-    int index = filters.indexOf(dialog.selectedNameFilter());
-    c.filter_index = index < 0 ? 1 : index + 1;
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    c.filter_index = index < 0 ? 1 : static_cast<int>(index) + 1;
     return c;
 }
 
