@@ -560,21 +560,6 @@ void blank_file_ram() {
 
 } // namespace
 
-void initial_file_ram() {
-    auto& s = ws();
-    blank_file_ram();
-    // The fresh bytes of every address of the ROM and the 15 bytes after it
-    // (0xFF for an address past the image).
-    uint32_t sum = 0;
-    for (int64_t a = s.rom_addr_start, last = static_cast<int64_t>(s.rom_addr_end) + 15; a <= last; ++a)
-        sum += a >= 0 && a < static_cast<int64_t>(kImageSize) ? s.file_buf[static_cast<size_t>(a)] : 0xFF;
-    s.file_check_sum = static_cast<uint16_t>(sum);
-    auto& hooks = main_hooks();
-    if (hooks.load_rom_view) hooks.load_rom_view(s.file_buf);
-    show_side_images();
-    if (hooks.show_first_page) hooks.show_first_page();
-}
-
 void fresh_file_ram() {
     blank_file_ram();
     show_side_images();

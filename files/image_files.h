@@ -30,19 +30,17 @@ using GivenBytes = std::bitset<kImageSize>;
 
 // ---- reset of the program image
 // Option bytes 0-31, file_buf and the EEPROM image to 0xFF, check sums and
-// haveErrorCode7011 cleared, file_check_sum := the sum of the fresh image over
-// the ROM addresses (rom_addr_start .. rom_addr_end + 15), the three hex views
-// loaded from their own images and the first page of the main window shown.
+// haveErrorCode7011 cleared, the EEPROM and boot-loader views loaded from their
+// own images and the first page of the main window shown. The check values and
+// the ROM view are left to the road that builds the image further (the fresh
+// image of start-up and chip selection), which computes them and loads the view
+// once, from the finished image.
 // The program of a fresh image is empty as an open of an empty file leaves it
 // (imagefile::fill_program_blank): 0x00 below the option area of the zero-blank
 // models, the word 0x3FFF below that of the 14-bit models; so a project saved
 // from it leaves the empty program out and opens as it was. The boot-loader image
 // is kept: it belongs to the boot-loader file, whose name a fresh program image
 // does not change.
-void initial_file_ram();
-// initial_file_ram without its check sum and its ROM view: for a road that builds
-// the image further and then computes the check values and loads the ROM view
-// once, from the finished image.
 void fresh_file_ram();
 
 // ---- the boot-loader file's end across a fresh program image

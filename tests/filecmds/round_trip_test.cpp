@@ -9,6 +9,7 @@
 #include "core/check_values.h"
 #include "core/working_state.h"
 #include "files/image_files.h"
+#include "gui/option_roads.h"
 #include "gui/password_dialog.h"
 #include "link/download_command.h"
 #include "link/hid_link.h"
@@ -250,19 +251,13 @@ protected:
         hid::set_controller_factory({});
     }
 
-    // The chip as chip selection brings it up: its stored targets, a fresh image
-    // and its parameter file, the EEPROM and boot-loader tools of its pages.
+    // The chip as chip selection brings it up: the fresh image of its road (stored
+    // targets, blank images, parameter file, options), the EEPROM and boot-loader
+    // tools of its pages.
     void first_use(Model m) {
-        auto& s = ws();
         testing_support::select_model(m);
-        set_download_targets();
-        calc_addr();
-        initial_file_ram();
-        ASSERT_TRUE(read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0));
-        calc_addr();
-        show_config_byte();
-        acount_checksum();
-        show_config();
+        ASSERT_TRUE(roads::fresh_image({.stop_on_parameter_error = true, .between = {}}))
+            << (boxes.shown.empty() ? std::string() : boxes.texts().front());
         frm->setToolButtonVisible(frm->ToolButton5, has_eeprom_page(m));
         frm->setToolButtonVisible(frm->ToolButton6, has_eeprom_page(m));
         frm->setToolButtonVisible(frm->ToolButton7, has_bootloader_page(m));

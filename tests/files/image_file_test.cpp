@@ -550,24 +550,21 @@ TEST_F(ImageFileTest, BinWriterStartsAtZeroAndStopsAtLastNonBlank) {
 
 // ---- reset of the program image
 
-TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
+// The ROM view and the check sum are left to the road that finishes the image.
+TEST_F(ImageFileTest, FreshFileRamResetsImageAndSideViews) {
     auto& s = ws();
     s.file_buf.fill(0x00);
     s.file_eeprom_buf.fill(0x00);
     s.file_bootloadrom_buf.fill(0x6B);
     s.config_option.fill(0x00);
+    s.file_check_sum = 7;
     s.file_check_sum2 = 5;
     s.haveErrorCode7011 = true;
-    s.rom_addr_start = 0;
-    s.rom_addr_end = 0x07FF;
     int rom_loads = 0, first_page = 0;
     size_t eeprom_len = 0, boot_len = 0;
     auto& hooks = main_hooks();
     auto saved = hooks;
-    hooks.load_rom_view = [&](const Image& img) {
-        ++rom_loads;
-        EXPECT_EQ(img[0], 0xFF);
-    };
+    hooks.load_rom_view = [&](const Image&) { ++rom_loads; };
     hooks.load_eeprom_view = [&](const uint8_t* p, size_t n) {
         eeprom_len = n;
         EXPECT_EQ(p, s.file_eeprom_buf.data());
@@ -577,7 +574,7 @@ TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
         EXPECT_EQ(p, s.file_bootloadrom_buf.data());
     };
     hooks.show_first_page = [&] { ++first_page; };
-    initial_file_ram();
+    fresh_file_ram();
     hooks = saved;
 
     EXPECT_TRUE(std::all_of(s.file_buf.begin(), s.file_buf.end(), [](uint8_t b) { return b == 0xFF; }));
@@ -586,10 +583,10 @@ TEST_F(ImageFileTest, InitialFileRamResetsImageAndViews) {
     EXPECT_TRUE(std::all_of(s.file_bootloadrom_buf.begin(), s.file_bootloadrom_buf.end(), [](uint8_t b) { return b == 0x6B; }));
     EXPECT_EQ(s.config_option[31], 0xFF);
     EXPECT_EQ(s.config_option[32], 0x00);
+    EXPECT_EQ(s.file_check_sum, 0);
     EXPECT_EQ(s.file_check_sum2, 0);
     EXPECT_FALSE(s.haveErrorCode7011);
-    EXPECT_EQ(s.file_check_sum, static_cast<uint16_t>(0x80F * 0xFF));  // 0x800 ROM bytes and 15 more
-    EXPECT_EQ(rom_loads, 1);
+    EXPECT_EQ(rom_loads, 0);
     EXPECT_EQ(eeprom_len, 0xFFFFu);
     EXPECT_EQ(boot_len, 0xFFFFu);
     EXPECT_EQ(first_page, 1);
