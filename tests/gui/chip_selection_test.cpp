@@ -13,7 +13,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace gui_testing;
 
@@ -102,6 +107,67 @@ TEST_F(ChipSelection, CancelGivesTheWindowBack) {
     EXPECT_EQ(ws().chip_message, chip);
     EXPECT_TRUE(frm->isEnabled());
     EXPECT_TRUE(frm->btnDevSel->isEnabled());
+}
+
+// A settings file that cannot be written stops the selection at its save: the
+// error is shown, no option dialog comes, the selection stays open, and the chip,
+// image and window selected before stay, also after "取消" and at the next start.
+TEST_F(ChipSelection, SettingsFileThatCannotBeWrittenKeepsTheFormerChip) {
+    const std::string settings = dir + "Udate_CM.ini";
+    const std::string chip = ws().chip_message;
+    ASSERT_NE(chip, "QX63P0688");
+    if (!std::filesystem::exists(settings)) testing_support::write_file(settings, "[CHIP]\r\nCHIP_NAME=" + chip + "\r\n");
+    const std::string text = testing_support::read_file(settings);
+    ASSERT_EQ(::chmod(settings.c_str(), 0444), 0);
+    const WorkingState before = ws();
+    const std::string memo = frm->Memo1->toPlainText().toStdString();
+    const QByteArray view = frm->HexEditor1->data();
+
+    QTest::mouseClick(find<QPushButton>("btnDevSel"), Qt::LeftButton);
+    ASSERT_NE(frmDevSel, nullptr);
+    click_node(testing_support::node_of("QX63P0688"));
+    boxes.clear();
+    // An option dialog that comes up is cancelled; none should come.
+    bool dialog_came = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&dialog_came] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == frmDevSel) return;
+        dialog_came = true;
+        w->close();
+    });
+    watch.start(5);
+    QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
+    watch.stop();
+    EXPECT_FALSE(dialog_came);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unable to write to " + settings});
+    EXPECT_TRUE(frmDevSel->isVisible());
+    EXPECT_FALSE(frm->isEnabled());
+    auto expect_former_chip = [&] {
+        const WorkingState& s = ws();
+        EXPECT_EQ(s.chip_message, chip);
+        EXPECT_EQ(s.pin_message, before.pin_message);
+        EXPECT_TRUE(s.file_buf == before.file_buf);
+        EXPECT_EQ(s.rom_addr_start, before.rom_addr_start);
+        EXPECT_EQ(s.rom_addr_end, before.rom_addr_end);
+        EXPECT_EQ(frm->Memo1->toPlainText().toStdString(), memo);
+        EXPECT_TRUE(frm->HexEditor1->data() == view) << "ROM view";
+    };
+    expect_former_chip();
+    EXPECT_EQ(testing_support::read_file(settings), text);
+
+    QTest::mouseClick(frmDevSel->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(frm->isEnabled());
+    expect_former_chip();
+
+    // Writable again: the close saves the chip the window holds, and the next
+    // start comes up on it.
+    ASSERT_EQ(::chmod(settings.c_str(), 0644), 0);
+    restart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    EXPECT_EQ(ws().chip_message, chip);
+    EXPECT_TRUE(frm->Memo1->toPlainText().contains(QString::fromStdString(chip)));
 }
 
 } // namespace
