@@ -211,6 +211,49 @@ TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject
     }
 }
 
+// A QX1192 project (its dialog offers no target) opened while another chip is
+// selected, whose stored target is the EEPROM alone: the open selects QX1192 and
+// "下载程序" writes its flash, whatever the project's byte says, not the memories
+// of the chip selected before.
+TEST_F(DownloadTargets, ProjectOfAChipWithoutTargetControlOpenedFromAnotherChipWritesTheFlash) {
+    start_with(Model::QX1192);
+    if (HasFatalFailure()) return;
+    accept_options();
+    if (HasFatalFailure()) return;
+    std::string saved;
+    save_program_project(saved);
+    if (HasFatalFailure()) return;
+    testing_support::write_file(dir + "eeprom.WRT", with_project_byte(saved, int(kTargetByte), 0xFE));
+    testing_support::write_file(dir + "none.WRT", with_project_byte(saved, int(kTargetByte), 0xFC));
+    // A list model and a boot-loader model, each left on the EEPROM alone.
+    for (const Model before : {Model::QX63F0678, testing_support::models(kTargetInBoxes).front()}) {
+        for (const char* project : {"p.WRT", "eeprom.WRT", "none.WRT"}) {
+            SCOPED_TRACE(std::string(model_name(before)) + " before, " + project);
+            select_chip(before, true);
+            if (HasFatalFailure()) return;
+            store_through_dialog({false, true, false});
+            if (HasFatalFailure()) return;
+            boxes.clear();
+            dialogs.choose(dir + project);
+            frm->Open1->trigger();
+            for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+            ASSERT_EQ(ws().chip_message, "QX1192");
+            model = Model::QX1192;
+            match_firmware();
+            if (HasFatalFailure()) return;
+            programmer->clear_memory();
+            boxes.clear();
+            QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+            ASSERT_FALSE(boxes.shown.empty());
+            ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+            EXPECT_EQ(programmer->rom[kTargetByte] & 0x03, 0x01) << "sent " << int(programmer->rom[kTargetByte]);
+            EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start)], 0x12);
+            EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start) + 3], 0x78);
+            EXPECT_TRUE(programmer->frames_with(cmd::EepromRow).empty());
+        }
+    }
+}
+
 // The same for a count-limited project (.ENWRT), opened and sent from "烧录器次数限制":
 // one chip whose open takes the project's byte and one whose open does not.
 TEST_F(DownloadTargets, EncryptedProjectSendsTheTargetsTheWindowShows) {
