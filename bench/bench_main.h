@@ -7,6 +7,12 @@
 // With QUILLON_BENCH_SMOKE set (to anything but 0), each benchmark runs once at
 // its smallest size: the test run's check that every road still runs. Its times
 // mean nothing.
+//
+// The program's temporary files go to a private folder that is removed at exit
+// (bench/temp_folder.h); a temporary folder that cannot be used ends the program
+// with 1 before any benchmark runs.
+#include "temp_folder.h"  // beside this file: startup_ratio has no project include path
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -45,6 +51,7 @@ private:
 
 // Runs the benchmarks that the command line selects; 0 when every one ran.
 inline int run_benchmarks(int argc, char** argv) {
+    use_private_temp();
     std::vector<char*> args(argv, argv + argc);
     // A minimum time of zero: one iteration of each benchmark without a fixed count.
     std::string once = "--benchmark_min_time=0";

@@ -96,6 +96,7 @@ inline void count_frames(benchmark::State& state, size_t last_run, size_t all_ru
 
 // main() for a benchmark program that needs a QCoreApplication.
 inline int run(int argc, char** argv) {
+    use_private_temp();
     QCoreApplication app(argc, argv);
     return run_benchmarks(argc, argv);
 }

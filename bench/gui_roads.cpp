@@ -256,6 +256,8 @@ BENCHMARK(BM_GuiBlankCheck)->Apply(per_report)->Iterations(iterations(2))->UseMa
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the X server and Qt, which leave their files in the temporary folder.
+    bench_support::use_private_temp();
     bench_support::XServer x;
     if (x.display().empty()) {
         std::fprintf(stderr, "no X server: DISPLAY is not set and Xvfb could not be started\n");

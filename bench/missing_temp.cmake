@@ -1,0 +1,35 @@
+# cmake -DPROGRAMS=<benchmark program>[,...] -P missing_temp.cmake
+#
+# A temporary folder that does not exist (TMPDIR naming a folder that is not
+# there) ends each benchmark program with exit code 1 and its own message naming
+# the folder, before any benchmark runs: no uncaught error, no abort, nothing made.
+execute_process(COMMAND mktemp -d OUTPUT_VARIABLE folder OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+if(NOT made EQUAL 0 OR NOT IS_DIRECTORY "${folder}")
+  message(FATAL_ERROR "cannot make a temporary folder")
+endif()
+set(missing "${folder}/missing")
+string(REPLACE "," ";" programs "${PROGRAMS}")
+set(failures "")
+foreach(program ${programs})
+  get_filename_component(name "${program}" NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${missing}" "${program}"
+                  RESULT_VARIABLE exit_code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(expected "${name}: cannot use the temporary folder ${missing} (TMPDIR): ")
+  string(FIND "${err}" "${expected}" at)
+  if(NOT exit_code STREQUAL "1")
+    string(APPEND failures "${name} exited with '${exit_code}', not 1\n${out}${err}\n")
+  elseif(at EQUAL -1)
+    string(APPEND failures "${name} did not say '${expected}'\n${out}${err}\n")
+  elseif(out MATCHES "BM_")
+    string(APPEND failures "${name} ran benchmarks\n${out}\n")
+  endif()
+endforeach()
+file(GLOB left LIST_DIRECTORIES true RELATIVE "${folder}" "${folder}/*" "${folder}/.*")
+file(REMOVE_RECURSE "${folder}")
+if(left)
+  string(APPEND failures "made beside the missing folder: ${left}\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "each program named the missing temporary folder and exited with 1")
