@@ -78,6 +78,9 @@ inline const std::string& temp_folder() {
 // The private folder made now, and named as the temporary folder of the program
 // and of what it starts (see above). Call it before Qt or any thread starts.
 inline void use_private_temp() {
+    static bool done = false;  // the environment is set once, before any thread
+    if (done) return;
+    done = true;
     const std::string& dir = temp_folder();
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); !runtime || !*runtime) {
         const std::string path = dir + "runtime";
