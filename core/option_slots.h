@@ -27,6 +27,11 @@ constexpr Slot page_slot(int n) { return static_cast<Slot>(static_cast<int>(Slot
 constexpr Slot info_slot(int n) { return static_cast<Slot>(static_cast<int>(Slot::info0) + n); }
 constexpr Slot temp_slot(int n) { return static_cast<Slot>(static_cast<int>(Slot::temp0) + n); }
 
+// The slot text of a programming-target list with no item chosen
+// (options/programming_target.h): stored and read back as it is, so that the list
+// still shows no item after a restart or a chip selection.
+inline constexpr std::string_view kNoListItem = "none";
+
 // The slot's text in the working state.
 std::string& slot_text(Slot s);
 // The variable name of the slot: "xt_message", "lock3_message", "RC_message", ...

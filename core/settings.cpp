@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include "chip/chip.h"
 #include "core/working_state.h"
 #include "core/hex_text.h"
 #include "core/option_slots.h"
@@ -14,6 +15,15 @@ std::unique_ptr<ini::IniFile> Update_CM;
 namespace {
 
 constexpr std::string_view kReadError = "READ ERROR";
+
+// True for the selected chip when its option dialog keeps the programming-target
+// list in freq_message.
+bool target_list_in_freq() {
+    const std::optional<Model> m = current_model();
+    if (!m) return false;
+    const TargetSlot t = chip(*m).options.target;
+    return t == TargetSlot::Freq || t == TargetSlot::FreqFirstCharacter;
+}
 
 struct OptionKey {
     std::string_view key;
@@ -156,8 +166,11 @@ void read_Update() {
     for (int i = 0; i < 16; ++i) load_option(opt, "LOCK" + std::to_string(i));
     for (std::string_view key : {"Freq", "TempAdj", "SMTSEL", "ROTP", "ODSEL", "DIVSEL", "VDSEL", "RCSMT", "LVD"})
         load_option(opt, key);
+    // Item numbers "0" to "4"; a target list kept there may also be left with no
+    // item, which stays so (read as item 0 it would write the flash).
     const std::string& fq = w.freq_message;
-    if (fq != "0" && fq != "1" && fq != "2" && fq != "3" && fq != "4") w.freq_message = "0";
+    const bool no_item = fq == kNoListItem && target_list_in_freq();
+    if (fq != "0" && fq != "1" && fq != "2" && fq != "3" && fq != "4" && !no_item) w.freq_message = "0";
     load_option(opt, "oFreq");
     if (w.ofreq_message.empty()) w.ofreq_message = "0";
     for (int i = 0; i < 16; ++i) load_option(opt, "PAGE" + std::to_string(i));

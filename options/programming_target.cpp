@@ -5,6 +5,9 @@
 #include "core/special_area.h"
 #include "core/working_state.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr uint8_t kFlashBit = 0x01, kEepromBit = 0x02, kBootBit = 0x04;
@@ -133,10 +136,11 @@ void list_target_of_project_byte() {
 void set_download_targets(const DownloadTargets& t) { ws().targets = t; }
 
 void restore_working_state(const WorkingState& saved) {
-    WorkingState& s = ws();
-    const DownloadTargets targets = saved.targets;
-    s = saved;
-    set_download_targets(targets);
+    // Everything but the targets is put back here, the targets by their writer.
+    const auto restored = std::make_unique<WorkingState>(saved);
+    restored->targets = ws().targets;
+    ws() = std::move(*restored);
+    set_download_targets(saved.targets);
 }
 
 void set_download_targets() {

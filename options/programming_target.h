@@ -18,11 +18,11 @@
 
 struct WorkingState;
 
-// The slot text of a target list with no item chosen: a project whose
-// program-target byte names neither memory of the list opens so. The list shows
-// no item and a download writes nothing until one is chosen; an OK without an
-// item stores item 0, as any target list does.
-inline constexpr std::string_view kNoListItem = "none";
+// kNoListItem (core/option_slots.h) is the slot text of a target list with no item
+// chosen: a project whose program-target byte names neither memory of the list
+// opens so. The list shows no item and a download writes nothing until one is
+// chosen; an OK without an item keeps the text, so the list still shows none,
+// also after a restart or a chip selection (the settings read it back as it is).
 
 // The item a target list shows for its slot's text: 0 flash only, 1 EEPROM only,
 // 2 flash and EEPROM, -1 no item (kNoListItem). Chosen by the whole text ("2",

@@ -1,5 +1,6 @@
 #include "dialogs/frame/programming_target.h"
 
+#include "core/option_slots.h"
 #include "core/special_area.h"
 #include "options/programming_target.h"
 

@@ -1,6 +1,8 @@
 #include "core/settings.h"
 #include "core/option_slots.h"
 #include "platform/ini/savefile.h"
+#include "tests/support/model_groups.h"
+#include "tests/support/models.h"
 #include "tests/support/test_support.h"
 
 #include <cerrno>
@@ -189,6 +191,27 @@ TEST_F(SettingsTest, FreqOutsideZeroToFourBecomesZero) {
     put("[OPTION_VK62P83]\r\nFreq=4\r\n");
     read_Update_CM(false);
     EXPECT_EQ(ws().freq_message, "4");
+}
+
+// A programming-target list kept in Freq and left with no item is saved as "none"
+// and read back so; on a chip without such a list the text is no item number and
+// reads as "0".
+TEST_F(SettingsTest, FreqOfATargetListLeftWithNoItemReadsBackSo) {
+    select_model(Model::QX63F0678);
+    ws().freq_message = "none";
+    write_Update_CM();
+    ws().freq_message = "3";
+    read_Update_CM(false);
+    EXPECT_EQ(ws().freq_message, "none");
+    for (Model m : testing_support::all_models()) {
+        select_model(m);
+        put("[OPTION_" + std::string(model_name(m)) + "]\r\nFreq=none\r\n");
+        ws().freq_message = "3";
+        read_Update_CM(false);
+        const bool list = testing_support::named(model_groups::kTargetInFreq, m) ||
+                          testing_support::named(model_groups::kTargetInFreqFirstCharacter, m);
+        EXPECT_EQ(ws().freq_message, list ? "none" : "0") << model_name(m);
+    }
 }
 
 TEST_F(SettingsTest, OFreqMissingVersusEmpty) {
