@@ -7,7 +7,6 @@
 #include "tests/support/model_groups.h"
 #include "tests/support/test_support.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,20 +51,7 @@ std::string text_of(const std::vector<std::string>& lines) {
     return out;
 }
 
-unsigned field(const std::string& line, size_t at) { return unsigned(std::stoul(line.substr(at, 2), nullptr, 16)); }
 unsigned address_of(const std::string& line) { return unsigned(std::stoul(line.substr(4, 4), nullptr, 16)); }
-
-// The S1 record without its last data byte, its length and check sum mended.
-std::string without_last_byte(const std::string& line) {
-    const unsigned count = field(line, 2) - 1;
-    std::string body = line.substr(4, 2 * (count - 1));  // address and data, one byte short
-    unsigned sum = count;
-    for (size_t i = 0; i < body.size(); i += 2) sum += field(body, i);
-    char head[8], tail[4];
-    std::snprintf(head, sizeof head, "S1%02X", count);
-    std::snprintf(tail, sizeof tail, "%02X", ~sum & 0xFFu);
-    return head + body + tail;
-}
 
 class ParameterPageTest : public testing_support::StateTest {
 protected:
@@ -130,7 +116,7 @@ TEST_P(CutParameterFile, IsNotTakenAsThePages) {
     case Cut::LastChipRecord: lines.erase(lines.begin() + std::ptrdiff_t(at(unsigned(p.chip_end)))); break;
     case Cut::LastPageByte: {
         std::string& line = lines[at(unsigned(p.page_end))];
-        line = without_last_byte(line);
+        line = testing_support::s1_without_last_byte(line);
         break;
     }
     case Cut::OneRecordAlone: lines = {lines[at(unsigned(p.page_start))], "S9030000FC"}; break;

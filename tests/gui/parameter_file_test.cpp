@@ -4,7 +4,6 @@
 
 #include "gui/programming_dialog.h"
 
-#include <cstdio>
 #include <utility>
 
 #include <sys/stat.h>
@@ -31,19 +30,6 @@ struct ParameterCase {
 std::pair<size_t, size_t> first_s1(const std::string& text) {
     const size_t at = text.rfind("S1", 0) == 0 ? 0 : text.find("\nS1") + 1;
     return {at, text.find("\r\n", at)};
-}
-
-// An S1 record without its last data byte, its length and check sum mended.
-std::string without_last_byte(const std::string& line) {
-    auto field = [&line](size_t at) { return unsigned(std::stoul(line.substr(at, 2), nullptr, 16)); };
-    const unsigned count = field(2) - 1;
-    const std::string body = line.substr(4, 2 * (count - 1));
-    unsigned sum = count;
-    for (size_t i = 0; i < body.size(); i += 2) sum += unsigned(std::stoul(body.substr(i, 2), nullptr, 16));
-    char head[8], tail[4];
-    std::snprintf(head, sizeof head, "S1%02X", count);
-    std::snprintf(tail, sizeof tail, "%02X", ~sum & 0xFFu);
-    return head + body + tail;
 }
 
 void spoil(const std::string& path, Spoilt how) {
@@ -84,7 +70,8 @@ void spoil(const std::string& path, Spoilt how) {
         // The last byte of the parameter page's first row left out.
         const auto [at, end] = first_s1(text);
         ASSERT_NE(end, std::string::npos);
-        testing_support::write_file(path, text.replace(at, end - at, without_last_byte(text.substr(at, end - at))));
+        const std::string shorter = testing_support::s1_without_last_byte(text.substr(at, end - at));
+        testing_support::write_file(path, text.replace(at, end - at, shorter));
         break;
     }
     }
@@ -334,6 +321,15 @@ protected:
         return dir + "job.ENWRT";
     }
 
+    // Start-up on m, a small program opened and saved as a project of the kind; its path.
+    std::string program_project_of(Model m, Project kind) {
+        start_with(m);
+        if (HasFatalFailure()) return {};
+        open_small_program();
+        if (HasFatalFailure()) return {};
+        return save(kind);
+    }
+
     // "打开" of the project (a WRT through the main window, an .ENWRT through the
     // count-limit window, which is then closed); the boxes it brought.
     std::vector<std::string> open(Project kind, const std::string& path) {
@@ -381,11 +377,7 @@ class ProjectOfAnUnreadableChip : public ProjectPages, public ::testing::WithPar
 // those of the chip selected before.
 TEST_P(ProjectOfAnUnreadableChip, IsRefusedNamingTheFile) {
     const ProjectCase c = GetParam();
-    start_with(c.model);
-    if (HasFatalFailure()) return;
-    open_small_program();
-    if (HasFatalFailure()) return;
-    const std::string project = save(c.kind);
+    const std::string project = program_project_of(c.model, c.kind);
     if (HasFatalFailure()) return;
     start_again_on(Model::VK62P83);
     if (HasFatalFailure()) return;
@@ -428,11 +420,7 @@ class ProjectOfAReadableChip : public ProjectPages, public ::testing::WithParamI
 // through to the answer.
 TEST_P(ProjectOfAReadableChip, ClearsTheVerdictOfTheChipBefore) {
     const ProjectCase c = GetParam();
-    start_with(c.model);
-    if (HasFatalFailure()) return;
-    open_small_program();
-    if (HasFatalFailure()) return;
-    const std::string project = save(c.kind);
+    const std::string project = program_project_of(c.model, c.kind);
     if (HasFatalFailure()) return;
     const std::vector<std::string> download_before = download();
     ASSERT_EQ(download_before.size(), 2u);

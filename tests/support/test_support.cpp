@@ -76,6 +76,18 @@ void StateTest::TearDown() {
     delay::set_backend(prev_pause_);
 }
 
+std::string s1_without_last_byte(const std::string& record) {
+    auto byte_at = [&record](size_t at) { return unsigned(std::stoul(record.substr(at, 2), nullptr, 16)); };
+    const unsigned count = byte_at(2) - 1;
+    const std::string body = record.substr(4, 2 * (count - 1));  // address and data, one byte short
+    unsigned sum = count;
+    for (size_t i = 0; i < body.size(); i += 2) sum += unsigned(std::stoul(body.substr(i, 2), nullptr, 16));
+    char head[8], tail[4];
+    std::snprintf(head, sizeof head, "S1%02X", count);
+    std::snprintf(tail, sizeof tail, "%02X", ~sum & 0xFFu);
+    return head + body + tail;
+}
+
 std::string s3_record(uint32_t address, int count, uint8_t fill) {
     std::vector<uint8_t> body{static_cast<uint8_t>(count + 5), static_cast<uint8_t>(address >> 24),
                               static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),

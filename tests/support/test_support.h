@@ -25,6 +25,9 @@ void write_file(const std::string& path, const std::string& bytes);
 
 // One S3 record (firmware files) of count bytes `fill` at address, with its CR LF.
 std::string s3_record(uint32_t address, int count, uint8_t fill = 0x5A);
+// An S1 record (without its line end) shortened by its last data byte, its
+// length and check sum mended.
+std::string s1_without_last_byte(const std::string& record);
 
 // Fills the chip-name slots with the model names (as the shipped device.name does).
 void fill_default_names();
