@@ -87,7 +87,6 @@ bool read_text_lines(const std::string& path, int count, std::vector<std::string
     return true;
 }
 
-
 std::string parameter_file_path() {
     const auto& s = ws();
     for (const std::string* name : {&s.chip_message, &s.pin_message})

@@ -26,7 +26,6 @@ bool read_bounded_lines(const std::string& path, const std::string& label, size_
 // unreadable, too large or has a line that is too long.
 bool read_text_lines(const std::string& path, int count, std::vector<std::string>& lines, std::string& error);
 
-
 // file_path + "info/" + chip_message + "_" + pin_message + ".S19"; empty when the
 // chip or package name would reach outside the folder info/.
 std::string parameter_file_path();

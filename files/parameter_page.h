@@ -24,4 +24,3 @@ struct ParameterPage {
 // taken as the pages, though the bytes it gives are stored. A file that cannot be
 // read stores nothing.
 ParameterPage read_parameter_page();
-

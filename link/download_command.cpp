@@ -30,7 +30,6 @@ constexpr const char* kEepromTooLarge = "下载失败！EEPROM程序地址超出
 constexpr const char* kNoEepromImage = "下载失败！尚未打开EEPROM文件，请先打开EEPROM文件或重新配置空间！";
 constexpr const char* kBootTooLarge = "下载失败！Bootloader ROM程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 constexpr const char* kNoBootImage = "下载失败！尚未打开Bootloader文件，请先打开Bootloader文件或重新配置空间！";
-// Around the name of the selected chip's parameter file that could not be read.
 constexpr const char* kNoTarget = "下载失败！烧写模式未选择任何存储器，请在配置芯片中选择烧写模式！";
 
 constexpr const char* kAnswerHeadChecksum = "程序下载完毕,请检查File Check_sum与Flash Check_sum是否相同！";

@@ -5,9 +5,6 @@
 #include "core/special_area.h"
 #include "core/working_state.h"
 
-#include <memory>
-#include <utility>
-
 namespace {
 
 constexpr uint8_t kFlashBit = 0x01, kEepromBit = 0x02, kBootBit = 0x04;
@@ -136,11 +133,8 @@ void list_target_of_project_byte() {
 void set_download_targets(const DownloadTargets& t) { ws().targets = t; }
 
 void restore_working_state(const WorkingState& saved) {
-    // Everything but the targets is put back here, the targets by their writer.
-    const auto restored = std::make_unique<WorkingState>(saved);
-    restored->targets = ws().targets;
-    ws() = std::move(*restored);
-    set_download_targets(saved.targets);
+    // One assignment: the targets come back with the rest, once.
+    ws() = saved;
 }
 
 void set_download_targets() {

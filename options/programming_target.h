@@ -7,7 +7,8 @@
 //
 // The working state keeps the targets as one value, WorkingState::targets, and
 // set_download_targets is its only writer: from the stored slots, from a
-// project's program-target byte (targets_of_byte) and from a dialog's choice.
+// project's program-target byte (targets_of_byte) and from a dialog's choice;
+// restore_working_state only puts back a saved state whole, targets included.
 #include "chip/model.h"
 #include "core/download_targets.h"
 
@@ -88,8 +89,8 @@ void list_target_of_project_byte();
 
 // ---- the one writer of WorkingState::targets
 void set_download_targets(const DownloadTargets& t);
-// The whole working state put back as it was saved (a refused open), its download
-// targets through the writer above.
+// The whole working state put back as it was saved (a refused open or chip
+// selection), its download targets with it.
 void restore_working_state(const WorkingState& saved);
 // The stored target of the selected chip, as its dialog shows it; the flash
 // alone for a chip whose dialog has no target (or no chip).

@@ -68,6 +68,14 @@ constexpr int kFileBytes = 16;
 constexpr uint8_t kEepromFirst = 0xA0, kBootFirst = 0xB0;
 constexpr size_t kTargetByte = 0xF906;
 
+// The models whose dialog keeps its target in a list "烧写模式选择：".
+inline std::vector<Model> list_models() {
+    std::vector<Model> out;
+    for (Model m : target_models())
+        if (!has_boxes(m)) out.push_back(m);
+    return out;
+}
+
 inline std::string counting(uint8_t first) {
     std::string out;
     for (int i = 0; i < kFileBytes; ++i) out += static_cast<char>(first + i);

@@ -87,14 +87,6 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(Models, ProjectTargetBytes, ::testing::ValuesIn(project_target_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
-// The models whose dialog keeps its target in a list "烧写模式选择：".
-std::vector<Model> list_models() {
-    std::vector<Model> out;
-    for (Model m : target_models())
-        if (!has_boxes(m)) out.push_back(m);
-    return out;
-}
-
 class ProjectNamingNoMemory : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
 
 // A project whose program-target byte names neither memory of the list (bits

@@ -15,14 +15,6 @@ namespace {
 // The fixture, not the targets value of the working state.
 using gui_testing::DownloadTargets;
 
-// The models whose dialog keeps its target in a list "烧写模式选择：".
-std::vector<Model> list_models() {
-    std::vector<Model> out;
-    for (Model m : target_models())
-        if (!has_boxes(m)) out.push_back(m);
-    return out;
-}
-
 std::string name_of(const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); }
 
 class ListLeftWithNoItem : public DownloadTargets, public ::testing::WithParamInterface<Model> {
