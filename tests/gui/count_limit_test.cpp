@@ -126,12 +126,8 @@ TEST_F(DownloadTargets, CountLimitCloseAfterABinaryProgramOnQX63F0698) {
     dialogs.choose(dir + "rA.bin");
     frm->Open1->trigger();
     ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    match_firmware();
+    download_to_answer();
     if (HasFatalFailure()) return;
-    boxes.clear();
-    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
-    ASSERT_FALSE(boxes.shown.empty());
-    ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
     frm->Num_Limit->trigger();
     ASSERT_NE(Frmencrypt, nullptr);
     QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);

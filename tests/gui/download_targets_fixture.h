@@ -303,6 +303,17 @@ protected:
         return shown;
     }
 
+    // "下载程序" on a programmer with blank memories, ended in the answer box.
+    void download_to_answer() {
+        match_firmware();
+        if (HasFatalFailure()) return;
+        programmer->clear_memory();
+        boxes.clear();
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        ASSERT_FALSE(boxes.shown.empty());
+        ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
+    }
+
     // "下载程序" ends in the answer box; the programmer holds the chosen EEPROM and
     // boot-loader images and nothing of the others.
     void expect_download_writes(const Target& t) {

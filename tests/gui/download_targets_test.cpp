@@ -189,13 +189,8 @@ TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject
                     if (a != kTargetByte - 6 && a != kTargetByte - 5 && s.file_buf[a] != before[a])
                         ADD_FAILURE() << "at 0x" << std::hex << a << ": 0x" << int(s.file_buf[a]) << ", saved 0x" << int(before[a]);
             }
-            match_firmware();
+            download_to_answer();
             if (HasFatalFailure()) return;
-            programmer->clear_memory();
-            boxes.clear();
-            QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
-            ASSERT_FALSE(boxes.shown.empty());
-            ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
             const uint8_t sent = programmer->rom[kTargetByte];
             EXPECT_EQ(sent & 0x03, 0x01) << "sent " << int(sent);
             EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start)], 0x12);
@@ -231,13 +226,8 @@ TEST_F(DownloadTargets, ProjectOfAChipWithoutTargetControlOpenedFromAnotherChipW
             for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
             ASSERT_EQ(ws().chip_message, "QX1192");
             model = Model::QX1192;
-            match_firmware();
+            download_to_answer();
             if (HasFatalFailure()) return;
-            programmer->clear_memory();
-            boxes.clear();
-            QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
-            ASSERT_FALSE(boxes.shown.empty());
-            ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << boxes.texts().back();
             EXPECT_EQ(programmer->rom[kTargetByte] & 0x03, 0x01) << "sent " << int(programmer->rom[kTargetByte]);
             EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start)], 0x12);
             EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start) + 3], 0x78);
