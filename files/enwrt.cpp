@@ -124,15 +124,16 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         if (!message.empty()) msg::error(message);
         return false;
     };
+    S1Spans records;  // the project's records, for its program end
     try {
         // The first read selects the project's chip and its memory map; the second
         // places the records in the image blanked for that chip.
-        if (!read_wrt_bytes(wrt)) return refuse({});
+        if (!read_wrt_bytes(wrt, file_name)) return refuse({});
         ws().file_buf.fill(imagefile::program_blank_byte());
         // A project without a record of its special area saved it blank: no
         // program end either, also where the image blanks to 0x00.
         if (const auto m = current_model(); m && wrt_carries_special_area(*m)) store_end(special_area_end(), kNoEnd);
-        if (!read_wrt_bytes(wrt)) return refuse({});
+        if (!read_wrt_bytes(wrt, file_name, &records)) return refuse({});
     } catch (const WrtError& e) {
         return refuse(e.what());
     }
@@ -146,9 +147,8 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         // project, or not, as it did before the save.
         const int64_t at = programend::program_end_addr();
         const uint16_t before = end_at(at);
-        FileResult r = programend::scan_program_end(wrt, true, file_name);
-        if (!r) return refuse(r.message);
-        if ((wrt_carries_special_area(*model) && before != kNoEnd) || r.value == 0) store_end(at, before);
+        const bool found = calc_s19_addr(records, EndSource::Wrt);
+        if ((wrt_carries_special_area(*model) && before != kNoEnd) || !found) store_end(at, before);
     }
     auto& st = ws();
     if (model && chip(*model).memory.masked_words) {

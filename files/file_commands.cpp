@@ -150,9 +150,21 @@ bool reserved_refusal() {
     return m && chip(*m).files.reserved_words == ReservedWords::Refused && ws().haveErrorCode7011;
 }
 
-bool read_project(const std::string& name) {
+// The project's text, read once: the open reads it twice (to select its chip,
+// then into the image blanked for that chip), from the same bytes.
+bool read_project_file(const std::string& name, std::string& text) {
     try {
-        return read_wrt(name);
+        text = read_wrt_file(name);
+        return true;
+    } catch (const WrtError& e) {
+        msg::error(e.what());
+        return false;
+    }
+}
+
+bool read_project(const std::string& text, const std::string& name, S1Spans* records = nullptr) {
+    try {
+        return read_wrt_bytes(text, name, records);
     } catch (const WrtError& e) {
         msg::error(e.what());
         return false;
@@ -167,17 +179,15 @@ constexpr int32_t kNoProgramEnd = 0xFFFF;
 // project's last program record; a project without one holds no program and
 // keeps the end the open found (erased, or the parameter file's), so that the
 // download refuses it or not as it did before the save; unset then tells that
-// the end stayed erased. False when the scan of the records fails.
-bool project_program_end(const std::string& name, bool& unset) {
+// the end stayed erased. records are those of the read that placed the project.
+void project_program_end(const S1Spans& records, bool& unset) {
     const auto m = current_model();
     const int64_t at = programend::program_end_addr();
     const uint32_t saved = word_le(at);
-    FileResult r = calc_s19_addr(name);
-    if (!report(r)) return false;
+    const bool found = calc_s19_addr(records, EndSource::Wrt);
     const bool carried = m && wrt_carries_special_area(*m) && saved != kNoProgramEnd;
-    if (carried || r.value == 0) put_word_le(at, static_cast<int32_t>(saved));
-    unset = !carried && r.value == 0 && saved == kNoProgramEnd;
-    return true;
+    if (carried || !found) put_word_le(at, static_cast<int32_t>(saved));
+    unset = !carried && !found && saved == kNoProgramEnd;
 }
 
 std::string rolling_caption() {
@@ -230,9 +240,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     auto& s = ws();
     const std::string x = upper_extension(name);
     WorkDir work;
-    std::string scan_name = name;  // the file whose records give the program end
+    S1Spans records;      // the S1 records of the read that placed the program: its end
+    std::string project;  // a project's text, read once
 
-    if (x == ".WRT" && !read_project(name)) return false;
+    if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
 
     // Blank the program image by the (possibly new) model.
     if (auto m = current_model(); m && imagefile::is_zero_blank_model(*m))
@@ -246,7 +257,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             const ByteRun run = chip(*m).files.s19_blank;
             fill(s.file_buf, run.first, static_cast<int64_t>(run.first) + run.count - 1, 0xFF);
         }
-        if (!report(read_s19(s.rom_addr_start, s.rom_addr_end, name, 1))) return false;
+        if (!report(read_s19(s.rom_addr_start, s.rom_addr_end, name, 1, nullptr, &records))) return false;
         if (reserved_refusal()) return false;
     } else if (x == ".HEX" || x == ".BIN") {
         FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
@@ -261,7 +272,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         // program end either, whatever an earlier file left there.
         if (auto m = current_model(); m && wrt_carries_special_area(*m))
             put_word_le(special_area::address(special_area::kProgramEnd), kNoProgramEnd);
-        if (!read_project(name)) return false;
+        if (!read_project(project, name, &records)) return false;
         if (reserved_refusal()) return false;
         if (!project_steps(view, pending)) return false;
     } else if (x == ".SN8") {
@@ -277,8 +288,8 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         // the project would lie beside the .SN8 file.
         const fs::path src = fs::u8path(name);
         s.ProgFileName = (src.parent_path() / src.stem()).string() + ".wrt";
-        scan_name = sn8::project_name(name, dir);
-        if (!read_project(scan_name)) return false;
+        const std::string generated = sn8::project_name(name, dir);
+        if (!(read_project_file(generated, project) && read_project(project, generated, &records))) return false;
         std::error_code ec;
         fs::remove(fs::u8path(sn8::listing_name(name, dir)), ec);
         pending.rolling_caption = rolling_caption();
@@ -290,9 +301,11 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const bool flash_hex_bin = m && is_flash_model(*m) && (x == ".HEX" || x == ".BIN");
     bool no_program_end = false;  // a project without a program, its end unset
     if (x == ".WRT") {
-        if (!(m && skips_program_end(*m)) && !project_program_end(name, no_program_end)) return false;
+        if (!(m && skips_program_end(*m))) project_program_end(records, no_program_end);
     } else if (!(m && skips_program_end(*m)) && !flash_hex_bin) {
-        if (!report(calc_s19_addr(scan_name))) return false;
+        // An SN8 import ends as its generated project does; a HEX or plain image
+        // of a chip outside the flash models gives no end.
+        calc_s19_addr(records, x == ".S19" ? EndSource::S19 : EndSource::Wrt);
     }
     if (m && chip(*m).files.option5_bit6) {
         for (int a : {0x2105, 0x2125}) s.file_buf[static_cast<size_t>(a)] |= 0x40;

@@ -44,29 +44,6 @@ void put_hex2(std::string& out, unsigned v) {
     out += kUpperHex[v & 0xF];
 }
 
-// Walks a text line by line: a line ends at LF, with or without CR before it;
-// trailing blanks and CRs are dropped.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-    bool next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
-        line = text_.substr(pos_, end - pos_);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        pos_ = end + 1;
-        ++number_;
-        return true;
-    }
-    int number() const { return number_; }
-private:
-    std::string_view text_;
-    size_t pos_ = 0;
-    int number_ = 0;
-};
-
 FileResult fail(std::string message) {
     FileResult r;
     r.ok = false;
@@ -154,12 +131,9 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
-    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);  // UTF-8 byte-order mark
-    Lines lines(content);
+    RecordLines lines(content);
     std::string_view line;
     while (lines.next(line)) {
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        if (line.empty()) continue;  // blank lines between records
         if (line[0] != ':') return bad_line(file_name, lines.number(), "不是 Intel HEX 记录");
         if (line.size() < 11) return bad_line(file_name, lines.number(), "记录不完整");
         int count = hex_byte(line, 1);
@@ -313,7 +287,8 @@ void finish_s19_read(Image& buf, bool reserved_found) {
     }
 }
 
-bool decode_s1(std::string_view line, S1Record& rec, std::string& why) {
+bool decode_s1(std::string_view line, S1Record& rec, std::string& why, int* want_checksum) {
+    if (want_checksum) *want_checksum = -1;
     if (line.size() < 4) {
         why = "记录不完整";
         return false;
@@ -344,6 +319,7 @@ bool decode_s1(std::string_view line, S1Record& rec, std::string& why) {
     }
     unsigned want = 0xFF - (sum & 0xFF);
     if (bytes[count - 1] != want) {
+        if (want_checksum) *want_checksum = static_cast<int>(want);
         why = "记录校验和错误（应为 ";
         put_hex2(why, want);
         why += "）";
@@ -398,8 +374,27 @@ bool SrecTail::count_agrees(std::string& why) const {
     return false;
 }
 
+RecordLines::RecordLines(std::string_view text, int lines_before) : text_(text), number_(lines_before) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // UTF-8 byte-order mark
+}
+
+bool RecordLines::next(std::string_view& line) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (pos_ < text_.size()) {
+        size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        ++number_;
+        while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+        while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+        if (!line.empty()) return true;
+    }
+    return false;
+}
+
 FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name,
-                     GivenBytes* given) {
+                     GivenBytes* given, S1Spans* records) {
     auto& s = ws();
     auto scratch = std::make_unique<Image>(s.file_buf);
     GivenBytes marked;
@@ -411,57 +406,59 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
     bool reserved = false;
     int32_t stored = 0;  // bytes that went into start_addr .. end_addr + 15
+    S1Spans spans;
 
-    if (!content.empty() && content[0] == 'S') {
-        Lines lines(content);
-        std::string_view line;
-        bool ended = false;
-        S1Record rec;
-        std::string why;
-        SrecTail tail;
-        while (lines.next(line)) {
-            if (line.empty()) continue;
-            if (line[0] != 'S' || line.size() < 2) return bad_line(file_name, lines.number(), "不是 S-record 记录");
-            if (line[1] == '9') {
-                // The end record does not excuse a record count that disagrees.
-                if (!tail.count_agrees(why)) return fail("文件 " + file_name + " " + why);
-                ended = true;
-                break;
-            }
-            tail.add(line, lines.number());
-            if (line[1] != '1') continue;  // header, count and 24/32-bit records are passed over
-            if (!decode_s1(line, rec, why)) return bad_line(file_name, lines.number(), why);
-            const int64_t a = rec.address;
-            if (a + rec.data_len - 1 > kLastAddr) return bad_line(file_name, lines.number(), "数据超出 64K 映像范围");
-            const bool main_win = in_window(a, start_addr, win_end);
-            if (!main_win && !(mtp && in_window(a, s.mtprom_addr_start, mtp_end))) continue;
-            if (words) {
-                for (int k = 0; k < rec.data_len / 2; ++k) {
-                    int64_t at = a + 2 * k;
-                    if (at + 1 > kLastAddr) break;
-                    uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
-                    buf[static_cast<size_t>(at)] = lo;
-                    buf[static_cast<size_t>(at + 1)] = hi;
-                    if (main_win) {
-                        stored += 2;
-                        marked.set(static_cast<size_t>(at)).set(static_cast<size_t>(at + 1));
-                    }
-                    if (main_win && is_reserved_word(*model, hi, lo)) reserved = true;
-                }
-            } else {
-                for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) {
-                    buf[static_cast<size_t>(a + i)] = rec.data[i];
-                    if (main_win) marked.set(static_cast<size_t>(a + i));
-                }
-                if (main_win) stored += rec.data_len;
-            }
+    RecordLines lines(content);
+    std::string_view line;
+    bool ended = false, any = false;
+    S1Record rec;
+    std::string why;
+    SrecTail tail;
+    while (lines.next(line)) {
+        any = true;
+        if (line[0] != 'S' || line.size() < 2) return bad_line(file_name, lines.number(), "不是 S-record 记录");
+        if (line[1] == '9') {
+            // The end record does not excuse a record count that disagrees.
+            if (!tail.count_agrees(why)) return fail("文件 " + file_name + " " + why);
+            ended = true;
+            break;
         }
-        if (!ended && !tail.whole(why)) return fail("文件 " + file_name + " " + why);
+        tail.add(line, lines.number());
+        if (line[1] != '1') continue;  // header, count and 24/32-bit records are passed over
+        if (!decode_s1(line, rec, why)) return bad_line(file_name, lines.number(), why);
+        const int64_t a = rec.address;
+        if (a + rec.data_len - 1 > kLastAddr) return bad_line(file_name, lines.number(), "数据超出 64K 映像范围");
+        if (records) spans.push_back({rec.address, rec.count});
+        const bool main_win = in_window(a, start_addr, win_end);
+        if (!main_win && !(mtp && in_window(a, s.mtprom_addr_start, mtp_end))) continue;
+        if (words) {
+            for (int k = 0; k < rec.data_len / 2; ++k) {
+                int64_t at = a + 2 * k;
+                if (at + 1 > kLastAddr) break;
+                uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
+                buf[static_cast<size_t>(at)] = lo;
+                buf[static_cast<size_t>(at + 1)] = hi;
+                if (main_win) {
+                    stored += 2;
+                    marked.set(static_cast<size_t>(at)).set(static_cast<size_t>(at + 1));
+                }
+                if (main_win && is_reserved_word(*model, hi, lo)) reserved = true;
+            }
+        } else {
+            for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) {
+                buf[static_cast<size_t>(a + i)] = rec.data[i];
+                if (main_win) marked.set(static_cast<size_t>(a + i));
+            }
+            if (main_win) stored += rec.data_len;
+        }
     }
+    // A text of nothing but blank lines holds no record: nothing is stored.
+    if (any && !ended && !tail.whole(why)) return fail("文件 " + file_name + " " + why);
     finish_s19_read(buf, reserved);
     s.haveErrorCode7011 = reserved;
     s.file_buf = buf;
     if (given) *given = marked;
+    if (records) *records = std::move(spans);
     return {.ok = true, .value = stored, .message = {}};
 }
 
@@ -629,10 +626,10 @@ void blank_past_side_views() {
 }
 
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/,
-                    GivenBytes* given) {
+                    GivenBytes* given, S1Spans* records) {
     std::string content, error;
     if (!read_file(file_name, content, error)) return fail(error);
-    return parse_s19(start_addr, end_addr, content, file_name, given);
+    return parse_s19(start_addr, end_addr, content, file_name, given, records);
 }
 
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FileResult {
     bool ok = true;
@@ -27,6 +28,17 @@ struct FileResult {
 // The image addresses a read stored, for a caller that must know which bytes a
 // file gave.
 using GivenBytes = std::bitset<kImageSize>;
+
+// One S1 record of a reading: its address and its count field (2 address bytes,
+// the data and 1 checksum byte).
+struct S1Span {
+    int32_t address = 0;
+    int count = 0;
+};
+// The S1 records of one reading of an S-record text or a project, in file order,
+// stored or not: the program end is taken from them (calc_s19_addr), so that it
+// comes from the same reading as the image.
+using S1Spans = std::vector<S1Span>;
 
 // ---- reset of the program image
 // Option bytes 0-31, file_buf and the EEPROM image to 0xFF, check sums and
@@ -82,13 +94,17 @@ void blank_past_side_views();
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
 // (and, for the models with an MTP window, those in that window); ends at the S9 record.
+// The text is taken as every S-record text of the program is (imagefile::RecordLines):
+// a byte-order mark, blank lines and blanks around a record are passed over, and
+// a line that is no S-record refuses the file, naming it and the line.
 // value = the number of data bytes stored in start_addr .. end_addr + 15 (0 for a
 // file that gave that window nothing). A record whose data runs past 0xFFFF
 // refuses the file.
 // read_rom is accepted for the callers' sake and not used. With given, the
-// addresses stored in start_addr .. end_addr + 15 are marked there.
+// addresses stored in start_addr .. end_addr + 15 are marked there; with records,
+// every S1 record read is listed there (both only when the read succeeds).
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1,
-                    GivenBytes* given = nullptr);
+                    GivenBytes* given = nullptr, S1Spans* records = nullptr);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
 // file_buf; value = highest record end (address + count - 1) of the file, 0 for none.
 // Blank lines and a UTF-8 byte-order mark are passed over, as are the start-address
@@ -130,10 +146,10 @@ bool save_file(const std::string& file_name, std::string_view content, std::stri
 // messages). The readers change the working state exactly as the file readers do.
 namespace imagefile {
 
-// With given, every address stored in start_addr .. end_addr + 15 is marked there
-// (only when the read succeeds).
+// With given, every address stored in start_addr .. end_addr + 15 is marked there,
+// with records every S1 record is listed there (only when the read succeeds).
 FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name,
-                     GivenBytes* given = nullptr);
+                     GivenBytes* given = nullptr, S1Spans* records = nullptr);
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
 FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
@@ -188,8 +204,29 @@ struct S1Record {
     int data_len = 0;
 };
 // Decodes and checks an S1 line (without line end). On a fault returns false and
-// sets why (without the file name and line number).
-bool decode_s1(std::string_view line, S1Record& rec, std::string& why);
+// sets why (without the file name and line number); when the fault is the
+// checksum alone, want_checksum (if given) receives the checksum the record
+// should have had, else -1.
+bool decode_s1(std::string_view line, S1Record& rec, std::string& why, int* want_checksum = nullptr);
+
+// The lines of a record text as every reader of one takes them (S-record
+// programs, parameter files, the records of a project, Intel HEX): a UTF-8 byte-order mark at the
+// start of the text, blank lines, and blanks (spaces, tabs, a carriage return)
+// before and after a line's text are passed over; next() gives each remaining
+// line's text. Lines end at a line feed, with or without a carriage return.
+// number() is the line's number in the file; lines_before counts the lines of
+// the file that come before text (a project's header).
+class RecordLines {
+public:
+    explicit RecordLines(std::string_view text, int lines_before = 0);
+    bool next(std::string_view& line);
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    int number_;
+};
 
 // True when line (without line end) is one whole S-record of a known type (S0 to
 // S3, S5 to S9): hexadecimal digits, the count matching the characters that follow

@@ -1,12 +1,7 @@
 #include "files/program_end.h"
 #include "chip/chip.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace programend {
 namespace {
@@ -33,34 +28,6 @@ int rom_limit_byte() {
                                              : get(static_cast<int64_t>(s.pin_addr_start) + 6);
 }
 
-int hex_value(std::string_view s) {
-    int v = 0;
-    for (char c : s) {
-        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-        if (d < 0) return -1;
-        v = v * 16 + d;
-    }
-    return v;
-}
-
-FileResult fail(std::string message) {
-    FileResult r;
-    r.ok = false;
-    r.message = std::move(message);
-    return r;
-}
-
-// Next line from pos; a line ends at LF with or without CR before it.
-bool next_line(std::string_view text, size_t& pos, std::string_view& line) {
-    if (pos >= text.size()) return false;
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    line = text.substr(pos, end - pos);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    pos = end + 1;
-    return true;
-}
-
 } // namespace
 
 bool keeps_byte_address(Model m) { return chip(m).memory.flash_8051; }
@@ -74,90 +41,38 @@ int64_t program_end_addr() {
     return static_cast<int64_t>(s.pin_addr_start) + 0x80;
 }
 
-FileResult scan_program_end(std::string_view content, bool wrt, const std::string& file_name) {
-    size_t pos = 0;
-    int line_no = 0;
-    std::string_view line;
-    if (wrt) {
-        // Line 1 names the chip, line 2 the package; the records start on line 3.
-        for (int i = 0; i < 2; ++i) {
-            if (content.find('\n', pos) == std::string_view::npos)
-                return fail("文件 " + file_name + " 在第 3 行之前结束");
-            next_line(content, pos, line);
-            ++line_no;
-        }
-    } else {
-        size_t s = content.substr(0, 100).find('S');
-        pos = s == std::string_view::npos ? content.size() : s;
-    }
+} // namespace programend
 
+bool calc_s19_addr(const S1Spans& records, EndSource source) {
+    using namespace programend;
     const int64_t at = program_end_addr();
-    // A scan that fails puts the program end back as it was.
-    const uint32_t old_end = get(at) | static_cast<uint32_t>(get(at + 1)) << 8;
-    auto failed = [&](std::string message) {
-        store_end(at, old_end);
-        return fail(std::move(message));
-    };
     store_end(at, 0);
-    if (pos >= content.size() || content[pos] != 'S') return {};
-
     const auto model = current_model();
     const bool halve = !(model && keeps_byte_address(*model));
     const bool mtp_model = model && chip(*model).memory.has_mtp_area();
     const bool mtp_bit = (get(static_cast<int64_t>(ws().config_addr_start) + 8) & 1) != 0;
     const int limit = rom_limit_byte();
     uint32_t previous = 0;
-    FileResult found;  // value 1 once a record has given the program end
-    imagefile::SrecTail tail;
-    while (next_line(content, pos, line)) {
-        ++line_no;
-        if (line.size() >= 2 && line[0] == 'S' && line[1] == '9') return found;
-        if (!line.empty()) tail.add(line, line_no);
-        if (line.size() < 2 || line[0] != 'S' || line[1] != '1') continue;
-        int count = line.size() >= 4 ? hex_value(line.substr(2, 2)) : -1;
-        int address = line.size() >= 8 ? hex_value(line.substr(4, 4)) : -1;
-        if (count < 0 || address < 0)
-            return failed("文件 " + file_name + " 第 " + std::to_string(line_no) + " 行：记录的字节数或地址无效");
-        const int high = address >> 8;
-        uint32_t end = static_cast<uint32_t>(address + count - 4);
+    bool found = false;
+    for (const S1Span& r : records) {
+        uint32_t end = static_cast<uint32_t>(r.address + r.count - 4);
         if (halve) end >>= 1;
-        if (high <= limit) {
+        if ((r.address >> 8) <= limit) {
             previous = end;
             store_end(at, end);
-            found.value = 1;
+            found = true;
             continue;
         }
-        // The first record beyond the ROM.
-        if (!wrt) {
+        // The first record beyond the ROM: a program's counts (the capacity check
+        // then refuses it), a project's ends the scan.
+        if (source == EndSource::S19) {
             if (mtp_model && mtp_bit && end >= 0x4000) end = previous;
             store_end(at, end);
-            found.value = 1;
+            found = true;
         }
-        return found;
+        break;
     }
-    // A project always ends with its S9 record; an S-record file of the common
-    // tools may end after its last record instead.
-    std::string why;
-    if (!wrt && tail.whole(why)) return found;
-    return failed("文件 " + file_name + " " + (wrt ? std::string("在结束记录 S9 之前结束") : why));
-}
-
-} // namespace programend
-
-FileResult calc_s19_addr(const std::string& file_name) {
-    std::string ext = std::filesystem::u8path(file_name).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (ext != ".S19" && ext != ".WRT") {
-        return programend::scan_program_end({}, false, file_name);
-    }
-    savefile::ReadResult in = savefile::read(file_name, 16u << 20);
-    if (!in) {
-        FileResult r;
-        r.ok = false;
-        r.message = imagefile::read_error_text(in.status, file_name);
-        return r;
-    }
-    return programend::scan_program_end(in.data, ext == ".WRT", file_name);
+    return found;
 }
 
 // ---- calc_chip_config

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -78,6 +77,7 @@ public:
         return part;
     }
     void skip(size_t n) { take(n); }
+    std::string_view rest() const { return text_.substr(pos_); }
 
     // A hexadecimal field of n digits, either case.
     unsigned hex(size_t n, int line) {
@@ -128,57 +128,63 @@ bool safe_chip_name(const std::string& name) {
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// Reads the records; false after a record whose checksum is wrong (the message
-// has been shown).
-bool read_records(Reader& in, bool& reserved_found) {
+// Reads the records that follow the header (text, from the file's line 3 on) as
+// every S-record text is read (imagefile::RecordLines), listing each S1 record in
+// records; false after a record whose checksum is wrong (the message has been
+// shown). A line that is no S-record, a malformed record and a text that ends
+// without its S9 record refuse the project.
+bool read_records(std::string_view text, const std::string& file_name, bool& reserved_found, S1Spans& records) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
     const bool mtp_window = model && chip(*model).memory.has_mtp_area();
-    int line = 3;
-    for (;;) {
-        auto pair = in.take(2);
-        if (pair == "S9") return true;
-        if (pair != "S1") continue;
-        ++line;
-        unsigned count = in.hex(2, line);
-        unsigned address = in.hex(4, line);
-        unsigned sum = count + (address >> 8) + (address & 0xFF);
-        int32_t a = static_cast<int32_t>(address);
-        Window w = route(a, word_model, mtp_window);
-        int data_count = static_cast<int>(count) - 3;
+    imagefile::RecordLines lines(text, 2);
+    std::string_view line;
+    imagefile::S1Record rec;
+    std::string why;
+    bool any = false;
+    while (lines.next(line)) {
+        any = true;
+        const int number = lines.number();
+        if (line[0] != 'S' || line.size() < 2)
+            throw WrtError("打开失败！WRT文件 " + file_name + " 第 " + std::to_string(number) + " 行不是 S-record 记录！");
+        if (line[1] == '9') return true;
+        if (line[1] != '1') continue;  // records of other types are passed over
+        int want = -1;
+        if (!imagefile::decode_s1(line, rec, why, &want)) {
+            if (want < 0) throw WrtError("打开失败！WRT文件第 " + std::to_string(number) + " 行" + why + "！");
+            // The box counts the header's lines as the reader always has: the
+            // first record after them is line 4.
+            char box[64];
+            std::snprintf(box, sizeof box, "File  Error!%02X in line %d", static_cast<unsigned>(want), number + 1);
+            msg::plain(box);
+            return false;
+        }
+        const int32_t a = rec.address;
         // Data past the top of the image would wrap the program end.
-        if (a + data_count - 1 > static_cast<int32_t>(kImageSize) - 1)
-            throw WrtError("打开失败！WRT文件第 " + std::to_string(line - 1) + " 行的数据超出 64K 映像范围！");
+        if (a + rec.data_len - 1 > static_cast<int32_t>(kImageSize) - 1)
+            throw WrtError("打开失败！WRT文件第 " + std::to_string(number) + " 行的数据超出 64K 映像范围！");
+        records.push_back({rec.address, rec.count});
+        const Window w = route(a, word_model, mtp_window);
+        if (w == Window::None) continue;
         if (word_model) {
-            for (int k = 0; k < data_count / 2; ++k) {
-                uint8_t lo = static_cast<uint8_t>(in.hex(2, line));
-                uint8_t hi = static_cast<uint8_t>(in.hex(2, line));
-                sum += lo + hi;
-                if (w == Window::None) continue;
+            for (int k = 0; k < rec.data_len / 2; ++k) {
+                const uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
                 store(a + 2 * k, lo);
                 store(a + 2 * k + 1, hi);
                 if (w == Window::Rom && imagefile::is_reserved_word(*model, hi, lo)) reserved_found = true;
             }
         } else {
-            for (int i = 0; i < data_count; ++i) {
-                uint8_t b = static_cast<uint8_t>(in.hex(2, line));
-                sum += b;
-                if (w != Window::None) store(a + i, b);
-            }
+            for (int i = 0; i < rec.data_len; ++i) store(a + i, rec.data[i]);
         }
-        unsigned checksum = in.hex(2, line);
-        if (((sum + checksum) & 0xFF) != 0xFF) {
-            char text[64];
-            std::snprintf(text, sizeof text, "File  Error!%02X in line %d", 0xFF - (sum & 0xFF), line);
-            msg::plain(text);
-            return false;
-        }
-        in.skip(2);
     }
+    // Nothing after the header: a project without records.
+    if (any) throw WrtError("打开失败！WRT文件不完整，缺少结束记录 \"S9\"！");
+    return true;
 }
 
-bool read_into_state(std::string_view content) {
+bool read_into_state(std::string_view content, const std::string& file_name, S1Spans& records) {
     auto& s = ws();
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);  // UTF-8 byte-order mark
     Reader in(content);
     s.haveErrorCode7011 = false;
 
@@ -199,19 +205,16 @@ bool read_into_state(std::string_view content) {
         throw WrtError("打开失败！WRT文件中的芯片型号 \"" + msg::printable(name) + "\" 不在芯片列表中！");
 
     // The chip's pages from its parameter file, whole, or the project is refused
-    // (the caller puts back the state it started from).
+    // (the caller puts back the state it started from). The reader's message
+    // names the file.
     set_pages_of_family();
-    const std::string param_name = name + "_" + pin + ".S19";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(s.file_path + "info/" + param_name, ec))
-        throw WrtError("打开失败！找不到芯片参数文件 info/" + param_name + "！");
     if (const ParameterPage page = read_parameter_page(); !page)
-        throw WrtError("打开失败！芯片参数文件 info/" + param_name + " 读取错误：" + page.message);
+        throw WrtError("打开失败！芯片参数文件读取错误：" + page.message);
     calc_addr_from_page();
 
     // The parameter file's reserved-word finding counts with the project's.
     bool reserved_found = s.haveErrorCode7011;
-    if (in.peek() == 'S' && !read_records(in, reserved_found)) return false;
+    if (!read_records(in.rest(), file_name, reserved_found, records)) return false;
     s.haveErrorCode7011 = reserved_found;
     imagefile::finish_s19_read(s.file_buf, reserved_found);
     calc_chip_config();
@@ -264,11 +267,15 @@ void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_nam
     if (!imagefile::save_file(file_name, wrt_text(start_addr, end_addr), error)) throw std::runtime_error(error);
 }
 
-bool read_wrt_bytes(std::string_view content) {
+bool read_wrt_bytes(std::string_view content, const std::string& file_name, S1Spans* records) {
     // Read into a scratch copy; the caller's state comes back on every refusal.
     auto saved = std::make_unique<WorkingState>(ws());
+    S1Spans read;
     try {
-        if (read_into_state(content)) return true;
+        if (read_into_state(content, file_name, read)) {
+            if (records) *records = std::move(read);
+            return true;
+        }
     } catch (...) {
         restore_working_state(*saved);
         throw;
@@ -277,11 +284,15 @@ bool read_wrt_bytes(std::string_view content) {
     return false;
 }
 
-bool read_wrt(const std::string& file_name) {
+std::string read_wrt_file(const std::string& file_name) {
     savefile::ReadResult r = savefile::read(file_name, kMaxWrtSize);
     if (r.status == savefile::ReadStatus::TooLarge) throw WrtError("打开失败！文件过大，不是WRT工程文件：" + file_name);
     if (!r) throw WrtError("打开失败！无法读取文件 " + file_name);
-    return read_wrt_bytes(r.data);
+    return std::move(r.data);
+}
+
+bool read_wrt(const std::string& file_name, S1Spans* records) {
+    return read_wrt_bytes(read_wrt_file(file_name), file_name, records);
 }
 
 bool wrt_compat() {

@@ -2,6 +2,7 @@
 // WRT project file: chip, package and the program image (ROM, option areas, chip
 // page, special configuration area, EEPROM window) as S1 records of 32 bytes.
 #include "chip/model.h"
+#include "files/image_files.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -31,14 +32,22 @@ void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_nam
 // parameter page (from info/<chip>_<package>.S19), memory map, the stored sections
 // of file_buf, haveErrorCode7011 and the derived parameter values. The file is read
 // into a scratch copy of the state that is taken over only when the whole file
-// passed its checks.
+// passed its checks. The records after the two header lines are taken as every
+// S-record text is (a byte-order mark, blank lines and blanks passed over; see
+// imagefile::RecordLines); with records, every S1 record is listed there for the
+// program end (calc_s19_addr), so that it comes from the same reading.
 // Returns false after a record with a wrong checksum (the "File  Error!" box has
 // been shown); throws WrtError for any other refused file (unreadable, truncated,
-// not hexadecimal, unknown chip, bad package, no parameter file). In both cases
-// the working state is unchanged.
-bool read_wrt(const std::string& file_name);
-// The same, from the bytes of a WRT file held in memory (encrypted projects).
-bool read_wrt_bytes(std::string_view content);
+// not hexadecimal, a line that is no record, unknown chip, bad package, a
+// parameter file that does not give the chip's pages whole). In both cases the
+// working state is unchanged.
+bool read_wrt(const std::string& file_name, S1Spans* records = nullptr);
+// The same, from the bytes of a WRT file held in memory (an opened project read
+// twice, encrypted projects); file_name names it in messages.
+bool read_wrt_bytes(std::string_view content, const std::string& file_name, S1Spans* records = nullptr);
+// The bytes of a WRT file; throws WrtError when it cannot be read or is far too
+// large for a project.
+std::string read_wrt_file(const std::string& file_name);
 
 // The display name that an old model name in a project file stands for: the two
 // trial names (first) and the chain of renamed models (second). A name that

@@ -1,4 +1,4 @@
-// S-record reader and the program-end scan on arbitrary text.
+// S-record reader and the program end taken from its records, on arbitrary text.
 #include "files/program_end.h"
 #include "files/image_files.h"
 #include "fuzz/fuzz_common.h"
@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ws().rom_addr_end = end;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     Image before = ws().file_buf;
-    FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19");
+    S1Spans records;
+    FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19", nullptr, &records);
     if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
-    for (bool wrt : {false, true}) {
-        before = ws().file_buf;
-        if (!programend::scan_program_end(text, wrt, "fuzz").ok && ws().file_buf != before) __builtin_trap();
+    for (EndSource source : {EndSource::S19, EndSource::Wrt}) {
+        const bool found = calc_s19_addr(records, source);
+        if (found && records.empty()) __builtin_trap();
     }
     return 0;
 }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzzing::get_file(project);
     bool opened = false;
     try {
-        opened = read_wrt_bytes(text);
+        opened = read_wrt_bytes(text, project);
     } catch (const WrtError&) {
     }
     if (!opened || !chip_is(model)) __builtin_trap();

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     *before = ws();
     bool taken = false;
     try {
-        taken = read_wrt_bytes(text);
+        taken = read_wrt_bytes(text, "fuzz.wrt");
     } catch (const WrtError& e) {
         if (std::string_view(e.what()).empty()) __builtin_trap();  // a refusal always says why
     }

@@ -2,7 +2,6 @@
 #include "tests/support/test_support.h"
 
 #include <cctype>
-#include <fstream>
 
 using testing_support::select_model;
 using testing_support::temp_dir;
@@ -38,9 +37,13 @@ protected:
     uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr)]; }
     int page_end() { return at(ws().pin_addr_start + 0x80) | at(ws().pin_addr_start + 0x81) << 8; }
     int special_end() { return at(ws().spec_cfg_start) | at(ws().spec_cfg_start + 1) << 8; }
-    FileResult scan(const std::string& name, const std::string& text) {
-        std::ofstream(dir + name, std::ios::binary) << text;
-        return calc_s19_addr(dir + name);
+    // The program end of an S-record text as an open takes it: from the records
+    // of the reading (a window that stores nothing leaves the pages alone).
+    bool scan(const std::string& text, EndSource source = EndSource::S19) {
+        S1Spans records;
+        const FileResult r = imagefile::parse_s19(0, -16, text, "a.s19", nullptr, &records);
+        EXPECT_TRUE(r.ok) << r.message;
+        return calc_s19_addr(records, source);
     }
     std::string dir;
 };
@@ -52,77 +55,44 @@ TEST_F(ProgramEndTest, S19InsideRomGivesHalvedEndOfLastRecord) {
     std::vector<std::string> rom;
     for (unsigned a = 0; a < 0x400; a += 32) rom.push_back(s1(a, 32));
     rom.push_back("S9030000FC");
-    ASSERT_TRUE(scan("a.s19", join(rom)).ok);
+    ASSERT_TRUE(scan(join(rom)));
     EXPECT_EQ(at(0x7D80), 0xFF);
     EXPECT_EQ(at(0x7D81), 0x01);
 
-    // The same records with line feed alone give the same end.
-    at(0x7D80) = at(0x7D81) = 0;
-    ASSERT_TRUE(scan("lf.s19", join(rom, "\n")).ok);
-    EXPECT_EQ(page_end(), 0x01FF);
+    // The same records with line feed alone, or after blank lines and a
+    // byte-order mark, give the same end.
+    for (const std::string& text : {join(rom, "\n"), "\r\n\n" + join(rom), "\xEF\xBB\xBF" + join(rom, "\n")}) {
+        at(0x7D80) = at(0x7D81) = 0;
+        ASSERT_TRUE(scan(text));
+        EXPECT_EQ(page_end(), 0x01FF);
+    }
 }
 
 // A file of the common S-record tools: header, data, a record count and line
-// feeds alone, without S9. Whole when the count matches (or, without a count,
-// when the last line is a complete record); cut or miscounted, the scan fails and
-// leaves the program end as it was. A project always needs its S9.
-struct TailScan {
-    const char* what;
-    const char* file;
-    std::string text;
-    bool ok;
-    int end;  // the program end afterwards
-};
-
-class ProgramEndTail : public ProgramEndTest, public ::testing::WithParamInterface<TailScan> {};
-
-TEST_P(ProgramEndTail, EndOfAFileWithoutS9) {
-    const TailScan& c = GetParam();
+// feeds alone, without S9: its end is that of its last record.
+TEST_F(ProgramEndTest, EndOfAFileWithoutS9) {
     use(Model::QX63P0688);
     at(0x7D06) = 0x07;
-    at(0x7D80) = 0x34;
-    at(0x7D81) = 0x12;
-    auto r = scan(c.file, c.text);
-    EXPECT_EQ(r.ok, c.ok) << c.what << ": " << r.message;
-    if (!c.ok) { EXPECT_NE(r.message.find(c.file), std::string::npos) << r.message; }
-    EXPECT_EQ(page_end(), c.end) << c.what;
+    ASSERT_TRUE(scan(join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 32), "S5030002FA"}, "\n")));
+    EXPECT_EQ(page_end(), 0x001F);
+    ASSERT_TRUE(scan(join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 16)}, "\n")));
+    EXPECT_EQ(page_end(), 0x0017);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Ends, ProgramEndTail,
-    ::testing::Values(
-        TailScan{"count record", "a.s19", join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 32), "S5030002FA"}, "\n"),
-                 true, 0x001F},
-        TailScan{"no count, last record whole", "b.s19", join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 16)}, "\n"),
-                 true, 0x0017},
-        TailScan{"wrong count", "c.s19", join({"S00600004844521B", s1(0x0000, 32), s1(0x0020, 32), "S5030003F9"}, "\n"),
-                 false, 0x1234},
-        TailScan{"cut in the last record", "d.s19",
-                 join({"S00600004844521B", s1(0x0000, 32)}, "\n") + s1(0x0020, 32).substr(0, 40), false, 0x1234},
-        TailScan{"project without S9", "e.wrt", join({"09QX63P0688", "20", s1(0x0000, 32)}), false, 0x1234}),
-    [](const auto& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return n;
-    });
 
 TEST_F(ProgramEndTest, RecordBeyondRomCountsInS19ButNotInWrt) {
     use(Model::QX63P0688);
     at(0x7D06) = 0x07;
-    std::vector<std::string> recs = {s1(0x03E0, 32), s1(0x2100, 16), s1(0x0000, 32), "S9030000FC"};
-    ASSERT_TRUE(scan("a.S19", join(recs)).ok);
+    const std::string recs = join({s1(0x03E0, 32), s1(0x2100, 16), s1(0x0000, 32), "S9030000FC"});
+    ASSERT_TRUE(scan(recs));
     EXPECT_EQ(page_end(), (0x2100 + 19 - 4) >> 1);
-
-    std::vector<std::string> wrt = {"09QX63P0688", "20"};
-    wrt.insert(wrt.end(), recs.begin(), recs.end());
-    ASSERT_TRUE(scan("a.wrt", join(wrt)).ok);
+    ASSERT_TRUE(scan(recs, EndSource::Wrt));
     EXPECT_EQ(page_end(), 0x01FF);
 }
 
 TEST_F(ProgramEndTest, RecordAtLimitByteCountsAsInside) {
     use(Model::QX63P0688);
     at(0x7D06) = 0x07;
-    ASSERT_TRUE(scan("a.s19", join({s1(0x07F0, 32), "S9030000FC"})).ok);
+    ASSERT_TRUE(scan(join({s1(0x07F0, 32), "S9030000FC"})));
     EXPECT_EQ(page_end(), (0x07F0 + 35 - 4) >> 1);
 }
 
@@ -149,11 +119,9 @@ TEST_P(ProgramEndLimit, RecordsOnBothSidesOfTheLimit) {
     use(c.model);
     at(c.limit_at) = c.limit;
     at(ws().config_addr_start + 8) = c.option8;
-    std::vector<std::string> lines;
-    if (c.wrt) lines = {"09" + std::string(model_name(c.model)), "20"};  // both WRT cases have 9-letter names
-    lines.insert(lines.end(), c.records.begin(), c.records.end());
+    std::vector<std::string> lines = c.records;
     lines.push_back("S9030000FC");
-    ASSERT_TRUE(scan(c.wrt ? "a.WRT" : "a.S19", join(lines)).ok) << c.what;
+    ASSERT_TRUE(scan(join(lines), c.wrt ? EndSource::Wrt : EndSource::S19)) << c.what;
     const bool special = ws().pin_addr_start == 0xF000;
     EXPECT_EQ(special ? special_end() : page_end(), c.end) << c.what;
 }
@@ -188,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramEndTest, FlashModelKeepsByteAddressInSpecialArea) {
     use(Model::QX28F0542);
     at(0xF009) = 0x7F;
-    ASSERT_TRUE(scan("a.s19", join({s1(0x1000, 32), "S9030000FC"})).ok);
+    ASSERT_TRUE(scan(join({s1(0x1000, 32), "S9030000FC"})));
     EXPECT_EQ(special_end(), 0x101F);
 }
 
@@ -196,37 +164,21 @@ TEST_F(ProgramEndTest, MtpModelLimitFollowsOptionByte8) {
     use(Model::QX63P2383);
     at(0x7D06) = 0x0F;
     const std::string text = join({s1(0x0000, 32), s1(0x8700, 32), "S9030000FC"});
-    ASSERT_TRUE(scan("a.s19", text).ok);  // bit 0 clear: limit 0x87
+    ASSERT_TRUE(scan(text));  // bit 0 clear: limit 0x87
     EXPECT_EQ(page_end(), (0x8700 + 31) >> 1);
     at(0x2108) = 0x01;  // bit set: limit from page +6, the MTP record keeps the earlier end
-    ASSERT_TRUE(scan("a.s19", text).ok);
+    ASSERT_TRUE(scan(text));
     EXPECT_EQ(page_end(), 31 >> 1);
 }
 
-TEST_F(ProgramEndTest, OtherExtensionClearsAndBadFilesFail) {
+TEST_F(ProgramEndTest, NoRecordsClearTheEnd) {
     use(Model::QX63P0688);
     at(0x7D80) = 0x12;
-    ASSERT_TRUE(calc_s19_addr(dir + "x.hex").ok);
+    at(0x7D81) = 0x34;
+    EXPECT_FALSE(calc_s19_addr({}, EndSource::S19));
     EXPECT_EQ(page_end(), 0);
-
-    at(0x7D06) = 0x07;
-    at(0x7D80) = 0x34;
-    // Cut inside its last record, with no S9.
-    auto r = scan("n.s19", join({s1(0x0000, 32)}) + s1(0x0020, 32).substr(0, 20));
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("S9"), std::string::npos);
-    EXPECT_EQ(page_end(), 0x34);  // a failed scan leaves the program end as it was
-
-    r = scan("h.s19", join({"S1ZZ0000", "S9030000FC"}));
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("第 1 行"), std::string::npos);
-
     at(0x7D80) = 0x12;
-    EXPECT_FALSE(scan("w.wrt", "09QX63P0688").ok);  // ends inside its first two lines
-    EXPECT_EQ(at(0x7D80), 0x12);
-    EXPECT_FALSE(calc_s19_addr(dir + "missing.s19").ok);
-
-    ASSERT_TRUE(scan("noS.s19", std::string(120, 'x') + "S1").ok);
+    EXPECT_FALSE(scan(join({"S00600004844521B", "S9030000FC"}), EndSource::Wrt));
     EXPECT_EQ(page_end(), 0);
 }
 

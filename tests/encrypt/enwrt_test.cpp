@@ -165,8 +165,9 @@ TEST_P(EnwrtProjectEnd, OpensWithTheEndOfTheWrtOpen) {
     const auto& c = GetParam();
     select(c.model);
     spit(dir + "first.S19", project_end::first_program());
-    ASSERT_TRUE(read_s19(ws().rom_addr_start, ws().rom_addr_end, dir + "first.S19").ok);
-    ASSERT_TRUE(calc_s19_addr(dir + "first.S19").ok);
+    S1Spans records;
+    ASSERT_TRUE(read_s19(ws().rom_addr_start, ws().rom_addr_end, dir + "first.S19", 1, nullptr, &records).ok);
+    calc_s19_addr(records, EndSource::S19);
     spit(dir + "p.ENWRT", enwrt_encode(project_end::project_text(c), kEnwrtDefaultKey));
     ASSERT_TRUE(open_enwrt(dir + "p.ENWRT")) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().front();
@@ -206,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEnwrt{"NotEnciphered", [](const std::string& f) { spit(f, "hello, world"); }, "无法解密文件"},
         RefusedEnwrt{"Empty", [](const std::string& f) { spit(f, ""); }, "无法解密文件"},
         RefusedEnwrt{"TooLarge", [](const std::string& f) { spit(f, std::string((16u << 20) + 16, '0')); }, "文件过大"},
-        // Deciphers and reads, but the records end before a line that starts with S9:
-        // the program-end scan refuses it after the chip was taken from the project.
+        // Deciphers, but the records end before a line that starts with S9: the
+        // project is refused after the chip was taken from it.
         RefusedEnwrt{"NoEndLine",
                      [](const std::string& f) { spit(f, enwrt_encode("09QX63F0508\r\n20\r\nSXS9", "40596273")); },
-                     "在结束记录 S9 之前结束"},
+                     "缺少结束记录"},
         RefusedEnwrt{"Missing", [](const std::string&) {}, "无法读取文件"},
         RefusedEnwrt{"Folder", [](const std::string& f) { fs::create_directory(f); }, "无法读取文件"}),
     [](const auto& info) { return std::string(info.param.name); });

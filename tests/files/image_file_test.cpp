@@ -181,15 +181,44 @@ INSTANTIATE_TEST_SUITE_P(
         TailCase{"cutAfterTheTypeOfANewRecord", lf({kHeader, kRec0, kRec1, kRec2}) + "S1", "第 5 行"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ImageFileTest, S19NotStartingWithSLeavesImageButMarksReservedBits) {
+// Text before the first record: a byte-order mark, blank lines and blanks are
+// passed over, as between records; the image, the count of stored bytes and the
+// records listed for the program end are those of the records.
+TEST_F(ImageFileTest, S19LeadingBlanksAndByteOrderMarkArePassedOver) {
+    const std::string records = crlf({s1(0x0010, {1, 2, 3}), s1(0x0400, {4}), "S9030000FC"});
+    for (const std::string& lead : {std::string("\r\n"), std::string("\n\n"), std::string("\xEF\xBB\xBF"),
+                                    std::string("\xEF\xBB\xBF\r\n"), std::string(" "), std::string("\t"),
+                                    std::string(" \t\r\n  \r\n")}) {
+        ws().file_buf.fill(0xFF);
+        spit(path("lead.s19"), lead + records);
+        S1Spans spans;
+        auto r = read_s19(0, 0xFF, path("lead.s19"), 1, nullptr, &spans);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(r.value, 3);
+        EXPECT_EQ(ws().file_buf[0x10], 1);
+        EXPECT_EQ(ws().file_buf[0x12], 3);
+        ASSERT_EQ(spans.size(), 2u);  // the record outside the window is listed too
+        EXPECT_EQ(spans[0].address, 0x10);
+        EXPECT_EQ(spans[0].count, 6);
+        EXPECT_EQ(spans[1].address, 0x400);
+    }
+}
+
+// A text of no record at all stores nothing, and still marks the reserved-word
+// bits of the models that mark them.
+TEST_F(ImageFileTest, S19WithoutRecordsStoresNothingButMarksReservedBits) {
     select_model(Model::QX3088);
-    ws().file_buf.fill(0x00);
-    spit(path("x.s19"), ":1000\r\n" + s1(0, {1}) + "\r\nS9030000FC\r\n");
-    ASSERT_TRUE(read_s19(0, 0x7FF, path("x.s19")).ok);
-    EXPECT_EQ(ws().file_buf[0], 0x00);
-    EXPECT_EQ(ws().file_buf[0x2109], 0x10);
-    EXPECT_EQ(ws().file_buf[0x2129], 0x10);
-    EXPECT_FALSE(ws().haveErrorCode7011);
+    for (const std::string& text : {std::string(), std::string("\r\n\r\n"), std::string("\xEF\xBB\xBF")}) {
+        ws().file_buf.fill(0x00);
+        spit(path("x.s19"), text);
+        auto r = read_s19(0, 0x7FF, path("x.s19"));
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(r.value, 0);
+        EXPECT_EQ(ws().file_buf[0], 0x00);
+        EXPECT_EQ(ws().file_buf[0x2109], 0x10);
+        EXPECT_EQ(ws().file_buf[0x2129], 0x10);
+        EXPECT_FALSE(ws().haveErrorCode7011);
+    }
 }
 
 TEST_F(ImageFileTest, S19MtpWindowOnlyForTheTwoMtpModels) {
@@ -272,6 +301,7 @@ TEST_P(BadS19Test, FailsAndLeavesImage) {
     auto r = read_s19(0, 0xFFFF, path("bad.s19"));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find(GetParam().message_part), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(path("bad.s19")), std::string::npos) << r.message;
     for (int a = 0; a < 0x10000; ++a) ASSERT_EQ(ws().file_buf[a], 0x5A);
     EXPECT_TRUE(ws().haveErrorCode7011);
 }
@@ -283,6 +313,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Cut inside its last record, with no S9 after it.
                       BadS19{"cutRecord", crlf({s1(0, {1, 2}), s1(0x10, {3, 4}).substr(0, 9)}), "第 2 行"},
                       BadS19{"junk", crlf({s1(0, {1}), "hello", "S9030000FC"}), "第 2 行"},
+                      // Text before the first record is no blank.
+                      BadS19{"textFirst", crlf({":1000", s1(0, {1}), "S9030000FC"}), "第 1 行：不是 S-record 记录"},
+                      BadS19{"textAfterBlankLines", "\r\n\n" + crlf({"Program for the demo board", s1(0, {1}), "S9030000FC"}),
+                             "第 3 行：不是 S-record 记录"},
+                      BadS19{"markThenText", "\xEF\xBB\xBF" + crlf({"x", s1(0, {1}), "S9030000FC"}), "第 1 行"},
                       // 32 bytes from 0xFFF0 would wrap to 0x000F.
                       BadS19{"pastTop", crlf({s1(0, {1}), s1(0xFFF0, std::vector<uint8_t>(32, 0xA5)), "S9030000FC"}),
                              "第 2 行：数据超出 64K 映像范围"}),
@@ -486,6 +521,7 @@ TEST_P(BadHexTest, FailsAndLeavesImage) {
     auto r = read_hex(0, 0xFFFF, path("bad.hex"));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find(GetParam().message_part), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(path("bad.hex")), std::string::npos) << r.message;
     for (int a = 0; a < 0x10000; ++a) ASSERT_EQ(ws().file_buf[a], 0x5A);
 }
 INSTANTIATE_TEST_SUITE_P(

@@ -228,6 +228,56 @@ TEST_F(WrtFile, BadChecksumNamesTheLineAndLeavesTheStateAlone) {
     EXPECT_EQ(ws().rom_addr_end, before.rom_addr_end);
 }
 
+// Before its records a project may hold what any S-record text may: a byte-order
+// mark (before its header), blank lines and blanks; the records are read as without.
+TEST_F(WrtFile, BlankLinesAndByteOrderMarkBeforeTheRecordsArePassedOver) {
+    load_model(Model::QX63P0688);
+    ws().file_buf[0] = 0x12;
+    ws().file_buf[0x2100] = 0x34;
+    const std::string text = wrt_text(0, ws().config_pwaddr_end);
+    const size_t records = text.find("S1");
+    for (const std::string& lead : {std::string("\r\n"), std::string("\n"), std::string(" \t\r\n\r\n"), std::string(" ")}) {
+        for (bool bom : {false, true}) {
+            write_file(path(), (bom ? "\xEF\xBB\xBF" : "") + text.substr(0, records) + lead + text.substr(records));
+            load_model(Model::VZ62P53);
+            S1Spans spans;
+            ASSERT_TRUE(read_wrt(path(), &spans));
+            EXPECT_EQ(ws().chip_message, "QX63P0688");
+            EXPECT_EQ(ws().file_buf[0], 0x12);
+            EXPECT_EQ(ws().file_buf[0x2100], 0x34);
+            ASSERT_EQ(spans.size(), 2u);
+            EXPECT_EQ(spans[0].address, 0);
+            EXPECT_EQ(spans[1].address, 0x2100);
+        }
+    }
+}
+
+// Any other text among the records refuses the project, naming the file and the
+// line, and leaves the state as it was.
+TEST_F(WrtFile, TextAmongTheRecordsIsRefusedNamingFileAndLine) {
+    load_model(Model::QX63P0688);
+    ws().file_buf[0] = 0x12;
+    const std::string text = wrt_text(0, ws().config_pwaddr_end);
+    const size_t records = text.find("S1");
+    const std::string before_records = text.substr(0, records) + "\r\nProgram for the demo board\r\n" + text.substr(records);
+    const std::string between = text.substr(0, text.find("S9")) + "hello\r\n" + text.substr(text.find("S9"));
+    for (const auto& [bytes, line] : {std::pair{before_records, 4}, std::pair{between, 4}}) {
+        write_file(path(), bytes);
+        load_model(Model::VZ62P53);
+        const WorkingState before = ws();
+        try {
+            read_wrt(path());
+            ADD_FAILURE() << "accepted";
+        } catch (const WrtError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(path()), std::string::npos) << what;
+            EXPECT_NE(what.find("第 " + std::to_string(line) + " 行"), std::string::npos) << what;
+        }
+        EXPECT_EQ(ws().chip_message, before.chip_message);
+        EXPECT_EQ(ws().file_buf, before.file_buf);
+    }
+}
+
 struct Refused {
     const char* name;
     std::string bytes;
@@ -263,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "S9030000FC\r\n"},
                       Refused{"BadLength", "Z9QX63P0688\r\n20\r\n"},
                       // 32 bytes from 0xFFF0 would wrap the program end.
-                      Refused{"PastTheTop", "09QX63P0688\r\n20\r\nS123FFF0" + std::string(64, 'A') + "00\r\nS9030000FC\r\n"},
+                      Refused{"PastTheTop", "09QX63P0688\r\n20\r\nS123FFF0" + std::string(64, 'A') + "AD\r\nS9030000FC\r\n"},
                       Refused{"TooLarge", std::string(17u << 20, 'S')},
                       Refused{"Empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
