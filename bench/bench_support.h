@@ -63,7 +63,8 @@ inline void prepare_state(Model model) {
     s.chip_message = slot(model);
     s.pin_message = "20";
     s.file_buf.fill(0xFF);
-    calc_addr();
+    set_pages_of_family();
+    calc_addr_from_page();
 }
 
 // The simulated bus with one programmer; start() plugs it in and opens the link,

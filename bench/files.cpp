@@ -18,7 +18,8 @@ void setup(Model m) {
     ws().chip_message = slot(m);
     std::mt19937 rng(42);
     for (auto& b : ws().file_buf) b = static_cast<uint8_t>(rng());
-    calc_addr();
+    set_pages_of_family();
+    calc_addr_from_page();
 }
 
 // The first byte model with the usual blank byte and no MTP window: the readers'

@@ -113,7 +113,8 @@ public:
         s.file_buf[0xF900] = 0x00;
         s.file_buf[0xF901] = 0x00;
         for (int a = 0; a <= 0x7FFF; ++a) s.file_buf[size_t(a)] = static_cast<uint8_t>(a * 31);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         acount_checksum();
         show_config();
         refresh_hexeditor();

@@ -12,7 +12,8 @@ void prepare(Model m) {
     for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
     ws().chip_message = ws().chip_names[static_cast<size_t>(m)];
     ws().file_buf.fill(0xFF);
-    calc_addr();
+    set_pages_of_family();
+    calc_addr_from_page();
 }
 
 // One iteration: every model, each encoded, summed and shown.

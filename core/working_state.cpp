@@ -92,11 +92,6 @@ void set_pages_of_family() {
     }
 }
 
-void calc_addr() {
-    set_pages_of_family();
-    calc_addr_from_page();
-}
-
 void calc_addr_from_page() {
     auto& s = ws();
     switch (current_family()) {

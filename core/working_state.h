@@ -127,14 +127,12 @@ bool has_eeprom_page(Model m);      // 57 models
 bool has_bootloader_page(Model m);  // 7 models
 
 // ---- memory map and copies
-// The memory map of the selected model: the pages of its family
-// (set_pages_of_family), then calc_addr_from_page.
-void calc_addr();
-// The rest of calc_addr, for a road that laid out the family's pages before it
-// read the parameter file: the ROM range from the parameter page in file_buf and
-// the option area.
+// The memory map of the selected model is laid out in two steps: set_pages_of_family
+// before the parameter file is read, then calc_addr_from_page.
+// The part of the memory map that follows the parameter page: the ROM range from
+// the parameter page in file_buf and the option area.
 void calc_addr_from_page();
-// The option area and the option copy that calc_addr sets for the selected model
+// The option area and the option copy that calc_addr_from_page sets for the selected model
 // (config_addr_start/_end and config_pwaddr_start/_end); they depend on the model alone.
 struct OptionArea {
     int32_t start, end, copy_start, copy_end;
@@ -142,7 +140,7 @@ struct OptionArea {
 OptionArea option_area();
 // Parameter page and chip page of a family.
 void set_parameter_pages(Family family);
-// The part of calc_addr that depends on the family alone, as the pages must
+// The part of the memory map that depends on the family alone, as the pages must
 // stand before the parameter file is read: parameter page and chip page; the
 // special area for the F000 family and the other chips that have one
 // (QX66P887); the EEPROM window for the F000 family. Every other model keeps

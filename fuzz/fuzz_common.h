@@ -66,7 +66,8 @@ inline void prepare(uint8_t selector) {
     s.haveErrorCode7011 = false;
     const auto& models = reader_models();
     s.chip_message = s.chip_names[static_cast<size_t>(models[selector % models.size()])];
-    calc_addr();
+    set_pages_of_family();
+    calc_addr_from_page();
     s.mtprom_addr_start = 0x8000;
     s.mtprom_addr_end = 0x87FF;
 }

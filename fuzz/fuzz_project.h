@@ -30,7 +30,7 @@ inline void prepare_project(Model model) {
     s.haveErrorCode7011 = false;
     s.str.clear();
     set_pages_of_family();
-    calc_addr();
+    calc_addr_from_page();
     s.file_buf.fill(0xFF);
 }
 

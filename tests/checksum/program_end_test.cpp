@@ -31,7 +31,8 @@ protected:
     void use(Model m) {
         select_model(m);
         ws().file_buf.fill(0x00);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         dir = temp_dir();
     }
     uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr)]; }

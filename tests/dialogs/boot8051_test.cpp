@@ -192,7 +192,8 @@ protected:
     void run(const Case& c) {
         SCOPED_TRACE(c.what);
         testing_support::select_model(c.model);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         fill_slots("");
         for (auto [k, v] : c.given) slot_named(k) = v;
         ws().file_buf.fill(0xFF);
@@ -264,7 +265,8 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
     for (const auto& [model, bytes] : sets) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         fill_slots("READ ERROR");
         ws().file_buf.fill(0xFF);
         boxes.clear();
@@ -297,7 +299,8 @@ TEST_F(Boot8051, ThirtyFourByteCopyLandsWhereTheMapSays) {
     for (Model model : {Model::QX28F0939, Model::QN28FXKW, Model::QN4597, Model::QX28F0939B}) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         EXPECT_EQ(ws().config_addr_start, 0xE000);
         EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
         fill_slots("");
@@ -326,7 +329,8 @@ TEST_F(Boot8051, ThirtyTwoByteCopyEndsAtTheCopysEnd) {
     for (Model model : {Model::QX28F0549, Model::QX9559, Model::QX28F4829}) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         EXPECT_EQ(ws().config_addr_start, 0xE000);
         EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
         fill_slots("");

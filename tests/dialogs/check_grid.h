@@ -106,7 +106,8 @@ protected:
     // Selects m with a clean image and its settings as a fresh program has them.
     void use(Model m) {
         testing_support::select_model(m);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
     }
 

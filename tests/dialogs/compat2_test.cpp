@@ -23,7 +23,8 @@ class Compat2 : public DialogTest {
 protected:
     void use(Model m) {
         testing_support::select_model(m);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
     }
     Bytes image(uint32_t addr, int n) const {
@@ -1065,7 +1066,8 @@ TEST_F(Compat2, EveryModelOpensItsDialogFromBothRoads) {
         for (catalogue::Road road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
             SCOPED_TRACE(testing::Message() << model_name(r.model) << (road == catalogue::Road::ChipSelection ? " selection" : " command"));
             testing_support::select_model(r.model);
-            calc_addr();
+            set_pages_of_family();
+            calc_addr_from_page();
             boxes.clear();
             if (r.model == Model::QX4589) {
                 ws().frmDevsel_flag = true;  // chip selection sets it; the option command sets it itself

@@ -168,7 +168,8 @@ class CompatDialog : public DialogTest {
 protected:
     void use(Model m) {
         testing_support::select_model(m);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
     }
     std::vector<uint8_t> image(uint32_t addr, int n) const {

@@ -69,7 +69,8 @@ TEST_F(CrossCheck, DialogOkGivesTheEncodersOptionCopy) {
         ws().file_path = testing_support::temp_dir();
         main.install();
         testing_support::select_model(c.model);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
         for (auto [member, text] : c.given) ws().*member = text;
 

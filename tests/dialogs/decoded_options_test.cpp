@@ -239,7 +239,8 @@ protected:
         std::filesystem::remove(settings_path());
         testing_support::select_model(m);
         read_Update_CM(false);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
     }
 

@@ -62,7 +62,8 @@ protected:
     // Opens the model's dialog with the option command and runs act on it.
     void with_dialog(Model m, const std::function<void(QWidget*)>& act) {
         testing_support::select_model(m);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         on_modal([&](QWidget* w) {
             act(w);
             if (w->isVisible()) w->close();

@@ -48,7 +48,8 @@ protected:
         ws().file_path = testing_support::temp_dir();
         main.install();
         testing_support::select_model(m);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
     }
     // Opens the model's dialog through its road and acts on it; true when it came up.

@@ -60,7 +60,8 @@ protected:
         main.install();
         read_Update_CM(true);
         ASSERT_TRUE(chip_is(m)) << "the settings file names " << ws().chip_message;
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().file_buf.fill(0xFF);
     }
 

@@ -57,11 +57,11 @@ protected:
         testing_support::select_model(m);
         auto& s = ws();
         s.file_buf.fill(imagefile::program_blank_byte());
-        calc_addr();  // page addresses of the family
+        set_pages_of_family();  // page addresses of the family
         ASSERT_TRUE(read_s19(s.pin_addr_start, s.chip_addr_end,
                              testing_support::bin_dir() + "info/" + std::string(model_name(m)) + "_20.S19")
                         .ok);
-        calc_addr();
+        calc_addr_from_page();
         acount_checksum();
     }
     std::string dir;

@@ -81,9 +81,9 @@ void FileCmdTest::choose(Model m) {
     auto& s = ws();
     testing_support::select_model(m);
     s.file_buf.fill(0xFF);
-    calc_addr();
+    set_pages_of_family();
     read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
-    calc_addr();
+    calc_addr_from_page();
     acount_checksum();
     boxes.clear();
 }

@@ -639,7 +639,7 @@ TEST_F(ImageFileTest, DeliveredParameterFilesRead) {
         const Model m = static_cast<Model>(i);
         select_model(m);
         ws().file_buf.fill(0xFF);
-        calc_addr();
+        set_pages_of_family();
         const std::string file = ws().file_path + "info/" + std::string(model_name(m)) + "_20.S19";
         if (!std::filesystem::exists(file)) continue;
         auto r = read_s19(ws().pin_addr_start, ws().chip_addr_end, file, 0);

@@ -23,7 +23,8 @@ protected:
         start();
         boxes.clear();
         testing_support::select_model(Model::QX63P0688);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         for (size_t a = 0; a < kImageSize; ++a) ws().file_buf[a] = uint8_t(a * 13 + 1);
         frm->setEnabled(false);
         frm->btnMakeMC->setEnabled(false);

@@ -29,7 +29,8 @@ protected:
         testing_support::select_model(m);
         auto& s = ws();
         s.file_buf.fill(0xFF);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         if (current_family() == Family::FF000) {
             s.spec_cfg_start = 0xF900;
             s.spec_cfg_end = 0xF920;

@@ -19,7 +19,8 @@ protected:
     void choose(Model m) {
         select_model(m);
         ws().file_buf.fill(0xFF);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
     }
     void TearDown() override {
         main_hooks().load_rom_view = nullptr;

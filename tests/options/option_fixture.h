@@ -10,7 +10,8 @@ protected:
     void choose(Model m) {
         testing_support::select_model(m);
         ws().file_buf.fill(0xFF);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)).clear();
     }
 };

@@ -39,7 +39,8 @@ protected:
         ws().file_buf.fill(0xFF);
         ws().file_eeprom_buf.fill(0xFF);
         ws().file_bootloadrom_buf.fill(0xFF);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
         ws().ProgFileName = "尚未打开程序";
         ws().ProEEOROM_FileName = "e.bin";
         ws().BootLoader_FileName = "b.bin";

@@ -17,7 +17,8 @@ protected:
     void choose(Model m) {
         select_model(m);
         ws().file_buf.fill(0xFF);
-        calc_addr();
+        set_pages_of_family();
+        calc_addr_from_page();
     }
     uint8_t area0() const { return ws().file_buf[ws().config_addr_start]; }
 };

@@ -319,7 +319,8 @@ TEST_F(ProgramTest, CurrentIdSavedAfterEachChipSurvivesARestart) {
     ws().file_path = folder;
     ws().chip_message = chip;
     ASSERT_TRUE(read_s19(0x7D00, 0x7FF0, testing_support::bin_dir() + "info/QX63P0298_20.S19").ok);
-    calc_addr();
+    set_pages_of_family();
+    calc_addr_from_page();
     acount_checksum();
     read_Update();
     EXPECT_EQ(ws().id_addr_start, 0x0400);

@@ -74,9 +74,9 @@ inline void load_model(Model m) {
     auto& s = ws();
     s.file_buf.fill(0xFF);
     select_model(m);
-    calc_addr();
+    set_pages_of_family();
     read_s19(s.pin_addr_start, s.chip_addr_end, s.file_path + "info/" + s.chip_message + "_20.S19", 0);
-    calc_addr();
+    calc_addr_from_page();
 }
 
 // Command codes of the frames a programmer received, in order.

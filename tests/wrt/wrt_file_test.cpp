@@ -349,7 +349,8 @@ class WrtCompat : public StateTest, public ::testing::WithParamInterface<CompatC
 
 TEST_P(WrtCompat, OptionWordsOfOlderProjects) {
     select_model(GetParam().model);
-    calc_addr();
+    set_pages_of_family();
+    calc_addr_from_page();
     for (int i = 0; i < 10; ++i) ws().file_buf[ws().config_addr_start + i] = GetParam().opt[i];
     EXPECT_EQ(wrt_compat(), GetParam().refused);
 }
