@@ -14,9 +14,6 @@ using testing_support::named;
 
 namespace {
 
-// The fixture, not the core's struct of the same name.
-using gui_testing::DownloadTargets;
-
 // What a chip's parameter file may hold instead of its pages.
 enum class Spoilt { Empty, RandomBytes, OnlyEndRecord, Missing, Folder, NamedPipe, BadChecksum, RecordLeftOut, ByteLeftOut };
 enum class Road { StartUp, ChipSelection };
@@ -77,7 +74,7 @@ void spoil(const std::string& path, Spoilt how) {
     }
 }
 
-class UnreadParameterFile : public DownloadTargets, public ::testing::WithParamInterface<ParameterCase> {
+class UnreadParameterFile : public TargetsWindowTest, public ::testing::WithParamInterface<ParameterCase> {
 protected:
     // "下载程序" is refused before any frame, naming the parameter file.
     void expect_download_refused(const std::string& file) {
@@ -197,7 +194,7 @@ struct CommandCase {
     const char* failed;  // how the refusal begins
 };
 
-class UnreadPageCommands : public DownloadTargets, public ::testing::WithParamInterface<CommandCase> {};
+class UnreadPageCommands : public TargetsWindowTest, public ::testing::WithParamInterface<CommandCase> {};
 
 // With the page unread at start-up, each command is refused before any frame,
 // naming the file, and the main window is usable again.
@@ -288,7 +285,7 @@ struct ProjectCase {
     Project kind;
 };
 
-class ProjectPages : public DownloadTargets {
+class ProjectPages : public TargetsWindowTest {
 protected:
     // The program closed (its close saves the settings) and started again on the
     // same folder on the chip m.
@@ -360,7 +357,7 @@ protected:
     }
 
     void TearDown() override {
-        DownloadTargets::TearDown();
+        TargetsWindowTest::TearDown();
         TFrmencrypt::chooseSaveFile = save_file_;
         TFrmencrypt::chooseOpenFile = open_file_;
     }
