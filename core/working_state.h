@@ -123,8 +123,8 @@ Family family_of(Model m);
 // Family of chip_message; a name that equals no slot is a 7D00 model.
 Family current_family();
 bool has_option_area_4100(Model m);
-bool has_eeprom_page(Model m);      // 57 models
-bool has_bootloader_page(Model m);  // 7 models
+bool has_eeprom_page(Model m);      // chip(m).memory.eeprom_page
+bool has_bootloader_page(Model m);  // chip(m).memory.bootloader_page
 
 // ---- memory map and copies
 // The memory map of the selected model is laid out in two steps: set_pages_of_family

@@ -12,7 +12,7 @@
 constexpr int kFirmwareLines = kModelCount;
 
 // The line of firmware.name (1 to kFirmwareLines) that belongs to a model: its slot number,
-// or the line of another model that its row names (two models share a line).
+// or the line of another model that its row names (the two then share that line).
 int firmware_line(Model m);
 
 // The non-empty fields of text between occurrences of separator, in order. An empty

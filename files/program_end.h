@@ -18,8 +18,8 @@ enum class EndSource { S19, Wrt };
 bool calc_s19_addr(const S1Spans& records, EndSource source);
 
 // Derives the option-dependent page fields (calibration windows, ROM end and a few
-// bytes) and, for two models, some option bits, from the option bytes, by the
-// recipe that the selected model's row names.
+// bytes) and, where the recipe asks for it, some option bits, from the option bytes,
+// by the recipe that the selected model's row names.
 void calc_chip_config();
 
 namespace programend {

@@ -1,4 +1,4 @@
-// SN8 import of arbitrary files for each of the five models it serves: the code
+// SN8 import of arbitrary files for each model it serves (sn8_models()): the code
 // it keeps is the file's first 4352 bytes with 0xFF for what a short file lacks;
 // the project it writes opens in the WRT reader for the same chip, or, when the
 // clock setting is refused, no project is written and the program area is blank.

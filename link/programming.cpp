@@ -147,6 +147,16 @@ bool program_chip(ProgramPanel& panel) {
         return programmed;
     };
 
+    // What needs no programmer is checked first. A download of the image sends
+    // the chip's parameter page with it: not a blank or partial one. An unread
+    // page leaves no ROM range either, so it is named before the ID is judged
+    // against that range.
+    if (panel.id_config() || panel.download()) {
+        if (const std::string refusal = parameter_page_refusal("编程失败！"); !refusal.empty()) {
+            report_failure(refusal);
+            return finish();
+        }
+    }
     // The ID is checked before anything goes to the programmer.
     if (panel.id_config()) {
         const std::string problem = device_id_problem();
@@ -156,18 +166,10 @@ bool program_chip(ProgramPanel& panel) {
         }
     }
 
-    // Without a programmer there is nothing to link to: say so first.
+    // Without a programmer there is nothing to link to.
     if (!hid_link().CurrentDevice) {
         report_failure(no_programmer_text());
         return finish();
-    }
-    // A download of the image sends the chip's parameter page with it: not a
-    // blank or partial one.
-    if (panel.id_config() || panel.download()) {
-        if (const std::string refusal = parameter_page_refusal("编程失败！"); !refusal.empty()) {
-            report_failure(refusal);
-            return finish();
-        }
     }
     if (!s.com_opened) s.com_opened = com_link();
 

@@ -18,7 +18,8 @@ constexpr uint8_t kCountOnly = 0xA0;
 constexpr uint8_t kRollingOnly = 0xAA;
 constexpr uint8_t kRollingOff = 0xFF;
 
-// False for the 53 models whose count limit goes only together with the rolling code.
+// False for the models whose count limit goes only together with the rolling code
+// (chip(m).download.count_limit_coupled).
 bool has_independent_count_limit(Model m);
 bool current_has_independent_count_limit();
 

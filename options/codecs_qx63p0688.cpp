@@ -1,5 +1,5 @@
 // QX63P0688, QX63P0278 and QX63P0638: one layout in option bytes 0 and 1, shared
-// by the three models' encoders and decoders.
+// by their encoders and decoders.
 #include "options/option_codecs.h"
 #include "options/option_engine.h"
 

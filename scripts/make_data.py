@@ -147,8 +147,8 @@ FIRMWARES = {
     "FLS": ("HaldenFW_FLS_", (4, 1, 26, 6, 30), "闪存芯片"),
     "51F": ("HaldenFW_51F_", (1, 9, 26, 2, 11), "8051 闪存芯片"),
 }
-# Lines of firmware.name that belong to no model (the two models of those
-# device.name lines share the line of another model).
+# Lines of firmware.name that belong to no model (the models of those device.name
+# lines share the line of another model).
 UNUSED_FIRMWARE_LINES = {154, 158}
 
 

@@ -60,7 +60,7 @@ TEST(RangeTableTest, EveryModelIsInItsGroups) {
     for (Model m : testing_support::all_models()) {
         SCOPED_TRACE(std::string(model_name(m)));
         const Check check = chip(m).checks.form;
-        // The CRC models: the F000 family but the byte-sum models, and one MTP model.
+        // The CRC models: the F000 family but the byte-sum models, and the MTP model QX63P2363.
         const bool f000 = family_by_lists(m) == Family::FF000;
         EXPECT_EQ(is_crc_check(check), (f000 && !named(kByteSumStored, m)) || m == Model::QX63P2363)
             << "by " << kFamilyLists << " and " << in_list("kByteSumStored");

@@ -126,7 +126,7 @@ TEST(CatalogueRules, EveryChipButFourHasItsNodeInTheTree) {
         {"车规类MCU", {
              Model::QR28F4356, Model::W550}},
     };
-    // The four chips without a node, and only they, have no category; every other
+    // The chips without a node (no_node), and only they, have no category; every other
     // chip has its node in the tree above. A chip missing there would move every
     // node after it, so the walk of the nodes waits for the tree to be whole.
     const std::set<Model> no_node = {Model::VZ62P53, Model::VZ33P89, Model::VZ33P54, Model::QX85P587};

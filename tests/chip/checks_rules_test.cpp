@@ -72,7 +72,8 @@ TEST(CheckRules, EveryModelTakesExactlyOneRowOfTheRangeTable) {
                 break;
             }
         }
-    for (Model m : all_models()) EXPECT_EQ(seen[m], 1) << model_name(m) << " in the rows of kRangeTable";
+    for (Model m : all_models())
+        EXPECT_EQ(seen[m], 1) << model_name(m) << " in the rows of kRangeTable of tests/support/check_facts.h";
 }
 
 TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) {
@@ -94,7 +95,7 @@ TEST(CheckRules, CrcModelsAreTheF000ModelsBesideTheByteSumModelsAndOneMtpModel) 
         EXPECT_EQ(f.form == CheckForm::CrcLowFirst, low_first.count(m) == 1) << "by " << in_list("kCrcLowFirst");
         EXPECT_EQ(f.form == CheckForm::ByteSumStored, byte_sum.count(m) == 1) << "by " << in_list("kByteSumStored");
         // The ROM check value is stored in the special area for the F000 family and
-        // in the page for the one MTP model that has a CRC.
+        // in the page for the MTP model that has a CRC (mtp_crc).
         EXPECT_EQ(f.crc_in_page, mtp_crc.count(m) == 1);
         // A 14-bit model whose words are masked has the masked CRC form.
         if (chip(m).memory.masked_words) { EXPECT_EQ(f.form, CheckForm::CrcHighMasked); }
@@ -138,8 +139,9 @@ TEST(CheckRules, WhereTheRangeComesFromAndWhereItIsWritten) {
             EXPECT_EQ(f.write == PageWrite::At7, m != Model::QX63F0526);
         }
     }
-    // The 40 models that take the range from the page, and every other 7D00 or
-    // 8D00 model writes it at page +4..+7 (20 by the rows of the range table).
+    // The models of the range table's FromPage rows take the range from the page,
+    // those of its At4 rows write it at page +4..+7, and together they are every
+    // 7D00 and 8D00 model.
     EXPECT_EQ(from_page, range_table_models([](const RangeRow& r) { return r.rule == RangeRule::FromPage; }));
     EXPECT_EQ(at4, range_table_models([](const RangeRow& r) { return r.write == PageWrite::At4; }));
     EXPECT_EQ(from_page + at4, kModelCount - f000);

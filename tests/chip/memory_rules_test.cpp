@@ -45,7 +45,7 @@ TEST(MemoryRules, FamiliesAndOptionAreas) {
         EXPECT_EQ(mem.family, want) << "by " << kFamilyLists;
         f000 += want == Family::FF000;
         EXPECT_EQ(mem.option_area_4100, at4100.count(m) == 1) << "by " << in_list("k7D00At4100");
-        // One F000 model has the option area 0xE000-0xE030 and its copy at 0xE030.
+        // QX28F0542 alone has the option area 0xE000-0xE030 and its copy at 0xE030.
         EXPECT_EQ(mem.wide_option_area, m == Model::QX28F0542);
     }
     // The F000 family: every model of none of the lists.
@@ -65,7 +65,7 @@ TEST(MemoryRules, PagesBesideTheRom) {
         const MemoryFacts& mem = chip(m).memory;
         EXPECT_EQ(mem.eeprom_page, eeprom.count(m) == 1) << "by " << in_list("kEepromPage");
         EXPECT_EQ(mem.bootloader_page, boot.count(m) == 1) << "by " << in_list("kBootloaderPage");
-        // The EEPROM window copies are made for three models only.
+        // The EEPROM window copies are made for the models of in_image only.
         EXPECT_EQ(mem.eeprom_in_image, in_image.count(m) == 1);
         EXPECT_EQ(mem.flash_8051, flash8051.count(m) == 1) << "by " << in_list("k8051Flash");
         EXPECT_EQ(mem.masked_words, masked.count(m) == 1);

@@ -330,10 +330,11 @@ TEST(OptionRules, OptionCrcTableByModel) {
                 want = {static_cast<uint8_t>(r.words), r.copy, r.mask, r.special};
             }
         const OptionCrc& got = chip(m).options.option_crc;
-        EXPECT_EQ(got.words, want.words) << model_name(m) << " by kOptionCrc";
-        EXPECT_EQ(got.copy, want.copy) << model_name(m);
-        EXPECT_EQ(got.mask, want.mask) << model_name(m);
-        EXPECT_EQ(got.special, want.special) << model_name(m);
+        const std::string by = std::string(model_name(m)) + " by kOptionCrc of tests/support/check_facts.h";
+        EXPECT_EQ(got.words, want.words) << by;
+        EXPECT_EQ(got.copy, want.copy) << by;
+        EXPECT_EQ(got.mask, want.mask) << by;
+        EXPECT_EQ(got.special, want.special) << by;
         // The special configuration area belongs to the F000 family alone.
         if (got.special) { EXPECT_EQ(chip(m).memory.family, Family::FF000) << model_name(m); }
     }

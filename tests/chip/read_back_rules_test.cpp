@@ -161,7 +161,7 @@ TEST_P(ReadBackRow, BootLoaderAreaForTheModelsWithABootLoaderPage) {
     EXPECT_EQ(f.rom_range.values, f.extra_area.r6_bit);
 }
 
-// The MTP area is read by the two models whose ROM range comes from the
+// The MTP area is read by the models whose ROM range comes from the
 // parameter page.
 TEST_P(ReadBackRow, MtpAreaForTheParameterPageRangeModels) {
     const ReadBackFacts& f = chip(GetParam()).read_back;

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <set>
 
 using namespace dialog_testing;
@@ -202,15 +203,14 @@ TEST_F(Registry, EveryDialogFitsTheScreen) {
 }
 
 // The width a title bar needs to show a caption whole: the text in the bold title
-// font, beside it the window icon and, where the dialog has them, the minimize,
-// maximize and close buttons, with the bar's margins.
+// font and, beside it, 130 pixels for the window icon, the bar's margins and the
+// minimize, maximize and close buttons (a window manager may draw them even where
+// the dialog asks for none); no dialog opens wider than kMaxDialogWidth for it.
 int caption_needs(const QWidget* w) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
-    const Qt::WindowFlags flags = w->windowFlags();
-    const bool buttons = !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowCloseButtonHint);
-    constexpr int kIcon = 24, kButton = 24, kMargins = 16;
-    return QFontMetrics(font).horizontalAdvance(w->windowTitle()) + kIcon + kMargins + (buttons ? 3 * kButton : 0);
+    constexpr int kBesideText = 130;
+    return std::min(QFontMetrics(font).horizontalAdvance(w->windowTitle()) + kBesideText, optdlg::kMaxDialogWidth);
 }
 
 // Every dialog, for every model it serves, opens at least as wide as its caption

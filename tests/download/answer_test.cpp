@@ -85,7 +85,7 @@ TEST_F(Answer, FormFiveCrcOnly) {
     EXPECT_TRUE(match);
 }
 
-// The twenty chips of the CRC form with 14-bit program words: only the low 14 bits
+// The chips of the CRC form with 14-bit program words: only the low 14 bits
 // of the file's and the programmer's CRC count, and both are shown as compared.
 constexpr Model kMaskedCrcModels[] = {
     Model::QX1122B,   Model::QX1163,    Model::QX1489,    Model::QX65F7135,  Model::QX65F7185,

@@ -90,7 +90,7 @@ protected:
         return side == Side::Eeprom ? static_cast<const hexview::HexViewBase*>(frm->HexEdit1) : frm->HexEdit2;
     }
 
-    // The ROM view over the chip's ROM and the MTP window of the two models that
+    // The ROM view over the chip's ROM and the MTP window of the models that
     // have one: the program a program file carries.
     QByteArray rom_shown() const {
         const auto& s = ws();

@@ -1,4 +1,4 @@
-// "打开" of .SN8 files for the five models that take them.
+// "打开" of .SN8 files for the models that take them (kSn8).
 #include "files/sn8_import.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"

@@ -89,12 +89,13 @@ struct CutCase {
     const char* name;
     Model model;
     Cut cut;
+    const char* missing;  // the first address the cut leaves out, as the message names it; nullptr: no address
 };
 
 class CutParameterFile : public ParameterPageTest, public ::testing::WithParamInterface<CutCase> {};
 
 // The file of the model with the cut made; the pages it must give are known from
-// the family.
+// the family. The message names the file and the first address the cut left out.
 TEST_P(CutParameterFile, IsNotTakenAsThePages) {
     const CutCase c = GetParam();
     const std::string folder = temp_dir();
@@ -131,6 +132,11 @@ TEST_P(CutParameterFile, IsNotTakenAsThePages) {
     EXPECT_FALSE(page.whole);
     EXPECT_EQ(page.file, file);
     EXPECT_NE(page.message.find(file), std::string::npos) << page.message;
+    if (c.missing) {
+        EXPECT_NE(page.message.find("缺少地址 " + std::string(c.missing) + " "), std::string::npos) << page.message;
+    } else {
+        EXPECT_EQ(page.message.find("缺少地址"), std::string::npos) << page.message;
+    }
     EXPECT_EQ(ws().unread_parameter_file, file);
 
     // The shipped file read next gives the pages whole and clears the verdict.
@@ -141,19 +147,22 @@ TEST_P(CutParameterFile, IsNotTakenAsThePages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, CutParameterFile,
-    ::testing::Values(CutCase{"FirstPageRecordOfQX63F0698", Model::QX63F0698, Cut::FirstPageRecord},
-                      CutCase{"LastPageRecordOfQX65P7365", Model::QX65P7365, Cut::LastPageRecord},
-                      CutCase{"FirstChipRecordOfVK62P83", Model::VK62P83, Cut::FirstChipRecord},
-                      CutCase{"LastChipRecordOfQX66P887", Model::QX66P887, Cut::LastChipRecord},
-                      CutCase{"LastPageByteOfQX63F0698", Model::QX63F0698, Cut::LastPageByte},
-                      CutCase{"LastPageByteOfVK62P83", Model::VK62P83, Cut::LastPageByte},
-                      CutCase{"LastPageByteOfQX65P7365", Model::QX65P7365, Cut::LastPageByte},
-                      CutCase{"OneRecordOfQX63F0698", Model::QX63F0698, Cut::OneRecordAlone},
-                      CutCase{"OneRecordOfVK62P83", Model::VK62P83, Cut::OneRecordAlone},
-                      CutCase{"OneRecordOfQX65P7365", Model::QX65P7365, Cut::OneRecordAlone},
-                      CutCase{"EmptyOfQXA305", Model::QXA305, Cut::Empty},
-                      CutCase{"OnlyEndRecordOfQX1151", Model::QX1151, Cut::OnlyEndRecord},
-                      CutCase{"NoFileOfQX28F0559", Model::QX28F0559, Cut::NoFile}),
+    // The shipped files hold 16-byte records: a record cut leaves out the row at its
+    // address, a last byte cut the row's byte +15, and one record alone the row after it.
+    ::testing::Values(CutCase{"FirstPageRecordOfQX63F0698", Model::QX63F0698, Cut::FirstPageRecord, "F000H"},
+                      CutCase{"LastPageRecordOfQX65P7365", Model::QX65P7365, Cut::LastPageRecord, "F300H"},
+                      CutCase{"FirstChipRecordOfVK62P83", Model::VK62P83, Cut::FirstChipRecord, "7DC0H"},
+                      CutCase{"LastChipRecordOfQX66P887", Model::QX66P887, Cut::LastChipRecord, "8FF0H"},
+                      CutCase{"LastPageByteOfQX63F0698", Model::QX63F0698, Cut::LastPageByte, "F30FH"},
+                      CutCase{"LastPageByteOfVK62P83", Model::VK62P83, Cut::LastPageByte, "7DBFH"},
+                      CutCase{"LastPageByteOfQX65P7365", Model::QX65P7365, Cut::LastPageByte, "F30FH"},
+                      CutCase{"LastPageByteOfQX66P887", Model::QX66P887, Cut::LastPageByte, "8DBFH"},
+                      CutCase{"OneRecordOfQX63F0698", Model::QX63F0698, Cut::OneRecordAlone, "F010H"},
+                      CutCase{"OneRecordOfVK62P83", Model::VK62P83, Cut::OneRecordAlone, "7D10H"},
+                      CutCase{"OneRecordOfQX65P7365", Model::QX65P7365, Cut::OneRecordAlone, "F010H"},
+                      CutCase{"EmptyOfQXA305", Model::QXA305, Cut::Empty, nullptr},
+                      CutCase{"OnlyEndRecordOfQX1151", Model::QX1151, Cut::OnlyEndRecord, nullptr},
+                      CutCase{"NoFileOfQX28F0559", Model::QX28F0559, Cut::NoFile, nullptr}),
     [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
 } // namespace

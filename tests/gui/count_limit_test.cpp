@@ -12,17 +12,13 @@ using testing_support::named;
 
 namespace {
 
-// The fixture, not the core's struct of the same name.
-using gui_testing::DownloadTargets;
-
-
 constexpr const char* kNoProgramRefusal = "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！";
 const std::vector<std::string> kRefusedForNoProgram = {"请确认电源，USB线已经连接好!", kNoProgramRefusal};
 
-class CountLimitWindow : public DownloadTargets, public ::testing::WithParamInterface<Model> {
+class CountLimitWindow : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
 protected:
     void TearDown() override {
-        DownloadTargets::TearDown();
+        TargetsWindowTest::TearDown();
         TFrmencrypt::chooseSaveFile = save_file_;
         TFrmencrypt::chooseOpenFile = open_file_;
     }
@@ -117,9 +113,12 @@ TEST_P(CountLimitClose, LeavesNoProgramToDownload) {
 INSTANTIATE_TEST_SUITE_P(Models, CountLimitClose, ::testing::ValuesIn(special_area_end_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
-// The road on QX63F0698: a plain binary program, downloaded; the window
-// opened and closed; the panel shows no program and the download is refused.
-TEST_F(DownloadTargets, CountLimitCloseAfterABinaryProgramOnQX63F0698) {
+// The count-limit window's close, without the model table of the suites above.
+class CountLimitAfterABinaryProgram : public TargetsWindowTest {};
+
+// On QX63F0698: a plain binary program, downloaded; the window opened and closed;
+// the panel shows no program and the download is refused.
+TEST_F(CountLimitAfterABinaryProgram, CloseOnQX63F0698LeavesNoProgramToDownload) {
     start_with(Model::QX63F0698);
     if (HasFatalFailure()) return;
     testing_support::write_file(dir + "rA.bin", std::string("\x12\x34\x56\x78", 4));

@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the download-target tests: a window started on a model against the
-// simulated programmer, the option dialog driven to store a target, projects saved
-// and opened with a given program-target byte.
+// TargetsWindowTest: a window started on a model against the simulated programmer,
+// the option dialog driven to store a target, projects saved and opened with a
+// given program-target byte. The download-target, target-list, parameter-file and
+// count-limit tests build on it.
 #include "tests/gui/main_fixture.h"
 
 #include "dialogs/frame/option_dialog.h"
@@ -82,7 +83,7 @@ inline std::string counting(uint8_t first) {
     return out;
 }
 
-class DownloadTargets : public SimWindowTest {
+class TargetsWindowTest : public SimWindowTest {
 protected:
     // Start-up with a fresh settings file that names the model.
     void start_with(Model m) {

@@ -13,9 +13,6 @@ using testing_support::named;
 
 namespace {
 
-// The fixture, not the core's struct of the same name.
-using gui_testing::DownloadTargets;
-
 // The flash models whose option dialog keeps no target but whose projects carry one.
 std::vector<Model> project_target_models() {
     std::vector<Model> out = target_models();
@@ -24,7 +21,7 @@ std::vector<Model> project_target_models() {
     return out;
 }
 
-class ProjectTargetBytes : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+class ProjectTargetBytes : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {};
 
 // A project whose program-target byte was changed outside the program: after the
 // open, "下载程序" sends the byte of the memories that "配置芯片" shows (or, on a
@@ -87,7 +84,7 @@ TEST_P(ProjectTargetBytes, DownloadSendsTheTargetsTheWindowShows) {
 INSTANTIATE_TEST_SUITE_P(Models, ProjectTargetBytes, ::testing::ValuesIn(project_target_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
-class ProjectNamingNoMemory : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+class ProjectNamingNoMemory : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {};
 
 // A project whose program-target byte names neither memory of the list (bits
 // 1..0 = 00) opens with no target chosen, after a fresh start and after a project
@@ -157,7 +154,7 @@ std::vector<Model> models_without_target_control() {
 // byte says, and no project tells about an EEPROM it does not have: its own
 // project reopens with the bytes it was saved with, and one whose byte leaves the
 // flash out still downloads the flash, without a refusal.
-TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject) {
+TEST_F(TargetsWindowTest, ChipWithoutTargetControlWritesItsFlashWhateverTheProject) {
     const std::vector<Model> models = models_without_target_control();
     ASSERT_FALSE(models.empty()) << in_list("kFlash");
     const char* const kEepromNotice =
@@ -202,7 +199,7 @@ TEST_F(DownloadTargets, ChipWithoutTargetControlWritesItsFlashWhateverTheProject
 // selected, whose stored target is the EEPROM alone: the open selects QX1192 and
 // "下载程序" writes its flash, whatever the project's byte says, not the memories
 // of the chip selected before.
-TEST_F(DownloadTargets, ProjectOfAChipWithoutTargetControlOpenedFromAnotherChipWritesTheFlash) {
+TEST_F(TargetsWindowTest, ProjectOfAChipWithoutTargetControlOpenedFromAnotherChipWritesTheFlash) {
     start_with(Model::QX1192);
     if (HasFatalFailure()) return;
     accept_options();
@@ -238,7 +235,7 @@ TEST_F(DownloadTargets, ProjectOfAChipWithoutTargetControlOpenedFromAnotherChipW
 
 // The same for a count-limited project (.ENWRT), opened and sent from "烧录器次数限制":
 // one chip whose open takes the project's byte and one whose open does not.
-TEST_F(DownloadTargets, EncryptedProjectSendsTheTargetsTheWindowShows) {
+TEST_F(TargetsWindowTest, EncryptedProjectSendsTheTargetsTheWindowShows) {
     for (const Model m : {Model::QX63F0698, Model::QX63F0573}) {
         start_with(m);
         if (HasFatalFailure()) return;
@@ -289,7 +286,7 @@ TEST_F(DownloadTargets, EncryptedProjectSendsTheTargetsTheWindowShows) {
     }
 }
 
-class EveryTarget : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+class EveryTarget : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {};
 
 TEST_P(EveryTarget, StoredTargetIsWhatTheDownloadWritesAfterARestart) {
     start_with(GetParam());
@@ -314,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryTarget, ::testing::ValuesIn(target_models(
 
 // EEPROM alone stored, and no program opened after the restart: the download
 // sends the EEPROM file and is not refused for a program that is not there.
-TEST_F(DownloadTargets, EepromAloneWithNoProgramOpenIsSent) {
+TEST_F(TargetsWindowTest, EepromAloneWithNoProgramOpenIsSent) {
     start_with(Model::QX63F0678);
     if (HasFatalFailure()) return;
     store_through_dialog({false, true, false});
@@ -328,7 +325,7 @@ TEST_F(DownloadTargets, EepromAloneWithNoProgramOpenIsSent) {
 
 // Chip selection gives the chosen chip's stored target, also when its option
 // dialog is then cancelled: not the target of the chip chosen before.
-TEST_F(DownloadTargets, ChipSelectionGivesTheChosenChipsStoredTarget) {
+TEST_F(TargetsWindowTest, ChipSelectionGivesTheChosenChipsStoredTarget) {
     start_with(Model::QX63F0678);
     if (HasFatalFailure()) return;
     store_through_dialog({false, true, false});
@@ -346,7 +343,7 @@ TEST_F(DownloadTargets, ChipSelectionGivesTheChosenChipsStoredTarget) {
 // From a chip whose stored target is the EEPROM alone to QX1192, which keeps no
 // target in its dialog: an S-record program opened, "下载程序" writes the flash,
 // not the target of the chip chosen before.
-TEST_F(DownloadTargets, ChipSelectionToAChipWithoutADialogTargetWritesTheFlash) {
+TEST_F(TargetsWindowTest, ChipSelectionToAChipWithoutADialogTargetWritesTheFlash) {
     start_with(Model::QX63F0678);
     if (HasFatalFailure()) return;
     store_through_dialog({false, true, false});
@@ -384,7 +381,7 @@ TEST_F(DownloadTargets, ChipSelectionToAChipWithoutADialogTargetWritesTheFlash) 
 // QX1192 keeps no target in its dialog, yet its image has a program-target byte:
 // the fresh image holds the byte its one target gives (flash alone, FD), right
 // after start-up and after chip selection, before any file is opened.
-TEST_F(DownloadTargets, FreshImageOfQX1192HoldsTheTargetByteOfTheFlash) {
+TEST_F(TargetsWindowTest, FreshImageOfQX1192HoldsTheTargetByteOfTheFlash) {
     start_with(Model::QX1192);
     if (HasFatalFailure()) return;
     EXPECT_EQ(ws().file_buf[kTargetByte], 0xFD);
@@ -400,7 +397,7 @@ TEST_F(DownloadTargets, FreshImageOfQX1192HoldsTheTargetByteOfTheFlash) {
 // QX63F0573's dialog refuses the options it shows at first use: the fresh image
 // then holds the option bytes that the encoders build from the stored slots, in
 // the option area and the option copy, after start-up and after chip selection.
-TEST_F(DownloadTargets, FreshImageOfARefusingDialogHoldsTheEncodersOptions) {
+TEST_F(TargetsWindowTest, FreshImageOfARefusingDialogHoldsTheEncodersOptions) {
     auto expect_encoders_options = [] {
         const WorkingState& s = ws();
         EXPECT_FALSE(s.options_refused.empty());
@@ -421,7 +418,7 @@ TEST_F(DownloadTargets, FreshImageOfARefusingDialogHoldsTheEncodersOptions) {
 }
 
 
-class FirstUseBoxes : public DownloadTargets, public ::testing::WithParamInterface<Model> {};
+class FirstUseBoxes : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {};
 
 // At first use (no options stored) the three boxes show no memory ticked: the
 // download is refused before any frame, with no progress window, saying where to

@@ -14,9 +14,6 @@ using testing_support::named;
 
 namespace {
 
-// The fixture, not the core's struct of the same name.
-using gui_testing::DownloadTargets;
-
 // What a chip's parameter file may hold instead of its pages.
 enum class Spoilt { Empty, RandomBytes, OnlyEndRecord, Missing, Folder, NamedPipe, BadChecksum, RecordLeftOut, ByteLeftOut };
 enum class Road { StartUp, ChipSelection };
@@ -77,7 +74,7 @@ void spoil(const std::string& path, Spoilt how) {
     }
 }
 
-class UnreadParameterFile : public DownloadTargets, public ::testing::WithParamInterface<ParameterCase> {
+class UnreadParameterFile : public TargetsWindowTest, public ::testing::WithParamInterface<ParameterCase> {
 protected:
     // "下载程序" is refused before any frame, naming the parameter file.
     void expect_download_refused(const std::string& file) {
@@ -187,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- every device command that sends the parameter page
 
-enum class Command { Download, Read, BlankCheck, CountLimitDownload, Programming };
+enum class Command { Download, Read, BlankCheck, CountLimitDownload, Programming, ProgrammingWithId };
 
 struct CommandCase {
     const char* name;
@@ -197,10 +194,11 @@ struct CommandCase {
     const char* failed;  // how the refusal begins
 };
 
-class UnreadPageCommands : public DownloadTargets, public ::testing::WithParamInterface<CommandCase> {};
+class UnreadPageCommands : public TargetsWindowTest, public ::testing::WithParamInterface<CommandCase> {};
 
 // With the page unread at start-up, each command is refused before any frame,
-// naming the file, and the main window is usable again.
+// naming the file, and the main window is usable again. The programming dialog
+// says so with "烧录器件ID" ticked too, not that the ID lies outside the ROM.
 TEST_P(UnreadPageCommands, AreRefusedBeforeAnyFrame) {
     const CommandCase c = GetParam();
     const std::string folder = make_program_dir();
@@ -230,11 +228,19 @@ TEST_P(UnreadPageCommands, AreRefusedBeforeAnyFrame) {
         QTest::mouseClick(start_button, Qt::LeftButton);
         break;
     }
-    case Command::Programming: {
+    case Command::Programming:
+    case Command::ProgrammingWithId: {
         // The button is disabled as the window comes up (no command enables it).
         frm->btnProgram->setEnabled(true);
         QTest::mouseClick(frm->btnProgram, Qt::LeftButton);
         ASSERT_NE(frmProgram, nullptr);
+        if (c.command == Command::ProgrammingWithId) {
+            // "烧录器件ID": the unread page leaves no ROM range for the ID to lie in.
+            auto* id = frmProgram->findChild<QAbstractButton*>("cbxIDconfig");
+            ASSERT_NE(id, nullptr);
+            QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(6, id->height() / 2));
+            ASSERT_TRUE(id->isChecked());
+        }
         auto* program = frmProgram->findChild<QPushButton*>("BitBtn1");
         ASSERT_NE(program, nullptr);
         QTest::mouseClick(program, Qt::LeftButton);
@@ -251,7 +257,8 @@ TEST_P(UnreadPageCommands, AreRefusedBeforeAnyFrame) {
         EXPECT_TRUE(Frmencrypt->isEnabled());
         QTest::mouseClick(Frmencrypt->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
     }
-    if (c.command == Command::Programming) {
+    if (c.command == Command::Programming || c.command == Command::ProgrammingWithId) {
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{refusal});
         EXPECT_TRUE(frmProgram->findChild<QPushButton*>("BitBtn1")->isEnabled());
         QTest::mouseClick(frmProgram->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
     }
@@ -274,7 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "下载失败！"},
         CommandCase{"ProgrammingOfQX63F0698", Model::QX63F0698, Spoilt::Empty, Command::Programming, "编程失败！"},
         CommandCase{"ProgrammingOfQX66P887", Model::QX66P887, Spoilt::ByteLeftOut, Command::Programming,
-                    "编程失败！"}),
+                    "编程失败！"},
+        CommandCase{"ProgrammingWithIdOfVK62P83", Model::VK62P83, Spoilt::Empty, Command::ProgrammingWithId,
+                    "编程失败！"},
+        CommandCase{"ProgrammingWithIdOfQX66P887", Model::QX66P887, Spoilt::RecordLeftOut,
+                    Command::ProgrammingWithId, "编程失败！"}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 // ---- projects: the parameter page of the chip a project selects
@@ -288,7 +299,7 @@ struct ProjectCase {
     Project kind;
 };
 
-class ProjectPages : public DownloadTargets {
+class ProjectPages : public TargetsWindowTest {
 protected:
     // The program closed (its close saves the settings) and started again on the
     // same folder on the chip m.
@@ -360,7 +371,7 @@ protected:
     }
 
     void TearDown() override {
-        DownloadTargets::TearDown();
+        TargetsWindowTest::TearDown();
         TFrmencrypt::chooseSaveFile = save_file_;
         TFrmencrypt::chooseOpenFile = open_file_;
     }

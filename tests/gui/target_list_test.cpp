@@ -1,8 +1,8 @@
 // A "烧写模式" list left with no item (by a project whose program-target byte names
-// neither memory) stays so: after 退出 and a new start, and after the chip is
-// selected away and back, its option dialog cancelled or confirmed as it shows,
-// the list shows no item and "下载程序" is refused before any frame until an item
-// is chosen. And a list left so takes the item of the next project that names a
+// neither memory) stays so once saved: after 退出 and a new start, and after the
+// chip is then selected away and back, its option dialog cancelled or confirmed as
+// it shows, the list shows no item and "下载程序" is refused before any frame until
+// an item is chosen. And a list left so takes the item of the next project that names a
 // memory, on every list model, also where the chip's decoder does not read the
 // program-target byte.
 #include "tests/gui/download_targets_fixture.h"
@@ -12,12 +12,9 @@ using namespace model_groups;
 
 namespace {
 
-// The fixture, not the targets value of the working state.
-using gui_testing::DownloadTargets;
-
 std::string name_of(const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); }
 
-class ListLeftWithNoItem : public DownloadTargets, public ::testing::WithParamInterface<Model> {
+class ListLeftWithNoItem : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
 protected:
     // The model started, the target stored through its dialog, a program saved as
     // a project; the project's text in saved.

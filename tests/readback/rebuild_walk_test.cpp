@@ -157,7 +157,7 @@ TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
             EXPECT_EQ(img(C + i), 0xFF) << i;
             continue;
         }
-        // The six-bit mask of four models runs after the copy, up to the parameter page.
+        // The six-bit mask of the six_bits models runs after the copy, up to the parameter page.
         const bool masked = six_bits && ((C + i) & 1) && C + i >= s.rom_addr_start && C + i < P;
         const uint8_t before = static_cast<uint8_t>(copy_before[size_t(i)] & (masked ? 0x3F : 0xFF));
         if (i < n) { EXPECT_EQ(img(C + i), img(A + i)) << "option copy byte " << i; }
@@ -178,7 +178,7 @@ TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
     }
     if (program_end(m) != End::PageShifted) { EXPECT_EQ(lh(P + 0x80), 0xA55A); }
 
-    // Six bits kept in the odd ROM bytes of four models.
+    // Six bits kept in the odd ROM bytes of the six_bits models.
     EXPECT_EQ(img(odd), six_bits ? 0x3F : 0xFF);
     EXPECT_EQ(img(odd + 1), 0xFF);
 }
