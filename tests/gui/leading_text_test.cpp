@@ -81,7 +81,7 @@ std::string with_lead(const Lead& lead, const std::string& records) {
     return (lead.bom ? "\xEF\xBB\xBF" : "") + lead.text + records;
 }
 
-class LeadingText : public gui_testing::DownloadTargets, public ::testing::WithParamInterface<LeadCase> {
+class LeadingText : public gui_testing::TargetsWindowTest, public ::testing::WithParamInterface<LeadCase> {
 protected:
     std::string program_records() const { return s19_file(ws().rom_addr_start, program_bytes()); }
 
