@@ -48,9 +48,10 @@ void BM_Parse(benchmark::State& state) {
     const auto f = static_cast<Format>(state.range(0));
     setup(plain_model());
     const std::string text = text_of(f);
+    S1Spans records;  // listed as the open lists them, for the program end
     for (auto _ : state) {
         FileResult r;
-        if (f == S19) r = imagefile::parse_s19(0, 0xFFFF, text, "bench");
+        if (f == S19) r = imagefile::parse_s19(0, 0xFFFF, text, "bench", nullptr, &records);
         else if (f == HEX) r = imagefile::parse_hex(0, 0xFFFF, text, "bench");
         else imagefile::parse_bin(ws().file_buf, 0x10000, text);
         if (!r) {
@@ -79,8 +80,9 @@ void BM_ReadFile(benchmark::State& state) {
     const FileResult written =
         f == S19 ? write_s19(0, 0xFFFF, path) : f == HEX ? write_hex(0, 0xFFFF, path) : write_bin(0, 0xFFFF, path);
     if (!written) state.SkipWithError(written.message.c_str());
+    S1Spans records;
     for (auto _ : state) {
-        FileResult r = f == S19 ? read_s19(0, 0xFFFF, path) : f == HEX ? read_hex(0, 0xFFFF, path) : read_bin(0, 0xFFFF, path);
+        FileResult r = f == S19 ? read_s19(0, 0xFFFF, path, 1, nullptr, &records) : f == HEX ? read_hex(0, 0xFFFF, path) : read_bin(0, 0xFFFF, path);
         if (!r) {
             state.SkipWithError(r.message.c_str());
             break;

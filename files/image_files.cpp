@@ -407,6 +407,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     bool reserved = false;
     int32_t stored = 0;  // bytes that went into start_addr .. end_addr + 15
     S1Spans spans;
+    if (records) spans.reserve(content.size() / 40 + 1);  // about a line each; a 16-byte record's line is 44 characters
 
     RecordLines lines(content);
     std::string_view line;

@@ -62,13 +62,12 @@ void append_section(std::string& out, int32_t start, int32_t end, BlankTest test
 
 // ---- reading ------------------------------------------------------------------
 
-// Reads the characters of a WRT file one or two at a time.
+// Reads the two header lines of a WRT file, character by character; rest() is
+// the text of the records.
 class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    bool at_end() const { return pos_ >= text_.size(); }
-    char peek() const { return at_end() ? '\0' : text_[pos_]; }
     std::string_view take(size_t n) {
         if (text_.size() - pos_ < n)
             throw WrtError("打开失败！WRT文件不完整，缺少结束记录 \"S9\"！");
@@ -79,16 +78,15 @@ public:
     void skip(size_t n) { take(n); }
     std::string_view rest() const { return text_.substr(pos_); }
 
-    // A hexadecimal field of n digits, either case.
-    unsigned hex(size_t n, int line) {
+    // The header's name length: two hexadecimal digits, either case.
+    unsigned name_length() {
         unsigned v = 0;
-        for (char c : take(n)) {
+        for (char c : take(2)) {
             int d;
             if (c >= '0' && c <= '9') d = c - '0';
             else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
             else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else throw WrtError(line > 0 ? "打开失败！WRT文件第 " + std::to_string(line - 1) + " 行含有非十六进制字符！"
-                                         : std::string("打开失败！WRT文件的芯片名称长度不是十六进制数！"));
+            else throw WrtError("打开失败！WRT文件的芯片名称长度不是十六进制数！");
             v = v * 16 + static_cast<unsigned>(d);
         }
         return v;
@@ -188,7 +186,7 @@ bool read_into_state(std::string_view content, const std::string& file_name, S1S
     Reader in(content);
     s.haveErrorCode7011 = false;
 
-    unsigned n = in.hex(2, 0);
+    unsigned n = in.name_length();
     std::string name = gbk::to_utf8(in.take(n));
     name = wrt_map_trial_name(name);
     in.skip(2);

@@ -400,7 +400,12 @@ TEST_P(ProjectOfAnUnreadableChip, IsRefusedNamingTheFile) {
 
     const std::vector<std::string> texts = open(c.kind, project);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find("info/" + std::string(model_name(c.model)) + "_20.S19"), std::string::npos) << texts[0];
+    // The reader's own message, naming the file once, whatever stands in its place.
+    const std::string name = "info/" + std::string(model_name(c.model)) + "_20.S19";
+    const size_t at = texts[0].find(name);
+    EXPECT_NE(at, std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0].find(name, at + 1), std::string::npos) << "named twice: " << texts[0];
+    EXPECT_EQ(texts[0].rfind("打开失败！芯片参数文件读取错误：", 0), 0u) << texts[0];
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
     EXPECT_EQ(ws().chip_message, "VK62P83");
     EXPECT_TRUE(ws().file_buf == before.file_buf);
@@ -421,7 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ProjectCase{"EnwrtOfQX28F0559OnlyEndRecord", Model::QX28F0559, Spoilt::OnlyEndRecord,
                                   Project::Enwrt},
                       ProjectCase{"EnwrtOfQX63F0698ByteLeftOut", Model::QX63F0698, Spoilt::ByteLeftOut,
-                                  Project::Enwrt}),
+                                  Project::Enwrt},
+                      ProjectCase{"WrtOfQX1151Missing", Model::QX1151, Spoilt::Missing, Project::Wrt},
+                      ProjectCase{"WrtOfQX63F0698Folder", Model::QX63F0698, Spoilt::Folder, Project::Wrt},
+                      ProjectCase{"EnwrtOfQX28F0559NamedPipe", Model::QX28F0559, Spoilt::NamedPipe, Project::Enwrt}),
     [](const ::testing::TestParamInfo<ProjectCase>& info) { return std::string(info.param.name); });
 
 class ProjectOfAReadableChip : public ProjectPages, public ::testing::WithParamInterface<ProjectCase> {};
