@@ -86,6 +86,33 @@ TEST_F(EnwrtTest, FixedTextOpensIntoTheWorkingState) {
     EXPECT_EQ(files_in(dir), std::vector<std::string>{"fixed.ENWRT"});
 }
 
+// The project inside is read as a .WRT file is: blank lines and blanks before
+// its records are passed over, a line of text refuses it naming the line.
+TEST_F(EnwrtTest, TextBeforeTheRecordsIsReadAsInAProject) {
+    const std::string wrt = kFixedWrt;
+    const size_t records = wrt.find("S1");
+    for (const auto& [lead, refused] : {std::pair{std::string("\r\n \t\r\n"), false},
+                                        std::pair{std::string("\n"), false},
+                                        std::pair{std::string("Program for the demo board\r\n"), true}}) {
+        spit(dir + "lead.ENWRT", enwrt_encode(wrt.substr(0, records) + lead + wrt.substr(records), kEnwrtDefaultKey));
+        select(Model::VK62P83);
+        const Image before = ws().file_buf;
+        boxes.clear();
+        EXPECT_EQ(open_enwrt(dir + "lead.ENWRT"), !refused);
+        if (refused) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_NE(boxes.shown[0].text.find(dir + "lead.ENWRT"), std::string::npos) << boxes.shown[0].text;
+            EXPECT_NE(boxes.shown[0].text.find("第 3 行"), std::string::npos) << boxes.shown[0].text;
+            EXPECT_TRUE(chip_is(Model::VK62P83));
+            EXPECT_TRUE(ws().file_buf == before);
+        } else {
+            ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+            EXPECT_TRUE(chip_is(Model::QX63P0298));
+            for (int i = 0; i < 32; ++i) EXPECT_EQ(ws().file_buf[i], 0x10 + i) << i;
+        }
+    }
+}
+
 TEST_F(EnwrtTest, PaddingToWholeBlocks) {
     EXPECT_EQ(enwrt_encode(std::string(16, 'x'), kEnwrtDefaultKey).size(), 32u);
     EXPECT_EQ(enwrt_encode(std::string(17, 'x'), kEnwrtDefaultKey).size(), 48u);
