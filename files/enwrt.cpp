@@ -28,17 +28,6 @@ namespace {
 // some 300 KiB.
 constexpr size_t kMaxEnwrtSize = 16u << 20;
 
-// A deciphered project begins as every WRT text does: the length of the chip
-// name as two hexadecimal digits, the name, and a line end. Text deciphered with
-// another key (or from a file that is no .ENWRT file) almost never does.
-bool deciphered_as_project(std::string_view wrt) {
-    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); };
-    if (wrt.size() < 4 || !hex(wrt[0]) || !hex(wrt[1])) return false;
-    auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-    const size_t n = static_cast<size_t>(digit(wrt[0]) * 16 + digit(wrt[1]));
-    return wrt.size() >= 2 + n + 2 && wrt.substr(2 + n, 2) == "\r\n";
-}
-
 // The program end that no program has set: the erased special area.
 constexpr uint16_t kNoEnd = 0xFFFF;
 
@@ -113,7 +102,9 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
     const auto key = key_or_message();
     if (!key) return false;
     const std::string wrt = enwrt_decode(content, *key);
-    if (!deciphered_as_project(wrt)) {
+    // Text deciphered with another key (or from a file that is no .ENWRT file)
+    // almost never begins as a project does.
+    if (!wrt_text_begins_as_project(wrt)) {
         msg::error("打开失败！无法解密文件 " + file_name + "：密钥不对，或者不是.ENWRT文件！");
         return false;
     }

@@ -241,6 +241,9 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const std::string x = upper_extension(name);
     WorkDir work;
     S1Spans records;      // the S1 records of the read that placed the program: its end
+    // What a program file gave the ROM: a file of no known kind gives nothing; a
+    // project (WRT, SN8 import) is not counted.
+    int32_t program_bytes = x == ".WRT" || x == ".SN8" ? -1 : 0;
     std::string project;  // a project's text, read once
 
     if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
@@ -257,12 +260,15 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             const ByteRun run = chip(*m).files.s19_blank;
             fill(s.file_buf, run.first, static_cast<int64_t>(run.first) + run.count - 1, 0xFF);
         }
-        if (!report(read_s19(s.rom_addr_start, s.rom_addr_end, name, 1, nullptr, &records))) return false;
+        const FileResult r = read_s19(s.rom_addr_start, s.rom_addr_end, name, 1, nullptr, &records);
+        if (!report(r)) return false;
+        program_bytes = r.stored;
         if (reserved_refusal()) return false;
     } else if (x == ".HEX" || x == ".BIN") {
         FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
                                    : read_bin(s.rom_addr_start, s.rom_addr_end, name);
         if (!report(r)) return false;
+        program_bytes = r.stored;
         // An empty plain image (value -1) ends where an empty HEX file does, at 0,
         // so that the capacity check calls it empty instead of too large.
         put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
@@ -318,18 +324,24 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
-    if (auto c = capacity(); c && !no_program_end) {
-        if (c->last > c->capacity) {
-            msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
-            return false;
-        }
-        // A project without a program (options, targets and chip page only, as
-        // saved before any program was opened) opens as it was saved: its end
-        // left unset (not checked above), or 0.
-        if (c->last == 0 && x != ".WRT") {
-            msg::error("导入文件失败！程序空间为空！");
-            return false;
-        }
+    const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
+    if (c && c->last > c->capacity) {
+        msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
+        return false;
+    }
+    // A program file must give the chip's program memory at least one byte, on
+    // every chip: an empty file (a build that failed, say) would otherwise go to
+    // the chip as a blank program.
+    if (program_bytes == 0) {
+        msg::error("导入文件失败！程序空间为空：" + name);
+        return false;
+    }
+    // A project without a program (options, targets and chip page only, as saved
+    // before any program was opened) opens as it was saved: its end left unset
+    // (not checked above), or 0.
+    if (c && c->last == 0 && x != ".WRT") {
+        msg::error("导入文件失败！程序空间为空！");
+        return false;
     }
     return true;
 }

@@ -131,6 +131,8 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
+    int64_t stored = 0;
+    bool ended = false;
     RecordLines lines(content);
     std::string_view line;
     while (lines.next(line)) {
@@ -155,6 +157,8 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             put_hex2(text, want);
             return bad_line(file_name, lines.number(), text + "）");
         }
+        // The end record is the last record: only blank lines may follow it.
+        if (ended) return bad_line(file_name, lines.number(), "结束记录之后还有记录");
         const int64_t offset = bytes[1] * 256 + bytes[2];
         const int type = bytes[3];
         const uint8_t* data = bytes + 4;
@@ -165,10 +169,11 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
                                 base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
             if (in_win(address)) {
                 for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
+                stored += count;
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
-            break;
+            ended = true;
         } else if (type == 0x02 || type == 0x04) {
             if (count != 2) return bad_line(file_name, lines.number(), "扩展地址记录格式错误");
             base = type == 0x02 ? (data[0] * 256 + data[1]) * 16 : static_cast<int64_t>(data[0] * 256 + data[1]) << 16;
@@ -182,6 +187,7 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
         }
     }
     result.value = clamp_i32(highest);
+    result.stored = clamp_i32(stored);
     return result;
 }
 
@@ -287,108 +293,131 @@ void finish_s19_read(Image& buf, bool reserved_found) {
     }
 }
 
-bool decode_s1(std::string_view line, S1Record& rec, std::string& why, int* want_checksum) {
+SrecFault decode_srecord(std::string_view line, SRecord& rec, int* want_checksum) {
     if (want_checksum) *want_checksum = -1;
-    if (line.size() < 4) {
-        why = "记录不完整";
-        return false;
-    }
-    int count = hex_byte(line, 2);
-    if (count < 0) {
-        why = "含有非十六进制字符";
-        return false;
-    }
-    if (count < 3) {
-        why = "记录字节数不足";
-        return false;
-    }
-    if (line.size() != 4 + 2 * static_cast<size_t>(count)) {
-        why = "记录长度与字节数不符";
-        return false;
-    }
-    unsigned sum = static_cast<unsigned>(count);
-    uint8_t bytes[256];
-    for (int i = 0; i < count; ++i) {
-        int b = hex_byte(line, 4 + 2 * static_cast<size_t>(i));
-        if (b < 0) {
-            why = "含有非十六进制字符";
-            return false;
-        }
-        bytes[i] = static_cast<uint8_t>(b);
-        if (i < count - 1) sum += static_cast<unsigned>(b);
-    }
-    unsigned want = 0xFF - (sum & 0xFF);
-    if (bytes[count - 1] != want) {
-        if (want_checksum) *want_checksum = static_cast<int>(want);
-        why = "记录校验和错误（应为 ";
-        put_hex2(why, want);
-        why += "）";
-        return false;
-    }
-    rec.count = count;
-    rec.address = bytes[0] * 256 + bytes[1];
-    rec.data_len = count - 3;
-    std::copy(bytes + 2, bytes + 2 + rec.data_len, rec.data);
-    return true;
-}
-
-bool complete_srecord(std::string_view line, uint32_t* address) {
-    if (line.size() < 4 || line[0] != 'S') return false;
+    if (line.size() < 2 || line[0] != 'S' || line[1] < '0' || line[1] > '9') return SrecFault::NotARecord;
+    if (line.size() < 4) return SrecFault::Incomplete;
     int address_bytes;
     switch (line[1]) {
     case '0': case '1': case '5': case '9': address_bytes = 2; break;
     case '2': case '6': case '8': address_bytes = 3; break;
     case '3': case '7': address_bytes = 4; break;
-    default: return false;
+    default: return SrecFault::UnknownType;
     }
+    if (line.size() % 2 != 0) return SrecFault::OddDigits;
+    for (size_t i = 2; i < line.size(); ++i)
+        if (hex_digit(line[i]) < 0) return SrecFault::NotHex;
     const int count = hex_byte(line, 2);
-    if (count < address_bytes + 1 || line.size() != 4 + 2 * static_cast<size_t>(count)) return false;
+    if (line.size() != 4 + 2 * static_cast<size_t>(count)) return SrecFault::LengthMismatch;
+    if (count < address_bytes + 1) return SrecFault::TooShort;
     unsigned sum = static_cast<unsigned>(count);
-    uint32_t addr = 0;
-    for (int i = 0; i < count; ++i) {
+    uint32_t address = 0;
+    for (int i = 0; i < count - 1; ++i) {
         const int b = hex_byte(line, 4 + 2 * static_cast<size_t>(i));
-        if (b < 0) return false;
-        if (i < address_bytes) addr = addr << 8 | static_cast<uint32_t>(b);
-        if (i < count - 1) sum += static_cast<unsigned>(b);
-        else if (static_cast<unsigned>(b) != 0xFF - (sum & 0xFF)) return false;
+        sum += static_cast<unsigned>(b);
+        if (i < address_bytes) address = address << 8 | static_cast<uint32_t>(b);
+        else rec.data[i - address_bytes] = static_cast<uint8_t>(b);
     }
-    if (address) *address = addr;
-    return true;
+    const unsigned want = 0xFF - (sum & 0xFF);
+    if (static_cast<unsigned>(hex_byte(line, 2 + 2 * static_cast<size_t>(count))) != want) {
+        if (want_checksum) *want_checksum = static_cast<int>(want);
+        return SrecFault::Checksum;
+    }
+    rec.type = line[1];
+    rec.address = address;
+    rec.count = count;
+    rec.data_len = count - address_bytes - 1;
+    return SrecFault::None;
 }
 
-bool SrecTail::whole(std::string& why) const {
-    if (last_.empty() || !complete_srecord(last_)) {
-        why = "在结束记录 S9 之前结束，第 " + std::to_string(last_number_) + " 行的记录不完整";
-        return false;
+std::string srecord_fault_text(SrecFault fault, std::string_view line, int want_checksum) {
+    switch (fault) {
+    case SrecFault::None: break;
+    case SrecFault::NotARecord: return "不是 S-record 记录";
+    case SrecFault::Incomplete: return "记录不完整";
+    case SrecFault::UnknownType: return std::string("未知的记录类型 S") + line[1];
+    case SrecFault::OddDigits:
+    case SrecFault::LengthMismatch: return "记录长度与字节数不符";
+    case SrecFault::NotHex: return "含有非十六进制字符";
+    case SrecFault::TooShort: return "记录字节数不足";
+    case SrecFault::Checksum: {
+        std::string why = "记录校验和错误（应为 ";
+        put_hex2(why, static_cast<unsigned>(want_checksum));
+        return why + "）";
     }
-    if (!count_agrees(why)) {
-        why = "在结束记录 S9 之前结束，" + why;
-        return false;
     }
-    return true;
-}
-
-bool SrecTail::count_agrees(std::string& why) const {
-    if (!have_count_ || count_ == data_records_) return true;
-    why = "记录数记录写有 " + std::to_string(count_) + " 条数据记录，实际读到 " + std::to_string(data_records_) + " 条";
-    return false;
+    return {};
 }
 
 RecordLines::RecordLines(std::string_view text, int lines_before) : text_(text), number_(lines_before) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // UTF-8 byte-order mark
+    // A DOS end-of-file mark ends the text when only blanks and line ends follow it.
+    size_t end = text_.size();
+    while (end > pos_ && std::string_view(" \t\r\n\x1A").find(text_[end - 1]) != std::string_view::npos) --end;
+    const size_t mark = text_.find('\x1A', end);
+    if (mark != std::string_view::npos) text_ = text_.substr(0, mark);
 }
 
 bool RecordLines::next(std::string_view& line) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (pos_ < text_.size()) {
-        size_t end = text_.find('\n', pos_);
+        size_t end = text_.find_first_of("\r\n", pos_);
         if (end == std::string_view::npos) end = text_.size();
         line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
+        pos_ = end == text_.size() ? end : end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
         ++number_;
         while (!line.empty() && blank(line.back())) line.remove_suffix(1);
         while (!line.empty() && blank(line.front())) line.remove_prefix(1);
         if (!line.empty()) return true;
+    }
+    return false;
+}
+
+bool RecordLines::at_end() const {
+    RecordLines rest = *this;
+    std::string_view line;
+    return !rest.next(line);
+}
+
+bool SrecWalk::refuse(int line, std::string why, int want) {
+    refusal_ = SrecRefusal{line, std::move(why), want};
+    return false;
+}
+
+bool SrecWalk::next_s1(SRecord& rec, int& line) {
+    if (refusal_) return false;
+    std::string_view text;
+    while (lines_.next(text)) {
+        const int number = lines_.number();
+        int want = -1;
+        const SrecFault fault = decode_srecord(text, rec, &want);
+        if (fault != SrecFault::None) {
+            // The last line of a text without its end record, cut short: the file
+            // ends before it is whole.
+            const bool cut = fault == SrecFault::Incomplete || fault == SrecFault::OddDigits ||
+                             (fault == SrecFault::LengthMismatch && text.size() < 4 + 2 * static_cast<size_t>(hex_byte(text, 2)));
+            if (cut && !ended_ && lines_.at_end())
+                return refuse(0, "在结束记录 S9 之前结束，第 " + std::to_string(number) + " 行的记录不完整");
+            return refuse(number, srecord_fault_text(fault, text, want), text[1] == '1' ? want : -1);
+        }
+        if (ended_) return refuse(number, "结束记录之后还有记录");
+        ++records_;
+        switch (rec.type) {
+        case '1':
+            ++data_records_;
+            if (static_cast<int64_t>(rec.address) + rec.data_len - 1 > kLastAddr)
+                return refuse(number, "数据超出 64K 映像范围");
+            line = number;
+            return true;
+        case '2': case '3': ++data_records_; break;  // 24- and 32-bit data lie outside the image
+        case '5': case '6':
+            if (rec.address != data_records_)
+                return refuse(number, "记录数记录写有 " + std::to_string(rec.address) + " 条数据记录，实际读到 " +
+                                          std::to_string(data_records_) + " 条");
+            break;
+        case '7': case '8': case '9': ended_ = true; break;
+        default: break;  // the header
+        }
     }
     return false;
 }
@@ -409,58 +438,36 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     S1Spans spans;
     if (records) spans.reserve(content.size() / 40 + 1);  // about a line each; a 16-byte record's line is 44 characters
 
-    RecordLines lines(content);
-    std::string_view line;
-    bool ended = false, any = false;
-    S1Record rec;
-    std::string why;
-    SrecTail tail;
-    while (lines.next(line)) {
-        any = true;
-        if (line[0] != 'S' || line.size() < 2) return bad_line(file_name, lines.number(), "不是 S-record 记录");
-        if (line[1] == '9') {
-            // The end record does not excuse a record count that disagrees.
-            if (!tail.count_agrees(why)) return fail("文件 " + file_name + " " + why);
-            ended = true;
-            break;
-        }
-        tail.add(line, lines.number());
-        if (line[1] != '1') continue;  // header, count and 24/32-bit records are passed over
-        if (!decode_s1(line, rec, why)) return bad_line(file_name, lines.number(), why);
+    SrecWalk walk(content);
+    SRecord rec;
+    int number = 0;
+    int32_t mtp_stored = 0;  // bytes that went into the MTP window
+    while (walk.next_s1(rec, number)) {
         const int64_t a = rec.address;
-        if (a + rec.data_len - 1 > kLastAddr) return bad_line(file_name, lines.number(), "数据超出 64K 映像范围");
-        if (records) spans.push_back({rec.address, rec.count});
+        if (records) spans.push_back({static_cast<int32_t>(rec.address), rec.count});
         const bool main_win = in_window(a, start_addr, win_end);
         if (!main_win && !(mtp && in_window(a, s.mtprom_addr_start, mtp_end))) continue;
-        if (words) {
-            for (int k = 0; k < rec.data_len / 2; ++k) {
-                int64_t at = a + 2 * k;
-                if (at + 1 > kLastAddr) break;
-                uint8_t lo = rec.data[2 * k], hi = rec.data[2 * k + 1];
-                buf[static_cast<size_t>(at)] = lo;
-                buf[static_cast<size_t>(at + 1)] = hi;
-                if (main_win) {
-                    stored += 2;
-                    marked.set(static_cast<size_t>(at)).set(static_cast<size_t>(at + 1));
-                }
-                if (main_win && is_reserved_word(*model, hi, lo)) reserved = true;
-            }
-        } else {
-            for (int i = 0; i < rec.data_len && a + i <= kLastAddr; ++i) {
-                buf[static_cast<size_t>(a + i)] = rec.data[i];
-                if (main_win) marked.set(static_cast<size_t>(a + i));
-            }
-            if (main_win) stored += rec.data_len;
+        // Word models take the data as pairs, first byte low; an odd last byte is no word.
+        const int n = words ? rec.data_len & ~1 : rec.data_len;
+        for (int i = 0; i < n; ++i) {
+            buf[static_cast<size_t>(a + i)] = rec.data[i];
+            if (main_win) marked.set(static_cast<size_t>(a + i));
         }
+        (main_win ? stored : mtp_stored) += n;
+        if (words && main_win)
+            for (int k = 0; k + 1 < n; k += 2)
+                if (is_reserved_word(*model, rec.data[k + 1], rec.data[k])) reserved = true;
     }
-    // A text of nothing but blank lines holds no record: nothing is stored.
-    if (any && !ended && !tail.whole(why)) return fail("文件 " + file_name + " " + why);
+    if (walk.refused()) {
+        const SrecRefusal& why = walk.refusal();
+        return why.line > 0 ? bad_line(file_name, why.line, why.why) : fail("文件 " + file_name + " " + why.why);
+    }
     finish_s19_read(buf, reserved);
     s.haveErrorCode7011 = reserved;
     s.file_buf = buf;
     if (given) *given = marked;
     if (records) *records = std::move(spans);
-    return {.ok = true, .value = stored, .message = {}};
+    return {.ok = true, .value = stored, .message = {}, .stored = stored + mtp_stored};
 }
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
@@ -659,6 +666,7 @@ FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name
     parse_bin(buf, limit, head);
     FileResult r;
     r.value = clamp_i32(size - 1);
+    r.stored = clamp_i32(std::min<int64_t>(static_cast<int64_t>(head.size()), std::max<int64_t>(limit, 0)));
     return r;
 }
 } // namespace

@@ -22,6 +22,7 @@ struct FileResult {
     bool ok = true;
     int32_t value = 0;    // the routine's result: highest record end, or file size - 1
     std::string message;  // why the routine failed (UTF-8), empty when ok
+    int32_t stored = 0;   // program readers: the bytes the file put into the image
     explicit operator bool() const { return ok; }
 };
 
@@ -93,31 +94,31 @@ void blank_past_side_views();
 
 // ---- readers
 // S1 records whose address lies in start_addr .. end_addr + 15 go to file_buf
-// (and, for the models with an MTP window, those in that window); ends at the S9 record.
-// The text is taken as every S-record text of the program is (imagefile::RecordLines):
-// a byte-order mark, blank lines and blanks around a record are passed over, and
-// a line that is no S-record refuses the file, naming it and the line.
+// (and, for the models with an MTP window, those in that window). The text is
+// walked as every S-record text of the program is (imagefile::SrecWalk): every
+// line is a whole record, the end record is the last one, and anything else
+// refuses the file, naming it and the line.
 // value = the number of data bytes stored in start_addr .. end_addr + 15 (0 for a
-// file that gave that window nothing). A record whose data runs past 0xFFFF
-// refuses the file.
+// file that gave that window nothing); stored adds those of the MTP window.
 // read_rom is accepted for the callers' sake and not used. With given, the
 // addresses stored in start_addr .. end_addr + 15 are marked there; with records,
 // every S1 record read is listed there (both only when the read succeeds).
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1,
                     GivenBytes* given = nullptr, S1Spans* records = nullptr);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
-// file_buf; value = highest record end (address + count - 1) of the file, 0 for none.
-// Blank lines and a UTF-8 byte-order mark are passed over, as are the start-address
-// records 03 and 05; extended addresses (02, 04) count. A line that is no record,
-// a record of another type, a malformed record and data that runs past 0xFFFF
-// refuse the file with a message naming the line.
+// file_buf; value = highest record end (address + count - 1) of the file, 0 for
+// none; stored = the bytes stored. The lines are taken as RecordLines gives them;
+// the start-address records 03 and 05 are passed over; extended addresses (02, 04)
+// count. A line that is no record, a record of another type, a malformed record,
+// data that runs past 0xFFFF and a record after the end record (01) refuse the
+// file with a message naming the line.
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 // Same for the EEPROM and boot-loader images; a record is stored when its address
 // is below EEPROM_length.
 FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
 // Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
-// file size - 1 (-1 for an empty file). start_addr is not used.
+// file size - 1 (-1 for an empty file), stored = the bytes read. start_addr is not used.
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
@@ -196,31 +197,49 @@ bool is_reserved_word(Model m, uint8_t hi, uint8_t lo);
 // blanking of the ROM part. Also used by the project-file reader.
 void finish_s19_read(Image& buf, bool reserved_found);
 
-// One S1 record of a line: its address and data bytes.
-struct S1Record {
-    int32_t address = 0;
-    int count = 0;          // the count field: 2 address bytes + data + 1 checksum
+// One S-record of a line, of any type.
+struct SRecord {
+    char type = 0;          // the digit after "S"
+    uint32_t address = 0;   // the address field (for S5 and S6 the record count)
+    int count = 0;          // the count field: address, data and checksum bytes
     uint8_t data[256] = {};
     int data_len = 0;
 };
-// Decodes and checks an S1 line (without line end). On a fault returns false and
-// sets why (without the file name and line number); when the fault is the
-// checksum alone, want_checksum (if given) receives the checksum the record
-// should have had, else -1.
-bool decode_s1(std::string_view line, S1Record& rec, std::string& why, int* want_checksum = nullptr);
+// Why a line is no whole S-record.
+enum class SrecFault {
+    None,
+    NotARecord,     // not "S" and a digit
+    Incomplete,     // fewer than four characters
+    UnknownType,    // S4
+    OddDigits,      // an odd number of characters after the type
+    NotHex,         // a character that is no hexadecimal digit
+    LengthMismatch, // the count disagrees with the characters that follow it
+    TooShort,       // no room for the type's address and the checksum
+    Checksum,       // the checksum is wrong
+};
+// Decodes a line (without line end and blanks) as one S-record of a known type
+// (S0 to S3, S5 to S9). With a checksum fault, want_checksum (if given) receives
+// the checksum the record should have had.
+SrecFault decode_srecord(std::string_view line, SRecord& rec, int* want_checksum = nullptr);
+// The text for the user of a fault of decode_srecord (without file and line).
+std::string srecord_fault_text(SrecFault fault, std::string_view line, int want_checksum);
 
 // The lines of a record text as every reader of one takes them (S-record
-// programs, parameter files, the records of a project, Intel HEX): a UTF-8 byte-order mark at the
-// start of the text, blank lines, and blanks (spaces, tabs, a carriage return)
-// before and after a line's text are passed over; next() gives each remaining
-// line's text. Lines end at a line feed, with or without a carriage return.
+// programs, parameter files, projects, Intel HEX, programmer firmware): a UTF-8
+// byte-order mark at the start of the text, blank lines, and blanks (spaces,
+// tabs) before and after a line's text are passed over; next() gives each
+// remaining line's text. Lines end at a line feed, a carriage return, or both
+// (CR LF). A DOS end-of-file mark (0x1A) at the end of the text, with nothing
+// but blanks and line ends after it, ends the text there.
 // number() is the line's number in the file; lines_before counts the lines of
-// the file that come before text (a project's header).
+// the file that come before text.
 class RecordLines {
 public:
     explicit RecordLines(std::string_view text, int lines_before = 0);
     bool next(std::string_view& line);
     int number() const { return number_; }
+    // True when no line with text follows.
+    bool at_end() const;
 
 private:
     std::string_view text_;
@@ -228,48 +247,41 @@ private:
     int number_;
 };
 
-// True when line (without line end) is one whole S-record of a known type (S0 to
-// S3, S5 to S9): hexadecimal digits, the count matching the characters that follow
-// it, room for the type's address, and a right checksum. address receives the
-// address field (for S5 and S6 the record count).
-bool complete_srecord(std::string_view line, uint32_t* address = nullptr);
+// Where a walk of S-record text was refused: the line (0 for a fault of the
+// whole text) and why, for the user (without the file name and line).
+struct SrecRefusal {
+    int line = 0;
+    std::string why;
+    int want_checksum = -1;  // an S1 record whose checksum alone is wrong: what it should be
+};
 
-// Whether S-record text that ends without its end record (S9) is still whole, as
-// files of the common tools are (an S5 or S6 record count and no S9 unless a start
-// address was given). Fed every non-empty line read before the end of the text,
-// in order. The text is whole when its last record count equals the data records
-// (S1, S2, S3) read and its last line is a complete record; without a count record,
-// when its last line is a complete record. A text cut inside a record is not whole.
-class SrecTail {
+// The one walk over the records of an S-record text, for programs, parameter
+// files and projects alike. Every line with text must be one whole S-record of a
+// known type (decode_srecord); a record count (S5, S6) must equal the data
+// records (S1, S2, S3) before it; the end record (S7, S8, S9) is the last record:
+// only blank lines may follow it. next_s1() gives the S1 records, in file order,
+// each checked to lie within the 64K image; S0, S2, S3 and the counts are
+// passed over. A text without an end record is taken when its records are whole;
+// a line cut short at the end of such a text is named as the cut.
+class SrecWalk {
 public:
-    void add(std::string_view line, int number) {
-        last_ = line;
-        last_number_ = number;
-        if (line.size() < 2 || line[0] != 'S') return;
-        if (line[1] >= '1' && line[1] <= '3') {
-            ++data_records_;
-        } else if (line[1] == '5' || line[1] == '6') {
-            uint32_t n = 0;
-            if (complete_srecord(line, &n)) {
-                count_ = n;
-                have_count_ = true;
-            }
-        }
-    }
-    // True when the text is whole; otherwise why tells the user what is missing
-    // (to follow the file's name).
-    bool whole(std::string& why) const;
-    // True when the text holds no record count or its last one equals the data
-    // records read; otherwise why names both counts (to follow the file's name).
-    // A text that reaches its S9 record must still agree with its own count.
-    bool count_agrees(std::string& why) const;
+    explicit SrecWalk(RecordLines lines) : lines_(lines) {}
+    explicit SrecWalk(std::string_view text, int lines_before = 0) : lines_(text, lines_before) {}
+    // The next S1 record, with the number of its line; false at the end of the
+    // text or when the text was refused (refused() then tells).
+    bool next_s1(SRecord& rec, int& line);
+    bool refused() const { return refusal_.has_value(); }
+    const SrecRefusal& refusal() const { return *refusal_; }
+    bool ended() const { return ended_; }        // the end record was read
+    bool any_record() const { return records_ > 0; }
 
 private:
-    std::string_view last_;
-    int last_number_ = 0;
-    uint64_t data_records_ = 0;
-    uint32_t count_ = 0;
-    bool have_count_ = false;
+    bool refuse(int line, std::string why, int want = -1);
+    RecordLines lines_;
+    std::optional<SrecRefusal> refusal_;
+    bool ended_ = false;
+    uint64_t records_ = 0;       // records of every type
+    uint64_t data_records_ = 0;  // S1, S2, S3
 };
 
 } // namespace imagefile

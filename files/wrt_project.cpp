@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -62,40 +63,22 @@ void append_section(std::string& out, int32_t start, int32_t end, BlankTest test
 
 // ---- reading ------------------------------------------------------------------
 
-// Reads the two header lines of a WRT file, character by character; rest() is
-// the text of the records.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
+// The name of a project's first line: the chip's name after its length in bytes
+// as two hexadecimal digits (either case). Nothing when the line is no such line.
+std::optional<std::string_view> header_name(std::string_view line) {
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (line.size() < 2 || digit(line[0]) < 0 || digit(line[1]) < 0) return std::nullopt;
+    const size_t n = static_cast<size_t>(digit(line[0]) * 16 + digit(line[1]));
+    if (line.size() != 2 + n) return std::nullopt;
+    return line.substr(2);
+}
 
-    std::string_view take(size_t n) {
-        if (text_.size() - pos_ < n)
-            throw WrtError("打开失败！WRT文件不完整，缺少结束记录 \"S9\"！");
-        auto part = text_.substr(pos_, n);
-        pos_ += n;
-        return part;
-    }
-    void skip(size_t n) { take(n); }
-    std::string_view rest() const { return text_.substr(pos_); }
-
-    // The header's name length: two hexadecimal digits, either case.
-    unsigned name_length() {
-        unsigned v = 0;
-        for (char c : take(2)) {
-            int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else throw WrtError("打开失败！WRT文件的芯片名称长度不是十六进制数！");
-            v = v * 16 + static_cast<unsigned>(d);
-        }
-        return v;
-    }
-
-private:
-    std::string_view text_;
-    size_t pos_ = 0;
-};
+std::string in_file(const std::string& file_name) { return "打开失败！WRT文件 " + file_name + " "; }
 
 enum class Window { None, Rom, Other };
 
@@ -126,42 +109,22 @@ bool safe_chip_name(const std::string& name) {
            name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// Reads the records that follow the header (text, from the file's line 3 on) as
-// every S-record text is read (imagefile::RecordLines), listing each S1 record in
-// records; false after a record whose checksum is wrong (the message has been
-// shown). A line that is no S-record, a malformed record and a text that ends
-// without its S9 record refuse the project.
-bool read_records(std::string_view text, const std::string& file_name, bool& reserved_found, S1Spans& records) {
+// Reads the records that follow the header (lines, from the file's line 3 on)
+// by the one walk of every S-record text (imagefile::SrecWalk), listing each S1
+// record in records; false after an S1 record whose checksum is wrong (the
+// message has been shown). Any other fault of the text, and a text that ends
+// without its end record, refuse the project, naming the file.
+bool read_records(const imagefile::RecordLines& lines, const std::string& file_name, bool& reserved_found,
+                  S1Spans& records) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
     const bool mtp_window = model && chip(*model).memory.has_mtp_area();
-    imagefile::RecordLines lines(text, 2);
-    std::string_view line;
-    imagefile::S1Record rec;
-    std::string why;
-    bool any = false;
-    while (lines.next(line)) {
-        any = true;
-        const int number = lines.number();
-        if (line[0] != 'S' || line.size() < 2)
-            throw WrtError("打开失败！WRT文件 " + file_name + " 第 " + std::to_string(number) + " 行不是 S-record 记录！");
-        if (line[1] == '9') return true;
-        if (line[1] != '1') continue;  // records of other types are passed over
-        int want = -1;
-        if (!imagefile::decode_s1(line, rec, why, &want)) {
-            if (want < 0) throw WrtError("打开失败！WRT文件第 " + std::to_string(number) + " 行" + why + "！");
-            // The box counts the header's lines as the reader always has: the
-            // first record after them is line 4.
-            char box[64];
-            std::snprintf(box, sizeof box, "File  Error!%02X in line %d", static_cast<unsigned>(want), number + 1);
-            msg::plain(box);
-            return false;
-        }
-        const int32_t a = rec.address;
-        // Data past the top of the image would wrap the program end.
-        if (a + rec.data_len - 1 > static_cast<int32_t>(kImageSize) - 1)
-            throw WrtError("打开失败！WRT文件第 " + std::to_string(number) + " 行的数据超出 64K 映像范围！");
-        records.push_back({rec.address, rec.count});
+    imagefile::SrecWalk walk(lines);
+    imagefile::SRecord rec;
+    int number = 0;
+    while (walk.next_s1(rec, number)) {
+        const auto a = static_cast<int32_t>(rec.address);
+        records.push_back({a, rec.count});
         const Window w = route(a, word_model, mtp_window);
         if (w == Window::None) continue;
         if (word_model) {
@@ -175,23 +138,39 @@ bool read_records(std::string_view text, const std::string& file_name, bool& res
             for (int i = 0; i < rec.data_len; ++i) store(a + i, rec.data[i]);
         }
     }
-    // Nothing after the header: a project without records.
-    if (any) throw WrtError("打开失败！WRT文件不完整，缺少结束记录 \"S9\"！");
+    if (walk.refused()) {
+        const imagefile::SrecRefusal& r = walk.refusal();
+        if (r.want_checksum >= 0) {
+            // The box counts the header's lines as the reader always has: the
+            // first record after them is line 4.
+            char box[64];
+            std::snprintf(box, sizeof box, "File  Error!%02X in line %d", static_cast<unsigned>(r.want_checksum), r.line + 1);
+            msg::plain(box);
+            return false;
+        }
+        if (r.line > 0) throw WrtError(in_file(file_name) + "第 " + std::to_string(r.line) + " 行" + r.why + "！");
+        throw WrtError(in_file(file_name) + r.why + "！");
+    }
+    // Nothing after the header is a project without records; records without
+    // their end record are a project cut short.
+    if (walk.any_record() && !walk.ended()) throw WrtError(in_file(file_name) + "不完整，缺少结束记录 \"S9\"！");
     return true;
 }
 
 bool read_into_state(std::string_view content, const std::string& file_name, S1Spans& records) {
     auto& s = ws();
-    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);  // UTF-8 byte-order mark
-    Reader in(content);
+    imagefile::RecordLines lines(content);
     s.haveErrorCode7011 = false;
 
-    unsigned n = in.name_length();
-    std::string name = gbk::to_utf8(in.take(n));
-    name = wrt_map_trial_name(name);
-    in.skip(2);
-    std::string pin = gbk::to_utf8(in.take(2));
-    in.skip(2);
+    std::string_view line;
+    if (!lines.next(line)) throw WrtError(in_file(file_name) + "是空的，没有芯片名称！");
+    const std::optional<std::string_view> header = header_name(line);
+    if (!header)
+        throw WrtError(in_file(file_name) + "第 " + std::to_string(lines.number()) +
+                       " 行不是芯片名称：应为名称的字节数（两位十六进制数）和名称！");
+    std::string name = wrt_map_trial_name(gbk::to_utf8(*header));
+    if (!lines.next(line)) throw WrtError(in_file(file_name) + "不完整，缺少封装！");
+    std::string pin = gbk::to_utf8(line);
     name = wrt_map_old_name(name);
 
     if (msg::has_control(name))
@@ -212,7 +191,7 @@ bool read_into_state(std::string_view content, const std::string& file_name, S1S
 
     // The parameter file's reserved-word finding counts with the project's.
     bool reserved_found = s.haveErrorCode7011;
-    if (!read_records(in.rest(), file_name, reserved_found, records)) return false;
+    if (!read_records(lines, file_name, reserved_found, records)) return false;
     s.haveErrorCode7011 = reserved_found;
     imagefile::finish_s19_read(s.file_buf, reserved_found);
     calc_chip_config();
@@ -289,8 +268,10 @@ std::string read_wrt_file(const std::string& file_name) {
     return std::move(r.data);
 }
 
-bool read_wrt(const std::string& file_name, S1Spans* records) {
-    return read_wrt_bytes(read_wrt_file(file_name), file_name, records);
+bool wrt_text_begins_as_project(std::string_view text) {
+    imagefile::RecordLines lines(text);
+    std::string_view line;
+    return lines.next(line) && header_name(line).has_value();
 }
 
 bool wrt_compat() {

@@ -28,23 +28,26 @@ bool wrt_carries_special_area(Model m);
 // the user when the file cannot be written; an existing file is then unchanged.
 void write_wrt(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 
-// Reads a WRT project into the working state: chip and package, page addresses,
-// parameter page (from info/<chip>_<package>.S19), memory map, the stored sections
-// of file_buf, haveErrorCode7011 and the derived parameter values. The file is read
-// into a scratch copy of the state that is taken over only when the whole file
-// passed its checks. The records after the two header lines are taken as every
-// S-record text is (a byte-order mark, blank lines and blanks passed over; see
-// imagefile::RecordLines); with records, every S1 record is listed there for the
-// program end (calc_s19_addr), so that it comes from the same reading.
+// Reads a WRT project, from the bytes of its file held in memory (file_name
+// names it in messages), into the working state: chip and package, page
+// addresses, parameter page (from info/<chip>_<package>.S19), memory map, the
+// stored sections of file_buf, haveErrorCode7011 and the derived parameter
+// values. The file is read into a scratch copy of the state that is taken over
+// only when the whole file passed its checks. The text is taken as every record
+// text is (imagefile::RecordLines): the two header lines, then the records by
+// the one walk of every S-record text (imagefile::SrecWalk); with records, every
+// S1 record is listed there for the program end (calc_s19_addr), so that it
+// comes from the same reading.
 // Returns false after a record with a wrong checksum (the "File  Error!" box has
-// been shown); throws WrtError for any other refused file (unreadable, truncated,
-// not hexadecimal, a line that is no record, unknown chip, bad package, a
-// parameter file that does not give the chip's pages whole). In both cases the
+// been shown); throws WrtError for any other refused file (a bad header, a line
+// that is no whole record, a record after the end record, a text without its end
+// record, unknown chip, bad package, a parameter file that does not give the
+// chip's pages whole); a refusal of the text names the file. In both cases the
 // working state is unchanged.
-bool read_wrt(const std::string& file_name, S1Spans* records = nullptr);
-// The same, from the bytes of a WRT file held in memory (an opened project read
-// twice, encrypted projects); file_name names it in messages.
 bool read_wrt_bytes(std::string_view content, const std::string& file_name, S1Spans* records = nullptr);
+// True when text begins as a project does: its first line is the chip's name
+// after its length as two hexadecimal digits.
+bool wrt_text_begins_as_project(std::string_view text);
 // The bytes of a WRT file; throws WrtError when it cannot be read or is far too
 // large for a project.
 std::string read_wrt_file(const std::string& file_name);

@@ -1,6 +1,7 @@
 #include "link/firmware_file.h"
 
 #include "files/firmware_list.h"
+#include "files/image_files.h"
 #include "platform/ini/savefile.h"
 
 #include <algorithm>
@@ -10,23 +11,24 @@
 
 namespace {
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-// Bytes of the address field of each record type; 0 for a type that no firmware file holds.
-int address_bytes(char type) {
-    switch (type) {
-    case '0': case '5': case '9': return 2;
-    case '6': case '8': return 3;
-    case '3': case '7': return 4;
-    default: return 0;
+// The fault of a line that is no record a firmware file may hold, in the words
+// of the update and of Fwpatch.
+std::string fault_text(imagefile::SrecFault fault) {
+    using imagefile::SrecFault;
+    switch (fault) {
+    case SrecFault::None: break;
+    case SrecFault::NotARecord:
+    case SrecFault::Incomplete: return "不是S记录";
+    case SrecFault::UnknownType: break;  // named by its type before decoding
+    case SrecFault::OddDigits: return "十六进制字符个数为奇数";
+    case SrecFault::NotHex: return "含有非十六进制字符";
+    case SrecFault::LengthMismatch: return "长度字段与记录长度不符";
+    case SrecFault::TooShort: return "记录太短";
+    case SrecFault::Checksum: return "校验和错误";
     }
+    return {};
 }
 
 } // namespace
@@ -36,48 +38,19 @@ bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::st
     while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
     while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
     if (s.empty()) return true;
-    if (s.size() < 4 || s[0] != 'S' || s[1] < '0' || s[1] > '9') {
-        fault = "不是S记录";
+    // Data of 16 and 24 bit addresses is no firmware of the programmer.
+    if (s.size() >= 4 && s[0] == 'S' && (s[1] == '1' || s[1] == '2' || s[1] == '4')) {
+        fault = std::string("不支持的记录类型 S") + s[1] + "（只接受 S0、S3、S5、S6、S7、S8、S9）";
         return false;
     }
-    const char type = s[1];
-    const int addr_len = address_bytes(type);
-    if (addr_len == 0) {
-        fault = std::string("不支持的记录类型 S") + type + "（只接受 S0、S3、S5、S6、S7、S8、S9）";
+    imagefile::SRecord rec;
+    if (const imagefile::SrecFault f = imagefile::decode_srecord(s, rec); f != imagefile::SrecFault::None) {
+        fault = fault_text(f);
         return false;
     }
-    if (s.size() % 2 != 0) {
-        fault = "十六进制字符个数为奇数";
-        return false;
-    }
-    std::vector<uint8_t> bytes;
-    bytes.reserve(s.size() / 2 - 1);
-    for (size_t p = 2; p < s.size(); p += 2) {
-        const int hi = hex_digit(s[p]), lo = hex_digit(s[p + 1]);
-        if (hi < 0 || lo < 0) {
-            fault = "含有非十六进制字符";
-            return false;
-        }
-        bytes.push_back(static_cast<uint8_t>(hi << 4 | lo));
-    }
-    const size_t count = bytes[0];
-    if (count != bytes.size() - 1) {
-        fault = "长度字段与记录长度不符";
-        return false;
-    }
-    if (count < size_t(addr_len) + 1) {
-        fault = "记录太短";
-        return false;
-    }
-    unsigned sum = 0;
-    for (size_t k = 0; k + 1 < bytes.size(); ++k) sum += bytes[k];
-    if (static_cast<uint8_t>(0xFF - (sum & 0xFF)) != bytes.back()) {
-        fault = "校验和错误";
-        return false;
-    }
-    uint32_t address = 0;
-    for (int k = 0; k < addr_len; ++k) address = address << 8 | bytes[1 + size_t(k)];
-    const size_t ndata = count - size_t(addr_len) - 1;
+    const char type = rec.type;
+    const uint32_t address = rec.address;
+    const size_t ndata = static_cast<size_t>(rec.data_len);
 
     if (type == '5' || type == '6') {
         if (address != records_) {
@@ -124,7 +97,7 @@ bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::st
     ++records_;
     out.is_data = true;
     out.record.address = address;
-    out.record.data.assign(bytes.begin() + 1 + addr_len, bytes.end() - 1);
+    out.record.data.assign(rec.data, rec.data + ndata);
     return true;
 }
 
@@ -171,13 +144,10 @@ FirmwareFile parse_firmware(std::string_view text) {
     FirmwareFileRules rules;
     FirmwareLine fl;
     std::string fault;
-    size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        start = end == std::string_view::npos ? text.size() : end + 1;
-        ++number;
+    imagefile::RecordLines lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
+        const int number = lines.number();
         if (!rules.next_line(line, fl, fault)) {
             file.fault = fault;
             file.fault_line = number;
@@ -188,7 +158,7 @@ FirmwareFile parse_firmware(std::string_view text) {
         file.records.push_back({static_cast<uint32_t>(file.data.size()), fl.record.address, number, static_cast<uint8_t>(d.size())});
         file.data.insert(file.data.end(), d.begin(), d.end());
     }
-    file.line_count = number;
+    file.line_count = lines.number();
     if (!rules.finish(fault)) {
         file.fault = fault;
         return file;

@@ -113,6 +113,26 @@ TEST_F(EnwrtTest, TextBeforeTheRecordsIsReadAsInAProject) {
     }
 }
 
+// A deciphered project that begins with a byte-order mark, or whose lines end in
+// a line feed or a carriage return alone, opens as the same text as a .WRT does.
+TEST_F(EnwrtTest, ByteOrderMarkAndLineEndsOfTheProjectInside) {
+    auto with_line_ends = [](std::string text, const std::string& eol) {
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + eol.size()))
+            text.replace(at, 2, eol);
+        return text;
+    };
+    for (const std::string& wrt : {"\xEF\xBB\xBF" + std::string(kFixedWrt), with_line_ends(kFixedWrt, "\n"),
+                                   with_line_ends(kFixedWrt, "\r")}) {
+        spit(dir + "text.ENWRT", enwrt_encode(wrt, kEnwrtDefaultKey));
+        select(Model::VK62P83);
+        boxes.clear();
+        EXPECT_TRUE(open_enwrt(dir + "text.ENWRT"));
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+        EXPECT_TRUE(chip_is(Model::QX63P0298));
+        for (int i = 0; i < 32; ++i) EXPECT_EQ(ws().file_buf[i], 0x10 + i) << i;
+    }
+}
+
 TEST_F(EnwrtTest, PaddingToWholeBlocks) {
     EXPECT_EQ(enwrt_encode(std::string(16, 'x'), kEnwrtDefaultKey).size(), 32u);
     EXPECT_EQ(enwrt_encode(std::string(17, 'x'), kEnwrtDefaultKey).size(), 48u);
@@ -234,11 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEnwrt{"NotEnciphered", [](const std::string& f) { spit(f, "hello, world"); }, "无法解密文件"},
         RefusedEnwrt{"Empty", [](const std::string& f) { spit(f, ""); }, "无法解密文件"},
         RefusedEnwrt{"TooLarge", [](const std::string& f) { spit(f, std::string((16u << 20) + 16, '0')); }, "文件过大"},
-        // Deciphers, but the records end before a line that starts with S9: the
-        // project is refused after the chip was taken from it.
-        RefusedEnwrt{"NoEndLine",
+        // Deciphers, but its third line is no record: the project is refused,
+        // naming the file and the line, after the chip was taken from it.
+        RefusedEnwrt{"LineThatIsNoRecord",
                      [](const std::string& f) { spit(f, enwrt_encode("09QX63F0508\r\n20\r\nSXS9", "40596273")); },
-                     "缺少结束记录"},
+                     "bad.ENWRT 第 3 行不是 S-record 记录"},
+        RefusedEnwrt{"NoEndRecord",
+                     [](const std::string& f) {
+                         spit(f, enwrt_encode("09QX63F0508\r\n20\r\nS1130000000102030405060708090A0B0C0D0E0F74\r\n",
+                                              "40596273"));
+                     },
+                     "bad.ENWRT 不完整，缺少结束记录"},
         RefusedEnwrt{"Missing", [](const std::string&) {}, "无法读取文件"},
         RefusedEnwrt{"Folder", [](const std::string& f) { fs::create_directory(f); }, "无法读取文件"}),
     [](const auto& info) { return std::string(info.param.name); });

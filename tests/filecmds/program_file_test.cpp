@@ -23,7 +23,8 @@ using namespace filecmd_test;
 namespace {
 
 const char* const kTooLarge = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！";
-const char* const kEmpty = "导入文件失败！程序空间为空！";
+// An empty program file is refused naming it: kEmpty and the file's name.
+const char* const kEmpty = "导入文件失败！程序空间为空：";
 
 // The image used by the round trips: 32 counting bytes at 0 and 16 bytes 0xAA at 0x100.
 const std::vector<uint8_t> kFirst = counting(32);
@@ -305,7 +306,7 @@ TEST_P(Refused, LeavesTheStateAsItWas) {
     click_with(frm->ToolButton1, user(c.name));
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().kind, c.kind);
-    if (c.message) { EXPECT_EQ(boxes.shown.back().text, c.message); }
+    if (c.message) { EXPECT_EQ(boxes.shown.back().text, c.message == kEmpty ? kEmpty + user(c.name) : c.message); }
     if (c.content == kFolder) { EXPECT_EQ(boxes.shown.back().text, "无法打开文件 " + user(c.name)); }
     expect_unchanged(b);
     EXPECT_EQ(frm->HexEditor1->data(), view);
@@ -354,7 +355,7 @@ TEST_F(ProgramFiles, EmptyFileIsCalledEmptyInEveryFormat) {
             open_file(name, text);
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
-            EXPECT_EQ(boxes.shown[0].text, kEmpty);
+            EXPECT_EQ(boxes.shown[0].text, kEmpty + user(name));
             expect_unchanged(b);
         }
     }
@@ -376,21 +377,19 @@ TEST_F(ProgramFiles, CapacityOfTheMtpModelsDependsOnTheOptionBit) {
     EXPECT_FALSE(filecmd::capacity().has_value());
 }
 
-TEST_F(ProgramFiles, UnknownExtensionLoadsNothing) {
-    // A model without capacity check takes a blank ROM range from it.
-    choose(Model::QX68P88);
-    ws().file_buf[0] = 0x12;
-    open_file("notes.txt", "hello");
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(ws().file_buf[0], 0xFF);
-    EXPECT_EQ(ws().ProgFileName, user("notes.txt"));
-    // A model with the check refuses it as empty.
-    choose(Model::QX63F0573);
-    open_file("in.S19", s19_input());
-    auto b = before();
-    open_file("notes.txt", "hello");
-    EXPECT_TRUE(boxes.saw(msg::Kind::Error, kEmpty));
-    expect_unchanged(b);
+// A file of no known kind gives the program nothing: it is refused as empty,
+// naming it, on a model without a capacity check as on one with it.
+TEST_F(ProgramFiles, UnknownExtensionIsRefusedAsEmpty) {
+    for (Model m : {Model::QX68P88, Model::QX63F0573}) {
+        SCOPED_TRACE(model_name(m));
+        choose(m);
+        open_file("in.S19", s19_input());
+        auto b = before();
+        boxes.clear();
+        open_file("notes.txt", "hello");
+        EXPECT_TRUE(boxes.saw(msg::Kind::Error, kEmpty + user("notes.txt")));
+        expect_unchanged(b);
+    }
 }
 
 TEST_F(ProgramFiles, FourteenBitModelsMaskTheHighBytes) {

@@ -79,10 +79,12 @@ protected:
 
 // ---- S-record reader
 
-TEST_F(ImageFileTest, S19StoresRecordsInTheWindowAndEndsAtS9) {
+// Header, 24- and 32-bit data and record counts are passed over; S1 records are
+// stored in the window.
+TEST_F(ImageFileTest, S19StoresRecordsInTheWindowAndPassesOtherTypesOver) {
     ws().file_buf.fill(0xEE);
-    spit(path("a.s19"), crlf({"S00600004844521B", "S2080100000102030405", "S30A0000000001020304050601", s1(0x0000, {1, 2, 3}), "S5030005F7", s1(0x0100, {4}),
-                              s1(0x0110, {5}), "S9030000FC", s1(0x0000, {9})}));
+    spit(path("a.s19"), crlf({"S00600004844521B", "S20801000001020304EC", "S30A000000000102030405E6", s1(0x0000, {1, 2, 3}), "S5030003F9", s1(0x0100, {4}),
+                              s1(0x0110, {5}), "S9030000FC"}));
     auto r = read_s19(0, 0x00F2, path("a.s19"));
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(ws().file_buf[0], 1);
@@ -177,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "记录数记录写有 4 条数据记录，实际读到 3 条"},
         TailCase{"cutInsideLastDataRecord", lf({kHeader, kRec0, kRec1}) + kRec2.substr(0, 12), "第 4 行"},
         TailCase{"cutInsideCountRecord", lf({kHeader, kRec0, kRec1, kRec2}) + "S50300", "第 5 行的记录不完整"},
-        TailCase{"countRecordWithBadChecksum", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F8"}), "第 5 行的记录不完整"},
+        TailCase{"countRecordWithBadChecksum", lf({kHeader, kRec0, kRec1, kRec2, "S5030003F8"}), "第 5 行：记录校验和错误"},
         TailCase{"cutAfterTheTypeOfANewRecord", lf({kHeader, kRec0, kRec1, kRec2}) + "S1", "第 5 行"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -320,8 +322,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BadS19{"markThenText", "\xEF\xBB\xBF" + crlf({"x", s1(0, {1}), "S9030000FC"}), "第 1 行"},
                       // 32 bytes from 0xFFF0 would wrap to 0x000F.
                       BadS19{"pastTop", crlf({s1(0, {1}), s1(0xFFF0, std::vector<uint8_t>(32, 0xA5)), "S9030000FC"}),
-                             "第 2 行：数据超出 64K 映像范围"}),
+                             "第 2 行：数据超出 64K 映像范围"},
+                      // The end record is the last record.
+                      BadS19{"recordAfterEnd", crlf({s1(0, {1}), "S9030000FC", s1(0x10, {2})}), "第 3 行：结束记录之后还有记录"},
+                      BadS19{"s4", crlf({s1(0, {1}), "S4030000FC", "S9030000FC"}), "第 2 行：未知的记录类型 S4"},
+                      BadS19{"brokenEnd", crlf({s1(0, {1}), "S9ZZ", s1(0x10, {2}), "S9030000FC"}), "第 2 行：含有非十六进制字符"},
+                      BadS19{"countBeforeItsRecords", crlf({s1(0, {1}), "S5030002FA", s1(0x10, {2}), "S9030000FC"}),
+                             "第 2 行：记录数记录写有 2 条数据记录，实际读到 1 条"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines end at CR LF, a line feed or a carriage return alone; blank lines and a
+// DOS end-of-file mark after the end record are passed over. The bytes stored
+// are counted.
+TEST_F(ImageFileTest, LineEndsAndEndOfFileMark) {
+    auto join = [](std::initializer_list<std::string> lines, const std::string& eol, const std::string& tail) {
+        std::string out;
+        for (const std::string& l : lines) out += l + eol;
+        return out + tail;
+    };
+    for (const std::string eol : {"\r\n", "\n", "\r"})
+        for (const std::string tail : {"", "\r\n\r\n\x1A", "\x1A"}) {
+            SCOPED_TRACE(testing::PrintToString(eol + tail));
+            ws().file_buf.fill(0xFF);
+            spit(path("e.s19"), join({s1(0x10, {1, 2, 3}), s1(0x20, {4}), "S9030000FC"}, eol, tail));
+            FileResult r = read_s19(0, 0xFF, path("e.s19"));
+            ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(r.stored, 4);
+            EXPECT_EQ(ws().file_buf[0x12], 3);
+            EXPECT_EQ(ws().file_buf[0x20], 4);
+            ws().file_buf.fill(0xFF);
+            spit(path("e.hex"), join({ihex(0x10, 0, {1, 2, 3}), ihex(0x20, 0, {4}), ":00000001FF"}, eol, tail));
+            r = read_hex(0, 0xFF, path("e.hex"));
+            ASSERT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(r.stored, 4);
+            EXPECT_EQ(r.value, 0x20);
+            EXPECT_EQ(ws().file_buf[0x12], 3);
+            EXPECT_EQ(ws().file_buf[0x20], 4);
+        }
+}
 
 TEST_F(ImageFileTest, S19RecordEndingAtTheTopIsStored) {
     std::vector<uint8_t> data(16, 0xA5);
@@ -450,12 +488,15 @@ TEST_F(ImageFileTest, WriteFailureIsReported) {
 
 // ---- Intel HEX reader
 
-TEST_F(ImageFileTest, HexEndRecordInTheMiddleEndsReading) {
+// The end record is the last record: a data record after it refuses the file,
+// where it was once dropped without a word.
+TEST_F(ImageFileTest, HexEndRecordInTheMiddleRefusesTheFile) {
     ws().file_buf.fill(0xFF);
     spit(path("a.hex"), crlf({ihex(0, 0, {1}), ":00000001FF", ihex(0x10, 0, {2})}));
     auto r = read_hex(0, 0xFF, path("a.hex"));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.value, 0);
+    ASSERT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("第 3 行：结束记录之后还有记录"), std::string::npos) << r.message;
+    EXPECT_EQ(ws().file_buf[0], 0xFF);
     EXPECT_EQ(ws().file_buf[0x10], 0xFF);
 }
 
@@ -543,7 +584,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadHex{"longStart", crlf({ihex(0, 5, {0, 0, 1}), ":00000001FF"}), "第 1 行：起始地址记录格式错误"},
                       BadHex{"notARecord", crlf({ihex(0, 0, {1}), "0100000001", ":00000001FF"}),
                              "第 2 行：不是 Intel HEX 记录"},
-                      BadHex{"truncated", crlf({ihex(0, 0, {1}), ":0100", ":00000001FF"}), "第 2 行：记录不完整"}),
+                      BadHex{"truncated", crlf({ihex(0, 0, {1}), ":0100", ":00000001FF"}), "第 2 行：记录不完整"},
+                      BadHex{"textAfterEnd", crlf({ihex(0, 0, {1}), ":00000001FF", "end of program"}),
+                             "第 3 行：不是 Intel HEX 记录"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- plain images

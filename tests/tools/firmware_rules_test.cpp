@@ -64,6 +64,9 @@ const Case kCases[] = {
     {"S8 end record", kBase + srec_line('8', 0x004000, 3, {}) + "\r\n", 0, nullptr},
     {"S9 end record", kBase + srec_line('9', 0x4000, 2, {}) + "\r\n", 0, nullptr},
     {"end record followed by blank lines", kBase + kEnd + "\r\n\r\n", 0, nullptr},
+    {"a byte-order mark before the first record", "\xEF\xBB\xBF" + kBase + kEnd, 0, nullptr},
+    {"lines ending in a carriage return alone", srec_line('0', 0, 2, {'f', 'w'}) + "\r" + srec_line('3', 0x08004000, 4, firmware_bytes(16)) + "\r" + srec_line('7', 0x08004000, 4, {}) + "\r", 0, nullptr},
+    {"lines ending in a line feed alone", srec_line('3', 0x08004000, 4, firmware_bytes(16)) + "\n" + srec_line('7', 0x08004000, 4, {}) + "\n", 0, nullptr},
 
     // A file cut at a line end keeps every rule of its lines: only the missing
     // end record shows that its firmware is not whole.

@@ -10,6 +10,11 @@ using namespace wrt_test;
 
 namespace {
 
+// Reads a project file as the open does: its bytes once, then the project.
+bool open_project(const std::string& file, S1Spans* records = nullptr) {
+    return read_wrt_bytes(read_wrt_file(file), file, records);
+}
+
 class WrtFile : public StateTest {
 protected:
     void SetUp() override {
@@ -50,7 +55,7 @@ TEST_P(WrtRoundTrip, ReadsBackWhatWasWritten) {
     write_wrt(s.rom_addr_start, s.config_pwaddr_end, path());
 
     load_model(Model::VZ62P53);  // another chip is selected when the project is opened
-    ASSERT_TRUE(read_wrt(path()));
+    ASSERT_TRUE(open_project(path()));
     EXPECT_EQ(s.chip_message, before.chip_message);
     EXPECT_EQ(s.pin_message, "20");
     EXPECT_EQ(s.rom_addr_end, before.rom_addr_end);
@@ -170,13 +175,13 @@ TEST_F(WrtFile, TrialNameLengthCountsBytes) {
     const std::string name = gbk::from_utf8("QX63P0688(试用版)");
     ASSERT_EQ(name.size(), 0x11u);
     write_file(path(), "11" + name + "\r\n20\r\nS9030000FC\r\n");
-    ASSERT_TRUE(read_wrt(path()));
+    ASSERT_TRUE(open_project(path()));
     EXPECT_EQ(ws().chip_message, slot(Model::QX63P0688));
 }
 
 TEST_F(WrtFile, OldNameOpensAsItsNewModel) {
     write_file(path(), "07QX35P58\r\n20\r\nS9030000FC\r\n");
-    ASSERT_TRUE(read_wrt(path()));
+    ASSERT_TRUE(open_project(path()));
     EXPECT_TRUE(chip_is(Model::VK62P83));
     EXPECT_EQ(ws().pin_addr_start, 0x7D00);
 }
@@ -204,7 +209,7 @@ TEST_F(WrtFile, RecordInTheParameterPageIsDropped) {
     std::snprintf(cs, sizeof cs, "%02X", 0xFF - (sum & 0xFF));
     text.insert(text.find("S9"), rec + cs + "\r\n");
     write_file(path(), text);
-    ASSERT_TRUE(read_wrt(path()));
+    ASSERT_TRUE(open_project(path()));
     EXPECT_EQ(ws().file_buf[0x7D20], page_byte);
 }
 
@@ -219,7 +224,7 @@ TEST_F(WrtFile, BadChecksumNamesTheLineAndLeavesTheStateAlone) {
     load_model(Model::VZ62P53);
     ws().file_buf[0] = 0xAB;
     const WorkingState before = ws();
-    EXPECT_FALSE(read_wrt(path()));
+    EXPECT_FALSE(open_project(path()));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Plain);
     EXPECT_EQ(boxes.shown[0].text, "File  Error!C9 in line 4");
@@ -241,7 +246,7 @@ TEST_F(WrtFile, BlankLinesAndByteOrderMarkBeforeTheRecordsArePassedOver) {
             write_file(path(), (bom ? "\xEF\xBB\xBF" : "") + text.substr(0, records) + lead + text.substr(records));
             load_model(Model::VZ62P53);
             S1Spans spans;
-            ASSERT_TRUE(read_wrt(path(), &spans));
+            ASSERT_TRUE(open_project(path(), &spans));
             EXPECT_EQ(ws().chip_message, "QX63P0688");
             EXPECT_EQ(ws().file_buf[0], 0x12);
             EXPECT_EQ(ws().file_buf[0x2100], 0x34);
@@ -266,7 +271,7 @@ TEST_F(WrtFile, TextAmongTheRecordsIsRefusedNamingFileAndLine) {
         load_model(Model::VZ62P53);
         const WorkingState before = ws();
         try {
-            read_wrt(path());
+            open_project(path());
             ADD_FAILURE() << "accepted";
         } catch (const WrtError& e) {
             const std::string what = e.what();
@@ -291,7 +296,7 @@ TEST_P(WrtRefused, LeavesTheStateAsItWasAndSaysWhy) {
     const WorkingState before = ws();
     write_file(path(), GetParam().bytes);
     try {
-        read_wrt(path());
+        open_project(path());
         FAIL() << "accepted";
     } catch (const WrtError& e) {
         EXPECT_NE(std::string(e.what()).find("打开失败！"), std::string::npos) << e.what();
@@ -318,10 +323,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"Empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A fault of the records names the file, and the line where it has one.
+struct RecordFault {
+    const char* name;
+    std::string records;  // after the two header lines
+    int line;             // 0: a fault of the whole text
+};
+
+class WrtRecordFault : public WrtFile, public ::testing::WithParamInterface<RecordFault> {};
+
+TEST_P(WrtRecordFault, NamesTheFileAndTheLine) {
+    load_model(Model::QX1151);
+    const WorkingState before = ws();
+    write_file(path(), "09QX63P0688\r\n20\r\n" + GetParam().records);
+    try {
+        open_project(path());
+        FAIL() << "accepted";
+    } catch (const WrtError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("WRT文件 " + path()), std::string::npos) << text;
+        if (GetParam().line) EXPECT_NE(text.find("第 " + std::to_string(GetParam().line) + " 行"), std::string::npos) << text;
+    }
+    EXPECT_EQ(ws().chip_message, before.chip_message);
+    EXPECT_EQ(ws().file_buf, before.file_buf);
+}
+
+const std::string kRecord = "S1230000" + std::string(64, 'F') + "FC";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WrtRecordFault,
+    ::testing::Values(RecordFault{"LengthAndCountDisagree", "S1240000" + std::string(64, 'F') + "DB\r\nS9030000FC\r\n", 3},
+                      RecordFault{"NoEndRecord", kRecord + "\r\n", 0},
+                      RecordFault{"CutRecord", kRecord.substr(0, 20), 0},
+                      RecordFault{"PastTheTop", "S123FFF0" + std::string(64, 'A') + "AD\r\nS9030000FC\r\n", 3},
+                      RecordFault{"LineOfSNoRecord", kRecord + "\r\nSomething\r\nS9030000FC\r\n", 4},
+                      RecordFault{"S4Record", "S4030000FC\r\nS9030000FC\r\n", 3},
+                      RecordFault{"RecordAfterTheEnd", "S9030000FC\r\n" + kRecord + "\r\n", 4},
+                      RecordFault{"CountDisagrees", kRecord + "\r\nS5030002FA\r\nS9030000FC\r\n", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The header lines end as the records do: CR LF, a line feed or a carriage return alone.
+TEST_F(WrtFile, HeaderLinesEndAsRecordsDo) {
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        load_model(Model::VZ62P53);
+        const std::string e = eol;
+        write_file(path(), "09QX63P0688" + e + "20" + e + "S1130000000102030405060708090A0B0C0D0E0F74" + e + "S9030000FC" + e);
+        ASSERT_TRUE(open_project(path()));
+        EXPECT_EQ(ws().chip_message, "QX63P0688");
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(ws().file_buf[size_t(i)], i) << i;
+    }
+}
+
 TEST_F(WrtFile, MissingFileOrFolderIsRefused) {
-    EXPECT_THROW(read_wrt(path("none.WRT")), WrtError);
+    EXPECT_THROW(open_project(path("none.WRT")), WrtError);
     std::filesystem::create_directory(path("folder.WRT"));
-    EXPECT_THROW(read_wrt(path("folder.WRT")), WrtError);
+    EXPECT_THROW(open_project(path("folder.WRT")), WrtError);
 }
 
 TEST_F(WrtFile, ReservedWordBitOfTheWordModels) {
@@ -332,7 +388,7 @@ TEST_F(WrtFile, ReservedWordBitOfTheWordModels) {
         if (reserved) { b[0] = 0xD0; b[1] = 0x50; }  // low byte first: word 0x50D0
         write_wrt(0, ws().config_pwaddr_end, path());
         load_model(Model::VZ62P53);
-        ASSERT_TRUE(read_wrt(path()));
+        ASSERT_TRUE(open_project(path()));
         EXPECT_EQ(ws().haveErrorCode7011, reserved);
         EXPECT_EQ((ws().file_buf[0x2109] & 0x10) != 0, !reserved);
         EXPECT_EQ((ws().file_buf[0x2129] & 0x10) != 0, !reserved);
