@@ -1,5 +1,6 @@
 #include "files/program_end.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 #include <cctype>
 
@@ -31,8 +32,7 @@ protected:
     void use(Model m) {
         select_model(m);
         ws().file_buf.fill(0x00);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         dir = temp_dir();
     }
     uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr)]; }
