@@ -9,6 +9,7 @@
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
 #include "sim/sim.h"
+#include "tests/support/memory_map.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -63,8 +64,7 @@ inline void prepare_state(Model model) {
     s.chip_message = slot(model);
     s.pin_message = "20";
     s.file_buf.fill(0xFF);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
 }
 
 // The simulated bus with one programmer; start() plugs it in and opens the link,

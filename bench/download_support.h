@@ -7,6 +7,7 @@
 #include "files/firmware_list.h"
 #include "options/option_dispatch.h"
 #include "sim/sim_firmware.h"
+#include "tests/support/memory_map.h"
 
 #include <cstdio>
 #include <string>
@@ -22,8 +23,7 @@ inline void prepare_32k_image() {
     s.file_buf[0xF007] = 0x00; s.file_buf[0xF008] = 0x00;
     s.file_buf[0xF009] = 0x7F; s.file_buf[0xF00A] = 0xFF;
     s.file_buf[0xF900] = 0x00; s.file_buf[0xF901] = 0x00;
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     for (int a = 0; a <= 0x7FFF; ++a) s.file_buf[a] = static_cast<uint8_t>(a * 31);
     acount_checksum();
     show_config();

@@ -6,6 +6,7 @@
 
 #include "bench/bench_main.h"
 #include "bench/temp_folder.h"
+#include "tests/support/memory_map.h"
 
 #include <cstdio>
 #include <random>
@@ -18,8 +19,7 @@ void setup(Model m) {
     ws().chip_message = slot(m);
     std::mt19937 rng(42);
     for (auto& b : ws().file_buf) b = static_cast<uint8_t>(rng());
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
 }
 
 // The first byte model with the usual blank byte and no MTP window: the readers'

@@ -26,6 +26,7 @@
 #include "link/read_command.h"
 #include "options/option_dispatch.h"
 #include "sim/sim_read.h"
+#include "tests/support/memory_map.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,8 +114,7 @@ public:
         s.file_buf[0xF900] = 0x00;
         s.file_buf[0xF901] = 0x00;
         for (int a = 0; a <= 0x7FFF; ++a) s.file_buf[size_t(a)] = static_cast<uint8_t>(a * 31);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         acount_checksum();
         show_config();
         refresh_hexeditor();

@@ -5,6 +5,7 @@
 #include "options/option_dispatch.h"
 
 #include "bench/bench_main.h"
+#include "tests/support/memory_map.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ void prepare(Model m) {
     for (int i = 0; i < kModelCount; ++i) ws().chip_names[i] = std::string(kModelNames[i]);
     ws().chip_message = ws().chip_names[static_cast<size_t>(m)];
     ws().file_buf.fill(0xFF);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
 }
 
 // One iteration: every model, each encoded, summed and shown.

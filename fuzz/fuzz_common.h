@@ -3,6 +3,7 @@
 // in the slots, a model chosen by one input byte and a memory map to go with it.
 #include "chip/chip.h"
 #include "core/working_state.h"
+#include "tests/support/memory_map.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,8 +67,7 @@ inline void prepare(uint8_t selector) {
     s.haveErrorCode7011 = false;
     const auto& models = reader_models();
     s.chip_message = s.chip_names[static_cast<size_t>(models[selector % models.size()])];
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     s.mtprom_addr_start = 0x8000;
     s.mtprom_addr_end = 0x87FF;
 }

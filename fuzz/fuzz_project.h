@@ -3,6 +3,7 @@
 // the firmware catalogue.
 #include "core/working_state.h"
 #include "fuzz/fuzz_common.h"
+#include "tests/support/memory_map.h"
 
 #include <algorithm>
 #include <array>
@@ -29,8 +30,7 @@ inline void prepare_project(Model model) {
     s.pin_message = "20";
     s.haveErrorCode7011 = false;
     s.str.clear();
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     s.file_buf.fill(0xFF);
 }
 

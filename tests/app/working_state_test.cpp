@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 #include "chip/chip.h"
 #include "tests/support/model_groups.h"
+#include "tests/support/memory_map.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -32,8 +33,7 @@ TEST_P(CalcAddrTest, SetsFamilyMap) {
     select_model(c.model);
     put_word(c.word_addr, c.start);
     put_word(c.word_addr + 2, c.end);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     const auto& s = ws();
     EXPECT_EQ(s.rom_addr_start, c.want_start);
     EXPECT_EQ(s.rom_addr_end, c.want_end);
@@ -62,24 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkingStateTest, BlankPageGivesFullRangeOnlyIn7D00) {
     ws().file_buf.fill(0xFF);
     select_model(Model::QX63F0678);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     EXPECT_EQ(ws().rom_addr_start, 0xFFFF);
     EXPECT_EQ(ws().rom_addr_end, 0xFFFF);
     select_model(Model::QX63P0278);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     EXPECT_EQ(ws().rom_addr_start, 0);
     EXPECT_EQ(ws().rom_addr_end, 0x07FF);
 }
 
 TEST_F(WorkingStateTest, F000RangesSurviveChangeTo7D00) {
     select_model(Model::QX63F0678);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     select_model(Model::VK62P83);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     EXPECT_EQ(ws().spec_cfg_start, 0xF900);
     EXPECT_EQ(ws().spec_cfg_end, 0xF920);
     EXPECT_EQ(ws().eeprom_addr_start, 0xD800);
@@ -88,8 +84,7 @@ TEST_F(WorkingStateTest, F000RangesSurviveChangeTo7D00) {
 
 TEST_F(WorkingStateTest, UnknownChipIs7D00With2100Area) {
     ws().chip_message = "NO SUCH CHIP";
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     EXPECT_EQ(ws().pin_addr_start, 0x7D00);
     EXPECT_EQ(ws().config_addr_start, 0x2100);
 }
@@ -116,8 +111,7 @@ TEST_F(WorkingStateTest, EepromWindowCopiesOnlyForThreeModels) {
         reset_working_state();
         testing_support::fill_default_names();
         select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf[0xD800] = 0x11;
         ws().file_buf[0xD800 + 511] = 0x22;
         ws().file_buf[0xD800 + 512] = 0x33;

@@ -2,6 +2,7 @@
 #include "chip/chip.h"
 #include "tests/support/model_groups.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 
 using testing_support::select_model;
@@ -15,8 +16,7 @@ protected:
     void use(Model m) {
         select_model(m);
         ws().file_buf.fill(0x00);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
     }
     uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr)]; }
     uint8_t& page(int off) { return at(ws().pin_addr_start + off); }

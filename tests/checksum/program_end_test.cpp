@@ -1,5 +1,6 @@
 #include "files/program_end.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 #include <cctype>
 
@@ -31,8 +32,7 @@ protected:
     void use(Model m) {
         select_model(m);
         ws().file_buf.fill(0x00);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         dir = temp_dir();
     }
     uint8_t& at(int addr) { return ws().file_buf[static_cast<size_t>(addr)]; }
@@ -113,19 +113,29 @@ struct LimitCase {
     int end;        // program end stored (low byte first)
 };
 
-class ProgramEndLimit : public ProgramEndTest, public ::testing::WithParamInterface<LimitCase> {};
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.what; }
 
-TEST_P(ProgramEndLimit, RecordsOnBothSidesOfTheLimit) {
-    const LimitCase& c = GetParam();
-    use(c.model);
-    at(c.limit_at) = c.limit;
-    at(ws().config_addr_start + 8) = c.option8;
-    std::vector<std::string> lines = c.records;
-    lines.push_back("S9030000FC");
-    ASSERT_TRUE(scan(join(lines), c.wrt ? EndSource::Wrt : EndSource::S19)) << c.what;
-    const bool special = ws().pin_addr_start == 0xF000;
-    EXPECT_EQ(special ? special_end() : page_end(), c.end) << c.what;
+class ProgramEndLimit : public ProgramEndTest, public ::testing::WithParamInterface<LimitCase> {
+protected:
+    void expect_end(const LimitCase& c) {
+        use(c.model);
+        at(c.limit_at) = c.limit;
+        at(ws().config_addr_start + 8) = c.option8;
+        std::vector<std::string> lines = c.records;
+        lines.push_back("S9030000FC");
+        ASSERT_TRUE(scan(join(lines), c.wrt ? EndSource::Wrt : EndSource::S19)) << c.what;
+        const bool special = ws().pin_addr_start == 0xF000;
+        EXPECT_EQ(special ? special_end() : page_end(), c.end) << c.what;
+    }
+};
+
+std::string case_name(const ::testing::TestParamInfo<LimitCase>& info) {
+    std::string n;
+    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
 }
+
+TEST_P(ProgramEndLimit, RecordsOnBothSidesOfTheLimit) { expect_end(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, ProgramEndLimit,
@@ -148,11 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {s1(0x0000, 32), s1(0x7FE0, 32)}, 0x3FFF},
         LimitCase{"MTP page limit, word end 0x4000", Model::QX63P2383, 0x7D06, 0x0F, 0x01, false,
                   {s1(0x0000, 32), s1(0x7FE2, 32)}, 0x000F}),
-    [](const auto& info) {
-        std::string n;
-        for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return n;
-    });
+    case_name);
+
+// The records count in the order of the file, whatever their addresses: a
+// program without a record beyond the ROM ends with the end of its last record,
+// a project with that of its last record before the first one beyond the ROM.
+// Records of 16 bytes end at +0x0F; a word model halves the end, an 8051-type
+// flash model keeps the byte address.
+class ProgramEndFileOrder : public ProgramEndLimit {};
+
+TEST_P(ProgramEndFileOrder, RecordsCountInTheOrderOfTheFile) { expect_end(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    FileOrder, ProgramEndFileOrder,
+    ::testing::Values(
+        LimitCase{"S19 record at 03E0 then 0000", Model::QX63P0688, 0x7D06, 0x07, 0, false,
+                  {s1(0x03E0, 16), s1(0x0000, 16)}, 0x000F >> 1},
+        LimitCase{"WRT records 0000 2100 03E0", Model::QX63P0688, 0x7D06, 0x07, 0, true,
+                  {s1(0x0000, 16), s1(0x2100, 16), s1(0x03E0, 16)}, 0x000F >> 1},
+        LimitCase{"S19 byte addresses record at 03E0 then 0000", Model::QX28F0542, 0xF009, 0x7F, 0, false,
+                  {s1(0x03E0, 16), s1(0x0000, 16)}, 0x000F}),
+    case_name);
 
 TEST_F(ProgramEndTest, FlashModelKeepsByteAddressInSpecialArea) {
     use(Model::QX28F0542);

@@ -52,14 +52,19 @@ Models beyond(const Models& a, const Models& b) {
     return out;
 }
 
-// The rows that hold a fact against the models of a list, naming the list and the
-// models on either side.
-#define EXPECT_MODELS(actual, expected)                                                                     \
+// The rows that hold a fact against the models of a list, naming the list as
+// `listed_as` and the models on either side.
+#define EXPECT_MODELS_AS(actual, expected, listed_as)                                                       \
     do {                                                                                                    \
         const Models rows_ = (actual), listed_ = (expected);                                                \
-        EXPECT_EQ(names(rows_), names(listed_)) << "rows beyond " #expected ": " << names(beyond(rows_, listed_)) \
-                                                << "; " #expected " beyond the rows: " << names(beyond(listed_, rows_)); \
+        const std::string as_ = (listed_as);                                                                \
+        EXPECT_EQ(names(rows_), names(listed_)) << "rows beyond " << as_ << ": " << names(beyond(rows_, listed_)) \
+                                                << "; " << as_ << " beyond the rows: " << names(beyond(listed_, rows_)); \
     } while (0)
+// A list of this file, named as written.
+#define EXPECT_MODELS(actual, expected) EXPECT_MODELS_AS(actual, expected, #expected)
+// A list of tests/support/model_groups.h, named with that file.
+#define EXPECT_GROUP(actual, list) EXPECT_MODELS_AS(actual, models(list), in_list(#list))
 
 struct EepromRow {
     int open, save, blank;
@@ -127,17 +132,18 @@ constexpr EepromRow kEepromTable[] = {
 
 // The groups of the file commands that the memory facts carry.
 TEST(FileRules, MemoryFactsHoldTheGroupsOfTheFileCommands) {
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.flash; }), models(kFlash));
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.flash_8051; }), models(k8051Flash));
+    EXPECT_GROUP(rows_where([](const Chip& c) { return c.memory.flash; }), kFlash);
+    EXPECT_GROUP(rows_where([](const Chip& c) { return c.memory.flash_8051; }), k8051Flash);
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_in_image; }), models(kInImageText));
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.word14; }), models(k14Bit));
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.no_program_end; }), models(kNoProgramEnd));
+    EXPECT_GROUP(rows_where([](const Chip& c) { return c.memory.word14; }), k14Bit);
+    EXPECT_GROUP(rows_where([](const Chip& c) { return c.memory.no_program_end; }), kNoProgramEnd);
     // The project's special configuration area is written for the models with an EEPROM page.
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), models(kEepromPage));
+    EXPECT_GROUP(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), kEepromPage);
     // The EEPROM models are the flash models but QX1192.
     Models eeprom = models(kFlash);
     eeprom.erase(Model::QX1192);
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), eeprom);
+    EXPECT_MODELS_AS(rows_where([](const Chip& c) { return c.memory.eeprom_page; }), eeprom,
+                     in_list("kFlash") + " without QX1192");
 }
 
 TEST(FileRules, TargetByteModelsAreFlashModelsButTheBootLoaderModelsAndFive) {
@@ -203,8 +209,7 @@ TEST(FileRules, BootLoaderImageBlankAndSaveSize) {
 }
 
 TEST(FileRules, CapacityForms) {
-    EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::PageEnd; }),
-                  models(kPageEnd));
+    EXPECT_GROUP(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::PageEnd; }), kPageEnd);
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::HalfRomEnd6; }),
                   models("QX66P887"));
     EXPECT_MODELS(rows_where([](const Chip& c) { return c.files.capacity == CapacityForm::None; }),
@@ -265,7 +270,7 @@ TEST(FileRules, EncryptedProjectSteps) {
     EXPECT_MODELS(masked, models(kMaskedText));
     Models word14 = models(k14Bit);
     word14.erase(Model::QX65P7505);
-    EXPECT_MODELS(masked, word14);
+    EXPECT_MODELS_AS(masked, word14, in_list("k14Bit") + " without QX65P7505");
 }
 
 TEST(FileRules, Sn8Forms) {

@@ -6,6 +6,7 @@
 #include "gui/option_roads.h"
 #include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/memory_map.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,8 +193,7 @@ protected:
     void run(const Case& c) {
         SCOPED_TRACE(c.what);
         testing_support::select_model(c.model);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         fill_slots("");
         for (auto [k, v] : c.given) slot_named(k) = v;
         ws().file_buf.fill(0xFF);
@@ -265,8 +265,7 @@ TEST_F(Boot8051, NothingStoredShowsTheDefaultsSilently) {
     for (const auto& [model, bytes] : sets) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         fill_slots("READ ERROR");
         ws().file_buf.fill(0xFF);
         boxes.clear();
@@ -299,8 +298,7 @@ TEST_F(Boot8051, ThirtyFourByteCopyLandsWhereTheMapSays) {
     for (Model model : {Model::QX28F0939, Model::QN28FXKW, Model::QN4597, Model::QX28F0939B}) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         EXPECT_EQ(ws().config_addr_start, 0xE000);
         EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
         fill_slots("");
@@ -329,8 +327,7 @@ TEST_F(Boot8051, ThirtyTwoByteCopyEndsAtTheCopysEnd) {
     for (Model model : {Model::QX28F0549, Model::QX9559, Model::QX28F4829}) {
         SCOPED_TRACE(model_name(model));
         testing_support::select_model(model);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         EXPECT_EQ(ws().config_addr_start, 0xE000);
         EXPECT_EQ(ws().config_pwaddr_start, 0xE020);
         fill_slots("");

@@ -5,6 +5,7 @@
 #include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
+#include "tests/support/memory_map.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -106,8 +107,7 @@ protected:
     // Selects m with a clean image and its settings as a fresh program has them.
     void use(Model m) {
         testing_support::select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
     }
 

@@ -6,6 +6,7 @@
 #include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
+#include "tests/support/memory_map.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,7 @@ class Compat2 : public DialogTest {
 protected:
     void use(Model m) {
         testing_support::select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
     }
     Bytes image(uint32_t addr, int n) const {
@@ -1066,8 +1066,7 @@ TEST_F(Compat2, EveryModelOpensItsDialogFromBothRoads) {
         for (catalogue::Road road : {catalogue::Road::ChipSelection, catalogue::Road::OptionCommand}) {
             SCOPED_TRACE(testing::Message() << model_name(r.model) << (road == catalogue::Road::ChipSelection ? " selection" : " command"));
             testing_support::select_model(r.model);
-            set_pages_of_family();
-            calc_addr_from_page();
+            testing_support::lay_out_memory_map();
             boxes.clear();
             if (r.model == Model::QX4589) {
                 ws().frmDevsel_flag = true;  // chip selection sets it; the option command sets it itself

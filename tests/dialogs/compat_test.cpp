@@ -7,6 +7,7 @@
 #include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/modal_guard.h"
+#include "tests/support/memory_map.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,8 +169,7 @@ class CompatDialog : public DialogTest {
 protected:
     void use(Model m) {
         testing_support::select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
     }
     std::vector<uint8_t> image(uint32_t addr, int n) const {

@@ -4,6 +4,7 @@
 #include "dialogs/frame/dialog_registry.h"
 #include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/memory_map.h"
 
 #include <QAbstractButton>
 
@@ -69,8 +70,7 @@ TEST_F(CrossCheck, DialogOkGivesTheEncodersOptionCopy) {
         ws().file_path = testing_support::temp_dir();
         main.install();
         testing_support::select_model(c.model);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
         for (auto [member, text] : c.given) ws().*member = text;
 

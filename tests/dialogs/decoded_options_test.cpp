@@ -15,6 +15,7 @@
 #include "options/option_dispatch.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/models.h"
+#include "tests/support/memory_map.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -239,8 +240,7 @@ protected:
         std::filesystem::remove(settings_path());
         testing_support::select_model(m);
         read_Update_CM(false);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
     }
 

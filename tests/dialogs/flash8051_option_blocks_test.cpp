@@ -6,6 +6,7 @@
 #include "options/programming_target.h"
 #include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/memory_map.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -131,8 +132,7 @@ protected:
     // Runs the case on the model's own memory map; returns whether OK was refused.
     bool run(const Case& c) {
         testing_support::select_model(c.model);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(kImageFill);
         for (const SlotVal& s : c.given) slot_at(s.kind, s.n) = s.text;
         bool refused = false;
@@ -198,8 +198,7 @@ class Flash8051MoreTest : public DialogTest {};
 // 0xE020, 0xE021, 0xE050 and 0xE051, and nothing between or around them moves.
 TEST_F(Flash8051MoreTest, QX28F0542CopiesThirtyFourBytesIntoItsOwnAreas) {
     testing_support::select_model(Model::QX28F0542);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     ASSERT_EQ(ws().config_addr_start, 0xE000);
     ASSERT_EQ(ws().config_pwaddr_start, 0xE030);
     ws().file_buf.fill(kImageFill);
@@ -227,8 +226,7 @@ TEST_F(Flash8051MoreTest, QX28F0542CopiesThirtyFourBytesIntoItsOwnAreas) {
 // of the option area, and CO32 is never written.
 TEST_F(Flash8051MoreTest, QX28F4899CopiesThirtyTwoBytes) {
     testing_support::select_model(Model::QX28F4899);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     ws().file_buf.fill(kImageFill);
     on_modal([&](QWidget* w) { click(w, "OK"); });
     roads::option_command();

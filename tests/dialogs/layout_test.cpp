@@ -4,6 +4,7 @@
 // window to what is shown.
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/in_view.h"
+#include "tests/support/memory_map.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,8 +63,7 @@ protected:
     // Opens the model's dialog with the option command and runs act on it.
     void with_dialog(Model m, const std::function<void(QWidget*)>& act) {
         testing_support::select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         on_modal([&](QWidget* w) {
             act(w);
             if (w->isVisible()) w->close();

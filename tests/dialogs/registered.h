@@ -5,6 +5,7 @@
 #include "dialogs/frame/dialog_registry.h"
 #include "gui/option_roads.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/memory_map.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -48,8 +49,7 @@ protected:
         ws().file_path = testing_support::temp_dir();
         main.install();
         testing_support::select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
     }
     // Opens the model's dialog through its road and acts on it; true when it came up.

@@ -7,6 +7,7 @@
 #include "dialogs/frame/option_dialog.h"
 #include "dialogs/frame/programming_target.h"
 #include "tests/dialogs/registered.h"
+#include "tests/support/memory_map.h"
 
 #include <QAbstractButton>
 #include <optional>
@@ -60,8 +61,7 @@ protected:
         main.install();
         read_Update_CM(true);
         ASSERT_TRUE(chip_is(m)) << "the settings file names " << ws().chip_message;
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().file_buf.fill(0xFF);
     }
 

@@ -1,5 +1,6 @@
 #include "link/download_command.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 using namespace testing_support;
 
@@ -13,8 +14,7 @@ protected:
     }
     std::string text(Model m, bool& match) {
         select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         return answer_text(m, match);
     }
 };
@@ -22,8 +22,7 @@ protected:
 TEST_F(Answer, FormOneComparesChecksumAndFourOptionBytes) {
     ws().file_check_sum = 0x1234;
     select_model(Model::QX63P0688);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     for (int i = 0; i < 4; ++i) ws().file_buf[0x2120 + i] = static_cast<uint8_t>(0xA0 + i);
     reply({0x12, 0x34, 0xA0, 0xA1, 0xA2, 0xA3});
     bool match = false;
@@ -161,8 +160,7 @@ class Capacity : public StateTest {
 protected:
     void set_page(Model m, int32_t rom_end, int32_t program_end) {
         select_model(m);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         auto& b = ws().file_buf;
         b.fill(0xFF);
         const int p = ws().pin_addr_start;
@@ -188,8 +186,7 @@ TEST_F(Capacity, GroupsAndEepromLimits) {
     EXPECT_FALSE(program_capacity(Model::QX68P88).checked);
     EXPECT_FALSE(program_capacity(Model::QXA305).checked);
     select_model(Model::QX28F0559);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     auto& b = ws().file_buf;
     b[0xF009] = 0x7F; b[0xF00A] = 0xFF;
     b[0xF900] = 0x00; b[0xF901] = 0x10;
@@ -197,8 +194,7 @@ TEST_F(Capacity, GroupsAndEepromLimits) {
     EXPECT_EQ(cap.limit, 0x7FFF);
     EXPECT_EQ(cap.end, 0x1000);
     select_model(Model::QX63F0573);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     EXPECT_EQ(program_capacity(Model::QX63F0573).limit, 0x7FFF >> 1);
     EXPECT_EQ(eeprom_limit(Model::QX63F4823), 256);
     EXPECT_EQ(eeprom_limit(Model::QX28F0542), 2048);

@@ -1,6 +1,7 @@
 // The program-image commands "打开" and "另存为..." through the main window.
 #include "files/file_commands.h"
 #include "files/image_files.h"
+#include "platform/ini/savefile.h"
 #include "tests/filecmds/fixture.h"
 #include "tests/filecmds/texts.h"
 #include "tests/support/model_groups.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include "gui/password_dialog.h"
 #include <filesystem>
 #include <memory>
@@ -510,6 +512,61 @@ TEST_F(ProgramFiles, PageModeProjectIsSetToOneKilobyteOtp) {
     EXPECT_EQ(ws().file_buf[0x2100], 0xF5);
     EXPECT_EQ(ws().file_buf[0x2120], 0xF5);
 }
+
+// ---- a project is read from the disk once
+
+// The open parses a project twice (to select its chip, then into the image
+// blanked for that chip), both times from the bytes of its one read: a project
+// replaced on the disk while it opens opens as it was read. The replacement is
+// made at the first chunk that the open reads, by a rename, so that the read
+// already under way still sees the file it opened.
+struct ReplacedCase {
+    const char* name;
+    const char* second_chip;
+    std::vector<uint8_t> second_program;
+};
+
+void PrintTo(const ReplacedCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplacedProject : public ProgramFiles, public ::testing::WithParamInterface<ReplacedCase> {
+protected:
+    void TearDown() override {
+        savefile::set_fault_hook(nullptr);
+        ProgramFiles::TearDown();
+    }
+};
+
+TEST_P(ReplacedProject, OpenKeepsTheProjectOfItsOneRead) {
+    const auto& c = GetParam();
+    choose(Model::QX63P0688);
+    const std::string path = user("p.WRT");
+    const std::string second = wrt_file(c.second_chip, s1_line(0, c.second_program));
+    write_file(path, wrt_file("QX63F0573", s1_line(0, kFirst)));
+    write_file(user("second.WRT"), second);
+    bool replaced = false;
+    savefile::set_fault_hook([&](savefile::Step step) {
+        if (step == savefile::Step::Read && !replaced) {
+            replaced = true;
+            std::filesystem::rename(user("second.WRT"), path);
+        }
+        return 0;
+    });
+    click_with(frm->ToolButton1, path);
+    savefile::set_fault_hook(nullptr);
+
+    ASSERT_TRUE(replaced) << "the open read nothing through savefile";
+    ASSERT_EQ(read_file(path), second) << "the project on the disk was not replaced";
+    for (const auto& box : boxes.shown) EXPECT_NE(box.kind, msg::Kind::Error) << box.text;
+    const auto& s = ws();
+    EXPECT_EQ(s.chip_message, "QX63F0573");
+    EXPECT_EQ(s.ProgFileName, path);
+    EXPECT_TRUE(std::equal(kFirst.begin(), kFirst.end(), s.file_buf.begin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplacedProject,
+                         ::testing::Values(ReplacedCase{"AnotherChip", "QX63P0688", kFirst},
+                                           ReplacedCase{"OtherProgram", "QX63F0573", bytes(32, 0xA5)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the program end a project opens with (the table's comment says what)
 

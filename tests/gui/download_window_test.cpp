@@ -2,6 +2,7 @@
 #include "tests/gui/main_fixture.h"
 
 #include "link/transfer.h"
+#include "tests/support/memory_map.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -23,8 +24,7 @@ protected:
         start();
         boxes.clear();
         testing_support::select_model(Model::QX63P0688);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         for (size_t a = 0; a < kImageSize; ++a) ws().file_buf[a] = uint8_t(a * 13 + 1);
         frm->setEnabled(false);
         frm->btnMakeMC->setEnabled(false);

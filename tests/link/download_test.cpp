@@ -1,6 +1,7 @@
 // Link check and image download against the simulated programmer.
 #include "link/transfer.h"
 #include "tests/link/link_fixture.h"
+#include "tests/support/memory_map.h"
 
 #include <cstdio>
 #include <map>
@@ -29,8 +30,7 @@ protected:
         testing_support::select_model(m);
         auto& s = ws();
         s.file_buf.fill(0xFF);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         if (current_family() == Family::FF000) {
             s.spec_cfg_start = 0xF900;
             s.spec_cfg_end = 0xF920;

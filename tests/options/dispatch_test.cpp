@@ -6,6 +6,7 @@
 #include "core/option_slots.h"
 #include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 #include <set>
 #include <stdexcept>
@@ -19,8 +20,7 @@ protected:
     void choose(Model m) {
         select_model(m);
         ws().file_buf.fill(0xFF);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
     }
     void TearDown() override {
         main_hooks().load_rom_view = nullptr;

@@ -4,14 +4,14 @@
 #include "core/option_slots.h"
 #include "core/working_state.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 class OptionFixture : public testing_support::StateTest {
 protected:
     void choose(Model m) {
         testing_support::select_model(m);
         ws().file_buf.fill(0xFF);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         for (int i = 0; i < kSlotCount; ++i) slot_text(static_cast<Slot>(i)).clear();
     }
 };

@@ -3,6 +3,7 @@
 #include "core/main_hooks.h"
 #include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 #include <vector>
 
@@ -39,8 +40,7 @@ protected:
         ws().file_buf.fill(0xFF);
         ws().file_eeprom_buf.fill(0xFF);
         ws().file_bootloadrom_buf.fill(0xFF);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         ws().ProgFileName = "尚未打开程序";
         ws().ProEEOROM_FileName = "e.bin";
         ws().BootLoader_FileName = "b.bin";

@@ -3,6 +3,7 @@
 #include "core/option_slots.h"
 #include "options/option_dispatch.h"
 #include "tests/support/test_support.h"
+#include "tests/support/memory_map.h"
 
 #include <map>
 #include <utility>
@@ -17,8 +18,7 @@ protected:
     void choose(Model m) {
         select_model(m);
         ws().file_buf.fill(0xFF);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
     }
     uint8_t area0() const { return ws().file_buf[ws().config_addr_start]; }
 };

@@ -10,6 +10,7 @@
 #include "sim/sim.h"
 #include "sim/sim_chip.h"
 #include "tests/support/sim_fixture.h"
+#include "tests/support/memory_map.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,8 +35,7 @@ protected:
         s.file_buf.fill(0xFF);
         // The chip's parameter page gives the memory map.
         ASSERT_TRUE(read_s19(0x7D00, 0x7FF0, testing_support::bin_dir() + "info/QX63P0298_20.S19").ok);
-        set_pages_of_family();
-        calc_addr_from_page();
+        testing_support::lay_out_memory_map();
         acount_checksum();
         s.id_len = 2;
         s.id_len_text = "2";

@@ -4,6 +4,7 @@
 #include "files/image_files.h"
 #include "core/check_values.h"
 #include "link/programming.h"
+#include "tests/support/memory_map.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -319,8 +320,7 @@ TEST_F(ProgramTest, CurrentIdSavedAfterEachChipSurvivesARestart) {
     ws().file_path = folder;
     ws().chip_message = chip;
     ASSERT_TRUE(read_s19(0x7D00, 0x7FF0, testing_support::bin_dir() + "info/QX63P0298_20.S19").ok);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     acount_checksum();
     read_Update();
     EXPECT_EQ(ws().id_addr_start, 0x0400);

@@ -1,6 +1,7 @@
 #include "files/wrt_project.h"
 #include "platform/gbk/gbk.h"
 #include "tests/wrt/wrt_support.h"
+#include "tests/support/memory_map.h"
 
 #include <filesystem>
 #include <random>
@@ -405,8 +406,7 @@ class WrtCompat : public StateTest, public ::testing::WithParamInterface<CompatC
 
 TEST_P(WrtCompat, OptionWordsOfOlderProjects) {
     select_model(GetParam().model);
-    set_pages_of_family();
-    calc_addr_from_page();
+    testing_support::lay_out_memory_map();
     for (int i = 0; i < 10; ++i) ws().file_buf[ws().config_addr_start + i] = GetParam().opt[i];
     EXPECT_EQ(wrt_compat(), GetParam().refused);
 }

@@ -124,7 +124,7 @@ void TMainForm::WriteBtnClick() {
 
     // Read and check the whole file before anything is erased: only a regular
     // file within the size bound is read at all.
-    SrecData data;
+    SrecData firmware;
     {
         std::string text, error;
         if (!read_firmware_text(FirmwareFileName, text, error)) {
@@ -132,7 +132,7 @@ void TMainForm::WriteBtnClick() {
             msg::error(error);
             return;
         }
-        if (!parse_srec(text, data, error)) {
+        if (!parse_srec(text, firmware, error)) {
             finish();
             msg::error("固件文件有误，未做任何更新。\n" + error + "：" + FirmwareFileName);
             return;
@@ -145,7 +145,7 @@ void TMainForm::WriteBtnClick() {
         msg::plain(tools::kNoProgrammer);
         return;
     }
-    if (data.stand_in && !tools::is_simulated(*dev)) {
+    if (firmware.stand_in && !tools::is_simulated(*dev)) {
         finish();
         tools::refuse_stand_in();
         return;
@@ -153,10 +153,10 @@ void TMainForm::WriteBtnClick() {
 
     HidJob job;
     job.device = dev;
-    job.steps = data.line_count;
+    job.steps = firmware.line_count;
     job.pause_ms = 100;
-    for (auto& f : pack_frames(data)) job.writes.push_back({std::move(f.frame), f.line});
-    job.final_progress = data.line_count;
+    for (auto& f : pack_frames(firmware)) job.writes.push_back({std::move(f.frame), f.line});
+    job.final_progress = firmware.line_count;
     if (!run_hid_update(job)) {
         finish();
         return;
