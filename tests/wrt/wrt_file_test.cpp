@@ -343,7 +343,9 @@ TEST_P(WrtRecordFault, NamesTheFileAndTheLine) {
     } catch (const WrtError& e) {
         const std::string text = e.what();
         EXPECT_NE(text.find("WRT文件 " + path()), std::string::npos) << text;
-        if (GetParam().line) EXPECT_NE(text.find("第 " + std::to_string(GetParam().line) + " 行"), std::string::npos) << text;
+        if (GetParam().line) {
+            EXPECT_NE(text.find("第 " + std::to_string(GetParam().line) + " 行"), std::string::npos) << text;
+        }
     }
     EXPECT_EQ(ws().chip_message, before.chip_message);
     EXPECT_EQ(ws().file_buf, before.file_buf);
