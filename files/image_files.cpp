@@ -8,6 +8,7 @@
 #include "platform/msg/msg.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <iterator>
 #include <limits>
@@ -305,21 +306,28 @@ SrecFault decode_srecord(std::string_view line, SRecord& rec, int* want_checksum
     default: return SrecFault::UnknownType;
     }
     if (line.size() % 2 != 0) return SrecFault::OddDigits;
-    for (size_t i = 2; i < line.size(); ++i)
-        if (hex_digit(line[i]) < 0) return SrecFault::NotHex;
     const int count = hex_byte(line, 2);
-    if (line.size() != 4 + 2 * static_cast<size_t>(count)) return SrecFault::LengthMismatch;
-    if (count < address_bytes + 1) return SrecFault::TooShort;
+    if (count < 0) return SrecFault::NotHex;
+    if (line.size() != 4 + 2 * static_cast<size_t>(count)) {
+        // A line of other characters is named for them, whatever its length.
+        for (size_t i = 4; i < line.size(); ++i)
+            if (hex_digit(line[i]) < 0) return SrecFault::NotHex;
+        return SrecFault::LengthMismatch;
+    }
     unsigned sum = static_cast<unsigned>(count);
     uint32_t address = 0;
-    for (int i = 0; i < count - 1; ++i) {
+    int checksum = -1;
+    for (int i = 0; i < count; ++i) {
         const int b = hex_byte(line, 4 + 2 * static_cast<size_t>(i));
-        sum += static_cast<unsigned>(b);
-        if (i < address_bytes) address = address << 8 | static_cast<uint32_t>(b);
+        if (b < 0) return SrecFault::NotHex;
+        if (i == count - 1) checksum = b;
+        else if (i < address_bytes) address = address << 8 | static_cast<uint32_t>(b);
         else rec.data[i - address_bytes] = static_cast<uint8_t>(b);
+        if (i < count - 1) sum += static_cast<unsigned>(b);
     }
+    if (count < address_bytes + 1) return SrecFault::TooShort;
     const unsigned want = 0xFF - (sum & 0xFF);
-    if (static_cast<unsigned>(hex_byte(line, 2 + 2 * static_cast<size_t>(count))) != want) {
+    if (static_cast<unsigned>(checksum) != want) {
         if (want_checksum) *want_checksum = static_cast<int>(want);
         return SrecFault::Checksum;
     }
@@ -356,15 +364,25 @@ RecordLines::RecordLines(std::string_view text, int lines_before) : text_(text),
     while (end > pos_ && std::string_view(" \t\r\n\x1A").find(text_[end - 1]) != std::string_view::npos) --end;
     const size_t mark = text_.find('\x1A', end);
     if (mark != std::string_view::npos) text_ = text_.substr(0, mark);
+    const size_t lf = text_.find('\n', pos_);
+    lf_ = lf == std::string_view::npos ? text_.size() : lf;
 }
 
 bool RecordLines::next(std::string_view& line) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const char* const data = text_.data();
     while (pos_ < text_.size()) {
-        size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string_view::npos) end = text_.size();
+        // The next line feed is looked for once and kept, so that a text without
+        // one (lines ending in CR alone) is not searched again for every line.
+        if (lf_ < pos_) {
+            const void* lf = std::memchr(data + pos_, '\n', text_.size() - pos_);
+            lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text_.size();
+        }
+        size_t end = lf_;
+        const void* cr = std::memchr(data + pos_, '\r', end - pos_);
+        if (cr) end = static_cast<size_t>(static_cast<const char*>(cr) - data);
         line = text_.substr(pos_, end - pos_);
-        pos_ = end == text_.size() ? end : end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
+        pos_ = end == text_.size() ? end : end + (cr && end + 1 == lf_ ? 2 : 1);
         ++number_;
         while (!line.empty() && blank(line.back())) line.remove_suffix(1);
         while (!line.empty() && blank(line.front())) line.remove_prefix(1);

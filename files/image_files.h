@@ -244,6 +244,7 @@ public:
 private:
     std::string_view text_;
     size_t pos_ = 0;
+    size_t lf_ = 0;  // the next line feed at or after pos_ once looked for (text_.size() for none)
     int number_;
 };
 
