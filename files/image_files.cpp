@@ -8,6 +8,7 @@
 #include "platform/msg/msg.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <array>
 #include <iterator>
@@ -359,36 +360,56 @@ std::string srecord_fault_text(SrecFault fault, std::string_view line, int want_
 
 RecordLines::RecordLines(std::string_view text, int lines_before) : text_(text), number_(lines_before) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // UTF-8 byte-order mark
-    // A DOS end-of-file mark ends the text when only blanks and line ends follow it.
-    size_t end = text_.size();
-    while (end > pos_ && std::string_view(" \t\r\n\x1A").find(text_[end - 1]) != std::string_view::npos) --end;
-    const size_t mark = text_.find('\x1A', end);
-    if (mark != std::string_view::npos) text_ = text_.substr(0, mark);
-    const size_t lf = text_.find('\n', pos_);
-    lf_ = lf == std::string_view::npos ? text_.size() : lf;
 }
+
+namespace {
+
+// The first line feed or carriage return from p on, e when there is none;
+// eight bytes at a time.
+const char* line_end(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        while (e - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            const uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
+            // The lowest marked byte of each is its first zero byte.
+            const uint64_t found = ((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs);
+            if (found) return p + (std::countr_zero(found) >> 3);
+            p += 8;
+        }
+    }
+    while (p < e && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+} // namespace
 
 bool RecordLines::next(std::string_view& line) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     const char* const data = text_.data();
     while (pos_ < text_.size()) {
-        // The next line feed is looked for once and kept, so that a text without
-        // one (lines ending in CR alone) is not searched again for every line.
-        if (lf_ < pos_) {
-            const void* lf = std::memchr(data + pos_, '\n', text_.size() - pos_);
-            lf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : text_.size();
-        }
-        size_t end = lf_;
-        const void* cr = std::memchr(data + pos_, '\r', end - pos_);
-        if (cr) end = static_cast<size_t>(static_cast<const char*>(cr) - data);
+        const size_t end = static_cast<size_t>(line_end(data + pos_, data + text_.size()) - data);
         line = text_.substr(pos_, end - pos_);
-        pos_ = end == text_.size() ? end : end + (cr && end + 1 == lf_ ? 2 : 1);
+        pos_ = end == text_.size() ? end : end + (data[end] == '\r' && end + 1 < text_.size() && data[end + 1] == '\n' ? 2 : 1);
         ++number_;
         while (!line.empty() && blank(line.back())) line.remove_suffix(1);
         while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+        if (!line.empty() && line.back() == '\x1A') return end_of_file_mark(line);
         if (!line.empty()) return true;
     }
     return false;
+}
+
+bool RecordLines::end_of_file_mark(std::string_view& line) {
+    // A DOS end-of-file mark ends the text when nothing but blanks, line ends and
+    // more marks follow it; elsewhere it is a character of the line.
+    for (size_t i = pos_; i < text_.size(); ++i)
+        if (std::string_view(" \t\r\n\x1A").find(text_[i]) == std::string_view::npos) return true;
+    pos_ = text_.size();
+    line = line.substr(0, line.find('\x1A'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return !line.empty();
 }
 
 bool RecordLines::at_end() const {

@@ -242,9 +242,9 @@ public:
     bool at_end() const;
 
 private:
+    bool end_of_file_mark(std::string_view& line);
     std::string_view text_;
     size_t pos_ = 0;
-    size_t lf_ = 0;  // the next line feed at or after pos_ once looked for (text_.size() for none)
     int number_;
 };
 
