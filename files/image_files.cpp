@@ -385,6 +385,19 @@ const char* line_end(const char* p, const char* e) {
 
 } // namespace
 
+int count_lines(std::string_view text) {
+    int lines = 0;
+    const char* p = text.data();
+    const char* const e = p + text.size();
+    while (p < e) {
+        const char* end = line_end(p, e);
+        ++lines;
+        if (end == e) break;
+        p = end + (*end == '\r' && end + 1 < e && end[1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
 bool RecordLines::next(std::string_view& line) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     const char* const data = text_.data();
@@ -437,7 +450,8 @@ bool SrecWalk::next_s1(SRecord& rec, int& line) {
                              (fault == SrecFault::LengthMismatch && text.size() < 4 + 2 * static_cast<size_t>(hex_byte(text, 2)));
             if (cut && !ended_ && lines_.at_end())
                 return refuse(0, "在结束记录 S9 之前结束，第 " + std::to_string(number) + " 行的记录不完整");
-            return refuse(number, srecord_fault_text(fault, text, want), text[1] == '1' ? want : -1);
+            return refuse(number, srecord_fault_text(fault, text, want),
+                          fault == SrecFault::Checksum && text[1] == '1' ? want : -1);
         }
         if (ended_) return refuse(number, "结束记录之后还有记录");
         ++records_;

@@ -248,6 +248,10 @@ private:
     int number_;
 };
 
+// The lines of a text as RecordLines numbers them: those that a line end (LF,
+// CR LF or CR alone) closes, and a last line without one.
+int count_lines(std::string_view text);
+
 // Where a walk of S-record text was refused: the line (0 for a fault of the
 // whole text) and why, for the user (without the file name and line).
 struct SrecRefusal {

@@ -158,7 +158,7 @@ FirmwareFile parse_firmware(std::string_view text) {
         file.records.push_back({static_cast<uint32_t>(file.data.size()), fl.record.address, number, static_cast<uint8_t>(d.size())});
         file.data.insert(file.data.end(), d.begin(), d.end());
     }
-    file.line_count = lines.number();
+    file.line_count = imagefile::count_lines(text);
     if (!rules.finish(fault)) {
         file.fault = fault;
         return file;
@@ -270,14 +270,6 @@ std::vector<IapWrite> group_firmware(const FirmwareFile& file) {
 int GetFile_line(const std::string& src) {
     std::ifstream in(src, std::ios::binary);
     if (!in) return 0;
-    int lines = 0;
-    char last = '\n';
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        auto n = in.gcount();
-        lines += static_cast<int>(std::count(buf, buf + n, '\n'));
-        last = buf[n - 1];
-    }
-    if (last != '\n') ++lines;
-    return lines;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return imagefile::count_lines(text);
 }

@@ -43,6 +43,8 @@ struct FirmwareLine {
 // The rules of a firmware file, line by line, for the update and for Fwpatch
 // alike: a file that keeps them goes to the boot loader as write frames of 1 to
 // 48 data bytes inside 32 bits, none writing a byte that another one writes.
+// - Lines are taken as every record text's are (imagefile::RecordLines: they end
+//   at LF, CR LF or CR alone; a byte-order mark at the start is passed over).
 // - A line, without its line end and surrounding blanks, is empty or an S0, S3,
 //   S5, S6, S7, S8 or S9 record: "S", the type, then whole bytes in hexadecimal
 //   digits of either case: the count (the bytes after it), the address (2 bytes
@@ -133,5 +135,6 @@ FirmwareFile read_firmware_file(const std::string& path);
 std::vector<IapWrite> group_firmware(const FirmwareFile& file);
 
 // Number of lines of a text file (a last line without a line break counts; an
-// empty or missing file has 0).
+// empty or missing file has 0), line ends taken as the record reader takes them
+// (LF, CR LF or CR alone).
 int GetFile_line(const std::string& src);

@@ -87,6 +87,9 @@ TEST(FirmwareFileCheck, LineCount) {
     EXPECT_EQ(GetFile_line(write_temp("")), 0);
     EXPECT_EQ(GetFile_line(write_temp("a\r\nb")), 2);
     EXPECT_EQ(GetFile_line(write_temp("a\r\nb\r\n")), 2);
+    // Lines end at CR LF, LF or CR alone, as the record reader takes them.
+    EXPECT_EQ(GetFile_line(write_temp("a\rb\r")), 2);
+    EXPECT_EQ(GetFile_line(write_temp("a\r\rb\nc")), 4);
 }
 
 class FirmwareUpdate : public DeviceTest {

@@ -325,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "第 2 行：数据超出 64K 映像范围"},
                       // The end record is the last record.
                       BadS19{"recordAfterEnd", crlf({s1(0, {1}), "S9030000FC", s1(0x10, {2})}), "第 3 行：结束记录之后还有记录"},
+                      BadS19{"oneCharacter", crlf({s1(0, {1}), "4", "S9030000FC"}), "第 2 行：不是 S-record 记录"},
                       BadS19{"s4", crlf({s1(0, {1}), "S4030000FC", "S9030000FC"}), "第 2 行：未知的记录类型 S4"},
                       BadS19{"brokenEnd", crlf({s1(0, {1}), "S9ZZ", s1(0x10, {2}), "S9030000FC"}), "第 2 行：含有非十六进制字符"},
                       BadS19{"countBeforeItsRecords", crlf({s1(0, {1}), "S5030002FA", s1(0x10, {2}), "S9030000FC"}),

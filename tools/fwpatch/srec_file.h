@@ -28,7 +28,8 @@ struct SrecData {
     bool stand_in = false;        // the data, at their addresses, carry the stand-in marker
 };
 
-// Number of lines of the text (as the progress display counts them).
+// Number of lines of the text (as the progress display counts them), line ends
+// taken as the record reader takes them (LF, CR LF or CR alone).
 int count_lines(const std::string& text);
 
 // The line (1-based) of the record that holds data byte `offset`.
