@@ -8,9 +8,9 @@
 #include "platform/msg/msg.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
-#include <array>
 #include <iterator>
 #include <limits>
 #include <memory>

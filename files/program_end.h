@@ -4,15 +4,16 @@
 #include "files/image_files.h"
 
 
-// What a program end is taken from: an S-record program, whose first record
-// beyond the ROM gives the end, or a project, whose end is that of its last
-// record inside the ROM (its option and page records lie beyond it).
+// What a program end is taken from, the records walked in file order: an
+// S-record program, whose first record beyond the ROM gives the end, or a
+// project, whose end is that of the last record inside the ROM before its first
+// record beyond it (its option and page records lie beyond the ROM).
 enum class EndSource { S19, Wrt };
 
 // Stores the end of the last S1 record inside the ROM as the selected model's
 // program end (page +0x80/+0x81, or special area +0/+1 for the models with a
 // special configuration area, low byte first), from the records of the reading
-// that loaded the file (read_s19, read_wrt): the image and its program end come
+// that loaded the file (read_s19, read_wrt_bytes): the image and its program end come
 // from one reading. No records (a file of another kind, or one without an S1
 // record) set the end to 0. Returns true when a record gave the program end.
 bool calc_s19_addr(const S1Spans& records, EndSource source);

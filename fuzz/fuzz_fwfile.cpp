@@ -84,15 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int line = 0;
         bool ended = false;
         while (at < text.size() && !ended) {
-            size_t end = text.find('\n', at);
+            // Lines end at LF, CR LF or CR alone.
+            size_t end = text.find_first_of("\r\n", at);
             if (end == std::string::npos) end = text.size();
             ++line;
             if (line > last_line) {
-                const size_t first = text.find_first_not_of(" \t\r\v\f", at);
+                const size_t first = text.find_first_not_of(" \t\v\f", at);
                 ended = first != std::string::npos && first + 1 < end && text[first] == 'S' &&
                         (text[first + 1] == '7' || text[first + 1] == '8' || text[first + 1] == '9');
             }
-            at = end + 1;
+            at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         }
         if (!ended) __builtin_trap();
     }
