@@ -3,8 +3,9 @@
 // project opened from the main window or the count-limit window, the chip's
 // parameter file at start-up. A file that keeps the rules gives the bytes of its
 // records, and the download writes them; any other is refused naming the file
-// and the line, with the image, the program's name, the panel and the chip as
-// they were. A program file that gives the program memory no byte is refused.
+// and the line, with the image, the program's name, the panel, the chip and the
+// targets as they were. A program file that gives the program memory no byte is
+// refused.
 #include "tests/gui/download_targets_fixture.h"
 
 #include "files/enwrt.h"
@@ -184,10 +185,13 @@ protected:
         Image image;
         std::string program;
         std::string chip;
+        DownloadTargets targets;
         QString panel;
         bool operator==(const Shown&) const = default;
     };
-    Shown shown() const { return {ws().file_buf, ws().ProgFileName, ws().chip_message, frm->Memo1->toPlainText()}; }
+    Shown shown() const {
+        return {ws().file_buf, ws().ProgFileName, ws().chip_message, ws().targets, frm->Memo1->toPlainText()};
+    }
 
     void expect_named_refusal(const std::string& file, int line) {
         ASSERT_FALSE(boxes.shown.empty());
@@ -304,7 +308,7 @@ TEST_P(RecordText, IsTakenWholeOrRefusedNamingTheLine) {
     }
     if (t.refused >= 0) {
         expect_named_refusal(file, header + t.refused + 1);
-        EXPECT_TRUE(shown() == before) << "the image, the program's name, the chip or the panel changed";
+        EXPECT_TRUE(shown() == before) << "the image, the program's name, the chip, the targets or the panel changed";
         return;
     }
     for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
