@@ -241,9 +241,11 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const std::string x = upper_extension(name);
     WorkDir work;
     S1Spans records;      // the S1 records of the read that placed the program: its end
-    // What a program file gave the ROM: a file of no known kind gives nothing; a
+    // What a program file gave the ROM itself (its first to its last byte, not the
+    // 15 bytes the readers take past it): a file of no known kind gives nothing; a
     // project (WRT, SN8 import) is not counted.
     int32_t program_bytes = x == ".WRT" || x == ".SN8" ? -1 : 0;
+    int64_t wide_records = 0;  // S2 and S3 records of an S-record program, not read
     std::string project;  // a project's text, read once
 
     if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
@@ -262,13 +264,14 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         }
         const FileResult r = read_s19(s.rom_addr_start, s.rom_addr_end, name, 1, nullptr, &records);
         if (!report(r)) return false;
-        program_bytes = r.stored;
+        program_bytes = r.rom;
+        wide_records = r.wide;
         if (reserved_refusal()) return false;
     } else if (x == ".HEX" || x == ".BIN") {
         FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
                                    : read_bin(s.rom_addr_start, s.rom_addr_end, name);
         if (!report(r)) return false;
-        program_bytes = r.stored;
+        program_bytes = r.rom;
         // An empty plain image (value -1) ends where an empty HEX file does, at 0,
         // so that the capacity check calls it empty instead of too large.
         put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
@@ -326,21 +329,26 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     acount_checksum();
     const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
     if (c && c->last > c->capacity) {
-        msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！");
+        msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：" + name);
         return false;
     }
-    // A program file must give the chip's program memory at least one byte, on
-    // every chip: an empty file (a build that failed, say) would otherwise go to
-    // the chip as a blank program.
+    // A program file must give the chip's ROM itself at least one byte, on every
+    // chip: an empty file (a build that failed, say), or one built for a larger
+    // chip whose code lies past this chip's ROM, would otherwise go to the chip as
+    // a blank program.
     if (program_bytes == 0) {
-        msg::error("导入文件失败！程序空间为空：" + name);
+        std::string text = "导入文件失败！程序空间为空：" + name;
+        if (wide_records > 0)
+            text += "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
+                    "请将程序以 S1 记录（16 位地址）保存后再打开。";
+        msg::error(text);
         return false;
     }
     // A project without a program (options, targets and chip page only, as saved
     // before any program was opened) opens as it was saved: its end left unset
     // (not checked above), or 0.
     if (c && c->last == 0 && x != ".WRT") {
-        msg::error("导入文件失败！程序空间为空！");
+        msg::error("导入文件失败！程序空间为空！文件：" + name);
         return false;
     }
     return true;

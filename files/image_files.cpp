@@ -128,12 +128,16 @@ int32_t clamp_i32(int64_t v) {
 
 // ---- Intel HEX reader on a scratch copy of a buffer
 
+// rom_last: the last address of the ROM, for the count of the bytes stored in the
+// ROM itself (the window may reach past it); -1 counts none.
 template <class Window>
-FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name) {
+FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name,
+                          int64_t rom_last) {
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
     int64_t stored = 0;
+    int64_t rom = 0;
     bool ended = false;
     RecordLines lines(content);
     std::string_view line;
@@ -172,6 +176,7 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             if (in_win(address)) {
                 for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
                 stored += count;
+                rom += std::max<int64_t>(0, std::min<int64_t>(address + count - 1, rom_last) - address + 1);
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -190,13 +195,15 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
     }
     result.value = clamp_i32(highest);
     result.stored = clamp_i32(stored);
+    result.rom = clamp_i32(rom);
     return result;
 }
 
 template <class Window>
-FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name) {
+FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name,
+                         int64_t rom_last = -1) {
     auto scratch = std::make_unique<Image>(target);
-    FileResult r = parse_hex_into(*scratch, in_win, content, file_name);
+    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, rom_last);
     if (r.ok) target = *scratch;
     return r;
 }
@@ -278,7 +285,7 @@ bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
     return false;
 }
 
-void finish_s19_read(Image& buf, bool reserved_found) {
+void finish_s19_read(Image& buf, bool reserved_found, const std::string& file_name) {
     const auto m = current_model();
     const ReservedWords rule = m ? chip(*m).files.reserved_words : ReservedWords::None;
     if (rule == ReservedWords::Marked) {
@@ -289,7 +296,7 @@ void finish_s19_read(Image& buf, bool reserved_found) {
                 buf[a] = static_cast<uint8_t>(buf[a] | 0x10);
         }
     } else if (rule == ReservedWords::Refused && reserved_found) {
-        msg::error("程序出错！程序中出现保留位非法操作！");
+        msg::error("程序出错！程序中出现保留位非法操作！文件：" + file_name);
         int64_t last = std::min<int64_t>(static_cast<int64_t>(ws().rom_addr_end) + 15, kLastAddr);
         for (int64_t a = 0; a <= last; ++a) buf[static_cast<size_t>(a)] = 0xFF;
     }
@@ -358,7 +365,7 @@ std::string srecord_fault_text(SrecFault fault, std::string_view line, int want_
     return {};
 }
 
-RecordLines::RecordLines(std::string_view text, int lines_before) : text_(text), number_(lines_before) {
+RecordLines::RecordLines(std::string_view text) : text_(text) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // UTF-8 byte-order mark
 }
 
@@ -373,7 +380,11 @@ const char* line_end(const char* p, const char* e) {
             uint64_t w;
             std::memcpy(&w, p, 8);
             const uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
-            // The lowest marked byte of each is its first zero byte.
+            // (x - ones) & ~x & highs marks the zero bytes of x, but a borrow out of
+            // a zero byte may also mark the byte above it: only bytes above the
+            // first zero byte can be marked wrongly, never one below it. On a
+            // little-endian load the lowest marked byte is therefore the first
+            // line feed or carriage return of the eight, as the text runs.
             const uint64_t found = ((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs);
             if (found) return p + (std::countr_zero(found) >> 3);
             p += 8;
@@ -383,6 +394,13 @@ const char* line_end(const char* p, const char* e) {
     return p;
 }
 
+// Where the line after the line end at `end` begins: past a CR LF pair, or past
+// one LF or one CR; e when the text ends there.
+const char* past_line_end(const char* end, const char* e) {
+    if (end == e) return e;
+    return end + (*end == '\r' && end + 1 < e && end[1] == '\n' ? 2 : 1);
+}
+
 } // namespace
 
 int count_lines(std::string_view text) {
@@ -390,10 +408,8 @@ int count_lines(std::string_view text) {
     const char* p = text.data();
     const char* const e = p + text.size();
     while (p < e) {
-        const char* end = line_end(p, e);
         ++lines;
-        if (end == e) break;
-        p = end + (*end == '\r' && end + 1 < e && end[1] == '\n' ? 2 : 1);
+        p = past_line_end(line_end(p, e), e);
     }
     return lines;
 }
@@ -401,10 +417,11 @@ int count_lines(std::string_view text) {
 bool RecordLines::next(std::string_view& line) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     const char* const data = text_.data();
+    const char* const e = data + text_.size();
     while (pos_ < text_.size()) {
-        const size_t end = static_cast<size_t>(line_end(data + pos_, data + text_.size()) - data);
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end == text_.size() ? end : end + (data[end] == '\r' && end + 1 < text_.size() && data[end + 1] == '\n' ? 2 : 1);
+        const char* end = line_end(data + pos_, e);
+        line = text_.substr(pos_, static_cast<size_t>(end - (data + pos_)));
+        pos_ = static_cast<size_t>(past_line_end(end, e) - data);
         ++number_;
         while (!line.empty() && blank(line.back())) line.remove_suffix(1);
         while (!line.empty() && blank(line.front())) line.remove_prefix(1);
@@ -415,12 +432,15 @@ bool RecordLines::next(std::string_view& line) {
 }
 
 bool RecordLines::end_of_file_mark(std::string_view& line) {
-    // A DOS end-of-file mark ends the text when nothing but blanks, line ends and
-    // more marks follow it; elsewhere it is a character of the line.
-    for (size_t i = pos_; i < text_.size(); ++i)
-        if (std::string_view(" \t\r\n\x1A").find(text_[i]) == std::string_view::npos) return true;
+    // The first mark of the line ends the text when nothing but blanks, line ends
+    // and more marks follow it, on its line and after; otherwise the line is
+    // given whole, mark and all, and no reader takes it as a record.
+    constexpr std::string_view kTail = " \t\r\n\x1A";
+    const size_t mark = line.find('\x1A');
+    if (line.find_first_not_of(kTail, mark) != std::string_view::npos) return true;
+    if (text_.find_first_not_of(kTail, pos_) != std::string_view::npos) return true;
     pos_ = text_.size();
-    line = line.substr(0, line.find('\x1A'));
+    line = line.substr(0, mark);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     return !line.empty();
 }
@@ -436,7 +456,7 @@ bool SrecWalk::refuse(int line, std::string why, int want) {
     return false;
 }
 
-bool SrecWalk::next_s1(SRecord& rec, int& line) {
+bool SrecWalk::next_s1(SRecord& rec) {
     if (refusal_) return false;
     std::string_view text;
     while (lines_.next(text)) {
@@ -460,9 +480,11 @@ bool SrecWalk::next_s1(SRecord& rec, int& line) {
             ++data_records_;
             if (static_cast<int64_t>(rec.address) + rec.data_len - 1 > kLastAddr)
                 return refuse(number, "数据超出 64K 映像范围");
-            line = number;
             return true;
-        case '2': case '3': ++data_records_; break;  // 24- and 32-bit data lie outside the image
+        case '2': case '3':  // 24- and 32-bit data lie outside the image
+            ++data_records_;
+            ++wide_records_;
+            break;
         case '5': case '6':
             if (rec.address != data_records_)
                 return refuse(number, "记录数记录写有 " + std::to_string(rec.address) + " 条数据记录，实际读到 " +
@@ -488,14 +510,14 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
     bool reserved = false;
     int32_t stored = 0;  // bytes that went into start_addr .. end_addr + 15
+    int32_t rom = 0;     // of those, the bytes of start_addr .. end_addr
     S1Spans spans;
     if (records) spans.reserve(content.size() / 40 + 1);  // about a line each; a 16-byte record's line is 44 characters
 
     SrecWalk walk(content);
     SRecord rec;
-    int number = 0;
     int32_t mtp_stored = 0;  // bytes that went into the MTP window
-    while (walk.next_s1(rec, number)) {
+    while (walk.next_s1(rec)) {
         const int64_t a = rec.address;
         if (records) spans.push_back({static_cast<int32_t>(rec.address), rec.count});
         const bool main_win = in_window(a, start_addr, win_end);
@@ -507,6 +529,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
             if (main_win) marked.set(static_cast<size_t>(a + i));
         }
         (main_win ? stored : mtp_stored) += n;
+        if (main_win) rom += static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(a + n - 1, end_addr) - a + 1));
         if (words && main_win)
             for (int k = 0; k + 1 < n; k += 2)
                 if (is_reserved_word(*model, rec.data[k + 1], rec.data[k])) reserved = true;
@@ -515,17 +538,18 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
         const SrecRefusal& why = walk.refusal();
         return why.line > 0 ? bad_line(file_name, why.line, why.why) : fail("文件 " + file_name + " " + why.why);
     }
-    finish_s19_read(buf, reserved);
+    finish_s19_read(buf, reserved, file_name);
     s.haveErrorCode7011 = reserved;
     s.file_buf = buf;
     if (given) *given = marked;
     if (records) *records = std::move(spans);
-    return {.ok = true, .value = stored, .message = {}, .stored = stored + mtp_stored};
+    return {.ok = true, .value = stored, .message = {}, .stored = stored + mtp_stored, .rom = rom,
+            .wide = static_cast<int64_t>(walk.wide_records())};
 }
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
     const int64_t lo = start_addr, hi = static_cast<int64_t>(end_addr) + 15;
-    return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name);
+    return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name, end_addr);
 }
 
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
@@ -712,20 +736,23 @@ FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_n
 }
 
 namespace {
-FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name) {
+// rom_start: where the ROM begins, for the count of the bytes read into it.
+FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name, int64_t rom_start = 0) {
     std::string head, error;
     int64_t size = 0;
     if (!read_bin_file(file_name, limit, head, size, error)) return fail(error);
     parse_bin(buf, limit, head);
     FileResult r;
     r.value = clamp_i32(size - 1);
-    r.stored = clamp_i32(std::min<int64_t>(static_cast<int64_t>(head.size()), std::max<int64_t>(limit, 0)));
+    const int64_t n = std::min<int64_t>(static_cast<int64_t>(head.size()), std::max<int64_t>(limit, 0));
+    r.stored = clamp_i32(n);
+    r.rom = clamp_i32(std::max<int64_t>(0, n - std::max<int64_t>(rom_start, 0)));
     return r;
 }
 } // namespace
 
-FileResult read_bin(int32_t /*start_addr*/, int32_t end_addr, const std::string& file_name) {
-    return bin_to_buffer(ws().file_buf, static_cast<int64_t>(end_addr) + 1, file_name);
+FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
+    return bin_to_buffer(ws().file_buf, static_cast<int64_t>(end_addr) + 1, file_name, start_addr);
 }
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name) {
     return bin_to_buffer(ws().file_eeprom_buf, EEPROM_length, file_name);

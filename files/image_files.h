@@ -23,6 +23,8 @@ struct FileResult {
     int32_t value = 0;    // the routine's result: highest record end, or file size - 1
     std::string message;  // why the routine failed (UTF-8), empty when ok
     int32_t stored = 0;   // program readers: the bytes the file put into the image
+    int32_t rom = 0;      // program readers: of those, the bytes of the ROM itself (start_addr .. end_addr)
+    int64_t wide = 0;     // S-record readers: the S2 and S3 records passed over
     explicit operator bool() const { return ok; }
 };
 
@@ -99,7 +101,8 @@ void blank_past_side_views();
 // line is a whole record, the end record is the last one, and anything else
 // refuses the file, naming it and the line.
 // value = the number of data bytes stored in start_addr .. end_addr + 15 (0 for a
-// file that gave that window nothing); stored adds those of the MTP window.
+// file that gave that window nothing); stored adds those of the MTP window; rom
+// counts those of start_addr .. end_addr alone; wide the S2 and S3 records.
 // read_rom is accepted for the callers' sake and not used. With given, the
 // addresses stored in start_addr .. end_addr + 15 are marked there; with records,
 // every S1 record read is listed there (both only when the read succeeds).
@@ -107,7 +110,7 @@ FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& fil
                     GivenBytes* given = nullptr, S1Spans* records = nullptr);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
 // file_buf; value = highest record end (address + count - 1) of the file, 0 for
-// none; stored = the bytes stored. The lines are taken as RecordLines gives them;
+// none; stored = the bytes stored, rom = those in start_addr .. end_addr. The lines are taken as RecordLines gives them;
 // the start-address records 03 and 05 are passed over; extended addresses (02, 04)
 // count. A line that is no record, a record of another type, a malformed record,
 // data that runs past 0xFFFF and a record after the end record (01) refuse the
@@ -118,7 +121,8 @@ FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& fil
 FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
 // Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
-// file size - 1 (-1 for an empty file), stored = the bytes read. start_addr is not used.
+// file size - 1 (-1 for an empty file), stored = the bytes read, rom = those from
+// start_addr on.
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
@@ -193,9 +197,9 @@ bool is_word_model(Model m);
 bool is_reserved_word(Model m, uint8_t hi, uint8_t lo);
 // The closing work of an S-record read for the selected model, on buf: the
 // reserved-word marks (bytes 0x2109/0x2129 bit 4) of the models that mark them,
-// and for a model that refuses them, when one was found, the error box and the
-// blanking of the ROM part. Also used by the project-file reader.
-void finish_s19_read(Image& buf, bool reserved_found);
+// and for a model that refuses them, when one was found, the error box (naming
+// file_name) and the blanking of the ROM part. Also used by the project-file reader.
+void finish_s19_read(Image& buf, bool reserved_found, const std::string& file_name);
 
 // One S-record of a line, of any type.
 struct SRecord {
@@ -229,13 +233,13 @@ std::string srecord_fault_text(SrecFault fault, std::string_view line, int want_
 // byte-order mark at the start of the text, blank lines, and blanks (spaces,
 // tabs) before and after a line's text are passed over; next() gives each
 // remaining line's text. Lines end at a line feed, a carriage return, or both
-// (CR LF). A DOS end-of-file mark (0x1A) at the end of the text, with nothing
-// but blanks and line ends after it, ends the text there.
-// number() is the line's number in the file; lines_before counts the lines of
-// the file that come before text.
+// (CR LF). A DOS end-of-file mark (0x1A) ends the text where nothing but blanks,
+// line ends and more marks follow the first mark; a mark followed by anything
+// else is a character of its line, which no reader takes.
+// number() is the line's number in the file.
 class RecordLines {
 public:
-    explicit RecordLines(std::string_view text, int lines_before = 0);
+    explicit RecordLines(std::string_view text);
     bool next(std::string_view& line);
     int number() const { return number_; }
     // True when no line with text follows.
@@ -245,7 +249,7 @@ private:
     bool end_of_file_mark(std::string_view& line);
     std::string_view text_;
     size_t pos_ = 0;
-    int number_;
+    int number_ = 0;
 };
 
 // The lines of a text as RecordLines numbers them: those that a line end (LF,
@@ -271,14 +275,15 @@ struct SrecRefusal {
 class SrecWalk {
 public:
     explicit SrecWalk(RecordLines lines) : lines_(lines) {}
-    explicit SrecWalk(std::string_view text, int lines_before = 0) : lines_(text, lines_before) {}
-    // The next S1 record, with the number of its line; false at the end of the
-    // text or when the text was refused (refused() then tells).
-    bool next_s1(SRecord& rec, int& line);
+    explicit SrecWalk(std::string_view text) : lines_(text) {}
+    // The next S1 record; false at the end of the text or when the text was
+    // refused (refused() then tells).
+    bool next_s1(SRecord& rec);
     bool refused() const { return refusal_.has_value(); }
     const SrecRefusal& refusal() const { return *refusal_; }
     bool ended() const { return ended_; }        // the end record was read
     bool any_record() const { return records_ > 0; }
+    uint64_t wide_records() const { return wide_records_; }  // S2 and S3 records, passed over
 
 private:
     bool refuse(int line, std::string why, int want = -1);
@@ -287,6 +292,7 @@ private:
     bool ended_ = false;
     uint64_t records_ = 0;       // records of every type
     uint64_t data_records_ = 0;  // S1, S2, S3
+    uint64_t wide_records_ = 0;  // S2, S3
 };
 
 } // namespace imagefile

@@ -121,8 +121,7 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     const bool mtp_window = model && chip(*model).memory.has_mtp_area();
     imagefile::SrecWalk walk(lines);
     imagefile::SRecord rec;
-    int number = 0;
-    while (walk.next_s1(rec, number)) {
+    while (walk.next_s1(rec)) {
         const auto a = static_cast<int32_t>(rec.address);
         records.push_back({a, rec.count});
         const Window w = route(a, word_model, mtp_window);
@@ -193,7 +192,7 @@ bool read_into_state(std::string_view content, const std::string& file_name, S1S
     bool reserved_found = s.haveErrorCode7011;
     if (!read_records(lines, file_name, reserved_found, records)) return false;
     s.haveErrorCode7011 = reserved_found;
-    imagefile::finish_s19_read(s.file_buf, reserved_found);
+    imagefile::finish_s19_read(s.file_buf, reserved_found, file_name);
     calc_chip_config();
     return true;
 }

@@ -24,7 +24,9 @@ using namespace filecmd_test;
 
 namespace {
 
+// A program past the chip's capacity is refused naming it: kTooLarge, "文件：" and its name.
 const char* const kTooLarge = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！";
+std::string too_large(const std::string& file) { return std::string(kTooLarge) + "文件：" + file; }
 // An empty program file is refused naming it: kEmpty and the file's name.
 const char* const kEmpty = "导入文件失败！程序空间为空：";
 
@@ -183,7 +185,7 @@ TEST_P(Capacity, FileLoadsExactlyWhenItFits) {
     open_file(std::string("cap") + c.ext, content(c.ext, last));
     const auto& s = ws();
     if (c.over) {
-        EXPECT_TRUE(boxes.saw(msg::Kind::Error, kTooLarge)) << model_name(c.model) << c.ext;
+        EXPECT_TRUE(boxes.saw(msg::Kind::Error, too_large(user(std::string("cap") + c.ext)))) << model_name(c.model) << c.ext;
         expect_unchanged(b);
         return;
     }
@@ -308,7 +310,9 @@ TEST_P(Refused, LeavesTheStateAsItWas) {
     click_with(frm->ToolButton1, user(c.name));
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().kind, c.kind);
-    if (c.message) { EXPECT_EQ(boxes.shown.back().text, c.message == kEmpty ? kEmpty + user(c.name) : c.message); }
+    if (c.message == kEmpty) { EXPECT_EQ(boxes.shown.back().text, kEmpty + user(c.name)); }
+    else if (c.message == kTooLarge) { EXPECT_EQ(boxes.shown.back().text, too_large(user(c.name))); }
+    else if (c.message) { EXPECT_EQ(boxes.shown.back().text, c.message); }
     if (c.content == kFolder) { EXPECT_EQ(boxes.shown.back().text, "无法打开文件 " + user(c.name)); }
     expect_unchanged(b);
     EXPECT_EQ(frm->HexEditor1->data(), view);
@@ -408,7 +412,7 @@ TEST_F(ProgramFiles, ReservedWordsRefuseTheProgramOfQX65P7305) {
     ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
     auto b = before();
     open_file("res.S19", s1_line(0x20, join({0x52, 0x39}, bytes(30, 0x00))) + "S9030000FC\r\n");
-    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！"));
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！文件：" + user("res.S19")));
     expect_unchanged(b);
 }
 
@@ -436,8 +440,7 @@ TEST_P(ProjectPages, ProjectSelectsItsModelAndPages) {
     const std::string name(model_name(c.model));
     open_file("p.WRT", wrt_file(name, s1_line(0, kFirst)));
     EXPECT_EQ(ws().chip_message, name);
-    EXPECT_FALSE(boxes.saw(msg::Kind::Error, kTooLarge));
-    EXPECT_FALSE(boxes.saw(msg::Kind::Error, kEmpty));
+    for (const auto& box : boxes.shown) EXPECT_NE(box.kind, msg::Kind::Error) << box.text;
     EXPECT_EQ(tools_eeprom(), c.eeprom);
     EXPECT_EQ(tools_boot(), c.boot);
     EXPECT_EQ(frm->PageControl1->currentIndex(), 0);
@@ -487,7 +490,7 @@ TEST_F(ProgramFiles, ProjectRefusedAfterItsTargetByteLeavesTheTargets) {
     const std::vector<uint8_t> area = join({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, project_byte}, bytes(25, 0xFF));
     boxes.clear();
     open_file("big.WRT", wrt_file("QX63F0573", s1_line(0, kFirst) + s1_line(0xF900, area)));
-    ASSERT_TRUE(boxes.saw(msg::Kind::Error, kTooLarge));
+    ASSERT_TRUE(boxes.saw(msg::Kind::Error, too_large(user("big.WRT"))));
     EXPECT_EQ(s.targets, targets) << "flash " << s.targets.flash << ", EEPROM " << s.targets.eeprom;
     EXPECT_EQ(s.file_buf[0xF906], window_byte);
 }

@@ -243,7 +243,7 @@ TEST_F(ImageFileTest, S19ReservedWordDiscardsProgramOfQX65P7305) {
     spit(path("r.s19"), crlf({s1(0x0010, {0x11, 0x22, 0x52, 0x39}), "S9030000FC"}));
     ASSERT_TRUE(read_s19(0, 0x03FF, path("r.s19")).ok);
     EXPECT_TRUE(ws().haveErrorCode7011);
-    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！"));
+    EXPECT_TRUE(boxes.saw(msg::Kind::Error, "程序出错！程序中出现保留位非法操作！文件：" + path("r.s19")));
     for (int a = 0; a <= 0x040E; ++a) ASSERT_EQ(ws().file_buf[a], 0xFF) << a;
     EXPECT_EQ(ws().file_buf[0x040F], 0x00);
 }
