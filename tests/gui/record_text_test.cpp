@@ -77,6 +77,19 @@ const Variant kVariants[] = {
      }},
     {"BlankLinesAndEndOfFileMarkAfterTheEnd", true,
      [](const Records& r) { return Text{join({r.data, {r.end}}), "\r\n", "\r\n\r\n\x1A", -1}; }},
+    // A DOS end-of-file mark ends the text only where nothing but blanks, line ends
+    // and more marks follow the first one: a record between two marks on the last
+    // line, a record behind the end record and a mark, and text after a mark in
+    // the middle of the last line are refused, naming that line.
+    {"RecordBetweenEndOfFileMarks", true,
+     [](const Records& r) {
+         const std::vector<std::string> before_last(r.data.begin(), r.data.end() - 1);
+         return Text{before_last, "\r\n", r.data.back() + "\x1A" + r.data.front() + "\x1A", int(before_last.size())};
+     }},
+    {"RecordAfterTheEndBehindAMark", true,
+     [](const Records& r) { return Text{r.data, "\r\n", r.end + "\x1A" + r.data.front() + "\x1A", int(r.data.size())}; }},
+    {"TextAfterAMarkInTheLastLine", true,
+     [](const Records& r) { return Text{r.data, "\r\n", r.end + "\x1A" + std::string("AB"), int(r.data.size())}; }},
     {"LinesEndingInCarriageReturnAlone", true, [](const Records& r) { return Text{join({r.data, {r.end}}), "\r", "", -1}; }},
     {"RecordCountAgrees", false, [](const Records& r) {
          char count[16];
