@@ -2,6 +2,8 @@
 #include "files/image_files.h"
 #include "fuzz/fuzz_common.h"
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     fuzzing::prepare(data[0]);
@@ -13,6 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Image before = ws().file_buf;
     FileResult r = imagefile::parse_hex(start, end, text, "fuzz.hex");
     if (!r.ok && ws().file_buf != before) __builtin_trap();
+    if (r.ok && (r.rom < 0 || r.rom > r.stored)) __builtin_trap();
+    // A read that gave the ROM itself nothing left every byte of it as it was.
+    if (r.ok && r.rom == 0)
+        for (int64_t a = std::max<int64_t>(start, 0); a <= std::min<int64_t>(end, kImageSize - 1); ++a)
+            if (ws().file_buf[size_t(a)] != before[size_t(a)]) __builtin_trap();
     imagefile::parse_eeprom_hex(end, text, "fuzz.hex");
     imagefile::parse_bootloadrom_hex(start, text, "fuzz.hex");
     return 0;

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     S1Spans records;
     FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19", nullptr, &records);
     if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
+    if (r.ok && (r.rom < 0 || r.rom > r.value || r.value > r.stored || r.wide < 0)) __builtin_trap();
     for (EndSource source : {EndSource::S19, EndSource::Wrt}) {
         const bool found = calc_s19_addr(records, source);
         if (found && records.empty()) __builtin_trap();
