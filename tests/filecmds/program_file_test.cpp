@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -395,6 +396,44 @@ TEST_F(ProgramFiles, UnknownExtensionIsRefusedAsEmpty) {
         open_file("notes.txt", "hello");
         EXPECT_TRUE(boxes.saw(msg::Kind::Error, kEmpty + user("notes.txt")));
         expect_unchanged(b);
+    }
+}
+
+// On the chips without a program end no capacity check stands before the empty
+// one: an Intel HEX program whose data all lie past the ROM, also in the 15 bytes
+// past its end that the reader still takes, gives the ROM itself nothing and is
+// refused as empty, naming the file, with the image, the program's name and the
+// panel as they were.
+TEST_F(ProgramFiles, HexProgramOutsideTheRomIsEmptyOnChipsWithoutAProgramEnd) {
+    for (Model m : {Model::VK62P83, Model::VZ62P53}) {
+        SCOPED_TRACE(model_name(m));
+        choose(m);
+        ASSERT_TRUE(filecmd::skips_program_end(m));
+        open_file("in.S19", s19_input());
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        const unsigned end = static_cast<unsigned>(ws().rom_addr_end);
+        ASSERT_EQ(ws().rom_addr_start, 0);
+        ASSERT_LT(end + 48, 0x10000u);
+        const std::pair<const char*, std::string> files[] = {
+            {"past.hex", hex_line(end + 16, bytes(16, 0x11)) + hex_line(end + 32, bytes(16, 0x22)) + ":00000001FF\r\n"},
+            {"edge.hex", hex_line(end + 1, bytes(15, 0x33)) + ":00000001FF\r\n"},
+            {"both.hex", hex_line(end + 1, bytes(1, 0x44)) + hex_line(end + 15, bytes(2, 0x55)) +
+                             hex_line(end + 40, bytes(4, 0x66)) + ":00000001FF\r\n"},
+        };
+        for (const auto& [name, text] : files) {
+            SCOPED_TRACE(name);
+            auto b = before();
+            const QString panel = frm->Memo1->toPlainText();
+            const QByteArray view = frm->HexEditor1->data();
+            boxes.clear();
+            open_file(name, text);
+            ASSERT_EQ(boxes.shown.size(), 1u) << testing::PrintToString(boxes.texts());
+            EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+            EXPECT_EQ(boxes.shown[0].text, kEmpty + user(name));
+            expect_unchanged(b);
+            EXPECT_EQ(frm->Memo1->toPlainText(), panel);
+            EXPECT_EQ(frm->HexEditor1->data(), view);
+        }
     }
 }
 
