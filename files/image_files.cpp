@@ -313,15 +313,17 @@ SrecFault decode_srecord(std::string_view line, SRecord& rec, int* want_checksum
     case '3': case '7': address_bytes = 4; break;
     default: return SrecFault::UnknownType;
     }
-    if (line.size() % 2 != 0) return SrecFault::OddDigits;
+    // A line of other characters is named for them, whatever its length.
+    auto other_characters = [&line] {
+        for (size_t i = 2; i < line.size(); ++i)
+            if (hex_digit(line[i]) < 0) return true;
+        return false;
+    };
+    if (line.size() % 2 != 0) return other_characters() ? SrecFault::NotHex : SrecFault::OddDigits;
     const int count = hex_byte(line, 2);
     if (count < 0) return SrecFault::NotHex;
-    if (line.size() != 4 + 2 * static_cast<size_t>(count)) {
-        // A line of other characters is named for them, whatever its length.
-        for (size_t i = 4; i < line.size(); ++i)
-            if (hex_digit(line[i]) < 0) return SrecFault::NotHex;
-        return SrecFault::LengthMismatch;
-    }
+    if (line.size() != 4 + 2 * static_cast<size_t>(count))
+        return other_characters() ? SrecFault::NotHex : SrecFault::LengthMismatch;
     unsigned sum = static_cast<unsigned>(count);
     uint32_t address = 0;
     int checksum = -1;
@@ -451,6 +453,17 @@ bool RecordLines::at_end() const {
     return !rest.next(line);
 }
 
+namespace {
+// A line that a whole record could begin with: "S", its type, then hexadecimal
+// digits, fewer than its count (where it has one) asks for.
+bool begins_a_record(std::string_view text) {
+    if (text.size() < 2 || text[0] != 'S') return false;
+    for (size_t i = 2; i < text.size(); ++i)
+        if (hex_digit(text[i]) < 0) return false;
+    return text.size() < 4 || text.size() < 4 + 2 * static_cast<size_t>(hex_byte(text, 2));
+}
+} // namespace
+
 bool SrecWalk::refuse(int line, std::string why, int want) {
     refusal_ = SrecRefusal{line, std::move(why), want};
     return false;
@@ -466,8 +479,9 @@ bool SrecWalk::next_s1(SRecord& rec) {
         if (fault != SrecFault::None) {
             // The last line of a text without its end record, cut short: the file
             // ends before it is whole.
-            const bool cut = fault == SrecFault::Incomplete || fault == SrecFault::OddDigits ||
-                             (fault == SrecFault::LengthMismatch && text.size() < 4 + 2 * static_cast<size_t>(hex_byte(text, 2)));
+            const bool cut = (fault == SrecFault::Incomplete || fault == SrecFault::OddDigits ||
+                              fault == SrecFault::LengthMismatch) &&
+                             begins_a_record(text);
             if (cut && !ended_ && lines_.at_end())
                 return refuse(0, "在结束记录 S9 之前结束，第 " + std::to_string(number) + " 行的记录不完整");
             return refuse(number, srecord_fault_text(fault, text, want),

@@ -336,6 +336,9 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"recordAfterTheEndBehindAMark", crlf({kA}) + kEnd + "\x1A" + kB + "\x1A", 2, ""},
         WalkCase{"textAfterTheMarkOfTheLastLine", crlf({kA}) + kEnd + "\x1A" "ABC", 2, ""},
         WalkCase{"textAfterTheMarkThenALineEnd", crlf({kA}) + kEnd + "\x1A" "ABC\r\n", 2, ""},
+        // Of odd length: still named as the line it is, not as a cut record.
+        WalkCase{"twoCharactersAfterTheMark", crlf({kA}) + kEnd + "\x1A" "AB", 2, "含有非十六进制字符"},
+        WalkCase{"twoCharactersAfterTheMarkThenALineEnd", crlf({kA}) + kEnd + "\x1A" "AB\r\n", 2, "含有非十六进制字符"},
         WalkCase{"dataRecordThenMarkAndText", crlf({kA}) + kB + "\x1A" "ABC", 2, ""},
         WalkCase{"markAtALineEndThenRecords", crlf({kA, kEnd + "\x1A", kB}), 2, ""},
         WalkCase{"markOnItsOwnLineThenRecords", crlf({kA, "\x1A", kB, kEnd}), 2, "不是 S-record 记录"},
@@ -378,6 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"cutAtAnOddDigit", crlf({kA}) + "S107002", 0, "在结束记录 S9 之前结束，第 2 行的记录不完整"},
         WalkCase{"cutAfterTheType", crlf({kA, kB}) + "S5", 0, "在结束记录 S9 之前结束，第 3 行的记录不完整"},
         WalkCase{"cutThenBlankLines", crlf({kA, "S10700", "", ""}), 0, "在结束记录 S9 之前结束，第 2 行的记录不完整"},
+        // A last line longer than its record is no cut, whatever its length.
+        WalkCase{"wholeRecordAndALetter", crlf({kA}) + "S1070020112233442EX", 2, "含有非十六进制字符"},
+        WalkCase{"wholeRecordAndADigit", crlf({kA}) + "S1070020112233442E0", 2, "记录长度与字节数不符"},
         // A short line with more after it is no cut: it is named as it is.
         WalkCase{"shortLineBeforeTheEnd", crlf({"S1070020", kEnd}), 1, "记录长度与字节数不符"},
         // Nor is a short line after the end record.
