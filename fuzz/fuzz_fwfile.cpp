@@ -17,6 +17,24 @@
 
 namespace {
 
+// The lines of the text, counted here byte by byte: a line feed, a carriage
+// return with a line feed, or a carriage return alone ends a line, and a last
+// line without a line end counts too; a text of no bytes has no lines.
+int lines_of(const std::string& text) {
+    int lines = 0;
+    bool open = false;  // bytes of a line that no line end has closed yet
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            ++lines;
+            open = false;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            open = true;
+        }
+    }
+    return lines + (open ? 1 : 0);
+}
+
 // Fwpatch's refusal as the update words it for the file at path.
 std::string as_update_error(const std::string& fwpatch_error, const std::string& path) {
     const std::string mark = " 行：";
@@ -63,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (file.error.find(path) == std::string::npos) __builtin_trap();
         return 0;
     }
-    if (file.line_count != GetFile_line(path)) __builtin_trap();
+    const int lines = lines_of(text);
+    if (file.line_count != lines || GetFile_line(path) != lines) __builtin_trap();
     // Every data byte with its address, in file order.
     std::vector<uint8_t> all;
     std::vector<uint64_t> address_of;
@@ -89,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (end == std::string::npos) end = text.size();
             ++line;
             if (line > last_line) {
-                const size_t first = text.find_first_not_of(" \t\v\f", at);
+                const size_t first = text.find_first_not_of(" \t", at);
                 ended = first != std::string::npos && first + 1 < end && text[first] == 'S' &&
                         (text[first + 1] == '7' || text[first + 1] == '8' || text[first + 1] == '9');
             }

@@ -84,6 +84,12 @@ bool safe_file_name(const std::string& name) {
            name != "." && name != "..";
 }
 
+// A firmware update's progress starts at 0.00% before anything can refuse the
+// update, so that no refusal stands in front of the bar of the transfer before
+// (the last download's, or that of an update cut off); the update sets the bar's
+// maximum once it has read its file.
+void start_update_progress() { notice::set_range(0); }
+
 // After a firmware update the notice goes back to the download's own text.
 bool back_to_download() {
     notice::set_bar_visible(false);
@@ -99,6 +105,7 @@ bool back_to_download() {
 bool resume_update(CommandScope& scope) {
     auto& s = ws();
     constexpr const char* kStuck = "烧写器停留在BootLoader中，";
+    start_update_progress();
     std::string firmware, problem;
     if (!catalogue_firmware_file(firmware, problem)) {
         report_failure(std::string("下载失败！") + kStuck + problem + "\n请用Fwpatch将本芯片的固件文件写入烧写器。");
@@ -147,6 +154,7 @@ bool check_firmware(CommandScope& scope) {
         notice::set_bar_visible(false);
         return true;
     }
+    start_update_progress();
     const std::string path = s.file_path + "Update/" + firmware;
     // As in resume_update: only a missing file is named missing here.
     if (firmware_file_missing(path)) {

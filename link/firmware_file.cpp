@@ -11,8 +11,6 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 // The fault of a line that is no record a firmware file may hold, in the words
 // of the update and of Fwpatch.
 std::string fault_text(imagefile::SrecFault fault) {
@@ -35,8 +33,8 @@ std::string fault_text(imagefile::SrecFault fault) {
 
 bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::string& fault) {
     out = FirmwareLine{};
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    // The line comes as RecordLines gives it, its blanks (spaces and tabs) taken
+    // off; any other character is the line's own and is judged with it.
     if (s.empty()) return true;
     // Data of 16 and 24 bit addresses is no firmware of the programmer.
     if (s.size() >= 4 && s[0] == 'S' && (s[1] == '1' || s[1] == '2' || s[1] == '4')) {

@@ -45,11 +45,13 @@ struct FirmwareLine {
 // 48 data bytes inside 32 bits, none writing a byte that another one writes.
 // - Lines are taken as every record text's are (imagefile::RecordLines: they end
 //   at LF, CR LF or CR alone; a byte-order mark at the start is passed over).
-// - A line, without its line end and surrounding blanks, is empty or an S0, S3,
-//   S5, S6, S7, S8 or S9 record: "S", the type, then whole bytes in hexadecimal
-//   digits of either case: the count (the bytes after it), the address (2 bytes
-//   for S0, S5 and S9, 3 for S6 and S8, 4 for S3 and S7), the data and the
-//   checksum (0xFF minus the 8-bit sum of count, address and data).
+// - A line, without its line end and the spaces and tabs around it, is empty or
+//   an S0, S3, S5, S6, S7, S8 or S9 record (a vertical tab or a form feed is a
+//   character of the line, as in every record text): "S", the type, then whole
+//   bytes in hexadecimal digits of either case: the count (the bytes after
+//   it), the address (2 bytes for S0, S5 and S9, 3 for S6 and S8, 4 for S3
+//   and S7), the data and the checksum (0xFF minus the 8-bit sum of count,
+//   address and data).
 // - An S3 record carries 1 to 48 data bytes that stay inside 32 bits
 //   (firmware_span_fits) and that no other S3 record of the file carries too;
 //   none follows an end record (S7, S8 or S9).
@@ -59,9 +61,10 @@ struct FirmwareLine {
 //   go to the programmer as half a firmware.
 class FirmwareFileRules {
 public:
-    // Takes the next line of the file (without its line end). True when it keeps
-    // the rules: out.is_data tells an S3 record, and out.record holds it. False
-    // otherwise, with the fault in `fault` (the caller names file and line).
+    // Takes the next line of the file as RecordLines gives it (without its line
+    // end and the spaces and tabs around it). True when it keeps the rules:
+    // out.is_data tells an S3 record, and out.record holds it. False otherwise,
+    // with the fault in `fault` (the caller names file and line).
     bool next_line(std::string_view line, FirmwareLine& out, std::string& fault);
     // After the last line: false, with the fault, when the file has no S3 record
     // or no end record.

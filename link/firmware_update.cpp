@@ -111,9 +111,11 @@ struct PackedFirmware {
 };
 
 // Reads and checks the file before the programmer is touched; false (tx_flag
-// set, message shown) when it cannot be sent.
+// set, message shown) when it cannot be sent. The progress is set to the file's
+// lines at 0.00% before the file can be refused, whoever called the update.
 bool pack_firmware(const std::string& srec_name, PackedFirmware& out) {
     FirmwareFile file = read_firmware_file(srec_name);
+    notice::set_range(file.line_count);
     if (!file.error.empty()) {
         fail("下载失败！" + file.error, false);
         return false;
@@ -170,9 +172,6 @@ void antosrec_update(const std::string& srec_name) {
     PackedFirmware fw;
     if (!pack_firmware(srec_name, fw)) return;
 
-    // progress
-    notice::set_range(fw.total_lines);
-
     // into the boot loader: command frame 0x08 with L = 1; a switch whose answer
     // was lost may have happened all the same
     hid_link().update_unfinished = true;
@@ -201,7 +200,6 @@ void antosrec_resume(const std::string& srec_name) {
     hid_link().update_unfinished = true;
     PackedFirmware fw;
     if (!pack_firmware(srec_name, fw)) return;
-    notice::set_range(fw.total_lines);
     erase_write_restart(fw);
 }
 

@@ -1,7 +1,9 @@
 // The download road seen from the main window: progress window and hand-back.
 #include "tests/gui/main_fixture.h"
 
+#include "link/hid_link.h"
 #include "link/transfer.h"
+#include "sim/sim_firmware.h"
 #include "tests/support/memory_map.h"
 
 #include <QElapsedTimer>
@@ -9,6 +11,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace gui_testing;
 
@@ -126,3 +132,120 @@ TEST_F(DownloadWindow, NewStartDropsAHeldBackStep) {
     EXPECT_EQ(frmDownload->ProgressBar1->value(), 0);
     EXPECT_EQ(frmDownload->ProgressBar1->maximum(), 8);
 }
+
+// ---- the progress of a firmware update whose file is refused
+
+namespace {
+
+// What the progress window shows as each box comes up.
+class ProgressAtBoxes : public msg::Backend {
+public:
+    explicit ProgressAtBoxes(msg::Backend& boxes) : boxes_(boxes) {}
+    struct Seen {
+        std::string text;
+        bool window_shown = false;
+        std::string percent;
+        int position = -1;
+    };
+    msg::Answer show(msg::Kind kind, const std::string& text, const std::string& caption,
+                     msg::Buttons buttons) override {
+        seen.push_back({text, frmDownload && frmDownload->isVisible(),
+                        frmDownload ? frmDownload->Lab_sche->text().toStdString() : std::string(),
+                        frmDownload ? frmDownload->ProgressBar1->value() : -1});
+        return boxes_.show(kind, text, caption, buttons);
+    }
+    std::vector<Seen> seen;
+
+private:
+    msg::Backend& boxes_;
+};
+
+struct UpdateRoad {
+    const char* name;
+    // Before the refused update, a download whose update lost the programmer
+    // after its third write frame: the next download resumes that update from
+    // the boot loader.
+    bool left_in_boot_loader;
+    bool file_missing;  // the firmware file is gone, rather than broken
+};
+
+} // namespace
+
+class RefusedFirmwareProgress : public MainWindowTest, public ::testing::WithParamInterface<UpdateRoad> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        programmer = std::make_shared<sim::Programmer>();
+        firmware = &sim::install_firmware(*programmer, bus);
+        bus.plug(programmer);
+        start();
+        ASSERT_EQ(hid_link().CurrentDevice, programmer);
+        match_firmware();
+        // A small program, as if a file had been opened: its program end is recorded.
+        auto& s = ws();
+        s.file_buf[s.pin_addr_start + 0x80] = s.file_buf[s.pin_addr_start + 0x81] = 0;
+        s.file_buf[(s.spec_cfg_start + 0) & 0xFFFF] = s.file_buf[(s.spec_cfg_start + 1) & 0xFFFF] = 0;
+        firmware_path = dir + "Update/" + ws().str.at(1);
+        boxes.clear();
+    }
+    sim::FirmwareSim* firmware = nullptr;
+    std::string firmware_path;
+};
+
+// A download that runs to its end leaves the bar full; the next download's
+// firmware update (or the resumption of one cut off) meets a broken or missing
+// firmware file: behind its error box the update's progress stands at its
+// start, 0.00% and an empty bar, as the first update of a run shows it.
+TEST_P(RefusedFirmwareProgress, StartsAtZeroBehindTheErrorBox) {
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+    ASSERT_EQ(programmer->frames_with(0x05).size(), 1u) << ::testing::PrintToString(boxes.texts());
+    ASSERT_EQ(frmDownload->Lab_sche->text(), "100.00%");
+    ASSERT_EQ(frmDownload->ProgressBar1->value(), frmDownload->ProgressBar1->maximum());
+
+    programmer->version = {1, 0, 20, 1, 1};  // not the firmware of any model
+    if (GetParam().left_in_boot_loader) {
+        // The version query, the switch into the boot loader, the erase and three write frames.
+        programmer->faults.unplug_after_frames = 6;
+        QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hid_link().CurrentDevice == nullptr; }, kDeadlineMs));
+        bus.plug(programmer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hid_link().CurrentDevice == programmer; }, kDeadlineMs));
+        ASSERT_NE(programmer->mode(), nullptr) << "not in its boot loader";
+        // The window is left with the progress of the update cut off.
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmDownload->ProgressBar1->value() > 0; }, kDeadlineMs));
+        ASSERT_NE(frmDownload->Lab_sche->text(), "0.00%");
+    }
+
+    if (GetParam().file_missing) std::filesystem::remove(firmware_path);
+    else testing_support::write_file(firmware_path, "firmware\r\n");
+    const int boot_entries = firmware->boot_entries;
+    const int erases = firmware->boot_loader->erase_count;
+    boxes.clear();
+    ProgressAtBoxes watching(boxes);
+    msg::ScopedBackend guard(&watching);
+    QTest::mouseClick(frm->btnMakeMC, Qt::LeftButton);
+
+    // The confirmation, then the refusal.
+    ASSERT_GE(watching.seen.size(), 2u) << ::testing::PrintToString(boxes.texts());
+    const ProgressAtBoxes::Seen* seen = &watching.seen[1];
+    if (GetParam().file_missing)
+        EXPECT_NE(seen->text.find("固件文件未找到"), std::string::npos) << seen->text;
+    else
+        EXPECT_EQ(seen->text, "下载失败！固件文件第 1 行不是S记录：" + firmware_path);
+    EXPECT_TRUE(seen->window_shown);
+    EXPECT_EQ(seen->percent, "0.00%");
+    EXPECT_EQ(seen->position, 0);
+    // Refused before any device work.
+    EXPECT_EQ(firmware->boot_entries, boot_entries);
+    EXPECT_EQ(firmware->boot_loader->erase_count, erases);
+    EXPECT_EQ(programmer->frames_with(0x05).size(), 1u);
+    EXPECT_FALSE(frmDownload->isVisible());
+    EXPECT_TRUE(frm->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RefusedFirmwareProgress,
+                         ::testing::Values(UpdateRoad{"UpdateBrokenFile", false, false},
+                                           UpdateRoad{"ResumeBrokenFile", true, false},
+                                           UpdateRoad{"UpdateMissingFile", false, true},
+                                           UpdateRoad{"ResumeMissingFile", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

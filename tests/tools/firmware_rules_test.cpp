@@ -108,41 +108,59 @@ const Case kCases[] = {
     {"no data record", srec_line('0', 0, 2, {}) + "\r\n" + srec_line('7', 0, 4, {}), 0, "文件中没有 S3 数据记录"},
 };
 
-TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = testing_support::temp_dir() + "fw.srec";
-        testing_support::write_file(path, c.text);
-        const FirmwareFile file = read_firmware_file(path);
-        fwpatch::SrecData d;
-        std::string fwpatch_error;
-        const bool fwpatch_took = fwpatch::parse_srec(c.text, d, fwpatch_error);
-        if (!c.fault) {
-            ASSERT_EQ(file.error, "");
-            ASSERT_TRUE(fwpatch_took) << fwpatch_error;
-            std::vector<std::pair<uint32_t, std::vector<uint8_t>>> update_frames, fwpatch_frames;
-            for (const IapWrite& w : group_firmware(file)) update_frames.emplace_back(w.address, w.data);
-            for (const auto& pf : fwpatch::pack_frames(d)) {
-                const auto& f = pf.frame;
-                ASSERT_GE(f.size(), 8u);
-                fwpatch_frames.emplace_back(uint32_t{f[3]} << 24 | uint32_t{f[4]} << 16 | uint32_t{f[5]} << 8 | f[6],
-                                            std::vector<uint8_t>(f.begin() + 7, f.end() - 1));
-            }
-            std::map<uint64_t, uint8_t> by_update, by_fwpatch;
-            EXPECT_TRUE(written(update_frames, by_update));
-            EXPECT_TRUE(written(fwpatch_frames, by_fwpatch));
-            EXPECT_EQ(by_update, by_fwpatch);
-            continue;
+// Both readers on the text of one case: taken with the same bytes at the same
+// addresses, or refused for the case's fault on its line.
+void expect_both_readers(const Case& c) {
+    SCOPED_TRACE(c.what);
+    const std::string path = testing_support::temp_dir() + "fw.srec";
+    testing_support::write_file(path, c.text);
+    const FirmwareFile file = read_firmware_file(path);
+    fwpatch::SrecData d;
+    std::string fwpatch_error;
+    const bool fwpatch_took = fwpatch::parse_srec(c.text, d, fwpatch_error);
+    if (!c.fault) {
+        ASSERT_EQ(file.error, "");
+        ASSERT_TRUE(fwpatch_took) << fwpatch_error;
+        std::vector<std::pair<uint32_t, std::vector<uint8_t>>> update_frames, fwpatch_frames;
+        for (const IapWrite& w : group_firmware(file)) update_frames.emplace_back(w.address, w.data);
+        for (const auto& pf : fwpatch::pack_frames(d)) {
+            const auto& f = pf.frame;
+            ASSERT_GE(f.size(), 8u);
+            fwpatch_frames.emplace_back(uint32_t{f[3]} << 24 | uint32_t{f[4]} << 16 | uint32_t{f[5]} << 8 | f[6],
+                                        std::vector<uint8_t>(f.begin() + 7, f.end() - 1));
         }
-        EXPECT_FALSE(fwpatch_took);
-        if (c.line == 0) {
-            EXPECT_EQ(file.error, std::string("固件") + c.fault + "：" + path);
-            EXPECT_EQ(fwpatch_error, c.fault);
-        } else {
-            EXPECT_EQ(file.error, "固件文件第 " + std::to_string(c.line) + " 行" + c.fault + "：" + path);
-            EXPECT_EQ(fwpatch_error, "第 " + std::to_string(c.line) + " 行：" + c.fault);
-        }
+        std::map<uint64_t, uint8_t> by_update, by_fwpatch;
+        EXPECT_TRUE(written(update_frames, by_update));
+        EXPECT_TRUE(written(fwpatch_frames, by_fwpatch));
+        EXPECT_EQ(by_update, by_fwpatch);
+        return;
     }
+    EXPECT_FALSE(fwpatch_took);
+    if (c.line == 0) {
+        EXPECT_EQ(file.error, std::string("固件") + c.fault + "：" + path);
+        EXPECT_EQ(fwpatch_error, c.fault);
+    } else {
+        EXPECT_EQ(file.error, "固件文件第 " + std::to_string(c.line) + " 行" + c.fault + "：" + path);
+        EXPECT_EQ(fwpatch_error, "第 " + std::to_string(c.line) + " 行：" + c.fault);
+    }
+}
+
+TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
+    for (const Case& c : kCases) expect_both_readers(c);
+}
+
+// The blanks of a firmware line are those of every record text, spaces and tabs:
+// a vertical tab or a form feed is a character of its line, which is then no
+// record, and the file is refused naming that line.
+TEST(FirmwareRules, VerticalTabAndFormFeedAreNoBlanks) {
+    const Case cases[] = {
+        {"a data record ending in a vertical tab",
+         kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16)) + "\v\r\n" + kEnd, 4, "十六进制字符个数为奇数"},
+        {"a vertical tab before a data record", kBase + "\v" + rec(0x08004020) + kEnd, 4, "不是S记录"},
+        {"a form feed alone between records", kBase + "\f\r\n" + rec(0x08004020) + kEnd, 4, "不是S记录"},
+        {"a form feed alone after the end record", kBase + kEnd + "\f", 5, "不是S记录"},
+    };
+    for (const Case& c : cases) expect_both_readers(c);
 }
 
 // The size bound: a file of exactly 16 MiB is read (here a record, its end

@@ -1,12 +1,8 @@
 #include "tools/fwpatch/srec_file.h"
 
-#include "files/image_files.h"
-
 #include <algorithm>
 
 namespace fwpatch {
-
-int count_lines(const std::string& text) { return imagefile::count_lines(text); }
 
 int line_of_byte(const SrecData& d, size_t offset) {
     // The last record that starts at or before the byte.

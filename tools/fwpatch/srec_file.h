@@ -28,10 +28,6 @@ struct SrecData {
     bool stand_in = false;        // the data, at their addresses, carry the stand-in marker
 };
 
-// Number of lines of the text (as the progress display counts them), line ends
-// taken as the record reader takes them (LF, CR LF or CR alone).
-int count_lines(const std::string& text);
-
 // The line (1-based) of the record that holds data byte `offset`.
 int line_of_byte(const SrecData& data, size_t offset);
 
