@@ -155,7 +155,7 @@ TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
 TEST(FirmwareRules, VerticalTabAndFormFeedAreNoBlanks) {
     const Case cases[] = {
         {"a data record ending in a vertical tab",
-         kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16)) + "\v\r\n" + kEnd, 4, "十六进制字符个数为奇数"},
+         kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16)) + "\v\r\n" + kEnd, 4, "含有非十六进制字符"},
         {"a vertical tab before a data record", kBase + "\v" + rec(0x08004020) + kEnd, 4, "不是S记录"},
         {"a form feed alone between records", kBase + "\f\r\n" + rec(0x08004020) + kEnd, 4, "不是S记录"},
         {"a form feed alone after the end record", kBase + kEnd + "\f", 5, "不是S记录"},
@@ -228,6 +228,25 @@ TEST(FirmwareRules, ShippedFilesAreTakenWholeAndRefusedCutAtAnyLineEnd) {
         // The line left out is the end record.
         EXPECT_EQ(text.substr(end, 2), "S7");
     }
+}
+
+// A DOS end-of-file mark (0x1A) ends a firmware file as every record text: only
+// where nothing but blanks, line ends and more marks follow the first mark. A
+// record behind a mark, or text after a mark in the middle of the last line, is
+// a character of that line, and the file is refused naming it.
+TEST(FirmwareRules, EndOfFileMarks) {
+    const std::string end = srec_line('7', 0x08004000, 4, {});
+    const std::string last = srec_line('3', 0x08004020, 4, firmware_bytes(16));
+    const Case cases[] = {
+        {"a mark after the end record", kBase + kEnd + "\x1A", 0, nullptr},
+        {"a mark right after the end record, then blanks and marks", kBase + end + "\x1A \r\n\x1A\x1A", 0, nullptr},
+        {"a record between two marks on the last line", kBase + last + "\x1A" + rec(0x08004030).substr(0, 46) + "\x1A", 4,
+         "含有非十六进制字符"},
+        {"a record after the end record behind a mark", kBase + end + "\x1A" + last + "\x1A", 4, "含有非十六进制字符"},
+        {"text after a mark in the middle of the last line", kBase + end + "\x1A" + std::string("AB"), 4, "含有非十六进制字符"},
+        {"a mark on a line of its own, then the end record", kBase + "\x1A\r\n" + kEnd, 4, "不是S记录"},
+    };
+    for (const Case& c : cases) expect_both_readers(c);
 }
 
 } // namespace
