@@ -88,6 +88,9 @@ constexpr std::array<ReservedRow, 9> kReservedWords = {{
 
 bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start && a <= end_plus; }
 
+// Of n bytes stored from address a, those at or below last (the ROM's end).
+int64_t bytes_up_to(int64_t a, int64_t n, int64_t last) { return std::max<int64_t>(0, std::min(a + n - 1, last) - a + 1); }
+
 // ---- file edge
 
 // Far above any image or project text for a 64 KiB image; a larger file is not one.
@@ -176,7 +179,7 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             if (in_win(address)) {
                 for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
                 stored += count;
-                rom += std::max<int64_t>(0, std::min<int64_t>(address + count - 1, rom_last) - address + 1);
+                rom += bytes_up_to(address, count, rom_last);
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -543,7 +546,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
             if (main_win) marked.set(static_cast<size_t>(a + i));
         }
         (main_win ? stored : mtp_stored) += n;
-        if (main_win) rom += static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(a + n - 1, end_addr) - a + 1));
+        if (main_win) rom += static_cast<int32_t>(bytes_up_to(a, n, end_addr));
         if (words && main_win)
             for (int k = 0; k + 1 < n; k += 2)
                 if (is_reserved_word(*model, rec.data[k + 1], rec.data[k])) reserved = true;

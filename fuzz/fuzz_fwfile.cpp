@@ -9,6 +9,7 @@
 // hold the marker. Fwpatch's reader takes and refuses the same files, for the
 // same fault on the same line, and writes the same bytes at the same addresses.
 #include "fuzz/fuzz_project.h"
+#include "fuzz/line_count.h"
 #include "files/firmware_list.h"
 #include "link/firmware_file.h"
 #include "tools/fwpatch/srec_file.h"
@@ -16,24 +17,6 @@
 #include <map>
 
 namespace {
-
-// The lines of the text, counted here byte by byte: a line feed, a carriage
-// return with a line feed, or a carriage return alone ends a line, and a last
-// line without a line end counts too; a text of no bytes has no lines.
-int lines_of(const std::string& text) {
-    int lines = 0;
-    bool open = false;  // bytes of a line that no line end has closed yet
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            ++lines;
-            open = false;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            open = true;
-        }
-    }
-    return lines + (open ? 1 : 0);
-}
 
 // Fwpatch's refusal as the update words it for the file at path.
 std::string as_update_error(const std::string& fwpatch_error, const std::string& path) {
@@ -81,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (file.error.find(path) == std::string::npos) __builtin_trap();
         return 0;
     }
-    const int lines = lines_of(text);
+    const int lines = fuzzing::lines_of(text);
     if (file.line_count != lines || GetFile_line(path) != lines) __builtin_trap();
     // Every data byte with its address, in file order.
     std::vector<uint8_t> all;

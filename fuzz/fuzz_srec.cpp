@@ -3,34 +3,13 @@
 // below 4 GiB, every byte with the line of its record, the text's lines counted
 // as this target counts them, and the boot-loader write frames carry exactly
 // that data at its addresses, 1 to 48 bytes a frame, no byte written twice.
+#include "fuzz/line_count.h"
 #include "tools/fwpatch/srec_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
-
-namespace {
-
-// The lines of the text, counted here byte by byte: a line feed, a carriage
-// return with a line feed, or a carriage return alone ends a line, and a last
-// line without a line end counts too; a text of no bytes has no lines.
-int lines_of(const std::string& text) {
-    int lines = 0;
-    bool open = false;  // bytes of a line that no line end has closed yet
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            ++lines;
-            open = false;
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            open = true;
-        }
-    }
-    return lines + (open ? 1 : 0);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -47,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (end <= d.runs[r].offset) __builtin_trap();
         if (uint64_t{d.runs[r].address} + (end - d.runs[r].offset) > 0x100000000ULL) __builtin_trap();  // no wrap past the top
     }
-    if (d.line_count != lines_of(text)) __builtin_trap();
+    if (d.line_count != fuzzing::lines_of(text)) __builtin_trap();
     for (size_t i = 0; i < d.data.size(); ++i) {
         const int line = fwpatch::line_of_byte(d, i);
         if (line < 1 || line > d.line_count) __builtin_trap();
