@@ -171,6 +171,16 @@ bool read_project(const std::string& text, const std::string& name, S1Spans* rec
     }
 }
 
+const std::string kOutsideProgramSpace = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
+const char* const kWideRecordsNote = "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
+                                     "请将程序以 S1 记录（16 位地址）保存后再打开。";
+
+// An MTP chip in MTP mode: bit 0 of option byte 8 clear.
+bool mtp_mode() {
+    const auto m = current_model();
+    return m && chip(*m).memory.has_mtp_area() && (image_byte(ws().config_addr_start + 8) & 0x01) == 0;
+}
+
 // The program end of an erased special area: no program file has set it.
 constexpr int32_t kNoProgramEnd = 0xFFFF;
 
@@ -241,11 +251,10 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const std::string x = upper_extension(name);
     WorkDir work;
     S1Spans records;      // the S1 records of the read that placed the program: its end
-    // What a program file gave the ROM itself (its first to its last byte, not the
-    // 15 bytes the readers take past it): a file of no known kind gives nothing; a
-    // project (WRT, SN8 import) is not counted.
-    int32_t program_bytes = x == ".WRT" || x == ".SN8" ? -1 : 0;
-    int64_t wide_records = 0;  // S2 and S3 records of an S-record program, not read
+    // What a program file gave (a file of no known kind gives nothing); a project
+    // (WRT, SN8 import) is not counted.
+    const bool program_file = x != ".WRT" && x != ".SN8";
+    ProgramBytes given;
     std::string project;  // a project's text, read once
 
     if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
@@ -264,14 +273,13 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         }
         const FileResult r = read_s19(s.rom_addr_start, s.rom_addr_end, name, 1, nullptr, &records);
         if (!report(r)) return false;
-        program_bytes = r.rom;
-        wide_records = r.wide;
+        given = r.bytes;
         if (reserved_refusal()) return false;
     } else if (x == ".HEX" || x == ".BIN") {
         FileResult r = x == ".HEX" ? read_hex(s.rom_addr_start, s.rom_addr_end, name)
                                    : read_bin(s.rom_addr_start, s.rom_addr_end, name);
         if (!report(r)) return false;
-        program_bytes = r.rom;
+        given = r.bytes;
         // An empty plain image (value -1) ends where an empty HEX file does, at 0,
         // so that the capacity check calls it empty instead of too large.
         put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
@@ -305,8 +313,20 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         anal_cfg();
     }
 
-    // Follow-up: program end, masks, check values, capacity.
+    // A program file gives bytes to the chip's program space alone: the ROM, and
+    // the MTP area of the chips with one. A byte anywhere else (the 15 bytes past
+    // the ROM that the readers take, a program built for a larger chip, a row
+    // where the chip keeps its option bytes) would be stored and written, or
+    // dropped, without a word: the file is refused on every chip, as the chips
+    // that check the program's extent against their capacity refuse it. S2 and S3
+    // data, which no reader takes, is not given to the chip either.
     auto m = current_model();
+    if (program_file && given.outside > 0) {
+        msg::error(kOutsideProgramSpace + name + (given.wide_records > 0 ? kWideRecordsNote : ""));
+        return false;
+    }
+
+    // Follow-up: program end, masks, check values, capacity.
     const bool flash_hex_bin = m && is_flash_model(*m) && (x == ".HEX" || x == ".BIN");
     bool no_program_end = false;  // a project without a program, its end unset
     if (x == ".WRT") {
@@ -329,19 +349,19 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     acount_checksum();
     const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
     if (c && c->last > c->capacity) {
-        msg::error("导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：" + name);
+        msg::error(kOutsideProgramSpace + name);
         return false;
     }
-    // A program file must give the chip's ROM itself at least one byte, on every
-    // chip: an empty file (a build that failed, say), or one built for a larger
-    // chip whose code lies past this chip's ROM, would otherwise go to the chip as
-    // a blank program.
-    if (program_bytes == 0) {
-        std::string text = "导入文件失败！程序空间为空：" + name;
-        if (wide_records > 0)
-            text += "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
-                    "请将程序以 S1 记录（16 位地址）保存后再打开。";
-        msg::error(text);
+    // A program file must give the chip's program itself at least one byte, on
+    // every chip: an empty file (a build that failed, say) would otherwise go to
+    // the chip as a blank program. The MTP area holds the program of the MTP chips
+    // while they are in MTP mode (bit 0 of option byte 8 clear).
+    if (program_file && given.rom + (mtp_mode() ? given.mtp : 0) == 0) {
+        msg::error("导入文件失败！程序空间为空：" + name + (given.wide_records > 0 ? kWideRecordsNote : ""));
+        return false;
+    }
+    if (program_file && given.wide_records > 0) {
+        msg::error(kOutsideProgramSpace + name + kWideRecordsNote);
         return false;
     }
     // A project without a program (options, targets and chip page only, as saved

@@ -88,8 +88,10 @@ constexpr std::array<ReservedRow, 9> kReservedWords = {{
 
 bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start && a <= end_plus; }
 
-// Of n bytes stored from address a, those at or below last (the ROM's end).
-int64_t bytes_up_to(int64_t a, int64_t n, int64_t last) { return std::max<int64_t>(0, std::min(a + n - 1, last) - a + 1); }
+// Of n bytes from address a, those in first .. last (both included).
+int64_t bytes_within(int64_t a, int64_t n, int64_t first, int64_t last) {
+    return std::max<int64_t>(0, std::min(a + n - 1, last) - std::max(a, first) + 1);
+}
 
 // ---- file edge
 
@@ -131,16 +133,19 @@ int32_t clamp_i32(int64_t v) {
 
 // ---- Intel HEX reader on a scratch copy of a buffer
 
-// rom_last: the last address of the ROM, for the count of the bytes stored in the
-// ROM itself (the window may reach past it); -1 counts none.
+// The ROM of a program read, first .. last: the program space of the counts of
+// ProgramBytes (the window may reach past it). Empty for the EEPROM and
+// boot-loader images, whose readers count nothing.
+struct Rom {
+    int64_t first = 0, last = -1;
+};
+
 template <class Window>
-FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name,
-                          int64_t rom_last) {
+FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name, Rom space) {
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
-    int64_t stored = 0;
-    int64_t rom = 0;
+    int64_t window = 0, rom = 0, outside = 0;
     bool ended = false;
     RecordLines lines(content);
     std::string_view line;
@@ -176,10 +181,14 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             if (count > 0 && address + count - 1 > kLastAddr)
                 return bad_line(file_name, lines.number(),
                                 base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
+            // Bytes of a record outside the window are dropped, and so lie outside
+            // the ROM whatever their addresses.
+            const int64_t in_rom = in_win(address) ? bytes_within(address, count, space.first, space.last) : 0;
+            outside += count - in_rom;
             if (in_win(address)) {
                 for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
-                stored += count;
-                rom += bytes_up_to(address, count, rom_last);
+                window += count;
+                rom += in_rom;
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -197,27 +206,32 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
         }
     }
     result.value = clamp_i32(highest);
-    result.stored = clamp_i32(stored);
-    result.rom = clamp_i32(rom);
+    result.bytes.window = clamp_i32(window);
+    result.bytes.rom = clamp_i32(rom);
+    result.bytes.outside = clamp_i32(outside);
     return result;
 }
 
 template <class Window>
 FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name,
-                         int64_t rom_last = -1) {
+                         Rom space = {}) {
     auto scratch = std::make_unique<Image>(target);
-    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, rom_last);
+    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, space);
     if (r.ok) target = *scratch;
     return r;
 }
 
 // ---- writers
 
+// Records of RecordBytes bytes cover start_addr .. end_addr and nothing past it:
+// the last one is cut at end_addr, so that a program file holds no byte beyond
+// the ROM (its open refuses such a byte) and opens as the bytes it was saved from.
 template <int RecordBytes, class Line>
 void format_records(std::string& out, const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank, Line line) {
     int64_t addr = std::max<int64_t>(start_addr, 0);
-    while (addr < end_addr && addr <= kLastAddr) {
-        int n = static_cast<int>(std::min<int64_t>(RecordBytes, kLastAddr + 1 - addr));
+    const int64_t last = std::min<int64_t>(end_addr, kLastAddr);
+    while (addr <= last) {
+        int n = static_cast<int>(std::min<int64_t>(RecordBytes, last + 1 - addr));
         const uint8_t* p = buf.data() + addr;
         bool all_blank = true;
         for (int i = 0; i < n && all_blank; ++i) all_blank = blank(addr + i, p[i]);
@@ -524,29 +538,39 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     const bool words = model && is_word_model(*model);
     const bool mtp = model && chip(*model).memory.has_mtp_area();
     const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
-    const int64_t mtp_end = static_cast<int64_t>(s.mtprom_addr_end) + 15;
+    const int64_t mtp_first = s.mtprom_addr_start, mtp_last = s.mtprom_addr_end;
     bool reserved = false;
-    int32_t stored = 0;  // bytes that went into start_addr .. end_addr + 15
-    int32_t rom = 0;     // of those, the bytes of start_addr .. end_addr
+    int64_t window = 0, rom = 0, in_mtp = 0, outside = 0;
     S1Spans spans;
     if (records) spans.reserve(content.size() / 40 + 1);  // about a line each; a 16-byte record's line is 44 characters
 
     SrecWalk walk(content);
     SRecord rec;
-    int32_t mtp_stored = 0;  // bytes that went into the MTP window
     while (walk.next_s1(rec)) {
         const int64_t a = rec.address;
         if (records) spans.push_back({static_cast<int32_t>(rec.address), rec.count});
+        // A record is stored whole or dropped whole, by its address. What it gives
+        // the program space (the ROM, or the MTP area) is counted there; every
+        // other byte it gives lies outside, stored past either's end or dropped.
         const bool main_win = in_window(a, start_addr, win_end);
-        if (!main_win && !(mtp && in_window(a, s.mtprom_addr_start, mtp_end))) continue;
+        const bool mtp_win = !main_win && mtp && in_window(a, mtp_first, mtp_last + 15);
+        const int64_t in_space = main_win  ? bytes_within(a, rec.data_len, start_addr, end_addr)
+                                 : mtp_win ? bytes_within(a, rec.data_len, mtp_first, mtp_last)
+                                           : 0;
+        outside += rec.data_len - in_space;
+        if (!main_win && !mtp_win) continue;
         // Word models take the data as pairs, first byte low; an odd last byte is no word.
         const int n = words ? rec.data_len & ~1 : rec.data_len;
         for (int i = 0; i < n; ++i) {
             buf[static_cast<size_t>(a + i)] = rec.data[i];
             if (main_win) marked.set(static_cast<size_t>(a + i));
         }
-        (main_win ? stored : mtp_stored) += n;
-        if (main_win) rom += static_cast<int32_t>(bytes_up_to(a, n, end_addr));
+        if (main_win) {
+            window += n;
+            rom += bytes_within(a, n, start_addr, end_addr);
+        } else {
+            in_mtp += bytes_within(a, n, mtp_first, mtp_last);
+        }
         if (words && main_win)
             for (int k = 0; k + 1 < n; k += 2)
                 if (is_reserved_word(*model, rec.data[k + 1], rec.data[k])) reserved = true;
@@ -560,13 +584,16 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     s.file_buf = buf;
     if (given) *given = marked;
     if (records) *records = std::move(spans);
-    return {.ok = true, .value = stored, .message = {}, .stored = stored + mtp_stored, .rom = rom,
-            .wide = static_cast<int64_t>(walk.wide_records())};
+    FileResult r;
+    r.bytes = {.window = clamp_i32(window), .rom = clamp_i32(rom), .mtp = clamp_i32(in_mtp),
+               .outside = clamp_i32(outside), .wide_records = clamp_i32(static_cast<int64_t>(walk.wide_records()))};
+    return r;
 }
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
     const int64_t lo = start_addr, hi = static_cast<int64_t>(end_addr) + 15;
-    return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name, end_addr);
+    return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name,
+                         Rom{lo, end_addr});
 }
 
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
@@ -753,7 +780,9 @@ FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_n
 }
 
 namespace {
-// rom_start: where the ROM begins, for the count of the bytes read into it.
+// A plain image gives its bytes from address 0: those read from rom_start on are
+// the ROM's (the read stops at limit, the ROM's end + 1), the file's others lie
+// outside it.
 FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name, int64_t rom_start = 0) {
     std::string head, error;
     int64_t size = 0;
@@ -762,8 +791,10 @@ FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name
     FileResult r;
     r.value = clamp_i32(size - 1);
     const int64_t n = std::min<int64_t>(static_cast<int64_t>(head.size()), std::max<int64_t>(limit, 0));
-    r.stored = clamp_i32(n);
-    r.rom = clamp_i32(std::max<int64_t>(0, n - std::max<int64_t>(rom_start, 0)));
+    const int64_t rom = bytes_within(0, n, rom_start, limit - 1);
+    r.bytes.window = clamp_i32(n);
+    r.bytes.rom = clamp_i32(rom);
+    r.bytes.outside = clamp_i32(size - rom);
     return r;
 }
 } // namespace

@@ -18,13 +18,26 @@
 #include <string_view>
 #include <vector>
 
+// What a program reader took from a file, in data bytes. The program space is
+// the ROM (start_addr .. end_addr) and, on the chips with an MTP area, that area
+// (the S-record reader's MTP window); the readers also store the 15 bytes after
+// the ROM and after the MTP area, which the check value covers, but those lie
+// outside the program space.
+struct ProgramBytes {
+    int32_t window = 0;        // stored in start_addr .. end_addr + 15
+    int32_t rom = 0;           // of those, stored in the ROM itself: start_addr .. end_addr
+    int32_t mtp = 0;           // stored in the MTP area itself (its first to its last byte)
+    int32_t outside = 0;       // given anywhere else: past the ROM or the MTP area, below the ROM,
+                               // between them, past the window; stored there or dropped
+    int32_t wide_records = 0;  // S2 and S3 records, passed over (their data is not read)
+};
+
 struct FileResult {
     bool ok = true;
-    int32_t value = 0;    // the routine's result: highest record end, or file size - 1
+    int32_t value = 0;    // the routine's result: Intel HEX, the highest record end; plain image,
+                          // the file size - 1; 0 for an S-record read, which has none
     std::string message;  // why the routine failed (UTF-8), empty when ok
-    int32_t stored = 0;   // program readers: the bytes the file put into the image
-    int32_t rom = 0;      // program readers: of those, the bytes of the ROM itself (start_addr .. end_addr)
-    int64_t wide = 0;     // S-record readers: the S2 and S3 records passed over
+    ProgramBytes bytes;   // program readers: what the file gave, counted
     explicit operator bool() const { return ok; }
 };
 
@@ -100,35 +113,36 @@ void blank_past_side_views();
 // walked as every S-record text of the program is (imagefile::SrecWalk): every
 // line is a whole record, the end record is the last one, and anything else
 // refuses the file, naming it and the line.
-// value = the number of data bytes stored in start_addr .. end_addr + 15 (0 for a
-// file that gave that window nothing); stored adds those of the MTP window; rom
-// counts those of start_addr .. end_addr alone; wide the S2 and S3 records.
-// read_rom is accepted for the callers' sake and not used. With given, the
-// addresses stored in start_addr .. end_addr + 15 are marked there; with records,
-// every S1 record read is listed there (both only when the read succeeds).
+// The counts (bytes) are those of ProgramBytes, with start_addr .. end_addr as
+// the ROM; read_rom is accepted for the callers' sake and not used. With given,
+// the addresses stored in start_addr .. end_addr + 15 are marked there; with
+// records, every S1 record read is listed there (both only when the read succeeds).
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1,
                     GivenBytes* given = nullptr, S1Spans* records = nullptr);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
 // file_buf; value = highest record end (address + count - 1) of the file, 0 for
-// none; stored = the bytes stored, rom = those in start_addr .. end_addr. The lines are taken as RecordLines gives them;
-// the start-address records 03 and 05 are passed over; extended addresses (02, 04)
-// count. A line that is no record, a record of another type, a malformed record,
-// data that runs past 0xFFFF and a record after the end record (01) refuse the
-// file with a message naming the line.
+// none; bytes as for read_s19 (no MTP window: the MTP area's bytes lie outside).
+// The lines are taken as RecordLines gives them; the start-address records 03 and
+// 05 are passed over; extended addresses (02, 04) count. A line that is no record,
+// a record of another type, a malformed record, data that runs past 0xFFFF and a
+// record after the end record (01) refuse the file with a message naming the line.
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 // Same for the EEPROM and boot-loader images; a record is stored when its address
 // is below EEPROM_length.
 FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
 // Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
-// file size - 1 (-1 for an empty file), stored = the bytes read, rom = those from
-// start_addr on.
+// file size - 1 (-1 for an empty file); bytes.rom = those read from start_addr on,
+// bytes.outside = the file's other bytes (below start_addr, past end_addr).
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
 
 // ---- writers (create or replace the file)
-// write_s19 adds the MTP window of the models that have one, as its reader takes it.
+// The records of start_addr .. end_addr, the last one cut at end_addr (the
+// plain image ends at end_addr at the latest): a saved program holds no byte past
+// the ROM. write_s19 adds the MTP area of the models that have one, as its
+// reader takes it.
 FileResult write_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult write_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);

@@ -30,7 +30,7 @@ ParameterPage read_parameter_page() {
         const FileResult r = read_s19(s.pin_addr_start, s.chip_addr_end, page.file, 0, &given);
         if (!r) {
             page.message = r.message;
-        } else if (r.value == 0) {
+        } else if (r.bytes.window == 0) {
             page.message = "文件 " + page.file + " 中没有芯片参数页的记录";
         } else {
             int32_t missing = first_missing(given, s.pin_addr_start, s.pin_addr_end);

@@ -23,15 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (bin.size() > kImageSize) __builtin_trap();
 
     // Read both texts back over a blank image: inside the range every byte comes
-    // back, outside it a byte is either its own or blank.
+    // back, and no record reaches past it.
     const int64_t lo = start < 0 ? 0 : start;
     const int64_t hi = end > 0xFFFF ? 0xFFFF : end;
     auto check = [&](const Image& back) {
-        // Records reach at most 31 bytes past the range.
-        const int64_t from = lo < 32 ? 0 : lo - 32, to = hi + 32 > 0xFFFF ? 0xFFFF : hi + 32;
-        for (int64_t a = from; a <= to; ++a) {
+        for (int64_t a = 0; a <= 0xFFFF; ++a) {
             const uint8_t got = back[static_cast<size_t>(a)], want = image[static_cast<size_t>(a)];
-            if (a >= lo && a < hi ? got != want : (got != want && got != blank)) __builtin_trap();
+            if (a >= lo && a <= hi ? got != want : got != blank) __builtin_trap();
         }
     };
     // A byte model of the same blank byte.

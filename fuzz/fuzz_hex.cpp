@@ -15,11 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Image before = ws().file_buf;
     FileResult r = imagefile::parse_hex(start, end, text, "fuzz.hex");
     if (!r.ok && ws().file_buf != before) __builtin_trap();
-    if (r.ok && (r.rom < 0 || r.rom > r.stored)) __builtin_trap();
-    // A read that gave the ROM itself nothing left every byte of it as it was.
-    if (r.ok && r.rom == 0)
-        for (int64_t a = std::max<int64_t>(start, 0); a <= std::min<int64_t>(end, kImageSize - 1); ++a)
-            if (ws().file_buf[size_t(a)] != before[size_t(a)]) __builtin_trap();
+    const ProgramBytes& b = r.bytes;
+    if (r.ok && (b.rom < 0 || b.rom > b.window || b.outside < 0 || b.mtp != 0)) __builtin_trap();
+    // The image changed only in the ROM where the read counted ROM bytes, and
+    // past it (its 15 bytes) only where it counted bytes outside.
+    if (r.ok)
+        for (int64_t a = 0; a < int64_t(kImageSize); ++a) {
+            if (ws().file_buf[size_t(a)] == before[size_t(a)]) continue;
+            if (a >= start && a <= end ? b.rom == 0 : b.outside == 0) __builtin_trap();
+        }
     imagefile::parse_eeprom_hex(end, text, "fuzz.hex");
     imagefile::parse_bootloadrom_hex(start, text, "fuzz.hex");
     return 0;

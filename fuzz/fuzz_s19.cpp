@@ -3,6 +3,8 @@
 #include "files/image_files.h"
 #include "fuzz/fuzz_common.h"
 
+#include <cstdint>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     fuzzing::prepare(data[0]);
@@ -16,7 +18,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     S1Spans records;
     FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19", nullptr, &records);
     if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
-    if (r.ok && (r.rom < 0 || r.rom > r.value || r.value > r.stored || r.wide < 0)) __builtin_trap();
+    const ProgramBytes& b = r.bytes;
+    if (r.ok && (b.rom < 0 || b.rom > b.window || b.mtp < 0 || b.outside < 0 || b.wide_records < 0)) __builtin_trap();
+    const auto m = current_model();
+    if (r.ok && m && !imagefile::is_word_model(*m)) {
+        // A byte model places every data byte of a record or none: each lies in
+        // the ROM, in the MTP area or outside both, and the image changed only
+        // there (where the read's ROM and MTP counts allow it).
+        const bool mtp = chip(*m).memory.has_mtp_area();
+        int64_t given = 0;
+        for (const S1Span& span : records) given += span.count - 3;
+        if (given != int64_t(b.rom) + b.mtp + b.outside) __builtin_trap();
+        for (int64_t a = 0; a < int64_t(kImageSize); ++a) {
+            if (ws().file_buf[size_t(a)] == before[size_t(a)]) continue;
+            const bool in_rom = a >= start && a <= end, in_mtp = mtp && a >= 0x8000 && a <= 0x87FF;
+            if (in_rom ? b.rom == 0 : in_mtp ? b.mtp == 0 : b.outside == 0) __builtin_trap();
+        }
+    }
     for (EndSource source : {EndSource::S19, EndSource::Wrt}) {
         const bool found = calc_s19_addr(records, source);
         if (found && records.empty()) __builtin_trap();

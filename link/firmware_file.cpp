@@ -33,9 +33,8 @@ std::string fault_text(imagefile::SrecFault fault) {
 
 bool FirmwareFileRules::next_line(std::string_view s, FirmwareLine& out, std::string& fault) {
     out = FirmwareLine{};
-    // The line comes as RecordLines gives it, its blanks (spaces and tabs) taken
-    // off; any other character is the line's own and is judged with it.
-    if (s.empty()) return true;
+    // The line comes as RecordLines gives it: never empty, its blanks (spaces and
+    // tabs) taken off; any other character is the line's own and is judged with it.
     // Data of 16 and 24 bit addresses is no firmware of the programmer.
     if (s.size() >= 4 && s[0] == 'S' && (s[1] == '1' || s[1] == '2' || s[1] == '4')) {
         fault = std::string("不支持的记录类型 S") + s[1] + "（只接受 S0、S3、S5、S6、S7、S8、S9）";

@@ -61,8 +61,9 @@ struct FirmwareLine {
 //   go to the programmer as half a firmware.
 class FirmwareFileRules {
 public:
-    // Takes the next line of the file as RecordLines gives it (without its line
-    // end and the spaces and tabs around it). True when it keeps the rules:
+    // Takes the next line of the file as RecordLines gives it (a line with text,
+    // without its line end and the spaces and tabs around it; an empty line is no
+    // record and is refused). True when it keeps the rules:
     // out.is_data tells an S3 record, and out.record holds it. False otherwise,
     // with the fault in `fault` (the caller names file and line).
     bool next_line(std::string_view line, FirmwareLine& out, std::string& fault);

@@ -36,21 +36,9 @@ bool exists(const std::string& path) { return fs::exists(path); }
 
 std::string s19_text(const Image& buf, int from, int to) {
     std::string out;
-    for (int a = from; a < to; a += 32) {
-        char head[16];
-        std::snprintf(head, sizeof head, "S123%04X", a);
-        out += head;
-        unsigned sum = 0x23 + (a >> 8) + (a & 0xFF);
-        for (int i = 0; i < 32; ++i) {
-            char b[4];
-            std::snprintf(b, sizeof b, "%02X", buf[a + i]);
-            out += b;
-            sum += buf[a + i];
-        }
-        char c[8];
-        std::snprintf(c, sizeof c, "%02X\r\n", 0xFF - (sum & 0xFF));
-        out += c;
-    }
+    for (int a = from; a < to; a += 32)
+        out += testing_support::srecord('1', static_cast<uint32_t>(a), std::vector<uint8_t>(buf.begin() + a, buf.begin() + a + 32)) +
+               "\r\n";
     return out + "S9030000FC\r\n";
 }
 

@@ -399,12 +399,12 @@ TEST_F(ProgramFiles, UnknownExtensionIsRefusedAsEmpty) {
     }
 }
 
-// On the chips without a program end no capacity check stands before the empty
-// one: an Intel HEX program whose data all lie past the ROM, also in the 15 bytes
-// past its end that the reader still takes, gives the ROM itself nothing and is
-// refused as empty, naming the file, with the image, the program's name and the
-// panel as they were.
-TEST_F(ProgramFiles, HexProgramOutsideTheRomIsEmptyOnChipsWithoutAProgramEnd) {
+// On the chips without a program end, which check no capacity, an Intel HEX
+// program whose data lie past the ROM, also in the 15 bytes past its end that
+// the reader still takes, is refused as the chips with a capacity check refuse
+// it, naming the file, with the image, the program's name and the panel as they
+// were.
+TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) {
     for (Model m : {Model::VK62P83, Model::VZ62P53}) {
         SCOPED_TRACE(model_name(m));
         choose(m);
@@ -429,7 +429,7 @@ TEST_F(ProgramFiles, HexProgramOutsideTheRomIsEmptyOnChipsWithoutAProgramEnd) {
             open_file(name, text);
             ASSERT_EQ(boxes.shown.size(), 1u) << testing::PrintToString(boxes.texts());
             EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
-            EXPECT_EQ(boxes.shown[0].text, kEmpty + user(name));
+            EXPECT_EQ(boxes.shown[0].text, too_large(user(name)));
             expect_unchanged(b);
             EXPECT_EQ(frm->Memo1->toPlainText(), panel);
             EXPECT_EQ(frm->HexEditor1->data(), view);

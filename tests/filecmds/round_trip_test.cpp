@@ -141,10 +141,11 @@ protected:
         for (size_t i = 0; i < n; ++i) image[s.rom_addr_start + i] = static_cast<uint8_t>(bytes[i]);
         std::string file = s19_text(image, s.rom_addr_start, s.rom_addr_start + static_cast<int>(n));
         if (mtp_model()) {
-            // The MTP window holds the same runs and data.
+            // The MTP area holds the same runs and data, as far as it reaches.
             const int first = s.mtprom_addr_start;
-            for (size_t i = 0; i < n; ++i) image[first + i] = static_cast<uint8_t>(bytes[i]);
-            const std::string window = s19_text(image, first, first + static_cast<int>(n));
+            const size_t m = std::min<size_t>(n, static_cast<size_t>(s.mtprom_addr_end - first + 1));
+            for (size_t i = 0; i < m; ++i) image[first + i] = static_cast<uint8_t>(bytes[i]);
+            const std::string window = s19_text(image, first, first + static_cast<int>(m));
             file.insert(file.rfind("S9"), window, 0, window.rfind("S9"));
         }
         write_file(user("image.S19"), file);

@@ -196,7 +196,7 @@ TEST_F(ImageFileTest, S19LeadingBlanksAndByteOrderMarkArePassedOver) {
         S1Spans spans;
         auto r = read_s19(0, 0xFF, path("lead.s19"), 1, nullptr, &spans);
         ASSERT_TRUE(r.ok) << r.message;
-        EXPECT_EQ(r.value, 3);
+        EXPECT_EQ(r.bytes.window, 3);
         EXPECT_EQ(ws().file_buf[0x10], 1);
         EXPECT_EQ(ws().file_buf[0x12], 3);
         ASSERT_EQ(spans.size(), 2u);  // the record outside the window is listed too
@@ -215,7 +215,7 @@ TEST_F(ImageFileTest, S19WithoutRecordsStoresNothingButMarksReservedBits) {
         spit(path("x.s19"), text);
         auto r = read_s19(0, 0x7FF, path("x.s19"));
         ASSERT_TRUE(r.ok) << r.message;
-        EXPECT_EQ(r.value, 0);
+        EXPECT_EQ(r.bytes.window, 0);
         EXPECT_EQ(ws().file_buf[0], 0x00);
         EXPECT_EQ(ws().file_buf[0x2109], 0x10);
         EXPECT_EQ(ws().file_buf[0x2129], 0x10);
@@ -348,14 +348,14 @@ TEST_F(ImageFileTest, LineEndsAndEndOfFileMark) {
             spit(path("e.s19"), join({s1(0x10, {1, 2, 3}), s1(0x20, {4}), "S9030000FC"}, eol, tail));
             FileResult r = read_s19(0, 0xFF, path("e.s19"));
             ASSERT_TRUE(r.ok) << r.message;
-            EXPECT_EQ(r.stored, 4);
+            EXPECT_EQ(r.bytes.window, 4);
             EXPECT_EQ(ws().file_buf[0x12], 3);
             EXPECT_EQ(ws().file_buf[0x20], 4);
             ws().file_buf.fill(0xFF);
             spit(path("e.hex"), join({ihex(0x10, 0, {1, 2, 3}), ihex(0x20, 0, {4}), ":00000001FF"}, eol, tail));
             r = read_hex(0, 0xFF, path("e.hex"));
             ASSERT_TRUE(r.ok) << r.message;
-            EXPECT_EQ(r.stored, 4);
+            EXPECT_EQ(r.bytes.window, 4);
             EXPECT_EQ(r.value, 0x20);
             EXPECT_EQ(ws().file_buf[0x12], 3);
             EXPECT_EQ(ws().file_buf[0x20], 4);
@@ -626,6 +626,118 @@ TEST_F(ImageFileTest, BinWriterStartsAtZeroAndStopsAtLastNonBlank) {
     ASSERT_EQ(out.size(), 0x121u);
     EXPECT_EQ(out[3], 0x01);
     EXPECT_EQ(out[0x120], 0x02);
+}
+
+// ---- what a program read gives: the ROM, the MTP area and the bytes outside
+
+// Each reader counts, of the data bytes a file gives, those stored in the ROM
+// (start .. end), those stored in the MTP area of the MTP chips (0x8000 to
+// 0x87FF on QX63P2383), and every other byte: stored in the 15 bytes past either
+// area, or dropped (before the ROM, between the areas, past the windows). The
+// ROM here is 0x100 .. 0x1FF; the expected counts are worked out by hand.
+enum class Reader { S19, Hex, Bin };
+
+struct CountCase {
+    const char* name;
+    Reader reader;
+    Model model;
+    std::string text;
+    ProgramBytes want;  // window, rom, mtp, outside, wide_records
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<uint8_t> bytes(size_t n, uint8_t first = 1) {
+    std::vector<uint8_t> out(n);
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(first + i);
+    return out;
+}
+
+std::vector<CountCase> count_cases() {
+    const Model plain = Model::QX63P0688, mtp = Model::QX63P2383, words = Model::QX3088;
+    auto s19 = [](std::vector<std::string> lines) {
+        lines.push_back("S9030000FC");
+        return crlf(lines);
+    };
+    auto hex = [](std::vector<std::string> lines) {
+        lines.push_back(":00000001FF");
+        return crlf(lines);
+    };
+    auto bin = [](size_t n) { return std::string(n, '\x5A'); };
+    return {
+        {"S19OneByteAtTheRomsLastByte", Reader::S19, plain, s19({s1(0x1FF, {7})}), {1, 1, 0, 0, 0}},
+        {"S19OneByteAtTheRomsFirstByte", Reader::S19, plain, s19({s1(0x100, {7})}), {1, 1, 0, 0, 0}},
+        {"S19RecordAcrossTheRomsEnd", Reader::S19, plain, s19({s1(0x1FE, bytes(4))}), {4, 2, 0, 2, 0}},
+        {"S19RecordAtTheRomsEndPlusOne", Reader::S19, plain, s19({s1(0x200, bytes(2))}), {2, 0, 0, 2, 0}},
+        {"S19RecordAtTheRomsEndPlus15", Reader::S19, plain, s19({s1(0x20E, bytes(2))}), {2, 0, 0, 2, 0}},
+        {"S19RecordPastTheWindow", Reader::S19, plain, s19({s1(0x100, bytes(8)), s1(0x20F, bytes(3))}), {8, 8, 0, 3, 0}},
+        {"S19RecordBelowTheRomRunningIntoIt", Reader::S19, plain, s19({s1(0x0F0, bytes(32))}), {0, 0, 0, 32, 0}},
+        {"S19ProgramForAChipTwiceTheSize", Reader::S19, plain, s19({s1(0x100, bytes(32)), s1(0x1F0, bytes(32))}),
+         {64, 48, 0, 16, 0}},
+        {"S19S2AndS3RecordsArePassedOver", Reader::S19, plain,
+         s19({s1(0x100, bytes(2)), "S2060001000102F5", "S307000001000102F4"}), {2, 2, 0, 0, 2}},
+        {"S19MtpAreaOfAnMtpChip", Reader::S19, mtp, s19({s1(0x8000, bytes(4)), s1(0x87FF, {9})}), {0, 0, 5, 0, 0}},
+        {"S19AcrossTheMtpAreasEnd", Reader::S19, mtp, s19({s1(0x87FE, bytes(4))}), {0, 0, 2, 2, 0}},
+        {"S19PastTheMtpArea", Reader::S19, mtp, s19({s1(0x8800, bytes(2)), s1(0x880F, bytes(2))}), {0, 0, 0, 4, 0}},
+        {"S19BetweenTheRomAndTheMtpArea", Reader::S19, mtp, s19({s1(0x4000, bytes(2))}), {0, 0, 0, 2, 0}},
+        {"S19MtpAreaOfAnotherChip", Reader::S19, plain, s19({s1(0x8000, bytes(4))}), {0, 0, 0, 4, 0}},
+        // A word chip takes pairs: the odd last byte of a record in the ROM is no
+        // word and is not stored, but lies in the ROM all the same.
+        {"S19OddRecordOfAWordChip", Reader::S19, words, s19({s1(0x100, bytes(3, 0x20))}), {2, 2, 0, 0, 0}},
+        {"HexOneByteAtTheRomsLastByte", Reader::Hex, plain, hex({ihex(0x1FF, 0, {7})}), {1, 1, 0, 0, 0}},
+        {"HexRecordAcrossTheRomsEnd", Reader::Hex, plain, hex({ihex(0x1FC, 0, bytes(8))}), {8, 4, 0, 4, 0}},
+        {"HexRecordPastTheWindow", Reader::Hex, plain, hex({ihex(0x100, 0, bytes(2)), ihex(0x300, 0, bytes(2))}),
+         {2, 2, 0, 2, 0}},
+        {"HexBelowTheRom", Reader::Hex, plain, hex({ihex(0x0FF, 0, bytes(2))}), {0, 0, 0, 2, 0}},
+        {"HexMtpAreaOfAnMtpChip", Reader::Hex, mtp, hex({ihex(0x100, 0, bytes(2)), ihex(0x8000, 0, bytes(2))}),
+         {2, 2, 0, 2, 0}},
+        // A plain image gives its bytes from address 0: those below the ROM's
+        // start lie outside it, and so does every byte past its end.
+        {"BinBelowTheRomsStart", Reader::Bin, plain, bin(0x80), {0x80, 0, 0, 0x80, 0}},
+        {"BinOneByteIntoTheRom", Reader::Bin, plain, bin(0x101), {0x101, 1, 0, 0x100, 0}},
+        {"BinUpToTheRomsEnd", Reader::Bin, plain, bin(0x200), {0x200, 0x100, 0, 0x100, 0}},
+        {"BinPastTheRomsEnd", Reader::Bin, plain, bin(0x400), {0x200, 0x100, 0, 0x300, 0}},
+        {"BinEmpty", Reader::Bin, plain, "", {0, 0, 0, 0, 0}},
+    };
+}
+
+class ProgramCount : public ImageFileTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(ProgramCount, CountsTheRomTheMtpAreaAndWhatLiesOutside) {
+    const CountCase& c = GetParam();
+    select_model(c.model);
+    ws().mtprom_addr_start = 0x8000;
+    ws().mtprom_addr_end = 0x87FF;
+    ws().file_buf.fill(0xFF);
+    const std::string file = path(c.reader == Reader::S19 ? "c.s19" : c.reader == Reader::Hex ? "c.hex" : "c.bin");
+    spit(file, c.text);
+    const FileResult r = c.reader == Reader::S19 ? read_s19(0x100, 0x1FF, file)
+                         : c.reader == Reader::Hex ? read_hex(0x100, 0x1FF, file)
+                                                   : read_bin(0x100, 0x1FF, file);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.bytes.window, c.want.window);
+    EXPECT_EQ(r.bytes.rom, c.want.rom);
+    EXPECT_EQ(r.bytes.mtp, c.want.mtp);
+    EXPECT_EQ(r.bytes.outside, c.want.outside);
+    EXPECT_EQ(r.bytes.wide_records, c.want.wide_records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ProgramCount, ::testing::ValuesIn(count_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The writers cover their range and nothing past it: the last record is cut at
+// the range's end (a ROM that ends inside a record, as 0x0FF7 does), and a range
+// whose last byte begins a record still writes it.
+TEST_F(ImageFileTest, WritersCutTheLastRecordAtTheEnd) {
+    ws().file_buf.fill(0x00);
+    ASSERT_TRUE(write_s19(0x0FC0, 0x0FF7, path("cut.s19")).ok);
+    EXPECT_EQ(slurp(path("cut.s19")), crlf({s1(0x0FC0, std::vector<uint8_t>(32, 0)), s1(0x0FE0, std::vector<uint8_t>(24, 0)),
+                                            "S9030000FC"}));
+    ASSERT_TRUE(write_hex(0x0FE0, 0x0FF7, path("cut.hex")).ok);
+    EXPECT_EQ(slurp(path("cut.hex")),
+              crlf({ihex(0x0FE0, 0, std::vector<uint8_t>(16, 0)), ihex(0x0FF0, 0, std::vector<uint8_t>(8, 0)), ":00000001FF"}));
+    ASSERT_TRUE(write_s19(0x20, 0x40, path("one.s19")).ok);
+    EXPECT_EQ(slurp(path("one.s19")), crlf({s1(0x20, std::vector<uint8_t>(32, 0)), s1(0x40, {0}), "S9030000FC"}));
 }
 
 // ---- reset of the program image

@@ -434,8 +434,9 @@ TEST_F(ImageTopRead, RecordPastTheTopIsRefusedNamingItsLine) {
     EXPECT_EQ(ws().file_buf[0xFFFE], 1);
     EXPECT_EQ(ws().file_buf[0xFFFF], 2);
     EXPECT_EQ(ws().file_buf[0x10], 0xAA);
-    EXPECT_EQ(r.stored, 6);
-    EXPECT_EQ(r.rom, 4);  // 0xFFFE and 0xFFFF lie past the ROM's end 0xFFF0
+    EXPECT_EQ(r.bytes.window, 6);
+    EXPECT_EQ(r.bytes.rom, 4);  // 0xFFFE and 0xFFFF lie past the ROM's end 0xFFF0
+    EXPECT_EQ(r.bytes.outside, 2);
 }
 
 } // namespace

@@ -32,19 +32,7 @@ std::string make_program_dir() {
 }
 
 std::string s19_file(int address, const std::vector<uint8_t>& data) {
-    char head[16];
-    std::snprintf(head, sizeof head, "S1%02X%04X", int(data.size() + 3), address);
-    std::string out = head;
-    unsigned sum = unsigned(data.size() + 3) + unsigned(address >> 8) + unsigned(address & 0xFF);
-    for (uint8_t b : data) {
-        char t[4];
-        std::snprintf(t, sizeof t, "%02X", b);
-        out += t;
-        sum += b;
-    }
-    char end[8];
-    std::snprintf(end, sizeof end, "%02X\r\n", 0xFF - (sum & 0xFF));
-    return out + end + "S9030000FC\r\n";
+    return testing_support::srecord('1', static_cast<uint32_t>(address), data) + "\r\nS9030000FC\r\n";
 }
 
 void MainWindowTest::match_firmware() {

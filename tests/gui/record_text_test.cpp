@@ -4,8 +4,7 @@
 // parameter file at start-up. A file that keeps the rules gives the bytes of its
 // records, and the download writes them; any other is refused naming the file
 // and the line, with the image, the program's name, the panel, the chip and the
-// targets as they were. A program file that gives the program memory no byte is
-// refused.
+// targets as they were.
 #include "tests/gui/download_targets_fixture.h"
 
 #include "files/enwrt.h"
@@ -120,16 +119,10 @@ std::string hex2(unsigned v) {
 
 // An S1 record or an Intel HEX data record of data at address.
 std::string s1(int address, const std::vector<uint8_t>& data) {
-    unsigned sum = unsigned(data.size() + 3) + unsigned(address >> 8) + unsigned(address & 0xFF);
-    std::string out = "S1" + hex2(unsigned(data.size() + 3)) + hex2(unsigned(address >> 8)) + hex2(unsigned(address));
-    for (uint8_t b : data) out += hex2(b), sum += b;
-    return out + hex2(0xFF - (sum & 0xFF));
+    return testing_support::srecord('1', static_cast<uint32_t>(address), data);
 }
 std::string ihex(int address, const std::vector<uint8_t>& data) {
-    unsigned sum = unsigned(data.size()) + unsigned(address >> 8) + unsigned(address & 0xFF);
-    std::string out = ":" + hex2(unsigned(data.size())) + hex2(unsigned(address >> 8)) + hex2(unsigned(address)) + "00";
-    for (uint8_t b : data) out += hex2(b), sum += b;
-    return out + hex2(0x100 - (sum & 0xFF));
+    return testing_support::ihex_record(static_cast<uint16_t>(address), data);
 }
 
 // The program: two records of 16 bytes from the ROM's start.
@@ -348,67 +341,5 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RecordText, ::testing::ValuesIn(cases()), case_name);
-
-// A program file that gives the program memory no byte: empty, blank lines only,
-// or records that give nothing to the ROM. It is refused naming the file, on the
-// chips without a program end as on those that check one, and "下载程序" then
-// writes the program opened before it, not a blank one.
-struct NoByteCase {
-    Model model;
-    const char* name;
-    const char* file;
-    std::string text;
-};
-
-void PrintTo(const NoByteCase& c, std::ostream* os) { *os << model_name(c.model) << " " << c.name; }
-
-std::vector<NoByteCase> no_byte_cases() {
-    const std::pair<const char*, std::string> s19[] = {
-        {"EmptyS19", ""}, {"BlankLinesS19", "\r\n\r\n  \r\n"}, {"HeaderAndEndS19", "S00600004844521B\r\nS9030000FC\r\n"}};
-    const std::pair<const char*, std::string> hex[] = {
-        {"EmptyHex", ""}, {"BlankLinesHex", "\n\n"}, {"EndRecordOnlyHex", ":00000001FF\r\n"}};
-    std::vector<NoByteCase> out;
-    for (Model m : {Model::VK62P83, Model::VZ62P53, Model::QX63F0698}) {
-        for (const auto& [name, text] : s19) out.push_back({m, name, "p.S19", text});
-        for (const auto& [name, text] : hex) out.push_back({m, name, "p.HEX", text});
-    }
-    return out;
-}
-
-class NoProgramByte : public TargetsWindowTest, public ::testing::WithParamInterface<NoByteCase> {};
-
-TEST_P(NoProgramByte, IsRefusedAndNothingIsDownloadedAsDone) {
-    const NoByteCase& c = GetParam();
-    start_with(c.model);
-    if (HasFatalFailure()) return;
-    // A program opened before: the refused file leaves it, and the download writes it.
-    testing_support::write_file(dir + "good.S19", s19_file(ws().rom_addr_start, program_row(0)));
-    dialogs.choose(dir + "good.S19");
-    frm->Open1->trigger();
-    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-    const Image image = ws().file_buf;
-    const std::string program = ws().ProgFileName;
-    const QString panel = frm->Memo1->toPlainText();
-    const std::string file = dir + c.file;
-    testing_support::write_file(file, c.text);
-    dialogs.choose(file);
-    frm->Open1->trigger();
-    ASSERT_FALSE(boxes.shown.empty()) << "the file was taken";
-    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error);
-    EXPECT_NE(boxes.texts().back().find(file), std::string::npos) << boxes.texts().back();
-    EXPECT_EQ(ws().file_buf, image);
-    EXPECT_EQ(ws().ProgFileName, program);
-    EXPECT_EQ(frm->Memo1->toPlainText(), panel);
-    download_to_answer();
-    if (HasFatalFailure()) return;
-    const std::vector<uint8_t> row = program_row(0);
-    for (size_t i = 0; i < row.size(); ++i)
-        ASSERT_EQ(programmer->rom[size_t(ws().rom_addr_start) + i], row[i]) << "written byte " << i;
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, NoProgramByte, ::testing::ValuesIn(no_byte_cases()),
-                         [](const ::testing::TestParamInfo<NoByteCase>& info) {
-                             return std::string(model_name(info.param.model)) + "_" + info.param.name;
-                         });
 
 } // namespace

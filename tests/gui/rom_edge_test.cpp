@@ -1,26 +1,35 @@
-// A program file must give the ROM itself (its first to its last byte) at least
-// one byte. The readers also take the 15 bytes after the ROM's end, but a file
-// whose records lie only there (a program built for a larger chip, say) gives the
-// chip nothing: "打开" refuses it naming the file, on every chip, and leaves the
-// image, the program's name and the panel as they were, so that "下载程序" writes
-// the program opened before. A record that ends at the ROM's last byte opens.
+// A program file opens for exactly the chip's program space: the ROM, and on the
+// two MTP chips their MTP area. A file that gives a byte anywhere else (the 15
+// bytes after the ROM's end that the readers still take, a program built for a
+// larger chip, a record between the ROM and the MTP area) is refused by "打开",
+// naming the file, on every chip, and leaves the image, the program's name and
+// the panel as they were, so that "下载程序" writes the program opened before. A
+// file that gives the program nothing is refused as empty. A program that ends at
+// the ROM's last byte opens, and a program saved with "另存为" opens again as the
+// bytes it was saved from.
 //
-// The refusals of "打开" name the file: a program past the chip's capacity, and a
-// file whose data records are all S2 or S3, whose box also says why it gave the
-// ROM nothing.
+// The MTP areas are those of the chips' description: 0x8000 to 0x87FF on
+// QX63P2383, 0x8000 to 0x81FF on QX63P2363. In MTP mode (bit 0 of option byte 8
+// clear, what their dialogs choose on first use) the area holds a program of its
+// own; in OTP mode it is written beside the ROM's program but is none by itself.
 #include "tests/gui/download_targets_fixture.h"
 
 #include "chip/chip.h"
+#include "tests/support/test_support.h"
 
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <algorithm>
 
 using namespace gui_testing;
+using testing_support::ihex_record;
+using testing_support::srecord;
 
 namespace {
 
 const std::string kEmpty = "导入文件失败！程序空间为空：";
-const std::string kTooLarge = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
+const std::string kEndZero = "导入文件失败！程序空间为空！文件：";
+const std::string kOutside = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
 const std::string kWideNote =
     "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，请将程序以 S1 记录（16 位地址）保存后再打开。";
 
@@ -29,33 +38,47 @@ const std::vector<uint8_t> kPair = {0x12, 0x34};
 // The program opened first.
 const std::vector<uint8_t> kProgram = {0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28};
 
-std::string hex2(unsigned v) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(v >> 4) & 0xF], digits[v & 0xF]};
+// An S-record text of these records and the end record S9.
+std::string s19(const std::vector<std::string>& records) {
+    std::string out;
+    for (const std::string& r : records) out += r + "\r\n";
+    return out + "S9030000FC\r\n";
 }
 
-// One S-record of type t with an address of address_bytes bytes, written out
-// here so that the checksum is this file's own reading of the format.
-std::string record(char t, int address_bytes, uint32_t address, const std::vector<uint8_t>& data) {
-    const unsigned count = unsigned(address_bytes + data.size() + 1);
-    unsigned sum = count;
-    std::string out = std::string("S") + t + hex2(count);
-    for (int i = address_bytes - 1; i >= 0; --i) {
-        const unsigned b = (address >> (8 * i)) & 0xFF;
-        out += hex2(b);
-        sum += b;
-    }
-    for (uint8_t b : data) out += hex2(b), sum += b;
-    return out + hex2(0xFF - (sum & 0xFF));
+// n bytes of kPair, repeated.
+std::vector<uint8_t> pairs(size_t n) {
+    std::vector<uint8_t> out(n);
+    for (size_t i = 0; i < n; ++i) out[i] = kPair[i % 2];
+    return out;
+}
+
+// A program of n bytes (kPair repeated) from address first, as S-records of 32
+// bytes, Intel HEX records of 16 bytes or a plain image (which begins at 0).
+std::string program_s19(int64_t first, size_t n) {
+    std::vector<std::string> records;
+    for (size_t at = 0; at < n; at += 32)
+        records.push_back(srecord('1', uint32_t(first + int64_t(at)), pairs(std::min<size_t>(32, n - at))));
+    return s19(records);
+}
+std::string program_hex(int64_t first, size_t n) {
+    std::string out;
+    for (size_t at = 0; at < n; at += 16)
+        out += ihex_record(uint16_t(first + int64_t(at)), pairs(std::min<size_t>(16, n - at))) + "\r\n";
+    return out + ":00000001FF\r\n";
+}
+std::string program_bin(int64_t first, size_t n) {
+    const std::vector<uint8_t> bytes = pairs(size_t(first) + n);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 class RomEdge : public TargetsWindowTest {
 protected:
     // Starts on the chip with kProgram opened from the ROM's start, after options
     // that the chip's checks accept where its dialog offers them (the flash as the
-    // target where it keeps one), and downloads it: the download writes kProgram,
-    // or (a chip whose fresh options its download refuses) is refused.
-    void start_with_program(Model m) {
+    // target where it keeps one; set, when given, sets further controls), and
+    // downloads it: the download writes kProgram, or (a chip whose fresh options
+    // its download refuses) is refused.
+    void start_with_program(Model m, std::function<void(optdlg::OptionDialog*)> set = {}) {
         start_with(m);
         if (HasFatalFailure()) return;
         const std::vector<Model> with_target = target_models();
@@ -64,14 +87,19 @@ protected:
         } else if (const auto& c = chip(m).catalogue;
                    !c.dialog.empty() && c.dialog != "TfrmEncryption" && !c.dialog_on_selection_only) {
             // (a chip behind the password lock keeps its options)
-            auto run = on_option_dialog([](optdlg::OptionDialog* dialog) {
+            auto run = on_option_dialog([set](optdlg::OptionDialog* dialog) {
                 settle_clock_and_lvr(dialog);
+                if (set) set(dialog);
                 QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
             });
             QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+            if (set) {
+                ASSERT_TRUE(run->seen) << model_name(m) << ": no option dialog";
+                ASSERT_EQ(run->kept_open, "") << model_name(m);
+            }
         }
         if (HasFatalFailure()) return;
-        open(dir + "good.S19", s19_file(ws().rom_addr_start, kProgram));
+        open(dir + "good.S19", s19({srecord('1', uint32_t(ws().rom_addr_start), kProgram)}));
         ASSERT_TRUE(boxes.shown.empty()) << model_name(m) << ": " << boxes.texts().back();
         first_ = download();
         ASSERT_FALSE(first_.boxes.empty());
@@ -96,9 +124,22 @@ protected:
     Download first_;
     void open(const std::string& file, const std::string& text) {
         testing_support::write_file(file, text);
+        open_existing(file);
+    }
+    void open_existing(const std::string& file) {
         boxes.clear();
         dialogs.choose(file);
         frm->Open1->trigger();
+    }
+    // "另存为" in the save dialog's filter (2 S19, 3 hex, 4 bin); no box comes.
+    void save_as(const std::string& stem, int filter_index) {
+        boxes.clear();
+        dialogs.choose(dir + stem, filter_index);
+        frm->SaveAs1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+    }
+    void expect_no_error(const std::string& what) {
+        for (const auto& box : boxes.shown) EXPECT_NE(box.kind, msg::Kind::Error) << what << ": " << box.text;
     }
 
     struct Shown {
@@ -118,98 +159,257 @@ protected:
         EXPECT_EQ(again.boxes, first_.boxes) << what;
         EXPECT_TRUE(again.rom == first_.rom) << what << ": the programmer holds another program";
     }
+    // "打开" of the text refuses it in one error box, exactly `box`, and changes
+    // nothing: "下载程序" then writes the program opened first.
+    void expect_refused(const std::string& what, const std::string& file, const std::string& text, const std::string& box) {
+        const Shown before = shown();
+        open(file, text);
+        ASSERT_EQ(boxes.shown.size(), 1u) << what << ": " << ::testing::PrintToString(boxes.texts());
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error) << what;
+        EXPECT_EQ(boxes.texts().back(), box) << what;
+        expect_unchanged(before, what);
+        expect_program_opened_first_written(what);
+    }
 };
+
+// The word chips take S-records as 16-bit words: a lone byte is no word.
+bool word_chip(Model m) { return m == Model::QX3088 || m == Model::QX63P0568 || m == Model::QX65P7305; }
 
 class RomEdgeOfEveryChip : public RomEdge, public ::testing::WithParamInterface<Model> {};
 
-TEST_P(RomEdgeOfEveryChip, OnlyBytesPastTheRomAreRefusedAndBytesUpToItsEndOpen) {
+TEST_P(RomEdgeOfEveryChip, BytesOutsideTheRomAreRefusedAndAProgramUpToItsEndOpensAndSavesAsItWas) {
     const Model m = GetParam();
     start_with_program(m);
     if (HasFatalFailure()) return;
-    const int64_t rom_end = ws().rom_addr_end;
-    ASSERT_GT(rom_end, ws().rom_addr_start) << model_name(m);
-    for (int past : {1, 15}) {
-        const int64_t at = rom_end + past;
-        if (at + 1 > 0xFFFF) continue;  // no room in the 64 KiB image
-        const std::string what = std::string(model_name(m)) + ", a record at the ROM's end + " + std::to_string(past);
-        const std::string file = dir + "past" + std::to_string(past) + ".S19";
-        const Shown before = shown();
-        open(file, record('1', 2, uint32_t(at), kPair) + "\r\nS9030000FC\r\n");
-        ASSERT_FALSE(boxes.shown.empty()) << what << ": the file was taken";
-        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error) << what;
-        const std::string text = boxes.texts().back();
-        EXPECT_TRUE(text == kEmpty + file || text == kTooLarge + file) << what << ": " << text;
-        expect_unchanged(before, what);
-        expect_program_opened_first_written(what);
+    const std::string name(model_name(m));
+    const int64_t start = ws().rom_addr_start, end = ws().rom_addr_end;
+    ASSERT_EQ(start, 0) << name;
+    ASSERT_GT(end, start) << name;
+    ASSERT_LE(end + 0x20, 0xFFFF) << name;
+    const std::string program = srecord('1', uint32_t(start), kProgram);
+    // A program built for a chip with twice the ROM (cut at the image's top).
+    const size_t twice = size_t(std::min<int64_t>(2 * (end - start + 1), 0x10000 - start));
+    struct Row {
+        const char* what;
+        const char* file;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"a record at the ROM's end + 1", "past1.S19", s19({srecord('1', uint32_t(end + 1), kPair)})},
+        {"a record at the ROM's end + 15", "past15.S19", s19({srecord('1', uint32_t(end + 15), kPair)})},
+        {"the program and a record at the ROM's end + 1", "plus1.S19", s19({program, srecord('1', uint32_t(end + 1), kPair)})},
+        {"the program and a record across the ROM's end", "across.S19",
+         s19({program, srecord('1', uint32_t(end - 1), {0x12, 0x34, 0x12, 0x34})})},
+        {"the program and a record past the window", "beyond.S19", s19({program, srecord('1', uint32_t(end + 16), kPair)})},
+        {"a program for a chip twice the size, S19", "twice.S19", program_s19(start, twice)},
+        {"a program for a chip twice the size, HEX", "twice.HEX", program_hex(start, twice)},
+        {"a program for a chip twice the size, BIN", "twice.BIN", program_bin(start, twice)},
+    };
+    for (const Row& row : rows) {
+        expect_refused(name + ", " + row.what, dir + row.file, row.text, kOutside + dir + row.file);
         if (HasFatalFailure()) return;
     }
-    // Two bytes that end at the ROM's last byte open, and the download writes them.
-    const std::string what = std::string(model_name(m)) + ", a record ending at the ROM's end";
-    const std::string file = dir + "last.S19";
-    open(file, record('1', 2, uint32_t(rom_end - 1), kPair) + "\r\nS9030000FC\r\n");
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << what << ": " << box.text;
-    EXPECT_EQ(ws().ProgFileName, file) << what;
-    EXPECT_EQ(ws().file_buf[size_t(rom_end - 1)], kPair[0]) << what;
-    EXPECT_EQ(ws().file_buf[size_t(rom_end)], kPair[1]) << what;
+
+    // A program that ends at the ROM's last byte opens, and so does one whose one
+    // byte is the ROM's last (a lone byte is no word on the word chips).
+    {
+        const std::string what = name + ", a record ending at the ROM's end";
+        open(dir + "last.S19", s19({srecord('1', uint32_t(end - 1), kPair)}));
+        expect_no_error(what);
+        EXPECT_EQ(ws().ProgFileName, dir + "last.S19") << what;
+        EXPECT_EQ(ws().file_buf[size_t(end - 1)], kPair[0]) << what;
+        EXPECT_EQ(ws().file_buf[size_t(end)], kPair[1]) << what;
+    }
+    if (!word_chip(m)) {
+        const std::string what = name + ", one byte at the ROM's end";
+        open(dir + "lastbyte.S19", s19({srecord('1', uint32_t(end), {0x2A})}));  // (a byte a 14-bit chip keeps)
+        expect_no_error(what);
+        EXPECT_EQ(ws().ProgFileName, dir + "lastbyte.S19") << what;
+        EXPECT_EQ(ws().file_buf[size_t(end)], 0x2A) << what;
+    }
+
+    // A program over the ROM's last rows, saved in each of the chip's program
+    // formats, opens again as the bytes it was saved from.
+    {
+        const int64_t from = std::max<int64_t>(start, end - 0x3F);
+        open(dir + "tail.S19", program_s19(from, size_t(end - from + 1)));
+        expect_no_error(name + ", the ROM's last rows");
+        const Image image = ws().file_buf;
+        const bool flash = named(kFlash, m);
+        const std::pair<int, const char*> forms[] = {{2, ".S19"}, {3, ".hex"}, {4, ".bin"}};
+        for (const auto& [filter, suffix] : forms) {
+            if (filter > 2 && !flash) continue;  // the save offers WRT and S19 alone
+            const std::string what = name + ", the ROM's last rows saved as " + suffix;
+            save_as("saved", filter);
+            if (HasFatalFailure()) return;
+            open_existing(dir + "saved" + suffix);
+            expect_no_error(what);
+            EXPECT_TRUE(ws().file_buf == image) << what << ": opens as other bytes";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, RomEdgeOfEveryChip, ::testing::ValuesIn(testing_support::all_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
-// The refusals of "打开" for the program's place: on a chip that checks the
-// program's extent against its capacity (QX63F0698) and on one that does not
-// (VK62P83). A file whose records all lie past the ROM is too large on the first
-// and empty on the second; a file of S2 or S3 data records only is empty on
-// both, and its box says that those records are not read.
-struct PlaceCase {
+// The MTP area of the two MTP chips, in both modes.
+struct MtpCase {
     Model model;
-    const char* name;
-    std::string (*text)(int64_t rom_end);
-    bool too_large;  // refused as past the capacity, else as empty
-    bool wide;       // the box adds the note on S2 and S3 records
+    int32_t mtp_last;  // the area's last byte; it begins at 0x8000
+    bool mtp_mode;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << model_name(c.model) << " " << c.name; }
+void PrintTo(const MtpCase& c, std::ostream* os) { *os << model_name(c.model) << (c.mtp_mode ? " MTP" : " OTP"); }
+
+class MtpArea : public RomEdge, public ::testing::WithParamInterface<MtpCase> {};
+
+TEST_P(MtpArea, HoldsAProgramInMtpModeAndNothingOutsideItOpens) {
+    const MtpCase& c = GetParam();
+    const std::string name = std::string(model_name(c.model)) + (c.mtp_mode ? " in MTP mode" : " in OTP mode");
+    start_with_program(c.model, [&c](optdlg::OptionDialog* dialog) {
+        auto* button = dialog->findChild<QRadioButton*>(c.mtp_mode ? "MTP" : "OTP");
+        ASSERT_NE(button, nullptr);
+        if (!button->isChecked()) QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        ASSERT_TRUE(button->isChecked());
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ws().file_buf[size_t(ws().config_addr_start + 8)] & 0x01, c.mtp_mode ? 0 : 1) << name;
+    const uint32_t first = 0x8000, last = uint32_t(c.mtp_last);
+    const int64_t rom_start = ws().rom_addr_start, rom_end = ws().rom_addr_end;
+    ASSERT_LT(rom_end + 16, int64_t(first)) << name;
+
+    std::vector<uint8_t> code(64);
+    for (size_t i = 0; i < code.size(); ++i) code[i] = uint8_t(0x40 + i);
+    const std::vector<std::string> mtp_records = {srecord('1', first, {code.begin(), code.begin() + 32}),
+                                                  srecord('1', first + 32, {code.begin() + 32, code.end()}),
+                                                  srecord('1', last - 1, kPair)};
+    const std::string program = srecord('1', uint32_t(rom_start), kProgram);
+
+    // Bytes past the MTP area, and between the ROM and the area, are no program.
+    std::vector<std::string> past = mtp_records;
+    past.push_back(srecord('1', last + 1, kPair));
+    expect_refused(name + ", a record at the MTP area's end + 1", dir + "mtp_past.S19", s19(past), kOutside + dir + "mtp_past.S19");
+    if (HasFatalFailure()) return;
+    expect_refused(name + ", a record between the ROM and the MTP area", dir + "between.S19",
+                   s19({program, srecord('1', uint32_t(rom_end + 0x100), kPair)}), kOutside + dir + "between.S19");
+    if (HasFatalFailure()) return;
+
+    // A program in the MTP area alone: the program of MTP mode, nothing in OTP mode.
+    const std::string file = dir + "mtp.S19";
+    if (!c.mtp_mode) {
+        expect_refused(name + ", a program in the MTP area alone", file, s19(mtp_records), kEmpty + file);
+        if (HasFatalFailure()) return;
+    } else {
+        const std::string what = name + ", a program in the MTP area alone";
+        open(file, s19(mtp_records));
+        ASSERT_TRUE(boxes.shown.empty()) << what << ": " << boxes.texts().back();
+        EXPECT_EQ(ws().ProgFileName, file) << what;
+        for (size_t i = 0; i < code.size(); ++i) ASSERT_EQ(ws().file_buf[first + i], code[i]) << what << ", byte " << i;
+        const Download d = download();
+        ASSERT_FALSE(d.boxes.empty()) << what;
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << d.boxes.back();
+        for (size_t i = 0; i < code.size(); ++i) ASSERT_EQ(d.rom[first + i], code[i]) << what << ", written byte " << i;
+        EXPECT_EQ(d.rom[last - 1], kPair[0]) << what;
+        EXPECT_EQ(d.rom[last], kPair[1]) << what;
+        // The program's own save of it opens again as the same bytes.
+        const Image image = ws().file_buf;
+        save_as("mtp_saved", 2);
+        if (HasFatalFailure()) return;
+        open_existing(dir + "mtp_saved.S19");
+        ASSERT_TRUE(boxes.shown.empty()) << what << ", saved: " << boxes.texts().back();
+        EXPECT_TRUE(ws().file_buf == image) << what << ", saved: opens as other bytes";
+    }
+
+    // The ROM's program with the MTP area opens in both modes, and the download
+    // writes both.
+    std::vector<std::string> both = {program};
+    both.insert(both.end(), mtp_records.begin(), mtp_records.end());
+    const std::string what = name + ", the ROM's program and the MTP area";
+    open(dir + "both.S19", s19(both));
+    ASSERT_TRUE(boxes.shown.empty()) << what << ": " << boxes.texts().back();
+    const Download d = download();
+    ASSERT_FALSE(d.boxes.empty()) << what;
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << d.boxes.back();
+    for (size_t i = 0; i < kProgram.size(); ++i) EXPECT_EQ(d.rom[size_t(rom_start) + i], kProgram[i]) << what << ", ROM byte " << i;
+    for (size_t i = 0; i < code.size(); ++i) ASSERT_EQ(d.rom[first + i], code[i]) << what << ", MTP byte " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, MtpArea,
+                         ::testing::Values(MtpCase{Model::QX63P2383, 0x87FF, true}, MtpCase{Model::QX63P2383, 0x87FF, false},
+                                           MtpCase{Model::QX63P2363, 0x81FF, true}, MtpCase{Model::QX63P2363, 0x81FF, false}),
+                         [](const ::testing::TestParamInfo<MtpCase>& info) {
+                             return std::string(model_name(info.param.model)) + (info.param.mtp_mode ? "_Mtp" : "_Otp");
+                         });
+
+// The refusals of "打开" for what a file gives, each naming the file: an empty
+// program file (no text, blank lines, a header and the end record only, the end
+// record of Intel HEX only); records past the ROM; S2 and S3 data records, which
+// no reader takes (the box says so); and a program whose end comes out as 0 on a
+// chip that checks it (a program of one word at address 0, or an Intel HEX file
+// on a chip that takes its program end from S-records only). On a chip without a
+// program end (VK62P83, VZ62P53) and on chips that check it.
+struct RefusalCase {
+    Model model;
+    const char* name;
+    const char* file;
+    std::string (*text)(int64_t rom_end);
+    const std::string* box;  // kEmpty, kEndZero or kOutside, followed by the file
+    bool wide;               // the box adds the note on S2 and S3 records
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << model_name(c.model) << " " << c.name; }
 
 std::string past_the_rom(int64_t rom_end) {
-    return record('1', 2, uint32_t(rom_end + 0x101), kProgram) + "\r\n" + record('1', 2, uint32_t(rom_end + 0x201), kProgram) +
-           "\r\nS9030000FC\r\n";
+    return s19({srecord('1', uint32_t(rom_end + 0x101), kProgram), srecord('1', uint32_t(rom_end + 0x201), kProgram)});
 }
 std::string s3_only(int64_t) {
-    return record('3', 4, 0x00000000, kProgram) + "\r\n" + record('3', 4, 0x00000008, kProgram) + "\r\nS70500000000FA\r\n";
+    return srecord('3', 0x00000000, kProgram) + "\r\n" + srecord('3', 0x00000008, kProgram) + "\r\nS70500000000FA\r\n";
 }
-std::string s2_only(int64_t) { return record('2', 3, 0x000000, kProgram) + "\r\nS804000000FB\r\n"; }
-std::string s2_above_64k(int64_t) { return record('2', 3, 0x010000, kProgram) + "\r\nS804000000FB\r\n"; }
+std::string s2_only(int64_t) { return srecord('2', 0x000000, kProgram) + "\r\nS804000000FB\r\n"; }
+std::string s2_above_64k(int64_t) { return srecord('2', 0x010000, kProgram) + "\r\nS804000000FB\r\n"; }
+std::string s1_and_s3(int64_t) { return s19({srecord('1', 0, kProgram), srecord('3', 0x00000100, kProgram)}); }
+std::string one_word_at_zero(int64_t) { return s19({srecord('1', 0, kPair)}); }
+std::string hex_program(int64_t) { return ihex_record(0, kProgram) + "\r\n:00000001FF\r\n"; }
+std::string nothing(int64_t) { return ""; }
+std::string blank_lines_s19(int64_t) { return "\r\n\r\n  \r\n"; }
+std::string header_and_end(int64_t) { return "S00600004844521B\r\nS9030000FC\r\n"; }
+std::string blank_lines_hex(int64_t) { return "\n\n"; }
+std::string end_record_hex(int64_t) { return ":00000001FF\r\n"; }
 
-std::vector<PlaceCase> place_cases() {
-    std::vector<PlaceCase> out;
-    for (Model m : {Model::QX63F0698, Model::VK62P83}) {
-        out.push_back({m, "PastTheRom", past_the_rom, m == Model::QX63F0698, false});
-        out.push_back({m, "S3Only", s3_only, false, true});
-        out.push_back({m, "S2Only", s2_only, false, true});
-        out.push_back({m, "S2Above64K", s2_above_64k, false, true});
+std::vector<RefusalCase> refusal_cases() {
+    std::vector<RefusalCase> out;
+    for (Model m : {Model::VK62P83, Model::VZ62P53, Model::QX63F0698}) {
+        out.push_back({m, "EmptyS19", "p.S19", nothing, &kEmpty, false});
+        out.push_back({m, "BlankLinesS19", "p.S19", blank_lines_s19, &kEmpty, false});
+        out.push_back({m, "HeaderAndEndS19", "p.S19", header_and_end, &kEmpty, false});
+        out.push_back({m, "EmptyHex", "p.HEX", nothing, &kEmpty, false});
+        out.push_back({m, "BlankLinesHex", "p.HEX", blank_lines_hex, &kEmpty, false});
+        out.push_back({m, "EndRecordOnlyHex", "p.HEX", end_record_hex, &kEmpty, false});
     }
+    for (Model m : {Model::QX63F0698, Model::VK62P83}) {
+        out.push_back({m, "PastTheRom", "p.S19", past_the_rom, &kOutside, false});
+        out.push_back({m, "S3Only", "p.S19", s3_only, &kEmpty, true});
+        out.push_back({m, "S2Only", "p.S19", s2_only, &kEmpty, true});
+        out.push_back({m, "S2Above64K", "p.S19", s2_above_64k, &kEmpty, true});
+        out.push_back({m, "S1AndS3", "p.S19", s1_and_s3, &kOutside, true});
+    }
+    out.push_back({Model::QX63F0698, "OneWordAtZero", "p.S19", one_word_at_zero, &kEndZero, false});
+    out.push_back({Model::QX63P0688, "HexOnAnS19EndChip", "p.HEX", hex_program, &kEndZero, false});
     return out;
 }
 
-class OpenRefusal : public RomEdge, public ::testing::WithParamInterface<PlaceCase> {};
+class OpenRefusal : public RomEdge, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(OpenRefusal, NamesTheFileAndSaysWhy) {
-    const PlaceCase& c = GetParam();
+    const RefusalCase& c = GetParam();
     start_with_program(c.model);
     if (HasFatalFailure()) return;
-    const Shown before = shown();
-    const std::string file = dir + "p.S19";
-    open(file, c.text(ws().rom_addr_end));
-    ASSERT_EQ(boxes.shown.size(), 1u) << boxes.texts().back();
-    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error);
-    EXPECT_EQ(boxes.texts().back(), (c.too_large ? kTooLarge : kEmpty) + file + (c.wide ? kWideNote : ""));
-    expect_unchanged(before, c.name);
-    expect_program_opened_first_written(c.name);
+    const std::string file = dir + c.file;
+    expect_refused(c.name, file, c.text(ws().rom_addr_end), *c.box + file + (c.wide ? kWideNote : ""));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, OpenRefusal, ::testing::ValuesIn(place_cases()),
-                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Files, OpenRefusal, ::testing::ValuesIn(refusal_cases()),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
                              return std::string(model_name(info.param.model)) + "_" + info.param.name;
                          });
 

@@ -4,6 +4,7 @@
 // the size bound), a bounded wait for a step that reads one, and the shipped
 // stand-in firmware cut into records of other sizes and given in other orders.
 #include "platform/ini/savefile.h"
+#include "tests/support/test_support.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,21 +119,9 @@ inline bool returns_by_deadline(const std::function<void()>& step, const std::st
 
 inline int hex_byte(const std::string& s, size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16); }
 
+// An S-record of the firmware files (4-byte addresses: S3, S7), with its CR LF.
 inline std::string record(char type, uint32_t address, const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> body{static_cast<uint8_t>(4 + data.size() + 1), static_cast<uint8_t>(address >> 24),
-                              static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),
-                              static_cast<uint8_t>(address)};
-    body.insert(body.end(), data.begin(), data.end());
-    unsigned sum = 0;
-    for (uint8_t b : body) sum += b;
-    body.push_back(static_cast<uint8_t>(0xFF - (sum & 0xFF)));
-    std::string out = {'S', type};
-    char hex[3];
-    for (uint8_t b : body) {
-        std::snprintf(hex, sizeof hex, "%02X", b);
-        out += hex;
-    }
-    return out + "\r\n";
+    return testing_support::srecord(type, address, data) + "\r\n";
 }
 
 enum class Order { AsInTheFile, Reversed, OddThenEven };

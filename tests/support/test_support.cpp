@@ -88,13 +88,13 @@ std::string s1_without_last_byte(const std::string& record) {
     return head + body + tail;
 }
 
-std::string s3_record(uint32_t address, int count, uint8_t fill) {
-    std::vector<uint8_t> body{static_cast<uint8_t>(count + 5), static_cast<uint8_t>(address >> 24),
-                              static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),
-                              static_cast<uint8_t>(address)};
-    for (int i = 0; i < count; ++i) body.push_back(fill);
+std::string srecord(char type, uint32_t address, const std::vector<uint8_t>& data) {
+    const int address_bytes = type == '2' || type == '6' || type == '8' ? 3 : type == '3' || type == '7' ? 4 : 2;
+    std::vector<uint8_t> body{static_cast<uint8_t>(address_bytes + data.size() + 1)};
+    for (int i = address_bytes - 1; i >= 0; --i) body.push_back(static_cast<uint8_t>(address >> (8 * i)));
+    body.insert(body.end(), data.begin(), data.end());
     unsigned sum = 0;
-    std::string text = "S3";
+    std::string text = {'S', type};
     char b[3];
     for (uint8_t v : body) {
         std::snprintf(b, sizeof b, "%02X", v);
@@ -102,7 +102,27 @@ std::string s3_record(uint32_t address, int count, uint8_t fill) {
         sum += v;
     }
     std::snprintf(b, sizeof b, "%02X", 0xFF - (sum & 0xFF));
-    return text + b + "\r\n";
+    return text + b;
+}
+
+std::string ihex_record(uint16_t address, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> body{static_cast<uint8_t>(data.size()), static_cast<uint8_t>(address >> 8),
+                              static_cast<uint8_t>(address), 0x00};
+    body.insert(body.end(), data.begin(), data.end());
+    unsigned sum = 0;
+    std::string text = ":";
+    char b[3];
+    for (uint8_t v : body) {
+        std::snprintf(b, sizeof b, "%02X", v);
+        text += b;
+        sum += v;
+    }
+    std::snprintf(b, sizeof b, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
+    return text + b;
+}
+
+std::string s3_record(uint32_t address, int count, uint8_t fill) {
+    return srecord('3', address, std::vector<uint8_t>(static_cast<size_t>(count), fill)) + "\r\n";
 }
 
 } // namespace testing_support

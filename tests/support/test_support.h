@@ -6,7 +6,9 @@
 #include "platform/pause/pause.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,6 +25,14 @@ std::string program_dir();
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 
+// One S-record of type `type` ('0' to '9') without its line end: the count, an
+// address of the type's width (2 bytes for S0, S1, S5 and S9, 3 for S2, S6 and S8,
+// 4 for S3 and S7), the data and the ones' complement checksum.
+std::string srecord(char type, uint32_t address, const std::vector<uint8_t>& data = {});
+// One Intel HEX data record (type 00) of data at a 16-bit address, without its
+// line end: ":", the count, the address, "00", the data and the two's complement
+// checksum.
+std::string ihex_record(uint16_t address, const std::vector<uint8_t>& data);
 // One S3 record (firmware files) of count bytes `fill` at address, with its CR LF.
 std::string s3_record(uint32_t address, int count, uint8_t fill = 0x5A);
 // An S1 record (without its line end) shortened by its last data byte, its
