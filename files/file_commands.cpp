@@ -171,7 +171,7 @@ bool read_project(const std::string& text, const std::string& name, S1Spans* rec
     }
 }
 
-const std::string kOutsideProgramSpace = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
+const char* const kOutsideProgramSpace = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
 const char* const kWideRecordsNote = "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
                                      "请将程序以 S1 记录（16 位地址）保存后再打开。";
 
@@ -468,8 +468,7 @@ std::optional<Capacity> capacity() {
         c.last = word_le(special);
         c.capacity = word_be(pin + 9) >> 1;
     }
-    const bool mtp_bit = (image_byte(s.config_addr_start + 8) & 0x01) != 0;
-    if (f.mtp_capacity != 0 && !mtp_bit) c.capacity = f.mtp_capacity;
+    if (f.mtp_capacity != 0 && mtp_mode()) c.capacity = f.mtp_capacity;
     return c;
 }
 

@@ -183,9 +183,10 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
                                 base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
             // Bytes of a record outside the window are dropped, and so lie outside
             // the ROM whatever their addresses.
-            const int64_t in_rom = in_win(address) ? bytes_within(address, count, space.first, space.last) : 0;
+            const bool stored = in_win(address);
+            const int64_t in_rom = stored ? bytes_within(address, count, space.first, space.last) : 0;
             outside += count - in_rom;
-            if (in_win(address)) {
+            if (stored) {
                 for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
                 window += count;
                 rom += in_rom;
