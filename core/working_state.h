@@ -81,6 +81,14 @@ struct WorkingState {
     // (read_parameter_page, its only writer). Every device command that sends
     // the pages is refused meanwhile.
     std::string unread_parameter_file;
+    // The last address, below the option area and the chip's other memories, of
+    // a non-blank program byte that the program's source gave: a program file, a
+    // project (whose records may run past the ROM that its options choose) or a
+    // read from a chip; -1 when none has (a fresh image). A download refuses the
+    // program while this lies past the ROM that the options now give, so that a
+    // program the options no longer fit is never written cut
+    // (core/program_reach.h).
+    int32_t program_reach = -1;
 
     // ---- check values (unsigned 16-bit)
     uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;

@@ -162,6 +162,7 @@ void blank_after_enwrt() {
     // chips, the word 0x3FFF on the 14-bit ones): a project saved next leaves the
     // program out and opens, and downloads, as one saved from the fresh image.
     imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(s.rom_addr_end) + 15);
+    s.program_reach = -1;
     // An image without a program has no program end: the download refuses it as
     // after chip selection. The chips that keep the end in their parameter page
     // are not refused for a blank image after chip selection either; theirs stays.

@@ -6,6 +6,7 @@
 #include "files/sn8_import.h"
 #include "files/wrt_project.h"
 #include "core/check_values.h"
+#include "core/program_reach.h"
 #include "core/special_area.h"
 #include "options/programming_target.h"
 #include "options/option_dispatch.h"
@@ -371,6 +372,8 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         msg::error("导入文件失败！程序空间为空！文件：" + name);
         return false;
     }
+    // A program file gives the ROM alone (a project has said how far it reaches).
+    if (program_file) note_program_reach_in_rom();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "chip/chip.h"
 #include "core/main_hooks.h"
+#include "core/program_reach.h"
 #include "core/special_area.h"
 #include "core/startup_files.h"
 #include "platform/ini/savefile.h"
@@ -88,11 +89,6 @@ constexpr std::array<ReservedRow, 9> kReservedWords = {{
 
 bool in_window(int64_t a, int64_t start, int64_t end_plus) { return a >= start && a <= end_plus; }
 
-// Of n bytes from address a, those in first .. last (both included).
-int64_t bytes_within(int64_t a, int64_t n, int64_t first, int64_t last) {
-    return std::max<int64_t>(0, std::min(a + n - 1, last) - std::max(a, first) + 1);
-}
-
 // ---- file edge
 
 // Far above any image or project text for a 64 KiB image; a larger file is not one.
@@ -114,9 +110,12 @@ FileResult write_file(const std::string& file_name, const std::string& content) 
     return {};
 }
 
-// Reads at most limit bytes of a plain image and its size.
-bool read_bin_file(const std::string& file_name, int64_t limit, std::string& head, int64_t& size, std::string& error) {
-    const size_t n = static_cast<size_t>(std::clamp<int64_t>(limit, 0, static_cast<int64_t>(kImageSize)));
+// Reads at most limit bytes (and never more than the image, or the text limit
+// where whole is asked) of a plain image, and its size.
+bool read_bin_file(const std::string& file_name, int64_t limit, std::string& head, int64_t& size, std::string& error,
+                   bool whole = false) {
+    const int64_t cap = whole ? static_cast<int64_t>(kMaxTextFile) : static_cast<int64_t>(kImageSize);
+    const size_t n = static_cast<size_t>(std::clamp<int64_t>(limit, 0, cap));
     savefile::ReadResult r = savefile::read_head(file_name, n);
     if (!r) {
         error = read_error_text(r.status, file_name);
@@ -141,11 +140,12 @@ struct Rom {
 };
 
 template <class Window>
-FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name, Rom space) {
+FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name, Rom space,
+                          std::optional<ProgramBlank> blank) {
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
-    int64_t window = 0, rom = 0, outside = 0;
+    int64_t window = 0, rom = 0, outside = 0, passed = 0;
     bool ended = false;
     RecordLines lines(content);
     std::string_view line;
@@ -182,14 +182,23 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
                 return bad_line(file_name, lines.number(),
                                 base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
             // Bytes of a record outside the window are dropped, and so lie outside
-            // the ROM whatever their addresses.
+            // the ROM whatever their addresses. A program's blank byte outside the
+            // ROM gives nothing.
             const bool stored = in_win(address);
-            const int64_t in_rom = stored ? bytes_within(address, count, space.first, space.last) : 0;
-            outside += count - in_rom;
-            if (stored) {
-                for (int i = 0; i < count; ++i) buf[static_cast<size_t>(address + i)] = data[i];
-                window += count;
-                rom += in_rom;
+            for (int i = 0; i < count; ++i) {
+                const int64_t at = address + i;
+                const bool in_rom = stored && at >= space.first && at <= space.last;
+                if (!in_rom) {
+                    if (blank && (*blank)(at, data[i])) {
+                        ++passed;
+                        continue;
+                    }
+                    ++outside;
+                }
+                if (!stored) continue;
+                buf[static_cast<size_t>(at)] = data[i];
+                ++window;
+                if (in_rom) ++rom;
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -210,14 +219,15 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
     result.bytes.window = clamp_i32(window);
     result.bytes.rom = clamp_i32(rom);
     result.bytes.outside = clamp_i32(outside);
+    result.bytes.blank = clamp_i32(passed);
     return result;
 }
 
 template <class Window>
 FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name,
-                         Rom space = {}) {
+                         Rom space = {}, std::optional<ProgramBlank> blank = std::nullopt) {
     auto scratch = std::make_unique<Image>(target);
-    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, space);
+    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, space, blank);
     if (r.ok) target = *scratch;
     return r;
 }
@@ -530,8 +540,10 @@ bool SrecWalk::next_s1(SRecord& rec) {
 }
 
 FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name,
-                     GivenBytes* given, S1Spans* records) {
+                     GivenBytes* given, S1Spans* records, int read_rom) {
     auto& s = ws();
+    const bool program = read_rom != 0;
+    const ProgramBlank blank = ProgramBlank::of(current_model());
     auto scratch = std::make_unique<Image>(s.file_buf);
     GivenBytes marked;
     Image& buf = *scratch;
@@ -541,7 +553,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
     const int64_t mtp_first = s.mtprom_addr_start, mtp_last = s.mtprom_addr_end;
     bool reserved = false;
-    int64_t window = 0, rom = 0, in_mtp = 0, outside = 0;
+    int64_t window = 0, rom = 0, in_mtp = 0, outside = 0, passed = 0;
     S1Spans spans;
     if (records) spans.reserve(content.size() / 40 + 1);  // about a line each; a 16-byte record's line is 44 characters
 
@@ -550,27 +562,36 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     while (walk.next_s1(rec)) {
         const int64_t a = rec.address;
         if (records) spans.push_back({static_cast<int32_t>(rec.address), rec.count});
-        // A record is stored whole or dropped whole, by its address. What it gives
-        // the program space (the ROM, or the MTP area) is counted there; every
-        // other byte it gives lies outside, stored past either's end or dropped.
+        // A record is taken or dropped whole, by its address. What it gives the
+        // program space (the ROM, or the MTP area) is counted there; every other
+        // byte it gives lies outside, stored past either's end or dropped. A
+        // program file's blank byte outside the program space gives nothing: it
+        // is neither stored nor counted.
         const bool main_win = in_window(a, start_addr, win_end);
         const bool mtp_win = !main_win && mtp && in_window(a, mtp_first, mtp_last + 15);
-        const int64_t in_space = main_win  ? bytes_within(a, rec.data_len, start_addr, end_addr)
-                                 : mtp_win ? bytes_within(a, rec.data_len, mtp_first, mtp_last)
-                                           : 0;
-        outside += rec.data_len - in_space;
-        if (!main_win && !mtp_win) continue;
+        const int64_t first = main_win ? start_addr : mtp_first, last = main_win ? end_addr : mtp_last;
+        const bool taken = main_win || mtp_win;
         // Word models take the data as pairs, first byte low; an odd last byte is no word.
-        const int n = words ? rec.data_len & ~1 : rec.data_len;
-        for (int i = 0; i < n; ++i) {
-            buf[static_cast<size_t>(a + i)] = rec.data[i];
-            if (main_win) marked.set(static_cast<size_t>(a + i));
-        }
-        if (main_win) {
-            window += n;
-            rom += bytes_within(a, n, start_addr, end_addr);
-        } else {
-            in_mtp += bytes_within(a, n, mtp_first, mtp_last);
+        const int n = !taken ? 0 : words ? rec.data_len & ~1 : rec.data_len;
+        for (int i = 0; i < rec.data_len; ++i) {
+            const int64_t at = a + i;
+            const bool in_space = taken && at >= first && at <= last;
+            if (!in_space) {
+                if (program && blank(at, rec.data[i])) {
+                    ++passed;
+                    continue;
+                }
+                ++outside;
+            }
+            if (i >= n) continue;
+            buf[static_cast<size_t>(at)] = rec.data[i];
+            if (main_win) {
+                marked.set(static_cast<size_t>(at));
+                ++window;
+                if (in_space) ++rom;
+            } else if (in_space) {
+                ++in_mtp;
+            }
         }
         if (words && main_win)
             for (int k = 0; k + 1 < n; k += 2)
@@ -587,14 +608,15 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     if (records) *records = std::move(spans);
     FileResult r;
     r.bytes = {.window = clamp_i32(window), .rom = clamp_i32(rom), .mtp = clamp_i32(in_mtp),
-               .outside = clamp_i32(outside), .wide_records = clamp_i32(static_cast<int64_t>(walk.wide_records()))};
+               .outside = clamp_i32(outside), .wide_records = clamp_i32(static_cast<int64_t>(walk.wide_records())),
+               .blank = clamp_i32(passed)};
     return r;
 }
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
     const int64_t lo = start_addr, hi = static_cast<int64_t>(end_addr) + 15;
     return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name,
-                         Rom{lo, end_addr});
+                         Rom{lo, end_addr}, ProgramBlank::of(current_model()));
 }
 
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
@@ -681,6 +703,7 @@ void blank_file_ram() {
     s.file_check_sum = 0;
     s.file_check_sum2 = 0;
     s.haveErrorCode7011 = false;
+    s.program_reach = -1;
     imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(kImageSize) - 1);
     s.file_eeprom_buf.fill(0xFF);
 }
@@ -755,11 +778,11 @@ void blank_past_side_views() {
     blank_from(ws().file_bootloadrom_buf, bootloader_view_length());
 }
 
-FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int /*read_rom*/,
+FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom,
                     GivenBytes* given, S1Spans* records) {
     std::string content, error;
     if (!read_file(file_name, content, error)) return fail(error);
-    return parse_s19(start_addr, end_addr, content, file_name, given, records);
+    return parse_s19(start_addr, end_addr, content, file_name, given, records, read_rom);
 }
 
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
@@ -781,27 +804,55 @@ FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_n
 }
 
 namespace {
-// A plain image gives its bytes from address 0: those read from rom_start on are
-// the ROM's (the read stops at limit, the ROM's end + 1), the file's others lie
-// outside it.
-FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name, int64_t rom_start = 0) {
+// A plain image of the EEPROM or boot-loader image: its first limit bytes from
+// index 0; nothing is counted.
+FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name) {
     std::string head, error;
     int64_t size = 0;
     if (!read_bin_file(file_name, limit, head, size, error)) return fail(error);
     parse_bin(buf, limit, head);
     FileResult r;
     r.value = clamp_i32(size - 1);
-    const int64_t n = std::min<int64_t>(static_cast<int64_t>(head.size()), std::max<int64_t>(limit, 0));
-    const int64_t rom = bytes_within(0, n, rom_start, limit - 1);
-    r.bytes.window = clamp_i32(n);
-    r.bytes.rom = clamp_i32(rom);
-    r.bytes.outside = clamp_i32(size - rom);
     return r;
 }
 } // namespace
 
+// A program's plain image gives its bytes from address 0: those from start_addr
+// to end_addr are the ROM's, read always; the file's others lie outside it unless
+// blank, and are then read (those below start_addr) or only judged (those past
+// end_addr, which is why the whole file is read). Bytes past the text limit are
+// not judged and count outside.
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
-    return bin_to_buffer(ws().file_buf, static_cast<int64_t>(end_addr) + 1, file_name, start_addr);
+    std::string content, error;
+    int64_t size = 0;
+    if (!read_bin_file(file_name, static_cast<int64_t>(kMaxTextFile), content, size, error, true)) return fail(error);
+    auto& buf = ws().file_buf;
+    const ProgramBlank blank = ProgramBlank::of(current_model());
+    const int64_t limit = std::min<int64_t>(static_cast<int64_t>(end_addr) + 1, static_cast<int64_t>(kImageSize));
+    const int64_t n = static_cast<int64_t>(content.size());
+    int64_t window = 0, rom = 0, outside = size - n, passed = 0;
+    for (int64_t a = 0; a < n; ++a) {
+        const auto byte = static_cast<uint8_t>(content[static_cast<size_t>(a)]);
+        const bool in_rom = a >= start_addr && a < limit;
+        if (!in_rom) {
+            if (blank(a, byte)) {
+                ++passed;
+                continue;
+            }
+            ++outside;
+        }
+        if (a >= limit) continue;
+        buf[static_cast<size_t>(a)] = byte;
+        ++window;
+        if (in_rom) ++rom;
+    }
+    FileResult r;
+    r.value = clamp_i32(size - 1);
+    r.bytes.window = clamp_i32(window);
+    r.bytes.rom = clamp_i32(rom);
+    r.bytes.outside = clamp_i32(outside);
+    r.bytes.blank = clamp_i32(passed);
+    return r;
 }
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name) {
     return bin_to_buffer(ws().file_eeprom_buf, EEPROM_length, file_name);

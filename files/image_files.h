@@ -30,6 +30,8 @@ struct ProgramBytes {
     int32_t outside = 0;       // given anywhere else: past the ROM or the MTP area, below the ROM,
                                // between them, past the window; stored there or dropped
     int32_t wide_records = 0;  // S2 and S3 records, passed over (their data is not read)
+    int32_t blank = 0;         // a program file's blank bytes anywhere else: they give nothing,
+                               // neither stored nor counted outside
 };
 
 struct FileResult {
@@ -114,14 +116,18 @@ void blank_past_side_views();
 // line is a whole record, the end record is the last one, and anything else
 // refuses the file, naming it and the line.
 // The counts (bytes) are those of ProgramBytes, with start_addr .. end_addr as
-// the ROM; read_rom is accepted for the callers' sake and not used. With given,
+// the ROM. read_rom is 1 for a program file, 0 for a chip parameter file: in a
+// program file a byte outside the program space that holds the model's blank
+// value (ProgramBlank, core/program_reach.h) gives nothing, neither stored nor
+// counted; a parameter file's bytes are all taken as they stand. With given,
 // the addresses stored in start_addr .. end_addr + 15 are marked there; with
 // records, every S1 record read is listed there (both only when the read succeeds).
 FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& file_name, int read_rom = 1,
                     GivenBytes* given = nullptr, S1Spans* records = nullptr);
 // Intel HEX: data records whose address lies in start_addr .. end_addr + 15 go to
 // file_buf; value = highest record end (address + count - 1) of the file, 0 for
-// none; bytes as for read_s19 (no MTP window: the MTP area's bytes lie outside).
+// none; bytes as for read_s19 of a program file (no MTP window: the MTP area's
+// bytes lie outside; a blank byte outside the ROM gives nothing).
 // The lines are taken as RecordLines gives them; the start-address records 03 and
 // 05 are passed over; extended addresses (02, 04) count. A line that is no record,
 // a record of another type, a malformed record, data that runs past 0xFFFF and a
@@ -133,7 +139,10 @@ FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
 // Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
 // file size - 1 (-1 for an empty file); bytes.rom = those read from start_addr on,
-// bytes.outside = the file's other bytes (below start_addr, past end_addr).
+// bytes.outside = the file's other bytes (below start_addr, past end_addr) that
+// are not blank: a blank byte there gives nothing, as in read_s19 (so the whole
+// file is read to judge them; a file past the text limit counts its unread
+// bytes outside).
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
@@ -167,8 +176,9 @@ namespace imagefile {
 
 // With given, every address stored in start_addr .. end_addr + 15 is marked there,
 // with records every S1 record is listed there (only when the read succeeds).
+// read_rom as for read_s19.
 FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name,
-                     GivenBytes* given = nullptr, S1Spans* records = nullptr);
+                     GivenBytes* given = nullptr, S1Spans* records = nullptr, int read_rom = 1);
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name);
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);
 FileResult parse_bootloadrom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name);

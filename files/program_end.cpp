@@ -54,7 +54,13 @@ bool calc_s19_addr(const S1Spans& records, EndSource source) {
     const int limit = rom_limit_byte();
     uint32_t previous = 0;
     bool found = false;
+    const int64_t mtp_first = mtp_model ? chip(*model).memory.mtp_start : 0;
+    const int64_t mtp_last = mtp_model ? static_cast<int64_t>(chip(*model).memory.mtp_end) + 15 : -1;
     for (const S1Span& r : records) {
+        // In OTP mode the MTP area's records are written beside the ROM's program
+        // but are none of it: the end comes from the ROM's records, wherever the
+        // area's records stand in the file.
+        if (mtp_model && mtp_bit && r.address >= mtp_first && r.address <= mtp_last) continue;
         uint32_t end = static_cast<uint32_t>(r.address + r.count - 4);
         if (halve) end >>= 1;
         if ((r.address >> 8) <= limit) {

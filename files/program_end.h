@@ -15,7 +15,9 @@ enum class EndSource { S19, Wrt };
 // special configuration area, low byte first), from the records of the reading
 // that loaded the file (read_s19, read_wrt_bytes): the image and its program end come
 // from one reading. No records (a file of another kind, or one without an S1
-// record) set the end to 0. Returns true when a record gave the program end.
+// record) set the end to 0. On the MTP chips in OTP mode the records of the MTP
+// area are passed over, wherever they stand. Returns true when a record gave the
+// program end.
 bool calc_s19_addr(const S1Spans& records, EndSource source);
 
 // Derives the option-dependent page fields (calibration windows, ROM end and a few

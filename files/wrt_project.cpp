@@ -1,4 +1,5 @@
 #include "files/wrt_project.h"
+#include "core/program_reach.h"
 
 #include "chip/chip.h"
 #include "core/working_state.h"
@@ -119,12 +120,28 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
     const bool mtp_window = model && chip(*model).memory.has_mtp_area();
+    // How far the project's program reaches: its last non-blank byte in a record
+    // of the ROM's window or of no window below the chip's other memories (a
+    // program saved for a longer ROM than the project's options choose).
+    const ProgramBlank blank = ProgramBlank::of(model);
+    const int64_t region_end = program_region_end(), rom_start = ws().rom_addr_start;
+    int32_t reach = -1;
     imagefile::SrecWalk walk(lines);
     imagefile::SRecord rec;
     while (walk.next_s1(rec)) {
         const auto a = static_cast<int32_t>(rec.address);
         records.push_back({a, rec.count});
         const Window w = route(a, word_model, mtp_window);
+        if (w != Window::Other) {
+            for (int i = (word_model ? rec.data_len & ~1 : rec.data_len) - 1; i >= 0; --i) {
+                const int64_t at = int64_t(a) + i;
+                if (at <= reach) break;
+                if (at >= rom_start && at < region_end && !blank(at, rec.data[i])) {
+                    reach = static_cast<int32_t>(at);
+                    break;
+                }
+            }
+        }
         if (w == Window::None) continue;
         if (word_model) {
             for (int k = 0; k < rec.data_len / 2; ++k) {
@@ -153,6 +170,7 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     // Nothing after the header is a project without records; records without
     // their end record are a project cut short.
     if (walk.any_record() && !walk.ended()) throw WrtError(in_file(file_name) + "不完整，缺少结束记录 \"S9\"！");
+    ws().program_reach = reach;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "link/download_notice.h"
 #include "link/firmware_update.h"
 #include "core/hex_text.h"
+#include "core/program_reach.h"
 #include "core/special_area.h"
 #include "options/programming_target.h"
 #include "chip/chip.h"
@@ -283,6 +284,12 @@ ProgramCapacity program_capacity(Model m) {
 
 int32_t eeprom_limit(Model m) { return chip(m).download.eeprom_limit; }
 
+std::string program_past_rom_refusal() {
+    const auto m = current_model();
+    if (m && has_download_target(*m) && !ws().targets.flash) return {};
+    return program_past_rom() ? kProgramTooLarge : std::string();
+}
+
 std::string answer_text(Model m, bool& match) {
     const auto& s = ws();
     const auto& d = s.data_buf;
@@ -371,6 +378,11 @@ void download_program() {
     // The images must fit the chip, before any device work (a firmware update
     // among it).
     if (model && !check_capacity(*model, scope)) return;
+    if (const std::string refusal = program_past_rom_refusal(); !refusal.empty()) {
+        report_failure(refusal);
+        scope.focus_main();
+        return;
+    }
     // Options that the chip's option dialog refuses as it shows them are not
     // sent either: its check says why, before any device work.
     if (!s.options_refused.empty()) {

@@ -20,6 +20,13 @@ bool catalogue_firmware_file(std::string& file, std::string& problem);
 AnswerForm answer_form(Model m);
 bool answer_masked(Model m);  // form 4 with the programmer's CRC masked to 14 bits
 
+// The refusal of a download whose program reaches past the ROM that the options
+// now give (program_past_rom, core/program_reach.h): a program opened, read or
+// taken from a project for a longer ROM would be written cut. Empty when the
+// program fits, or when the chip is not to write its program memory (a chip
+// whose programming target leaves the flash out).
+std::string program_past_rom_refusal();
+
 // Program capacity of the selected model: false when no check is made.
 struct ProgramCapacity {
     bool checked = false;

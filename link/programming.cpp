@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/hex_text.h"
 #include "core/check_values.h"
+#include "link/download_command.h"
 #include "link/transfer.h"
 #include "link/hid_link.h"
 #include "options/option_dispatch.h"
@@ -153,6 +154,13 @@ bool program_chip(ProgramPanel& panel) {
     // against that range.
     if (panel.id_config() || panel.download()) {
         if (const std::string refusal = parameter_page_refusal("编程失败！"); !refusal.empty()) {
+            report_failure(refusal);
+            return finish();
+        }
+    }
+    // A program that the options no longer fit is not written cut.
+    if (panel.download()) {
+        if (const std::string refusal = program_past_rom_refusal(); !refusal.empty()) {
             report_failure(refusal);
             return finish();
         }

@@ -1,3 +1,4 @@
+#include "core/program_reach.h"
 #include "link/read_command.h"
 
 #include "chip/chip.h"
@@ -404,6 +405,8 @@ void read_command() {
     if (read_hooks().set_goto_text) read_hooks().set_goto_text(optionaddr_temp());
     g_outcome = ReadOutcome::Done;
     read_rebuild();
+    // The chip's program: what the ROM that the read chose holds.
+    note_program_reach_in_rom();
 }
 
 // ---- blank check --------------------------------------------------------------------------------

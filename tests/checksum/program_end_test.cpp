@@ -157,7 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"MTP page limit, word end 0x3FFF", Model::QX63P2383, 0x7D06, 0x0F, 0x01, false,
                   {s1(0x0000, 32), s1(0x7FE0, 32)}, 0x3FFF},
         LimitCase{"MTP page limit, word end 0x4000", Model::QX63P2383, 0x7D06, 0x0F, 0x01, false,
-                  {s1(0x0000, 32), s1(0x7FE2, 32)}, 0x000F}),
+                  {s1(0x0000, 32), s1(0x7FE2, 32)}, 0x000F},
+        // In OTP mode the MTP area's records are passed over wherever they stand:
+        // the end is the ROM's.
+        LimitCase{"OTP mode, MTP records before the ROM", Model::QX63P2383, 0x7D06, 0x0F, 0x01, false,
+                  {s1(0x8000, 32), s1(0x87E0, 32), s1(0x0000, 32), s1(0x0020, 16)}, 0x0017},
+        LimitCase{"OTP mode, MTP records between the ROM", Model::QX63P2363, 0x7D06, 0x0F, 0x01, false,
+                  {s1(0x0000, 32), s1(0x81F0, 16), s1(0x0020, 16)}, 0x0017},
+        LimitCase{"OTP mode, MTP records before a project's ROM", Model::QX63P2383, 0x7D06, 0x0F, 0x01, true,
+                  {s1(0x8000, 32), s1(0x0000, 32), s1(0x2100, 16)}, 0x000F}),
     case_name);
 
 // The records count in the order of the file, whatever their addresses: a

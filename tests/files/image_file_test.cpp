@@ -635,14 +635,14 @@ TEST_F(ImageFileTest, BinWriterStartsAtZeroAndStopsAtLastNonBlank) {
 // 0x87FF on QX63P2383), and every other byte: stored in the 15 bytes past either
 // area, or dropped (before the ROM, between the areas, past the windows). The
 // ROM here is 0x100 .. 0x1FF; the expected counts are worked out by hand.
-enum class Reader { S19, Hex, Bin };
+enum class Reader { S19, Hex, Bin, Parameter };  // Parameter: read_s19 of a chip parameter file
 
 struct CountCase {
     const char* name;
     Reader reader;
     Model model;
     std::string text;
-    ProgramBytes want;  // window, rom, mtp, outside, wide_records
+    ProgramBytes want;  // window, rom, mtp, outside, wide_records, blank
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
@@ -655,6 +655,12 @@ std::vector<uint8_t> bytes(size_t n, uint8_t first = 1) {
 
 std::vector<CountCase> count_cases() {
     const Model plain = Model::QX63P0688, mtp = Model::QX63P2383, words = Model::QX3088;
+    const Model zero = Model::QX28F0559, word14 = Model::QX65P7365;
+    auto ff = [](size_t n) { return std::vector<uint8_t>(n, 0xFF); };
+    auto cat = [](std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     auto s19 = [](std::vector<std::string> lines) {
         lines.push_back("S9030000FC");
         return crlf(lines);
@@ -698,6 +704,31 @@ std::vector<CountCase> count_cases() {
         {"BinUpToTheRomsEnd", Reader::Bin, plain, bin(0x200), {0x200, 0x100, 0, 0x100, 0}},
         {"BinPastTheRomsEnd", Reader::Bin, plain, bin(0x400), {0x200, 0x100, 0, 0x300, 0}},
         {"BinEmpty", Reader::Bin, plain, "", {0, 0, 0, 0, 0}},
+        // A blank byte outside the program space gives nothing: not stored, not
+        // counted outside. The blank is 0xFF, 0x00 on the zero-blank chips, and
+        // on the 14-bit chips 0xFF at an even and 0x3F (or 0xFF) at an odd address.
+        {"S19BlankTailPastTheRomsEnd", Reader::S19, plain, s19({s1(0x1F8, cat(bytes(8), ff(8)))}), {8, 8, 0, 0, 0, 8}},
+        {"S19BlankRecordPastTheWindow", Reader::S19, plain, s19({s1(0x100, bytes(2)), s1(0x300, ff(16))}),
+         {2, 2, 0, 0, 0, 16}},
+        {"S19BlankRecordBelowTheRom", Reader::S19, plain, s19({s1(0x0F0, ff(16)), s1(0x100, bytes(2))}),
+         {2, 2, 0, 0, 0, 16}},
+        {"S19OneNonBlankAmongBlanksPastTheRom", Reader::S19, plain, s19({s1(0x200, {0xFF, 0x07, 0xFF})}), {1, 0, 0, 1, 0, 2}},
+        {"S19ZeroBlankChipPassesOverZeros", Reader::S19, zero, s19({s1(0x1FE, {1, 2, 0, 0, 0xFF})}), {3, 2, 0, 1, 0, 2}},
+        {"S19WordChipPassesOverBlankWords", Reader::S19, word14,
+         s19({s1(0x1FE, {1, 2, 0xFF, 0x3F, 0xFF, 0xFF, 0x3F, 0xFF})}), {3, 2, 0, 1, 0, 5}},
+        {"S19BlankPastTheMtpArea", Reader::S19, mtp, s19({s1(0x87FE, {1, 2, 0xFF, 0xFF})}), {0, 0, 2, 0, 0, 2}},
+        {"S19ParameterFileReadTakesBlanksAsTheyStand", Reader::Parameter, plain, s19({s1(0x1F8, cat(bytes(8), ff(8)))}),
+         {16, 8, 0, 8, 0, 0}},
+        {"HexBlankTailPastTheRomsEnd", Reader::Hex, plain, hex({ihex(0x1FC, 0, cat(bytes(4), ff(4)))}), {4, 4, 0, 0, 0, 4}},
+        {"HexBlankRecordPastTheWindow", Reader::Hex, plain, hex({ihex(0x100, 0, bytes(2)), ihex(0x300, 0, ff(16))}),
+         {2, 2, 0, 0, 0, 16}},
+        {"HexZeroBlankChip", Reader::Hex, zero, hex({ihex(0x200, 0, {0, 0, 0xFF})}), {1, 0, 0, 1, 0, 2}},
+        {"BinPaddedWithTheBlankByte", Reader::Bin, plain, std::string(0x100, '\xFF') + bin(0x100) + std::string(0x200, '\xFF'),
+         {0x100, 0x100, 0, 0, 0, 0x300}},
+        {"BinOneNonBlankBytePastTheRom", Reader::Bin, plain, bin(0x200) + "\xFF\x01",
+         {0x200, 0x100, 0, 0x101, 0, 1}},
+        {"BinZeroBlankChipPaddedWithZeros", Reader::Bin, zero, std::string(0x100, '\0') + bin(0x100) + std::string(7, '\0'),
+         {0x100, 0x100, 0, 0, 0, 0x107}},
     };
 }
 
@@ -708,18 +739,33 @@ TEST_P(ProgramCount, CountsTheRomTheMtpAreaAndWhatLiesOutside) {
     select_model(c.model);
     ws().mtprom_addr_start = 0x8000;
     ws().mtprom_addr_end = 0x87FF;
-    ws().file_buf.fill(0xFF);
-    const std::string file = path(c.reader == Reader::S19 ? "c.s19" : c.reader == Reader::Hex ? "c.hex" : "c.bin");
+    // Neither blank: what the read stores outside the program space shows.
+    constexpr uint8_t kBefore = 0xA5;
+    ws().file_buf.fill(kBefore);
+    const bool s19 = c.reader == Reader::S19 || c.reader == Reader::Parameter;
+    const std::string file = path(s19 ? "c.s19" : c.reader == Reader::Hex ? "c.hex" : "c.bin");
     spit(file, c.text);
-    const FileResult r = c.reader == Reader::S19 ? read_s19(0x100, 0x1FF, file)
-                         : c.reader == Reader::Hex ? read_hex(0x100, 0x1FF, file)
-                                                   : read_bin(0x100, 0x1FF, file);
+    const FileResult r = c.reader == Reader::S19       ? read_s19(0x100, 0x1FF, file)
+                         : c.reader == Reader::Parameter ? read_s19(0x100, 0x1FF, file, 0)
+                         : c.reader == Reader::Hex     ? read_hex(0x100, 0x1FF, file)
+                                                       : read_bin(0x100, 0x1FF, file);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.bytes.window, c.want.window);
     EXPECT_EQ(r.bytes.rom, c.want.rom);
     EXPECT_EQ(r.bytes.mtp, c.want.mtp);
     EXPECT_EQ(r.bytes.outside, c.want.outside);
     EXPECT_EQ(r.bytes.wide_records, c.want.wide_records);
+    EXPECT_EQ(r.bytes.blank, c.want.blank);
+    // A program file stores no blank byte outside the ROM and the MTP area.
+    if (c.reader == Reader::Parameter) return;
+    const bool zero_blank = c.model == Model::QX28F0559, word14 = c.model == Model::QX65P7365;
+    const bool mtp_area = c.model == Model::QX63P2383;
+    for (size_t a = 0; a < kImageSize; ++a) {
+        const uint8_t b = ws().file_buf[a];
+        if (b == kBefore || (a >= 0x100 && a <= 0x1FF) || (mtp_area && a >= 0x8000 && a <= 0x87FF)) continue;
+        const bool blank = zero_blank ? b == 0x00 : b == 0xFF || (word14 && a % 2 == 1 && b == 0x3F);
+        EXPECT_FALSE(blank) << "a blank byte stored at 0x" << std::hex << a;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ProgramCount, ::testing::ValuesIn(count_cases()),

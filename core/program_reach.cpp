@@ -1,0 +1,43 @@
+#include "core/program_reach.h"
+
+#include "chip/chip.h"
+
+#include <algorithm>
+
+ProgramBlank ProgramBlank::of(std::optional<Model> m) {
+    if (!m) return {};
+    return {.zero = chip(*m).files.zero_blank, .word14 = chip(*m).memory.word14};
+}
+
+int32_t last_program_byte(const Image& buf, int64_t first, int64_t last) {
+    const ProgramBlank blank = ProgramBlank::of(current_model());
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, static_cast<int64_t>(kImageSize) - 1);
+    for (int64_t a = last; a >= first; --a)
+        if (!blank(a, buf[static_cast<size_t>(a)])) return static_cast<int32_t>(a);
+    return -1;
+}
+
+int64_t program_region_end() {
+    const auto& s = ws();
+    const auto m = current_model();
+    int64_t end = static_cast<int64_t>(kImageSize);
+    auto below = [&end, &s](int64_t at) {
+        if (at > s.rom_addr_start) end = std::min(end, at);
+    };
+    below(s.config_addr_start);
+    below(s.config_pwaddr_start);
+    below(s.pin_addr_start);
+    below(s.chip_addr_start);
+    if (m && chip(*m).memory.spec_cfg_area) below(s.spec_cfg_start);
+    if (s.eeprom_addr_end > s.eeprom_addr_start) below(s.eeprom_addr_start);
+    if (m && chip(*m).memory.has_mtp_area()) below(chip(*m).memory.mtp_start);
+    return end;
+}
+
+void note_program_reach_in_rom() {
+    auto& s = ws();
+    s.program_reach = last_program_byte(s.file_buf, s.rom_addr_start, s.rom_addr_end);
+}
+
+bool program_past_rom() { return ws().program_reach > ws().rom_addr_end; }
