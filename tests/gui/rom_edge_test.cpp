@@ -30,6 +30,7 @@ namespace {
 const std::string kEmpty = "导入文件失败！程序空间为空：";
 const std::string kEndZero = "导入文件失败！程序空间为空！文件：";
 const std::string kOutside = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
+const std::string kDownloadTooLarge = "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 const std::string kWideNote =
     "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，请将程序以 S1 记录（16 位地址）保存后再打开。";
 
@@ -249,8 +250,153 @@ TEST_P(RomEdgeOfEveryChip, BytesOutsideTheRomAreRefusedAndAProgramUpToItsEndOpen
     }
 }
 
+// The chip's blank program byte at address a: 0x00 on the zero-blank chips, the
+// word 0x3FFF on the 14-bit chips (0xFF at an even, 0x3F at an odd address), 0xFF
+// on every other chip.
+constexpr std::string_view kZeroBlank =
+    "QX28F0559, QR28F4356, QX28F4839, QX28F0542, QX28F0549, QX9559, QX28F4869, QX28F0519, QX28F4899, QX28F4829";
+uint8_t blank_at(Model m, int64_t a) {
+    if (named(kZeroBlank, m)) return 0x00;
+    return named(model_groups::k14Bit, m) && a % 2 == 1 ? 0x3F : 0xFF;
+}
+std::vector<uint8_t> blanks(Model m, int64_t first, size_t n) {
+    std::vector<uint8_t> out(n);
+    for (size_t i = 0; i < n; ++i) out[i] = blank_at(m, first + int64_t(i));
+    return out;
+}
+
+// True when the capacity check of "打开" admits a program whose last byte is at
+// last_byte: the last program address E (a word address, a byte address on the
+// 8051-type flash chips) against the capacity C that the parameter page gives
+// (its ROM end at +6 on QX66P887 and the chips that keep the program end in the
+// page, at +9 on the others; halved but on the 8051-type chips), or on the two
+// MTP chips in MTP mode their own (0x43FF, 0x40FF). The chips without a
+// program end, and QX63P0288, check nothing.
+bool capacity_admits(Model m, int64_t last_byte) {
+    using namespace model_groups;
+    if (named(kNoProgramEnd, m) || m == Model::QX63P0288) return true;
+    const auto& s = ws();
+    auto word_be = [&s](int64_t a) { return int64_t(s.file_buf[size_t(a)]) << 8 | s.file_buf[size_t(a + 1)]; };
+    const bool bytes = named(k8051Flash, m);
+    const int64_t pin = s.pin_addr_start;
+    const int64_t e = bytes ? last_byte : last_byte >> 1;
+    int64_t c = bytes ? word_be(pin + 9) : m == Model::QX66P887 || named(kPageEnd, m) ? word_be(pin + 6) >> 1 : word_be(pin + 9) >> 1;
+    const bool mtp_mode = (s.file_buf[size_t(s.config_addr_start + 8)] & 0x01) == 0;
+    if (m == Model::QX63P2383 && mtp_mode) c = 0x43FF;
+    if (m == Model::QX63P2363 && mtp_mode) c = 0x40FF;
+    return e <= c;
+}
+
+// A blank byte outside the program space gives nothing (no byte of it is stored,
+// none counts as outside): a program saved with its last record running past the
+// ROM's end over the chip's blank bytes (as saves used to), one followed by a
+// record of blank bytes (a tool chain's fill), a plain image padded with the blank
+// byte (to a power of two, or by a byte) and Intel HEX with a blank tail open, and
+// "下载程序" writes the program, on every chip whose capacity check admits the
+// program's extent; the others refuse it there, as they always have (and
+// QX63P0288, which checks no capacity at the open, at its download). One
+// non-blank byte among the blank ones refuses the file on every chip.
+TEST_P(RomEdgeOfEveryChip, BlankBytesPastTheRomGiveNothing) {
+    const Model m = GetParam();
+    start_with_program(m);
+    if (HasFatalFailure()) return;
+    const std::string name(model_name(m));
+    const int64_t end = ws().rom_addr_end;
+    const bool downloads = boxes.shown.back().kind == msg::Kind::Info;
+    const std::vector<uint8_t> tail = pairs(8);  // the program's last 8 bytes, end - 7 .. end
+    std::vector<uint8_t> across = tail;
+    const std::vector<uint8_t> past = blanks(m, end + 1, 8);
+    across.insert(across.end(), past.begin(), past.end());
+    auto bin_of = [&](int64_t size) {
+        std::string out;
+        for (int64_t a = 0; a < size; ++a)
+            out += char(a <= end - 8 ? blank_at(m, a) : a <= end ? tail[size_t(a - (end - 7))] : blank_at(m, a));
+        return out;
+    };
+    int64_t pow2 = 1;
+    while (pow2 < end + 2) pow2 <<= 1;
+    struct Row {
+        const char* what;
+        const char* file;
+        std::string text;
+        int64_t last_byte;  // where the file's last record, or the plain image, ends
+        bool flash_only;
+    };
+    const Row rows[] = {
+        {"the last record running over blank bytes past the ROM's end", "over.S19",
+         s19({srecord('1', uint32_t(end - 7), across)}), end + 8, false},
+        {"a record of blank bytes right past the ROM's end", "fill.S19",
+         s19({srecord('1', uint32_t(end - 7), tail), srecord('1', uint32_t(end + 1), blanks(m, end + 1, 16))}), end + 16,
+         false},
+        {"Intel HEX whose last record runs over blank bytes", "over.HEX",
+         ihex_record(uint16_t(end - 7), across) + "\r\n:00000001FF\r\n", end + 8, true},
+        {"a plain image padded with the blank byte to a power of two", "pow2.BIN", bin_of(pow2), pow2 - 1, true},
+        {"a plain image one blank byte longer than the ROM", "one.BIN", bin_of(end + 2), end + 1, true},
+        {"a plain image two blank bytes longer than the ROM", "two.BIN", bin_of(end + 3), end + 2, true},
+    };
+    for (const Row& row : rows) {
+        if (row.flash_only && !named(kFlash, m)) continue;
+        const std::string what = name + ", " + row.what;
+        if (!capacity_admits(m, row.last_byte)) {
+            expect_refused(what, dir + row.file, row.text, kOutside + dir + row.file);
+            if (HasFatalFailure()) return;
+            continue;
+        }
+        const Image before = ws().file_buf;
+        open(dir + row.file, row.text);
+        ASSERT_TRUE(boxes.shown.empty()) << what << ": " << boxes.texts().back();
+        EXPECT_EQ(ws().ProgFileName, dir + row.file) << what;
+        for (size_t i = 0; i < tail.size(); ++i)
+            ASSERT_EQ(ws().file_buf[size_t(end - 7) + i], tail[i]) << what << ", byte " << i;
+        for (int64_t a = end + 1; a <= end + 15; ++a)
+            ASSERT_EQ(ws().file_buf[size_t(a)], before[size_t(a)]) << what << ": stored a byte past the ROM at " << a;
+        if (!downloads) continue;
+        const Download d = download();
+        ASSERT_FALSE(d.boxes.empty()) << what;
+        if (m == Model::QX63P0288) {
+            // The one chip whose open checks no capacity while its download checks
+            // the program end against the ROM: the records' end lies past it.
+            EXPECT_EQ(d.boxes.back(), kDownloadTooLarge) << what;
+            programmer->clear_memory();
+            EXPECT_TRUE(d.rom == programmer->rom.view()) << what << ": written";
+            first_ = d;
+            continue;
+        }
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << d.boxes.back();
+        for (size_t i = 0; i < tail.size(); ++i)
+            ASSERT_EQ(d.rom[size_t(end - 7) + i], tail[i]) << what << ", written byte " << i;
+        first_ = d;  // what a refusal after it must leave
+    }
+    // One byte that is not blank among them refuses the file, on every chip.
+    std::vector<uint8_t> one = across;
+    one.back() = uint8_t(one.back() ^ 0x01);
+    expect_refused(name + ", a non-blank byte among the blank ones", dir + "nonblank.S19",
+                   s19({srecord('1', uint32_t(end - 7), one)}), kOutside + dir + "nonblank.S19");
+}
+
 INSTANTIATE_TEST_SUITE_P(Chips, RomEdgeOfEveryChip, ::testing::ValuesIn(testing_support::all_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// QX63P0383 in its default mode (ROM 0000-0FF7): a program saved by the writers
+// that wrote whole 32-byte records, the last one running over the image's blank
+// bytes 0FF8-0FFF, opens and downloads as it always did (the programmer's check
+// sum equal to the file's).
+TEST_F(RomEdge, ProgramSavedWithWholeRecordsOpensAndDownloads) {
+    start_with_program(Model::QX63P0383);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ws().rom_addr_end, 0x0FF7);
+    const std::string file = dir + "whole.S19";
+    open(file, "S113000012121212121212121212121212121212CC\r\n"
+               "S1230FE0111111111111111111111111111111111111111111111111FFFFFFFFFFFFFFFF5D\r\n"
+               "S9030000FC\r\n");
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    EXPECT_EQ(ws().ProgFileName, file);
+    const Download d = download();
+    ASSERT_FALSE(d.boxes.empty());
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << d.boxes.back();
+    EXPECT_EQ(d.rom[0x0FF7], 0x11);
+    EXPECT_EQ(d.rom[0x0000], 0x12);
+}
 
 // The MTP area of the two MTP chips, in both modes.
 struct MtpCase {
@@ -320,18 +466,24 @@ TEST_P(MtpArea, HoldsAProgramInMtpModeAndNothingOutsideItOpens) {
         EXPECT_TRUE(ws().file_buf == image) << what << ", saved: opens as other bytes";
     }
 
-    // The ROM's program with the MTP area opens in both modes, and the download
-    // writes both.
+    // The ROM's program with the MTP area opens in both modes, whichever comes
+    // first in the file, and the download writes both.
     std::vector<std::string> both = {program};
     both.insert(both.end(), mtp_records.begin(), mtp_records.end());
-    const std::string what = name + ", the ROM's program and the MTP area";
-    open(dir + "both.S19", s19(both));
-    ASSERT_TRUE(boxes.shown.empty()) << what << ": " << boxes.texts().back();
-    const Download d = download();
-    ASSERT_FALSE(d.boxes.empty()) << what;
-    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << d.boxes.back();
-    for (size_t i = 0; i < kProgram.size(); ++i) EXPECT_EQ(d.rom[size_t(rom_start) + i], kProgram[i]) << what << ", ROM byte " << i;
-    for (size_t i = 0; i < code.size(); ++i) ASSERT_EQ(d.rom[first + i], code[i]) << what << ", MTP byte " << i;
+    std::vector<std::string> mtp_first = mtp_records;
+    mtp_first.push_back(program);
+    for (const auto& [order, records] : {std::pair{"the ROM's program and the MTP area", both},
+                                         std::pair{"the MTP area and the ROM's program", mtp_first}}) {
+        const std::string what = name + ", " + order;
+        open(dir + "both.S19", s19(records));
+        ASSERT_TRUE(boxes.shown.empty()) << what << ": " << boxes.texts().back();
+        const Download d = download();
+        ASSERT_FALSE(d.boxes.empty()) << what;
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << d.boxes.back();
+        for (size_t i = 0; i < kProgram.size(); ++i)
+            EXPECT_EQ(d.rom[size_t(rom_start) + i], kProgram[i]) << what << ", ROM byte " << i;
+        for (size_t i = 0; i < code.size(); ++i) ASSERT_EQ(d.rom[first + i], code[i]) << what << ", MTP byte " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, MtpArea,
