@@ -2,6 +2,7 @@
 // leave for a download.
 #include "tests/gui/download_targets_fixture.h"
 
+#include "chip/chip.h"
 #include "gui/password_dialog.h"
 
 #include <QLineEdit>
@@ -325,6 +326,63 @@ TEST_P(CountLimitProject, DownloadsAfterTheOpenAsBeforeTheSave) {
     EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start)], 0x12);
     close_window();
 }
+
+class CountLimitProgram : public CountLimitWindow {};
+
+// On every chip: a program opened, "生成" and "打开" of the count-limited project
+// in the window, and its "下载" does what "下载程序" did before the save, with
+// the program written (or the same refusal, on a chip whose fresh options its
+// download refuses): a project that opened downloads, or is refused for its
+// true cause.
+TEST_P(CountLimitProgram, DownloadsAsTheProgramDidBeforeTheSave) {
+    start_on_flash();
+    if (HasFatalFailure()) return;
+    // Options that the chip's dialog accepts (a chip behind the password lock
+    // keeps its own).
+    if (const auto& c = chip(model).catalogue;
+        !c.dialog.empty() && c.dialog != "TfrmEncryption" && !c.dialog_on_selection_only) {
+        const std::vector<Model> with_target = target_models();
+        if (std::find(with_target.begin(), with_target.end(), model) == with_target.end()) {
+            auto run = on_option_dialog([](optdlg::OptionDialog* dialog) {
+                settle_clock_and_lvr(dialog);
+                QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+            boxes.clear();
+        }
+    }
+    if (HasFatalFailure()) return;
+    auto& s = ws();
+    testing_support::write_file(dir + "p.S19", s19_file(s.rom_addr_start, {0x12, 0x34, 0x56, 0x78}));
+    dialogs.choose(dir + "p.S19");
+    frm->Open1->trigger();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+    const std::vector<std::string> before = download(frm->btnMakeMC);
+    ASSERT_FALSE(before.empty());
+    const bool written = boxes.shown.back().kind == msg::Kind::Info;
+    const std::vector<uint8_t> program(programmer->rom.view().begin() + s.rom_addr_start,
+                                       programmer->rom.view().begin() + s.rom_addr_start + 4);
+    open_window();
+    if (HasFatalFailure()) return;
+    save_and_open();
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> after = download(button("DownLoad"));
+    ASSERT_FALSE(after.empty());
+    if (written) {
+        // (The check values may differ where the project leaves blank program
+        // words out that the image held masked.)
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << after.back();
+        const std::vector<uint8_t> again(programmer->rom.view().begin() + s.rom_addr_start,
+                                         programmer->rom.view().begin() + s.rom_addr_start + 4);
+        EXPECT_EQ(again, program);
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    close_window();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CountLimitProgram, ::testing::ValuesIn(testing_support::all_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
 // The models whose project carries the special configuration area (the chips
 // with an EEPROM page).
