@@ -1,0 +1,289 @@
+// A chip whose option dialog chooses between a longer and a shorter ROM: a
+// program that the options no longer fit (opened for the longer ROM, the shorter
+// one chosen since) is refused by every command that sends the program, before
+// any frame, with "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+// chosen back to the longer ROM it downloads whole. A program opened for the
+// shorter ROM downloads whole after the longer one is chosen.
+//
+// The choices are found as a user would find them: each radio button and each
+// list item of the chip's dialog is tried once ("确定" with a clock and reset
+// voltage its checks accept), and the ROM end that the main window then holds
+// tells which choices give which ROM.
+#include "tests/gui/download_targets_fixture.h"
+
+#include "chip/chip.h"
+#include "gui/programming_dialog.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <map>
+
+using namespace gui_testing;
+using testing_support::srecord;
+
+namespace {
+
+const std::string kConfirm = "请确认电源，USB线已经连接好!";
+const std::string kTooLarge = "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+
+// A choice of the option dialog: a radio button (item -1) or a list's item.
+struct Choice {
+    std::string control;
+    int item = -1;
+    std::string text;
+};
+
+std::string describe(const Choice& c) {
+    return c.item < 0 ? c.control + " \"" + c.text + "\"" : c.control + "[" + std::to_string(c.item) + "] \"" + c.text + "\"";
+}
+
+// A program of 32-byte S1 records over first .. last: the pair 0x12 0x34
+// repeated (no chip reads it as a reserved word; a 14-bit chip keeps it).
+std::string program_over(int64_t first, int64_t last) {
+    std::string out;
+    for (int64_t a = first; a <= last; a += 32) {
+        std::vector<uint8_t> data(size_t(std::min<int64_t>(32, last - a + 1)));
+        for (size_t i = 0; i < data.size(); ++i) data[i] = (a + int64_t(i)) % 2 ? 0x34 : 0x12;
+        out += srecord('1', uint32_t(a), data) + "\r\n";
+    }
+    return out + "S9030000FC\r\n";
+}
+
+class RomSwitch : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
+protected:
+    void TearDown() override {
+        TargetsWindowTest::TearDown();
+        TFrmencrypt::chooseSaveFile = save_file_;
+        TFrmencrypt::chooseOpenFile = open_file_;
+    }
+
+    // The radio buttons and list items that the dialog shows enabled, but the
+    // programming target's (the flash stays the target).
+    std::vector<Choice> choices() {
+        std::vector<Choice> out;
+        auto run = on_option_dialog([&out](optdlg::OptionDialog* dialog) {
+            auto offered = [dialog](QWidget* w) {
+                return w->isVisibleTo(dialog) && w->isEnabled() && !w->objectName().isEmpty() &&
+                       !w->objectName().startsWith(QStringLiteral("MTP_MODE"));
+            };
+            for (auto* b : dialog->findChildren<QRadioButton*>())
+                if (offered(b)) out.push_back({b->objectName().toStdString(), -1, b->text().toStdString()});
+            for (auto* l : dialog->findChildren<QComboBox*>())
+                if (offered(l))
+                    for (int i = 0; i < l->count(); ++i)
+                        out.push_back({l->objectName().toStdString(), i, l->itemText(i).toStdString()});
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        boxes.clear();
+        return out;
+    }
+
+    // "配置芯片", the clock and reset voltage settled, the choice made, "确定";
+    // true when the dialog took the options.
+    bool choose(const Choice& c) {
+        auto run = on_option_dialog([&c](optdlg::OptionDialog* dialog) {
+            settle_clock_and_lvr(dialog);
+            if (c.item < 0) {
+                auto* b = dialog->findChild<QRadioButton*>(QString::fromStdString(c.control));
+                if (b && b->isEnabled() && !b->isChecked())
+                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            } else if (auto* l = dialog->findChild<QComboBox*>(QString::fromStdString(c.control)); l && l->isEnabled()) {
+                l->setCurrentIndex(c.item);
+            }
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        boxes.clear();
+        return run->seen && run->kept_open.empty();
+    }
+
+    // Makes choices, in the order the dialog shows them, until the ROM ends at
+    // end (a ROM may follow two controls together).
+    void choose_rom(int32_t end) {
+        for (int pass = 0; pass < 3 && ws().rom_addr_end != end; ++pass)
+            for (size_t i = 0; i < all_.size() && ws().rom_addr_end != end; ++i) choose(all_[i]);
+        ASSERT_EQ(ws().rom_addr_end, end) << "no choice gives the ROM end again";
+    }
+    std::vector<Choice> all_;
+
+    // "打开" of a program over the ROM's start .. last; no box comes.
+    void open_program(int64_t last) {
+        testing_support::write_file(dir + "p.S19", program_over(ws().rom_addr_start, last));
+        boxes.clear();
+        dialogs.choose(dir + "p.S19");
+        frm->Open1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        ASSERT_EQ(ws().ProgFileName, dir + "p.S19");
+    }
+
+    // A download started by the button: its boxes.
+    std::vector<std::string> download(QAbstractButton* start) {
+        match_firmware();
+        programmer->clear_memory();
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(start, Qt::LeftButton);
+        return boxes.texts();
+    }
+
+    // The download is refused before any frame, nothing written.
+    void expect_refused(QAbstractButton* start, const std::string& what) {
+        EXPECT_EQ(download(start), (std::vector<std::string>{kConfirm, kTooLarge})) << what;
+        EXPECT_TRUE(programmer->frames.empty()) << what << ": " << programmer->frames.size() << " frames";
+    }
+
+    // The download ends in the answer box with the program's byte at last written.
+    void expect_written(int64_t last, const std::string& what) {
+        const std::vector<std::string> got = download(frm->btnMakeMC);
+        ASSERT_FALSE(got.empty()) << what;
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << got.back();
+        EXPECT_EQ(programmer->rom[size_t(last)], ws().file_buf[size_t(last)]) << what;
+        EXPECT_EQ(ws().file_buf[size_t(last)], last % 2 ? 0x34 : 0x12) << what << ": the image holds no program there";
+    }
+
+    // The count-limit window: "生成" and "打开" of dir + "job.ENWRT".
+    QPushButton* limit_button(const char* name) {
+        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
+    }
+    void save_and_open_limited() {
+        frm->Num_Limit->trigger();
+        ASSERT_NE(Frmencrypt, nullptr);
+        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
+        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job.ENWRT"); };
+        boxes.clear();
+        QTest::mouseClick(limit_button("Save_EmFile"), Qt::LeftButton);
+        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    }
+
+    // Starts on the chip (the flash as the target where its dialog keeps one) and
+    // finds the ROM ends that its dialog's choices give, from the ROM's start:
+    // false when they are fewer than two.
+    bool start_and_find_roms(Model m) {
+        const auto& c = chip(m).catalogue;
+        if (c.dialog.empty() || c.dialog == "TfrmEncryption" || c.dialog_on_selection_only) return false;
+        start_with(m);
+        if (HasFatalFailure()) return false;
+        const std::vector<Model> with_target = target_models();
+        if (std::find(with_target.begin(), with_target.end(), m) != with_target.end())
+            store_through_dialog({true, false, false});
+        if (HasFatalFailure()) return false;
+        const int32_t start = ws().rom_addr_start;
+        std::map<int32_t, Choice> ends;
+        all_ = choices();
+        for (const Choice& choice : all_)
+            if (choose(choice) && ws().rom_addr_start == start) ends.emplace(ws().rom_addr_end, choice);
+        if (ends.size() < 2) return false;
+        shorter = ends.begin()->first;
+        longer = ends.rbegin()->first;
+        how = std::string(model_name(m)) + ": ROM end " + std::to_string(longer) + " (" + describe(ends.rbegin()->second) +
+              "), then " + std::to_string(shorter) + " (" + describe(ends.begin()->second) + ")";
+        return true;
+    }
+    int32_t shorter = 0, longer = 0;
+    std::string how;
+
+private:
+    decltype(TFrmencrypt::chooseSaveFile) save_file_ = TFrmencrypt::chooseSaveFile;
+    decltype(TFrmencrypt::chooseOpenFile) open_file_ = TFrmencrypt::chooseOpenFile;
+};
+
+TEST_P(RomSwitch, AProgramTheOptionsNoLongerFitIsNeverWrittenCut) {
+    if (!start_and_find_roms(GetParam())) {
+        if (!HasFatalFailure()) GTEST_SKIP() << "no dialog that chooses between ROMs";
+        return;
+    }
+
+    // Opened for the longer ROM, the shorter one chosen: refused.
+    choose_rom(longer);
+    if (HasFatalFailure()) return;
+    open_program(longer);
+    if (HasFatalFailure()) return;
+    choose_rom(shorter);
+    if (HasFatalFailure()) return;
+    expect_refused(frm->btnMakeMC, how + ", 下载程序");
+    // Chosen back: written whole.
+    choose_rom(longer);
+    if (HasFatalFailure()) return;
+    expect_written(longer, how + ", chosen back");
+
+    // Opened for the shorter ROM, the longer one chosen: written whole.
+    choose_rom(shorter);
+    if (HasFatalFailure()) return;
+    open_program(shorter);
+    if (HasFatalFailure()) return;
+    choose_rom(longer);
+    if (HasFatalFailure()) return;
+    expect_written(shorter, how + ", a program of the shorter ROM");
+
+    // The count-limited project of the program opened for the longer ROM and
+    // saved with the shorter one chosen: refused by the window's "下载".
+    open_program(longer);
+    if (HasFatalFailure()) return;
+    choose_rom(shorter);
+    if (HasFatalFailure()) return;
+    save_and_open_limited();
+    if (HasFatalFailure()) return;
+    expect_refused(limit_button("DownLoad"), how + ", the count-limited project");
+    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, RomSwitch, ::testing::ValuesIn(testing_support::all_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+class RomSwitchRoads : public RomSwitch {};
+
+// The other roads that give or send a program: a read of a chip that holds a
+// program of the longer ROM, a project saved with the shorter ROM chosen and
+// opened by "打开", and "下载+编程" of the programming dialog.
+TEST_P(RomSwitchRoads, ReadProjectAndProgrammingRefuseAProgramTheOptionsNoLongerFit) {
+    ASSERT_TRUE(start_and_find_roms(GetParam()));
+    if (HasFatalFailure()) return;
+    choose_rom(longer);
+    if (HasFatalFailure()) return;
+    open_program(longer);
+    if (HasFatalFailure()) return;
+    expect_written(longer, how + ", before the read");
+    // "读取" brings the chip's program of the longer ROM.
+    boxes.clear();
+    QTest::mouseClick(frm->btnRead, Qt::LeftButton);
+    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    ASSERT_EQ(ws().rom_addr_end, longer);
+    ASSERT_EQ(ws().file_buf[size_t(longer)], longer % 2 ? 0x34 : 0x12);
+    choose_rom(shorter);
+    if (HasFatalFailure()) return;
+    expect_refused(frm->btnMakeMC, how + ", after a read");
+
+    // The project of the program with the shorter ROM chosen.
+    save_project("short");
+    if (HasFatalFailure()) return;
+    open_project(dir + "short.WRT");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ws().rom_addr_end, shorter);
+    expect_refused(frm->btnMakeMC, how + ", the project");
+
+    // "下载+编程".
+    programmer->frames.clear();
+    boxes.clear();
+    frm->btnProgram->setEnabled(true);
+    QTest::mouseClick(frm->btnProgram, Qt::LeftButton);
+    ASSERT_NE(frmProgram, nullptr);
+    auto* start = frmProgram->findChild<QPushButton*>("BitBtn1");
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{kTooLarge}) << how << ", 下载+编程";
+    EXPECT_TRUE(programmer->frames.empty()) << how << ", 下载+编程: " << programmer->frames.size() << " frames";
+    QTest::mouseClick(frmProgram->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+
+    // Chosen back, the project downloads whole.
+    choose_rom(longer);
+    if (HasFatalFailure()) return;
+    expect_written(longer, how + ", the project chosen back");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, RomSwitchRoads, ::testing::Values(Model::QX63P0383, Model::QXA305, Model::QX63F0526),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+} // namespace
