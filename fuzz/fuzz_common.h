@@ -43,7 +43,7 @@ Model first_model(Pred holds) {
 inline const std::vector<Model>& reader_models() {
     static const std::vector<Model> models = one_of_each([](const Chip& c) {
         return std::tuple(c.memory.family, c.files.word_records, c.files.reserved_words, c.memory.has_mtp_area(),
-                          c.files.zero_blank);
+                          c.files.zero_blank, c.memory.word14);
     });
     return models;
 }
@@ -70,6 +70,15 @@ inline void prepare(uint8_t selector) {
     testing_support::lay_out_memory_map();
     s.mtprom_addr_start = 0x8000;
     s.mtprom_addr_end = 0x87FF;
+}
+
+// The selected model's blank program byte at addr, as a program file's reader
+// passes it over outside the program space: 0x00 on the zero-blank models, on the
+// 14-bit models 0xFF at an even and 0x3F or 0xFF at an odd address, else 0xFF.
+inline bool program_blank(int64_t addr, uint8_t byte) {
+    const auto m = current_model();
+    if (m && chip(*m).files.zero_blank) return byte == 0x00;
+    return byte == 0xFF || (m && chip(*m).memory.word14 && (addr & 1) && byte == 0x3F);
 }
 
 // Reads a little-endian 16-bit value from the front of the input, if there is one.

@@ -16,13 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileResult r = imagefile::parse_hex(start, end, text, "fuzz.hex");
     if (!r.ok && ws().file_buf != before) __builtin_trap();
     const ProgramBytes& b = r.bytes;
-    if (r.ok && (b.rom < 0 || b.rom > b.window || b.outside < 0 || b.mtp != 0)) __builtin_trap();
+    if (r.ok && (b.rom < 0 || b.rom > b.window || b.outside < 0 || b.mtp != 0 || b.blank < 0)) __builtin_trap();
     // The image changed only in the ROM where the read counted ROM bytes, and
-    // past it (its 15 bytes) only where it counted bytes outside.
+    // past it (its 15 bytes) only where it counted bytes outside, never to a
+    // blank byte there (which gives nothing).
     if (r.ok)
         for (int64_t a = 0; a < int64_t(kImageSize); ++a) {
-            if (ws().file_buf[size_t(a)] == before[size_t(a)]) continue;
-            if (a >= start && a <= end ? b.rom == 0 : b.outside == 0) __builtin_trap();
+            const uint8_t now = ws().file_buf[size_t(a)];
+            if (now == before[size_t(a)]) continue;
+            const bool in_rom = a >= start && a <= end;
+            if (in_rom ? b.rom == 0 : b.outside == 0) __builtin_trap();
+            if (!in_rom && fuzzing::program_blank(a, now)) __builtin_trap();
         }
     imagefile::parse_eeprom_hex(end, text, "fuzz.hex");
     imagefile::parse_bootloadrom_hex(start, text, "fuzz.hex");

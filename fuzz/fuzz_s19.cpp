@@ -19,20 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19", nullptr, &records);
     if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
     const ProgramBytes& b = r.bytes;
-    if (r.ok && (b.rom < 0 || b.rom > b.window || b.mtp < 0 || b.outside < 0 || b.wide_records < 0)) __builtin_trap();
+    if (r.ok && (b.rom < 0 || b.rom > b.window || b.mtp < 0 || b.outside < 0 || b.wide_records < 0 || b.blank < 0))
+        __builtin_trap();
     const auto m = current_model();
     if (r.ok && m && !imagefile::is_word_model(*m)) {
         // A byte model places every data byte of a record or none: each lies in
-        // the ROM, in the MTP area or outside both, and the image changed only
-        // there (where the read's ROM and MTP counts allow it).
+        // the ROM, in the MTP area or outside both (a blank byte outside giving
+        // nothing), and the image changed only there (where the read's ROM and
+        // MTP counts allow it), never to a blank byte outside both.
         const bool mtp = chip(*m).memory.has_mtp_area();
         int64_t given = 0;
         for (const S1Span& span : records) given += span.count - 3;
-        if (given != int64_t(b.rom) + b.mtp + b.outside) __builtin_trap();
+        if (given != int64_t(b.rom) + b.mtp + b.outside + b.blank) __builtin_trap();
         for (int64_t a = 0; a < int64_t(kImageSize); ++a) {
-            if (ws().file_buf[size_t(a)] == before[size_t(a)]) continue;
+            const uint8_t now = ws().file_buf[size_t(a)];
+            if (now == before[size_t(a)]) continue;
             const bool in_rom = a >= start && a <= end, in_mtp = mtp && a >= 0x8000 && a <= 0x87FF;
             if (in_rom ? b.rom == 0 : in_mtp ? b.mtp == 0 : b.outside == 0) __builtin_trap();
+            if (!in_rom && !in_mtp && fuzzing::program_blank(a, now)) __builtin_trap();
         }
     }
     for (EndSource source : {EndSource::S19, EndSource::Wrt}) {

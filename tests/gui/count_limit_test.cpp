@@ -64,17 +64,6 @@ protected:
         boxes.clear();
     }
 
-    // The boxes of a download started by the button, the simulated programmer
-    // emptied before.
-    std::vector<std::string> download(QAbstractButton* start) {
-        match_firmware();
-        programmer->clear_memory();
-        programmer->frames.clear();
-        boxes.clear();
-        QTest::mouseClick(start, Qt::LeftButton);
-        return boxes.texts();
-    }
-
     // The program end the programmer holds in the special configuration area.
     uint16_t sent_program_end() const { return uint16_t(programmer->rom[0xF900] | programmer->rom[0xF901] << 8); }
 

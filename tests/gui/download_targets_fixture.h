@@ -195,6 +195,17 @@ protected:
         boxes.clear();
     }
 
+    // The boxes of a download started by the button ("下载程序", the count-limit
+    // window's "下载"), the simulated programmer emptied before.
+    std::vector<std::string> download(QAbstractButton* start) {
+        match_firmware();
+        programmer->clear_memory();
+        programmer->frames.clear();
+        boxes.clear();
+        QTest::mouseClick(start, Qt::LeftButton);
+        return boxes.texts();
+    }
+
     // "打开" of a four-byte program at the ROM's start (p.S19); no box comes.
     void open_small_program() {
         testing_support::write_file(dir + "p.S19", s19_file(ws().rom_addr_start, {0x12, 0x34, 0x56, 0x78}));

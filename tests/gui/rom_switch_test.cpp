@@ -118,16 +118,6 @@ protected:
         ASSERT_EQ(ws().ProgFileName, dir + "p.S19");
     }
 
-    // A download started by the button: its boxes.
-    std::vector<std::string> download(QAbstractButton* start) {
-        match_firmware();
-        programmer->clear_memory();
-        programmer->frames.clear();
-        boxes.clear();
-        QTest::mouseClick(start, Qt::LeftButton);
-        return boxes.texts();
-    }
-
     // The download is refused before any frame, nothing written.
     void expect_refused(QAbstractButton* start, const std::string& what) {
         EXPECT_EQ(download(start), (std::vector<std::string>{kConfirm, kTooLarge})) << what;
