@@ -166,6 +166,7 @@ protected:
         for (const Choice& choice : all_)
             if (choose(choice) && ws().rom_addr_start == start) ends.emplace(ws().rom_addr_end, choice);
         if (ends.size() < 2) return false;
+        for (const auto& [end, choice] : ends) all_ends.push_back(end);
         shorter = ends.begin()->first;
         longer = ends.rbegin()->first;
         how = std::string(model_name(m)) + ": ROM end " + std::to_string(longer) + " (" + describe(ends.rbegin()->second) +
@@ -173,6 +174,7 @@ protected:
         return true;
     }
     int32_t shorter = 0, longer = 0;
+    std::vector<int32_t> all_ends;  // every ROM end found, shortest first
     std::string how;
 
 private:
@@ -207,6 +209,24 @@ TEST_P(RomSwitch, AProgramTheOptionsNoLongerFitIsNeverWrittenCut) {
     choose_rom(longer);
     if (HasFatalFailure()) return;
     expect_written(shorter, how + ", a program of the shorter ROM");
+
+    // Between every two ROMs the dialog offers (where it offers more than two).
+    for (size_t i = 0; i + 1 < all_ends.size(); ++i)
+        for (size_t j = i + 1; j < all_ends.size(); ++j) {
+            if (all_ends[i] == shorter && all_ends[j] == longer) continue;
+            const std::string pair = std::string(model_name(GetParam())) + ": ROM end " + std::to_string(all_ends[j]) +
+                                     ", then " + std::to_string(all_ends[i]);
+            choose_rom(all_ends[j]);
+            if (HasFatalFailure()) return;
+            open_program(all_ends[j]);
+            if (HasFatalFailure()) return;
+            choose_rom(all_ends[i]);
+            if (HasFatalFailure()) return;
+            expect_refused(frm->btnMakeMC, pair + ", 下载程序");
+            choose_rom(all_ends[j]);
+            if (HasFatalFailure()) return;
+            expect_written(all_ends[j], pair + ", chosen back");
+        }
 
     // The count-limited project of the program opened for the longer ROM and
     // saved with the shorter one chosen: refused by the window's "下载".
