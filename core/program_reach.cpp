@@ -3,6 +3,8 @@
 #include "chip/chip.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 ProgramBlank ProgramBlank::of(std::optional<Model> m) {
     if (!m) return {};
@@ -13,7 +15,28 @@ int32_t last_program_byte(const Image& buf, int64_t first, int64_t last) {
     const ProgramBlank blank = ProgramBlank::of(current_model());
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, static_cast<int64_t>(kImageSize) - 1);
-    for (int64_t a = last; a >= first; --a)
+    // Eight bytes at a time from an even address while they are all blank: on
+    // the 14-bit models an odd byte is blank when its two high bits, set, make it
+    // 0xFF and are equal (0x3F or 0xFF).
+    const uint64_t want = blank.zero ? 0 : ~uint64_t{0};
+    const uint64_t odd_high = blank.word14 ? 0xC000C000C000C000ull : 0;
+    const uint64_t odd_bit6 = blank.word14 ? 0x4000400040004000ull : 0;
+    int64_t a = last;
+    while (a >= first && ((a + 1) & 7) != 0) {
+        if (!blank(a, buf[static_cast<size_t>(a)])) return static_cast<int32_t>(a);
+        --a;
+    }
+    while (a - 7 >= first) {
+        uint64_t w;
+        std::memcpy(&w, buf.data() + (a - 7), 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            if ((w | odd_high) != want || (((w >> 1) ^ w) & odd_bit6) != 0) break;
+        } else {
+            break;
+        }
+        a -= 8;
+    }
+    for (; a >= first; --a)
         if (!blank(a, buf[static_cast<size_t>(a)])) return static_cast<int32_t>(a);
     return -1;
 }

@@ -185,20 +185,27 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             // the ROM whatever their addresses. A program's blank byte outside the
             // ROM gives nothing.
             const bool stored = in_win(address);
-            for (int i = 0; i < count; ++i) {
-                const int64_t at = address + i;
-                const bool in_rom = stored && at >= space.first && at <= space.last;
-                if (!in_rom) {
-                    if (blank && (*blank)(at, data[i])) {
-                        ++passed;
-                        continue;
+            if (stored && count > 0 && address >= space.first && address + count - 1 <= space.last) {
+                // The whole record lies in the ROM (the common case).
+                std::memcpy(buf.data() + address, data, static_cast<size_t>(count));
+                window += count;
+                rom += count;
+            } else {
+                for (int i = 0; i < count; ++i) {
+                    const int64_t at = address + i;
+                    const bool in_rom = stored && at >= space.first && at <= space.last;
+                    if (!in_rom) {
+                        if (blank && (*blank)(at, data[i])) {
+                            ++passed;
+                            continue;
+                        }
+                        ++outside;
                     }
-                    ++outside;
+                    if (!stored) continue;
+                    buf[static_cast<size_t>(at)] = data[i];
+                    ++window;
+                    if (in_rom) ++rom;
                 }
-                if (!stored) continue;
-                buf[static_cast<size_t>(at)] = data[i];
-                ++window;
-                if (in_rom) ++rom;
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -573,24 +580,37 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
         const bool taken = main_win || mtp_win;
         // Word models take the data as pairs, first byte low; an odd last byte is no word.
         const int n = !taken ? 0 : words ? rec.data_len & ~1 : rec.data_len;
-        for (int i = 0; i < rec.data_len; ++i) {
-            const int64_t at = a + i;
-            const bool in_space = taken && at >= first && at <= last;
-            if (!in_space) {
-                if (program && blank(at, rec.data[i])) {
-                    ++passed;
-                    continue;
-                }
-                ++outside;
-            }
-            if (i >= n) continue;
-            buf[static_cast<size_t>(at)] = rec.data[i];
+        if (taken && n > 0 && a >= first && a + rec.data_len - 1 <= last) {
+            // The whole record lies in the program space (the common case).
+            std::memcpy(buf.data() + a, rec.data, static_cast<size_t>(n));
             if (main_win) {
-                marked.set(static_cast<size_t>(at));
-                ++window;
-                if (in_space) ++rom;
-            } else if (in_space) {
-                ++in_mtp;
+                if (given)
+                    for (int i = 0; i < n; ++i) marked.set(static_cast<size_t>(a + i));
+                window += n;
+                rom += n;
+            } else {
+                in_mtp += n;
+            }
+        } else {
+            for (int i = 0; i < rec.data_len; ++i) {
+                const int64_t at = a + i;
+                const bool in_space = taken && at >= first && at <= last;
+                if (!in_space) {
+                    if (program && blank(at, rec.data[i])) {
+                        ++passed;
+                        continue;
+                    }
+                    ++outside;
+                }
+                if (i >= n) continue;
+                buf[static_cast<size_t>(at)] = rec.data[i];
+                if (main_win) {
+                    marked.set(static_cast<size_t>(at));
+                    ++window;
+                    if (in_space) ++rom;
+                } else if (in_space) {
+                    ++in_mtp;
+                }
             }
         }
         if (words && main_win)
@@ -831,7 +851,15 @@ FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& fil
     const int64_t limit = std::min<int64_t>(static_cast<int64_t>(end_addr) + 1, static_cast<int64_t>(kImageSize));
     const int64_t n = static_cast<int64_t>(content.size());
     int64_t window = 0, rom = 0, outside = size - n, passed = 0;
+    // The ROM's bytes are read as they stand.
+    const int64_t rom_first = std::max<int64_t>(start_addr, 0), rom_end = std::min(limit, n);
+    if (rom_end > rom_first) {
+        std::memcpy(buf.data() + rom_first, content.data() + rom_first, static_cast<size_t>(rom_end - rom_first));
+        window = rom = rom_end - rom_first;
+    }
     for (int64_t a = 0; a < n; ++a) {
+        if (a == rom_first && rom_end > rom_first) a = rom_end;
+        if (a >= n) break;
         const auto byte = static_cast<uint8_t>(content[static_cast<size_t>(a)]);
         const bool in_rom = a >= start_addr && a < limit;
         if (!in_rom) {

@@ -1,3 +1,4 @@
+#include "core/program_reach.h"
 #include "core/main_hooks.h"
 #include "files/image_files.h"
 #include "tests/support/test_support.h"
@@ -770,6 +771,44 @@ TEST_P(ProgramCount, CountsTheRomTheMtpAreaAndWhatLiesOutside) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, ProgramCount, ::testing::ValuesIn(count_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How far a program reaches: the last byte from first to last that is not the
+// model's blank (0xFF; 0x00 on the zero-blank models; 0xFF at an even and 0x3F or
+// 0xFF at an odd address on the 14-bit models), over images of blank bytes with a
+// few others scattered in, every alignment of the range's ends.
+TEST_F(ImageFileTest, LastProgramByteIsTheLastThatIsNotBlank) {
+    struct Kind {
+        Model model;
+        std::vector<uint8_t> even_blank, odd_blank, not_blank;
+    };
+    const Kind kinds[] = {
+        {Model::QX63P0688, {0xFF}, {0xFF}, {0x00, 0x3F, 0xFE, 0x7F}},
+        {Model::QX28F0559, {0x00}, {0x00}, {0xFF, 0x01, 0x80}},
+        {Model::QX65P7365, {0xFF}, {0x3F, 0xFF}, {0x7F, 0xBF, 0x3E, 0x00}},
+    };
+    std::mt19937 random(7);
+    for (const Kind& k : kinds) {
+        select_model(k.model);
+        for (int round = 0; round < 400; ++round) {
+            Image& buf = ws().file_buf;
+            for (size_t a = 0; a < kImageSize; ++a) {
+                const auto& blanks = a % 2 ? k.odd_blank : k.even_blank;
+                buf[a] = blanks[random() % blanks.size()];
+            }
+            const int64_t first = random() % 0x400, last = first + random() % 0x300;
+            int64_t want = -1;
+            if (random() % 4 != 0) {
+                const int64_t at = first + random() % (last - first + 1);
+                buf[size_t(at)] = k.not_blank[random() % k.not_blank.size()];
+                want = at;
+                if (random() % 2 && at > first) buf[size_t(first + random() % (at - first))] = k.not_blank[0];
+            }
+            if (random() % 3 == 0) buf[size_t(last + 1)] = k.not_blank[0];  // past the range: not counted
+            EXPECT_EQ(last_program_byte(buf, first, last), want)
+                << model_name(k.model) << " " << first << ".." << last;
+        }
+    }
+}
 
 // The writers cover their range and nothing past it: the last record is cut at
 // the range's end (a ROM that ends inside a record, as 0x0FF7 does), and a range
