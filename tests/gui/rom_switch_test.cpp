@@ -256,7 +256,12 @@ TEST_P(RomSwitchRoads, ReadProjectAndProgrammingRefuseAProgramTheOptionsNoLonger
     open_program(longer);
     if (HasFatalFailure()) return;
     expect_written(longer, how + ", before the read");
-    // "读取" brings the chip's program of the longer ROM.
+    // The count-limit window opened and closed leaves no program in the window;
+    // "读取" then brings the chip's program of the longer ROM.
+    frm->Num_Limit->trigger();
+    ASSERT_NE(Frmencrypt, nullptr);
+    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+    ASSERT_NE(ws().file_buf[size_t(longer)], longer % 2 ? 0x34 : 0x12);
     boxes.clear();
     QTest::mouseClick(frm->btnRead, Qt::LeftButton);
     for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
