@@ -1,7 +1,7 @@
-#include "core/program_reach.h"
 #include "link/read_command.h"
 
 #include "chip/chip.h"
+#include "core/program_reach.h"
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
 #include "files/image_files.h"
