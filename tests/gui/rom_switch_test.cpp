@@ -27,15 +27,21 @@ namespace {
 const std::string kConfirm = "请确认电源，USB线已经连接好!";
 const std::string kTooLarge = "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
 
-// A choice of the option dialog: a radio button (item -1) or a list's item.
+// A choice of the option dialog: a radio button (item -1) or a list's item, and
+// with it, where the dialog's checks take two lists only together, an item of a
+// second list.
 struct Choice {
     std::string control;
     int item = -1;
     std::string text;
+    std::string control2;
+    int item2 = -1;
 };
 
 std::string describe(const Choice& c) {
-    return c.item < 0 ? c.control + " \"" + c.text + "\"" : c.control + "[" + std::to_string(c.item) + "] \"" + c.text + "\"";
+    std::string out = c.item < 0 ? c.control + " \"" + c.text + "\"" : c.control + "[" + std::to_string(c.item) + "] \"" + c.text + "\"";
+    if (!c.control2.empty()) out += " with " + c.control2 + "[" + std::to_string(c.item2) + "]";
+    return out;
 }
 
 // A program of 32-byte S1 records over first .. last: the pair 0x12 0x34
@@ -92,6 +98,8 @@ protected:
             } else if (auto* l = dialog->findChild<QComboBox*>(QString::fromStdString(c.control)); l && l->isEnabled()) {
                 l->setCurrentIndex(c.item);
             }
+            if (auto* l = dialog->findChild<QComboBox*>(QString::fromStdString(c.control2)); l && l->isEnabled())
+                l->setCurrentIndex(c.item2);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
         QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
@@ -165,6 +173,21 @@ protected:
         all_ = choices();
         for (const Choice& choice : all_)
             if (choose(choice) && ws().rom_addr_start == start) ends.emplace(ws().rom_addr_end, choice);
+        // Two short lists together (the checks may refuse either alone).
+        if (ends.size() < 2) {
+            std::map<std::string, int> lists;
+            for (const Choice& c : all_)
+                if (c.item >= 0) lists[c.control] = std::max(lists[c.control], c.item + 1);
+            std::vector<Choice> pairs;
+            for (auto a = lists.begin(); a != lists.end(); ++a)
+                for (auto b = std::next(a); b != lists.end(); ++b)
+                    if (a->second <= 4 && b->second <= 4)
+                        for (int i = 0; i < a->second; ++i)
+                            for (int j = 0; j < b->second; ++j) pairs.push_back({a->first, i, "", b->first, j});
+            for (const Choice& pair : pairs)
+                if (choose(pair) && ws().rom_addr_start == start && ends.emplace(ws().rom_addr_end, pair).second)
+                    all_.push_back(pair);
+        }
         if (ends.size() < 2) return false;
         for (const auto& [end, choice] : ends) all_ends.push_back(end);
         shorter = ends.begin()->first;
