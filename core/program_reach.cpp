@@ -63,4 +63,9 @@ void note_program_reach_in_rom() {
     s.program_reach = last_program_byte(s.file_buf, s.rom_addr_start, s.rom_addr_end);
 }
 
+void widen_program_reach_to_rom() {
+    auto& s = ws();
+    s.program_reach = std::max(s.program_reach, last_program_byte(s.file_buf, s.rom_addr_start, s.rom_addr_end));
+}
+
 bool program_past_rom() { return ws().program_reach > ws().rom_addr_end; }

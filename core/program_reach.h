@@ -34,6 +34,10 @@ int64_t program_region_end();
 // the program nothing past the ROM.
 void note_program_reach_in_rom();
 
+// After typed changes of the ROM (which reach its end + 15 at most): the program
+// reaches as far as it did, or to the last byte typed into the ROM.
+void widen_program_reach_to_rom();
+
 // True when the program's source gave a byte past the ROM that the options now
 // give (program_reach > rom_addr_end): a download would write it cut.
 bool program_past_rom();

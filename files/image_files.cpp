@@ -852,28 +852,27 @@ FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& fil
     const int64_t n = static_cast<int64_t>(content.size());
     int64_t window = 0, rom = 0, outside = size - n, passed = 0;
     // The ROM's bytes are read as they stand.
-    const int64_t rom_first = std::max<int64_t>(start_addr, 0), rom_end = std::min(limit, n);
-    if (rom_end > rom_first) {
+    const int64_t rom_first = std::max<int64_t>(start_addr, 0), rom_end = std::max(rom_first, std::min(limit, n));
+    if (rom_end > rom_first)
         std::memcpy(buf.data() + rom_first, content.data() + rom_first, static_cast<size_t>(rom_end - rom_first));
-        window = rom = rom_end - rom_first;
-    }
-    for (int64_t a = 0; a < n; ++a) {
-        if (a == rom_first && rom_end > rom_first) a = rom_end;
-        if (a >= n) break;
-        const auto byte = static_cast<uint8_t>(content[static_cast<size_t>(a)]);
-        const bool in_rom = a >= start_addr && a < limit;
-        if (!in_rom) {
+    window = rom = rom_end - rom_first;
+    // The others (below the ROM, past it) give nothing where blank; those that do
+    // are read up to the ROM's end + 1 at most.
+    auto outside_bytes = [&](int64_t from, int64_t to) {
+        for (int64_t a = from; a < to; ++a) {
+            const auto byte = static_cast<uint8_t>(content[static_cast<size_t>(a)]);
             if (blank(a, byte)) {
                 ++passed;
                 continue;
             }
             ++outside;
+            if (a >= limit) continue;
+            buf[static_cast<size_t>(a)] = byte;
+            ++window;
         }
-        if (a >= limit) continue;
-        buf[static_cast<size_t>(a)] = byte;
-        ++window;
-        if (in_rom) ++rom;
-    }
+    };
+    outside_bytes(0, std::min(rom_first, n));
+    outside_bytes(rom_end, n);
     FileResult r;
     r.value = clamp_i32(size - 1);
     r.bytes.window = clamp_i32(window);

@@ -13,6 +13,7 @@
 #include "core/hex_text.h"
 #include "files/image_files.h"
 #include "core/check_values.h"
+#include "core/program_reach.h"
 #include "link/transfer.h"
 #include "link/hid_link.h"
 #include "link/rolling_code.h"
@@ -966,6 +967,7 @@ void TfrmMain::mnuCheckClick() {
     take(s.config_addr_start);
     take(s.config_pwaddr_start);
     for (int32_t a = 0x7D00; a <= 0x7D03; ++a) take(a);
+    widen_program_reach_to_rom();
 
     setEnabled(true);
     lblStatus->clear();
@@ -1034,6 +1036,8 @@ void TfrmMain::Button2Click() {
     refresh_hexeditor();
     anal_cfg();
     acount_checksum();
+    // The image is the fill throughout: its program is the ROM's.
+    note_program_reach_in_rom();
     show_config();
     HexEditor1->setTopRow(250);
     HexEditor1->setCurrentRow(256);

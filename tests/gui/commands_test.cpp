@@ -124,6 +124,23 @@ TEST_F(Commands, TypedDigitsReachTheImageThroughTakeBack) {
     frm->mnuCheckClick();
     EXPECT_EQ(s.file_buf[0x10], 0xA5);
     EXPECT_EQ(s.file_buf[0x11], 0xFF);
+    // The typed byte is program; a fresh image had none.
+    EXPECT_EQ(s.program_reach, 0x10);
+}
+
+// Typed changes reach the ROM's end + 15 at most: a program that reached past
+// the ROM still does, and a download still refuses it.
+TEST_F(Commands, TakeBackKeepsHowFarTheProgramReached) {
+    auto& s = ws();
+    s.rom_addr_start = 0;
+    s.rom_addr_end = 0x07FF;
+    s.program_reach = 0x0FFF;
+    Image shown;
+    shown.fill(0xFF);
+    shown[0x20] = 0x12;
+    frm->HexEditor1->setData(shown.data(), shown.size());
+    frm->mnuCheckClick();
+    EXPECT_EQ(s.program_reach, 0x0FFF);
 }
 
 TEST_F(Commands, UndoRestoresTheViewAndTheEditMenuFollowsTheMark) {
@@ -150,8 +167,11 @@ struct FillCase {
 class Fill : public Commands, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(Fill, FillsTheWholeImage) {
+    ws().program_reach = 0x7FFF;  // a program opened before, for a longer ROM
     frm->Edit3->setText(QString::fromLatin1(GetParam().typed));
     frm->Button2Click();
+    // The fill is the program now: the ROM's, up to its end (none when blank).
+    EXPECT_EQ(ws().program_reach, GetParam().value == 0xFF ? -1 : ws().rom_addr_end);
     EXPECT_EQ(frm->Edit3->text(), QString::fromLatin1(GetParam().left));
     for (uint8_t b : ws().file_buf) ASSERT_EQ(b, GetParam().value);
     EXPECT_EQ(uint8_t(frm->HexEditor1->data().at(0x8000)), GetParam().value);
