@@ -1,0 +1,201 @@
+#pragma once
+// The fixture of the tests of chips whose option dialog chooses between ROMs:
+// it finds the choices as a user would (each radio button and list item of the
+// chip's dialog tried once, "确定" with a clock and reset voltage its checks
+// accept) and tells by the ROM end the main window then holds which choices give
+// which ROM.
+#include "tests/gui/download_targets_fixture.h"
+
+#include "chip/chip.h"
+#include "gui/programming_dialog.h"
+#include "tests/support/test_support.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <algorithm>
+#include <map>
+
+namespace gui_testing {
+
+inline const std::string kConfirm = "请确认电源，USB线已经连接好!";
+inline const std::string kTooLarge = "下载失败！程序地址超出配置空间，请检查文件程序地址或重新配置空间！";
+
+// A choice of the option dialog: a radio button (item -1) or a list's item, and
+// with it, where the dialog's checks take two lists only together, an item of a
+// second list.
+struct Choice {
+    std::string control;
+    int item = -1;
+    std::string text;
+    std::string control2;
+    int item2 = -1;
+};
+
+inline std::string describe(const Choice& c) {
+    std::string out = c.item < 0 ? c.control + " \"" + c.text + "\"" : c.control + "[" + std::to_string(c.item) + "] \"" + c.text + "\"";
+    if (!c.control2.empty()) out += " with " + c.control2 + "[" + std::to_string(c.item2) + "]";
+    return out;
+}
+
+// A program of 32-byte S1 records over first .. last: the pair 0x12 0x34
+// repeated (no chip reads it as a reserved word; a 14-bit chip keeps it).
+inline std::string program_over(int64_t first, int64_t last) {
+    std::string out;
+    for (int64_t a = first; a <= last; a += 32) {
+        std::vector<uint8_t> data(size_t(std::min<int64_t>(32, last - a + 1)));
+        for (size_t i = 0; i < data.size(); ++i) data[i] = (a + int64_t(i)) % 2 ? 0x34 : 0x12;
+        out += testing_support::srecord('1', uint32_t(a), data) + "\r\n";
+    }
+    return out + "S9030000FC\r\n";
+}
+
+class RomSwitch : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
+protected:
+    void TearDown() override {
+        TargetsWindowTest::TearDown();
+        TFrmencrypt::chooseSaveFile = save_file_;
+        TFrmencrypt::chooseOpenFile = open_file_;
+    }
+
+    // The radio buttons and list items that the dialog shows enabled, but the
+    // programming target's (the flash stays the target).
+    std::vector<Choice> choices() {
+        std::vector<Choice> out;
+        auto run = on_option_dialog([&out](optdlg::OptionDialog* dialog) {
+            auto offered = [dialog](QWidget* w) {
+                return w->isVisibleTo(dialog) && w->isEnabled() && !w->objectName().isEmpty() &&
+                       !w->objectName().startsWith(QStringLiteral("MTP_MODE"));
+            };
+            for (auto* b : dialog->findChildren<QRadioButton*>())
+                if (offered(b)) out.push_back({b->objectName().toStdString(), -1, b->text().toStdString()});
+            for (auto* l : dialog->findChildren<QComboBox*>())
+                if (offered(l))
+                    for (int i = 0; i < l->count(); ++i)
+                        out.push_back({l->objectName().toStdString(), i, l->itemText(i).toStdString()});
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        boxes.clear();
+        return out;
+    }
+
+    // "配置芯片", the clock and reset voltage settled, the choice made, "确定";
+    // true when the dialog took the options.
+    bool choose(const Choice& c) {
+        auto run = on_option_dialog([&c](optdlg::OptionDialog* dialog) {
+            settle_clock_and_lvr(dialog);
+            if (c.item < 0) {
+                auto* b = dialog->findChild<QRadioButton*>(QString::fromStdString(c.control));
+                if (b && b->isEnabled() && !b->isChecked())
+                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            } else if (auto* l = dialog->findChild<QComboBox*>(QString::fromStdString(c.control)); l && l->isEnabled()) {
+                l->setCurrentIndex(c.item);
+            }
+            if (auto* l = dialog->findChild<QComboBox*>(QString::fromStdString(c.control2)); l && l->isEnabled())
+                l->setCurrentIndex(c.item2);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
+        boxes.clear();
+        return run->seen && run->kept_open.empty();
+    }
+
+    // Makes choices, in the order the dialog shows them, until the ROM ends at
+    // end (a ROM may follow two controls together).
+    void choose_rom(int32_t end) {
+        for (int pass = 0; pass < 3 && ws().rom_addr_end != end; ++pass)
+            for (size_t i = 0; i < all_.size() && ws().rom_addr_end != end; ++i) choose(all_[i]);
+        ASSERT_EQ(ws().rom_addr_end, end) << "no choice gives the ROM end again";
+    }
+    std::vector<Choice> all_;
+
+    // "打开" of a program over the ROM's start .. last; no box comes.
+    void open_program(int64_t last) {
+        testing_support::write_file(dir + "p.S19", program_over(ws().rom_addr_start, last));
+        boxes.clear();
+        dialogs.choose(dir + "p.S19");
+        frm->Open1->trigger();
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
+        ASSERT_EQ(ws().ProgFileName, dir + "p.S19");
+    }
+
+    // The download is refused before any frame, nothing written.
+    void expect_refused(QAbstractButton* start, const std::string& what) {
+        EXPECT_EQ(download(start), (std::vector<std::string>{kConfirm, kTooLarge})) << what;
+        EXPECT_TRUE(programmer->frames.empty()) << what << ": " << programmer->frames.size() << " frames";
+    }
+
+    // The download ends in the answer box with the program's byte at last written.
+    void expect_written(int64_t last, const std::string& what) {
+        const std::vector<std::string> got = download(frm->btnMakeMC);
+        ASSERT_FALSE(got.empty()) << what;
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ": " << got.back();
+        EXPECT_EQ(programmer->rom[size_t(last)], ws().file_buf[size_t(last)]) << what;
+        EXPECT_EQ(ws().file_buf[size_t(last)], last % 2 ? 0x34 : 0x12) << what << ": the image holds no program there";
+    }
+
+    // The count-limit window: "生成" and "打开" of dir + "job.ENWRT".
+    QPushButton* limit_button(const char* name) {
+        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
+    }
+    void save_and_open_limited() {
+        frm->Num_Limit->trigger();
+        ASSERT_NE(Frmencrypt, nullptr);
+        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
+        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job.ENWRT"); };
+        boxes.clear();
+        QTest::mouseClick(limit_button("Save_EmFile"), Qt::LeftButton);
+        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    }
+
+    // Starts on the chip (the flash as the target where its dialog keeps one) and
+    // finds the ROM ends that its dialog's choices give, from the ROM's start:
+    // false when they are fewer than two.
+    bool start_and_find_roms(Model m) {
+        const auto& c = chip(m).catalogue;
+        if (c.dialog.empty() || c.dialog == "TfrmEncryption" || c.dialog_on_selection_only) return false;
+        start_with(m);
+        if (HasFatalFailure()) return false;
+        const std::vector<Model> with_target = target_models();
+        if (std::find(with_target.begin(), with_target.end(), m) != with_target.end())
+            store_through_dialog({true, false, false});
+        if (HasFatalFailure()) return false;
+        const int32_t start = ws().rom_addr_start;
+        std::map<int32_t, Choice> ends;
+        all_ = choices();
+        for (const Choice& choice : all_)
+            if (choose(choice) && ws().rom_addr_start == start) ends.emplace(ws().rom_addr_end, choice);
+        // Two short lists together (the checks may refuse either alone).
+        if (ends.size() < 2) {
+            std::map<std::string, int> lists;
+            for (const Choice& c : all_)
+                if (c.item >= 0) lists[c.control] = std::max(lists[c.control], c.item + 1);
+            std::vector<Choice> pairs;
+            for (auto a = lists.begin(); a != lists.end(); ++a)
+                for (auto b = std::next(a); b != lists.end(); ++b)
+                    if (a->second <= 4 && b->second <= 4)
+                        for (int i = 0; i < a->second; ++i)
+                            for (int j = 0; j < b->second; ++j) pairs.push_back({a->first, i, "", b->first, j});
+            for (const Choice& pair : pairs)
+                if (choose(pair) && ws().rom_addr_start == start && ends.emplace(ws().rom_addr_end, pair).second)
+                    all_.push_back(pair);
+        }
+        if (ends.size() < 2) return false;
+        for (const auto& [end, choice] : ends) all_ends.push_back(end);
+        shorter = ends.begin()->first;
+        longer = ends.rbegin()->first;
+        how = std::string(model_name(m)) + ": ROM end " + std::to_string(longer) + " (" + describe(ends.rbegin()->second) +
+              "), then " + std::to_string(shorter) + " (" + describe(ends.begin()->second) + ")";
+        return true;
+    }
+    int32_t shorter = 0, longer = 0;
+    std::vector<int32_t> all_ends;  // every ROM end found, shortest first
+    std::string how;
+
+private:
+    decltype(TFrmencrypt::chooseSaveFile) save_file_ = TFrmencrypt::chooseSaveFile;
+    decltype(TFrmencrypt::chooseOpenFile) open_file_ = TFrmencrypt::chooseOpenFile;
+};
+
+} // namespace gui_testing
