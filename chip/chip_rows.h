@@ -33,6 +33,16 @@ constexpr void derive(Chip& c) {
     case ReadRomRangeKind::A2Bit: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
     default: r.end_true = r.end_false = 0; break;
     }
+    // MTP area: in MTP mode the ROM limit byte of the program-end scan is its last
+    // page, the capacity (files and download alike) its last word, and the read
+    // brings it back in 32-byte blocks.
+    if (m.has_mtp_area()) {
+        c.checks.fixed_limit_byte = static_cast<uint8_t>(m.mtp_end >> 8);
+        c.files.mtp_capacity = static_cast<uint16_t>(m.mtp_end >> 1);
+        c.download.limit_option8_clear = m.mtp_end >> 1;
+        if (c.read_back.extra_area.kind == ReadExtraAreaKind::Mtp)
+            c.read_back.extra_area.count = static_cast<uint8_t>((m.mtp_end - m.mtp_start + 1) / 32);
+    }
     // EEPROM: read to its last byte, sent and checked in full, files of its size,
     // all of it in the EEPROM CRC.
     const int n = m.eeprom_bytes;

@@ -473,14 +473,13 @@ constexpr Row kRows[] = {
     }),
     row(k7D00OtpProgramEnd, Model::QX63P2383, [](Chip& c) {
         c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x87FF;
-        c.checks.fixed_limit_byte = 0x87; c.checks.derived = DerivedPage::Option5Window;
+        c.checks.derived = DerivedPage::Option5Window;
         c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords};
-        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 64, .step = 0x10,
-            .base = 0x8000};
+        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .step = 0x10, .base = 0x8000};
         c.read_command.option_rebuild = OptionRebuild::CalibrationByA5; c.read_command.option_copy_bytes = 8;
         c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
-        c.download.limit_option8_clear = 0x43FF; c.download.mtp_range = true;
-        c.files.s19_blank = {.first = 0x8000, .count = 0x800}; c.files.mtp_capacity = 0x43FF;
+        c.download.mtp_range = true;
+        c.files.s19_blank = {.first = 0x8000, .count = 0x800};
         c.options.encoder_rank = 131; c.options.decoder_rank = 149;
         c.catalogue = {.category = Category::RemoteControl, .order = 110, .dialog = "TFrmCfgQX63P2383"};
     }),
@@ -587,15 +586,14 @@ constexpr Row kRows[] = {
     }),
     row(k7D00OtpProgramEnd, Model::QX63P2363, [](Chip& c) {
         c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x81FF;
-        c.checks.form = CheckForm::CrcHighFirst; c.checks.crc_in_page = true; c.checks.fixed_limit_byte = 0x81;
+        c.checks.form = CheckForm::CrcHighFirst; c.checks.crc_in_page = true;
         c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords};
-        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 16, .step = 0x10,
-            .base = 0x8000};
+        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .step = 0x10, .base = 0x8000};
         c.read_command.option_copy_bytes = 10;
         c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.download.limit_option8_clear = 0x40FF; c.download.mtp_range = true; c.download.answer = AnswerForm::Crc;
+        c.download.mtp_range = true; c.download.answer = AnswerForm::Crc;
         c.download.count_limit_coupled = false;
-        c.files.s19_blank = {.first = 0x8000, .count = 0x800}; c.files.mtp_capacity = 0x40FF;
+        c.files.s19_blank = {.first = 0x8000, .count = 0x800};
         c.options.encoder_rank = 132; c.options.decoder_rank = 150; c.options.option_crc = {.words = 4, .copy = true};
         c.options.check_line = CheckLine::OtpCrc;
         c.catalogue = {.category = Category::RemoteControl, .order = 120, .dialog = "TFrmCfgQX63P2363"};

@@ -179,12 +179,6 @@ const char* const kSaveTooLarge = "保存失败！程序地址超出配置空间
 const char* const kWideRecordsNote = "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
                                      "请将程序以 S1 记录（16 位地址）保存后再打开。";
 
-// An MTP chip in MTP mode: bit 0 of option byte 8 clear.
-bool mtp_mode() {
-    const auto m = current_model();
-    return m && chip(*m).memory.has_mtp_area() && (image_byte(ws().config_addr_start + 8) & 0x01) == 0;
-}
-
 // The program end of an erased special area: no program file has set it.
 constexpr int32_t kNoProgramEnd = 0xFFFF;
 
@@ -351,12 +345,13 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
-    const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
+    const std::optional<Capacity> checked = no_program_end ? std::nullopt : capacity();
+    const Capacity c = checked.value_or(Capacity{});
     // A project keeps a program that reaches past the ROM its options choose (saved
     // with a shorter ROM chosen): it opens as it was saved, and the download
     // refuses it until a ROM that holds it is chosen again.
     const bool project_past_rom = x == ".WRT" && program_past_rom();
-    if (c && c->last > c->capacity && !project_past_rom) {
+    if (checked && c.last > c.capacity && !project_past_rom) {
         msg::error(kOutsideProgramSpace + name);
         return false;
     }
@@ -375,7 +370,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // A project without a program (options, targets and chip page only, as saved
     // before any program was opened) opens as it was saved: its end left unset
     // (not checked above), or 0.
-    if (c && c->last == 0 && x != ".WRT") {
+    if (checked && c.last == 0 && x != ".WRT") {
         msg::error("导入文件失败！程序空间为空！文件：" + name);
         return false;
     }

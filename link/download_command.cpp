@@ -278,7 +278,7 @@ ProgramCapacity program_capacity(Model m) {
     cap.limit = d.short_limit ? page(6) * 256 + page(7) : page(9) * 256 + page(10);
     // The 8051-type flash counts its program in bytes, the others in words.
     if (!c.memory.flash_8051) cap.limit >>= 1;
-    if ((option(8) & 0x01) == 0 && d.limit_option8_clear) cap.limit = d.limit_option8_clear;
+    if (mtp_mode() && d.limit_option8_clear) cap.limit = d.limit_option8_clear;
     return cap;
 }
 

@@ -282,8 +282,8 @@ bool capacity_admits(Model m, int64_t last_byte) {
     const int64_t e = bytes ? last_byte : last_byte >> 1;
     int64_t c = bytes ? word_be(pin + 9) : m == Model::QX66P887 || named(kPageEnd, m) ? word_be(pin + 6) >> 1 : word_be(pin + 9) >> 1;
     const bool mtp_mode = (s.file_buf[size_t(s.config_addr_start + 8)] & 0x01) == 0;
-    if (m == Model::QX63P2383 && mtp_mode) c = 0x43FF;
-    if (m == Model::QX63P2363 && mtp_mode) c = 0x40FF;
+    // In MTP mode the capacity is the MTP area's last word.
+    if (const auto& mem = chip(m).memory; mem.has_mtp_area() && mtp_mode) c = mem.mtp_end >> 1;
     return e <= c;
 }
 
