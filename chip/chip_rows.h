@@ -24,13 +24,14 @@ constexpr void derive(Chip& c) {
     else if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant)
         c.checks.ends = {m.short_rom_end, m.rom_end, 0};
     else if (c.checks.range == RangeRule::FromPage) c.checks.ends = {};
-    // Read-back range.
+    // Read-back range: where the options choose the ROM end, the one they give.
     ReadRomRange& r = c.read_back.rom_range;
+    if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant ||
+        c.checks.range == RangeRule::CopyBits)
+        r.kind = ReadRomRangeKind::Options;
     switch (r.kind) {
     case ReadRomRangeKind::Fixed: r.end_true = m.rom_end; r.end_false = 0; break;
-    case ReadRomRangeKind::R0Low3:
-    case ReadRomRangeKind::A6Bit:
-    case ReadRomRangeKind::A2Bit: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
+    case ReadRomRangeKind::R0Low3: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
     default: r.end_true = r.end_false = 0; break;
     }
     // MTP area: in MTP mode the ROM limit byte of the program-end scan is its last
