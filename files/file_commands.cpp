@@ -184,6 +184,8 @@ bool mtp_mode() {
 
 // The program end of an erased special area: no program file has set it.
 constexpr int32_t kNoProgramEnd = 0xFFFF;
+// The highest program end that its 16-bit field holds.
+constexpr int64_t kLastProgramEnd = 0xFFFF;
 
 // The program end of an opened project: the one it was saved with, where the
 // project carries it (its special area) and it is set. Otherwise the end of the
@@ -257,6 +259,8 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const bool program_file = x != ".WRT" && x != ".SN8";
     ProgramBytes given;
     std::string project;  // a project's text, read once
+    // The program end a HEX or plain image gives, whole: its field keeps 16 bits.
+    int64_t file_end = 0;
 
     if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
 
@@ -282,8 +286,11 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         if (!report(r)) return false;
         given = r.bytes;
         // An empty plain image (value -1) ends where an empty HEX file does, at 0,
-        // so that the capacity check calls it empty instead of too large.
-        put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
+        // so that the capacity check calls it empty instead of too large. An end
+        // past the field's reach is kept as its top, never cut to its low bits.
+        file_end = program_end_of_last_byte(std::max(r.value, 0));
+        put_word_le(special_area::address(special_area::kProgramEnd),
+                    static_cast<int32_t>(std::min<int64_t>(file_end, kLastProgramEnd)));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
         // A project without a record of its special area saved it blank: no
@@ -348,8 +355,13 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
-    const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
-    if (c && c->last > c->capacity) {
+    const std::optional<Capacity> checked = no_program_end ? std::nullopt : capacity();
+    const Capacity c = checked.value_or(Capacity{});
+    // A HEX or plain image is judged by its whole end, not by what its field
+    // keeps; an end past the field's reach lies past every ROM.
+    const bool too_far = flash_hex_bin ? file_end > kLastProgramEnd || (checked && file_end > int64_t{c.capacity})
+                                       : checked && c.last > c.capacity;
+    if (too_far) {
         msg::error(kOutsideProgramSpace + name);
         return false;
     }
@@ -368,7 +380,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // A project without a program (options, targets and chip page only, as saved
     // before any program was opened) opens as it was saved: its end left unset
     // (not checked above), or 0.
-    if (c && c->last == 0 && x != ".WRT") {
+    if (checked && c.last == 0 && x != ".WRT") {
         msg::error("导入文件失败！程序空间为空！文件：" + name);
         return false;
     }
