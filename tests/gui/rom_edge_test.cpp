@@ -445,6 +445,7 @@ TEST_P(PlainImageSize, APaddedImagePast64KIsRefusedWholeAndTheProgramEndNeverWra
     EXPECT_EQ(ws().ProgFileName, file) << name;
     if (m == Model::QX28F0559) {
         EXPECT_EQ(end, 0x3FFF) << "a 16 KiB ROM";
+        EXPECT_TRUE(downloads) << "its fresh options download";
     }
     if (!downloads) return;
     const Download d = download();
