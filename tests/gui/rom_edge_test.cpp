@@ -391,18 +391,18 @@ std::vector<Model> flash_models() {
     return out;
 }
 
-// The chips that keep their program end as a byte address are the 15 of the
-// 8051-type flash, those whose padded images were seen to open.
+// The flash chips that keep their program end as a byte address, and so reach
+// past the 16-bit field with an image past 64 KiB, are the 15 of the 8051 type.
 TEST(PlainImageSize, ByteAddressChipsAreTheEightyFiftyOneFlash) {
-    const std::string_view seen =
+    const std::string_view byte_type =
         "QN28FXKW, QN4597, QR28F4356, QX28F0519, QX28F0542, QX28F0549, QX28F0559, QX28F0939, QX28F0939B, QX28F4829, "
         "QX28F4839, QX28F4869, QX28F4889, QX28F4899, QX9559";
     size_t count = 0;
     for (Model m : flash_models()) {
-        EXPECT_EQ(chip(m).memory.flash_8051, named(seen, m)) << model_name(m);
+        EXPECT_EQ(chip(m).memory.flash_8051, named(byte_type, m)) << model_name(m);
         count += chip(m).memory.flash_8051 ? 1 : 0;
     }
-    EXPECT_EQ(count, testing_support::count_names(seen));
+    EXPECT_EQ(count, testing_support::count_names(byte_type));
 }
 
 class PlainImageSize : public RomEdge, public ::testing::WithParamInterface<Model> {};
