@@ -1,6 +1,7 @@
 #include "core/program_reach.h"
 #include "core/main_hooks.h"
 #include "files/image_files.h"
+#include "platform/ini/savefile.h"
 #include "tests/support/test_support.h"
 
 #include <filesystem>
@@ -771,6 +772,44 @@ TEST_P(ProgramCount, CountsTheRomTheMtpAreaAndWhatLiesOutside) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, ProgramCount, ::testing::ValuesIn(count_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A plain image that grows while it is read is judged by the bytes read: its
+// last byte is the last one read, and a byte past the ROM that is not blank
+// counts outside, also when the file grew by it after its size was first taken.
+TEST_F(ImageFileTest, BinThatGrowsWhileReadIsJudgedByTheBytesRead) {
+    struct Case {
+        const char* what;
+        char added;  // 16 of them, appended once the read has begun
+        int32_t outside, blank;
+    };
+    const Case cases[] = {{"grown by blank bytes", '\xFF', 0, 0x110}, {"grown by program bytes", '\x5A', 16, 0x100}};
+    struct Unhook {
+        ~Unhook() { savefile::set_fault_hook(nullptr); }
+    } unhook;
+    for (const Case& c : cases) {
+        const std::string file = path("grows.bin");
+        spit(file, std::string(0x100, '\xFF') + std::string(0x100, '\x12'));
+        bool grown = false;
+        savefile::set_fault_hook([&](savefile::Step step) {
+            if (step == savefile::Step::Read && !grown) {
+                grown = true;
+                std::ofstream(file, std::ios::binary | std::ios::app) << std::string(16, c.added);
+            }
+            return 0;
+        });
+        ws().file_buf.fill(0xFF);
+        const FileResult r = read_bin(0x100, 0x1FF, file);
+        savefile::set_fault_hook(nullptr);
+        ASSERT_TRUE(grown) << c.what;
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
+        EXPECT_EQ(r.value, 0x20F) << c.what << ": the last byte read";
+        EXPECT_EQ(r.bytes.rom, 0x100) << c.what;
+        EXPECT_EQ(r.bytes.outside, c.outside) << c.what;
+        EXPECT_EQ(r.bytes.blank, c.blank) << c.what;
+        EXPECT_EQ(ws().file_buf[0x1FF], 0x12) << c.what;
+        EXPECT_EQ(ws().file_buf[0x200], 0xFF) << c.what << ": a byte past the ROM stored";
+    }
+}
 
 // How far a program reaches: the last byte from first to last that is not the
 // model's blank (0xFF; 0x00 on the zero-blank models; 0xFF at an even and 0x3F or

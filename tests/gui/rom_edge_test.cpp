@@ -377,6 +377,88 @@ TEST_P(RomEdgeOfEveryChip, BlankBytesPastTheRomGiveNothing) {
 INSTANTIATE_TEST_SUITE_P(Chips, RomEdgeOfEveryChip, ::testing::ValuesIn(testing_support::all_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
+// A plain image's size is judged whole. A program padded with the blank byte up
+// to or past 64 KiB (128 KiB on the flash chips that count their program in
+// words) reaches past any ROM: "打开" refuses it with the capacity box naming the
+// file and changes nothing, however far past 64 KiB it ends (its program end
+// would come out as 003F, 2FFF or 3FFE if it were kept in 16 bits). The same
+// program unpadded opens, and "下载程序" gives the chip its program end, the
+// image's last byte (its last word on the word chips).
+std::vector<Model> flash_models() {
+    std::vector<Model> out;
+    for (Model m : testing_support::all_models())
+        if (chip(m).memory.flash) out.push_back(m);
+    return out;
+}
+
+// The flash chips that keep their program end as a byte address, and so reach
+// past the 16-bit field with an image past 64 KiB, are the 15 of the 8051 type.
+TEST(PlainImageSize, ByteAddressChipsAreTheEightyFiftyOneFlash) {
+    const std::string_view byte_type =
+        "QN28FXKW, QN4597, QR28F4356, QX28F0519, QX28F0542, QX28F0549, QX28F0559, QX28F0939, QX28F0939B, QX28F4829, "
+        "QX28F4839, QX28F4869, QX28F4889, QX28F4899, QX9559";
+    size_t count = 0;
+    for (Model m : flash_models()) {
+        EXPECT_EQ(chip(m).memory.flash_8051, named(byte_type, m)) << model_name(m);
+        count += chip(m).memory.flash_8051 ? 1 : 0;
+    }
+    EXPECT_EQ(count, testing_support::count_names(byte_type));
+}
+
+class PlainImageSize : public RomEdge, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(PlainImageSize, APaddedImagePast64KIsRefusedWholeAndTheProgramEndNeverWraps) {
+    const Model m = GetParam();
+    start_with_program(m);
+    if (HasFatalFailure()) return;
+    const std::string name(model_name(m));
+    const bool downloads = boxes.shown.back().kind == msg::Kind::Info;
+    const int64_t end = ws().rom_addr_end;
+    const bool bytes = chip(m).memory.flash_8051;
+    const int64_t unit = bytes ? 1 : 2;  // bytes per step of the program end
+    // The program over the whole ROM, then the blank byte up to size bytes.
+    const char blank[2] = {char(blank_at(m, 0)), char(blank_at(m, 1))};
+    auto image = [&](int64_t size) {
+        const std::vector<uint8_t> program = pairs(size_t(std::min(size, end + 1)));
+        std::string out(program.begin(), program.end());
+        for (int64_t a = int64_t(out.size()); a < size; ++a) out += blank[a % 2];
+        return out;
+    };
+    // Program ends 0xFFFF, 0x1003F, 0x12FFF and 0x13FFE.
+    for (const int64_t words : {int64_t(0x10000), int64_t(0x10040), int64_t(0x13000), int64_t(0x13FFF)}) {
+        const int64_t size = words * unit;
+        const std::string what = name + ", padded to " + std::to_string(size) + " bytes";
+        const std::string file = dir + "padded_" + std::to_string(size) + ".BIN";
+        const Shown before = shown();
+        open(file, image(size));
+        ASSERT_EQ(boxes.shown.size(), 1u) << what << ": " << ::testing::PrintToString(boxes.texts());
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error) << what;
+        EXPECT_EQ(boxes.texts().back(), kOutside + file) << what;
+        expect_unchanged(before, what);
+    }
+    expect_program_opened_first_written(name + ", after the padded images");
+    if (HasFatalFailure()) return;
+    // Unpadded: the ROM's image opens and the chip gets its end.
+    const std::string file = dir + "rom.BIN";
+    open(file, image(end + 1));
+    ASSERT_TRUE(boxes.shown.empty()) << name << ": " << boxes.texts().back();
+    EXPECT_EQ(ws().ProgFileName, file) << name;
+    if (m == Model::QX28F0559) {
+        EXPECT_EQ(end, 0x3FFF) << "a 16 KiB ROM";
+        EXPECT_TRUE(downloads) << "its fresh options download";
+    }
+    if (!downloads) return;
+    const Download d = download();
+    ASSERT_FALSE(d.boxes.empty()) << name;
+    ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << name << ": " << d.boxes.back();
+    const size_t at = size_t(ws().spec_cfg_start);
+    EXPECT_EQ(d.rom[at] | d.rom[at + 1] << 8, end / unit) << name << ": the program end written";
+    EXPECT_EQ(d.rom[size_t(end)], pairs(size_t(end) + 1).back()) << name << ": the ROM's last byte written";
+}
+
+INSTANTIATE_TEST_SUITE_P(FlashChips, PlainImageSize, ::testing::ValuesIn(flash_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
 // QX63P0383 in its default mode (ROM 0000-0FF7): a program saved by the writers
 // that wrote whole 32-byte records, the last one running over the image's blank
 // bytes 0FF8-0FFF, opens and downloads as it always did (the programmer's check
