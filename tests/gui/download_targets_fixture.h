@@ -355,6 +355,15 @@ protected:
     Model model = Model::VZ62P53;
 
 private:
+    // The count-limit window's file choices that a test sets, put back after it.
+    struct CountLimitFiles {
+        decltype(TFrmencrypt::chooseSaveFile) save = TFrmencrypt::chooseSaveFile;
+        decltype(TFrmencrypt::chooseOpenFile) open = TFrmencrypt::chooseOpenFile;
+        ~CountLimitFiles() {
+            TFrmencrypt::chooseSaveFile = save;
+            TFrmencrypt::chooseOpenFile = open;
+        }
+    } count_limit_files_;
     std::shared_ptr<std::function<void(int)>> watch_;  // the watch for the next dialog, kept while it waits
 };
 

@@ -67,10 +67,6 @@ protected:
 };
 
 TEST_P(ReadRomSwitch, AReadTakesTheRomTheChipsOptionsGive) {
-    if (!start_and_find_roms(GetParam())) {
-        if (!HasFatalFailure()) GTEST_SKIP() << "no dialog that chooses between ROMs";
-        return;
-    }
     const std::string name(model_name(GetParam()));
     for (const int32_t written : all_ends)
         for (const int32_t chosen : all_ends) {
@@ -78,17 +74,12 @@ TEST_P(ReadRomSwitch, AReadTakesTheRomTheChipsOptionsGive) {
             const std::string what = name + ": a program of ROM end " + std::to_string(written) +
                                      " written, ROM end " + std::to_string(chosen) + " chosen, 读取";
             SCOPED_TRACE(what);
-            choose_rom(written);
-            if (HasFatalFailure()) return;
-            open_program(written);
-            if (HasFatalFailure()) return;
-            expect_written(written, what + " (the download before)");
-            if (HasFatalFailure()) return;
-            choose_rom(chosen);
-            if (HasFatalFailure()) return;
+            ASSERT_NO_FATAL_FAILURE(choose_rom(written));
+            ASSERT_NO_FATAL_FAILURE(open_program(written));
+            ASSERT_NO_FATAL_FAILURE(expect_written(written, what + " (the download before)"));
+            ASSERT_NO_FATAL_FAILURE(choose_rom(chosen));
 
-            read_chip(what);
-            if (HasFatalFailure()) return;
+            ASSERT_NO_FATAL_FAILURE(read_chip(what));
             EXPECT_EQ(ws().rom_addr_start, 0) << what;
             EXPECT_EQ(ws().rom_addr_end, written) << what << ": the ROM end is not the chip's";
             expect_image_is_chip(written, what);
@@ -98,15 +89,13 @@ TEST_P(ReadRomSwitch, AReadTakesTheRomTheChipsOptionsGive) {
                 EXPECT_EQ(crc, read_crc) << what << ": the panel shows\n" << frm->Memo1->toPlainText().toStdString();
             }
             const Image first = ws().file_buf;
-            expect_dialog_keeps_rom(written, what);
-            if (HasFatalFailure()) return;
+            ASSERT_NO_FATAL_FAILURE(expect_dialog_keeps_rom(written, what));
 
             // Written to a blank chip and read again: the same program.
             const std::vector<std::string> got = download(frm->btnMakeMC);
             ASSERT_FALSE(got.empty()) << what << ", 下载程序";
             ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ", 下载程序: " << got.back();
-            read_chip(what + ", again after 下载程序 to a blank chip");
-            if (HasFatalFailure()) return;
+            ASSERT_NO_FATAL_FAILURE(read_chip(what + ", again after 下载程序 to a blank chip"));
             EXPECT_EQ(ws().rom_addr_end, written) << what << ", read again";
             for (int32_t a = 0; a <= written; ++a)
                 if (ws().file_buf[size_t(a)] != first[size_t(a)]) {
