@@ -26,35 +26,12 @@ void spit(const std::string& path, const std::string& text) {
     out << text;
 }
 
-// An S1 or Intel HEX line for the given address and data, with a correct checksum.
+// An S1 line, and an Intel HEX line of the type, for the address and data, with a correct checksum.
 std::string s1(unsigned addr, const std::vector<uint8_t>& data) {
-    char buf[8];
-    unsigned count = static_cast<unsigned>(data.size()) + 3;
-    unsigned sum = count + (addr >> 8) + (addr & 0xFF);
-    std::string line = "S1";
-    snprintf(buf, sizeof buf, "%02X%04X", count, addr);
-    line += buf;
-    for (uint8_t b : data) {
-        snprintf(buf, sizeof buf, "%02X", b);
-        line += buf;
-        sum += b;
-    }
-    snprintf(buf, sizeof buf, "%02X", 0xFF - (sum & 0xFF));
-    return line + buf;
+    return testing_support::srecord('1', addr, data);
 }
-
 std::string ihex(unsigned addr, unsigned type, const std::vector<uint8_t>& data) {
-    char buf[12];
-    unsigned sum = static_cast<unsigned>(data.size()) + (addr >> 8) + (addr & 0xFF) + type;
-    snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<unsigned>(data.size()), addr, type);
-    std::string line = buf;
-    for (uint8_t b : data) {
-        snprintf(buf, sizeof buf, "%02X", b);
-        line += buf;
-        sum += b;
-    }
-    snprintf(buf, sizeof buf, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-    return line + buf;
+    return testing_support::ihex_record(static_cast<uint8_t>(type), static_cast<uint16_t>(addr), data);
 }
 
 std::string crlf(const std::vector<std::string>& lines) {
