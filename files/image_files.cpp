@@ -149,21 +149,24 @@ constexpr Space kNoSpace{static_cast<int64_t>(kImageSize), -1};
 template <class InSpace, class Outside>
 void split_record(int64_t a, const uint8_t* data, int64_t count, Space space, const ProgramBlank* blank,
                   InSpace in_space, Outside outside) {
+    if (a >= space.first && a + count - 1 <= space.last) {  // the whole record (the common case)
+        if (count > 0) in_space(0, count);
+        return;
+    }
     const int64_t lo = std::clamp<int64_t>(space.first - a, 0, count);
     const int64_t hi = std::clamp<int64_t>(space.last + 1 - a, lo, count);
     if (hi > lo) in_space(lo, hi);
-    auto beside = [&](int64_t from, int64_t to) {
-        if (blank) {
-            blank->each_given(a, data, from, to, [&outside](int64_t i) {
-                outside(i);
-                return true;
-            });
-        } else {
-            for (int64_t i = from; i < to; ++i) outside(i);
-        }
+    if (!blank) {
+        for (int64_t i = 0; i < count; ++i)
+            if (i < lo || i >= hi) outside(i);
+        return;
+    }
+    const auto given = [&outside](int64_t i) {
+        outside(i);
+        return true;
     };
-    beside(0, lo);
-    beside(hi, count);
+    blank->each_given(a, data, 0, lo, given);
+    blank->each_given(a, data, hi, count, given);
 }
 
 // ---- Intel HEX reader on a scratch copy of a buffer
@@ -176,13 +179,40 @@ struct ProgramRead {
     ProgramBlank blank;
 };
 
+struct HexCounts {
+    int64_t window = 0, rom = 0, outside = 0;
+};
+
+// One data record of a program's HEX text, data[0..count) at address, stored
+// whole or dropped (stored), counted against space. Kept out of line, so that the
+// decoding of the lines keeps its registers.
+[[gnu::noinline]] void take_program_record(Image& buf, int64_t address, const uint8_t* data, int64_t count, Space space,
+                                           const ProgramBlank& blank, bool stored, HexCounts& counts) {
+    split_record(
+        address, data, count, space, &blank,
+        [&](int64_t from, int64_t to) {
+            std::memcpy(buf.data() + address + from, data + from, static_cast<size_t>(to - from));
+            counts.window += to - from;
+            counts.rom += to - from;
+        },
+        [&](int64_t i) {
+            ++counts.outside;
+            if (!stored) return;
+            buf[static_cast<size_t>(address + i)] = data[i];
+            ++counts.window;
+        });
+}
+
 template <class Window>
 FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name,
-                          const ProgramRead* program) {
+                          std::optional<ProgramRead> program) {
+    const bool counted = program.has_value();
+    const Space space = counted ? program->rom : kNoSpace;
+    const ProgramBlank blank = counted ? program->blank : ProgramBlank{};
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
-    int64_t window = 0, rom = 0, outside = 0;
+    HexCounts counts;
     bool ended = false;
     RecordLines lines(content);
     std::string_view line;
@@ -221,22 +251,10 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             // A record is stored or dropped whole, by its address; a dropped
             // record's bytes lie outside the ROM whatever their addresses.
             const bool stored = in_win(address);
-            if (!program) {
+            if (!counted) {
                 if (stored && count > 0) std::memcpy(buf.data() + address, data, static_cast<size_t>(count));
             } else {
-                split_record(
-                    address, data, count, stored ? program->rom : kNoSpace, &program->blank,
-                    [&](int64_t from, int64_t to) {
-                        std::memcpy(buf.data() + address + from, data + from, static_cast<size_t>(to - from));
-                        window += to - from;
-                        rom += to - from;
-                    },
-                    [&](int64_t i) {
-                        ++outside;
-                        if (!stored) return;
-                        buf[static_cast<size_t>(address + i)] = data[i];
-                        ++window;
-                    });
+                take_program_record(buf, address, data, count, stored ? space : kNoSpace, blank, stored, counts);
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -254,15 +272,15 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
         }
     }
     result.value = clamp_i32(highest);
-    result.bytes.window = clamp_i32(window);
-    result.bytes.rom = clamp_i32(rom);
-    result.bytes.outside = clamp_i32(outside);
+    result.bytes.window = clamp_i32(counts.window);
+    result.bytes.rom = clamp_i32(counts.rom);
+    result.bytes.outside = clamp_i32(counts.outside);
     return result;
 }
 
 template <class Window>
 FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name,
-                         const ProgramRead* program = nullptr) {
+                         std::optional<ProgramRead> program = std::nullopt) {
     auto scratch = std::make_unique<Image>(target);
     FileResult r = parse_hex_into(*scratch, in_win, content, file_name, program);
     if (r.ok) target = *scratch;
@@ -652,9 +670,8 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
     const int64_t lo = start_addr, hi = static_cast<int64_t>(end_addr) + 15;
-    const ProgramRead program{{lo, end_addr}, ProgramBlank::of(current_model())};
     return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name,
-                         &program);
+                         ProgramRead{{lo, end_addr}, ProgramBlank::of(current_model())});
 }
 
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
