@@ -183,9 +183,9 @@ struct HexCounts {
     int64_t window = 0, rom = 0, outside = 0;
 };
 
-// One data record of a program's HEX text, data[0..count) at address, stored
-// whole or dropped (stored), counted against space. Kept out of line, so that the
-// decoding of the lines keeps its registers.
+// One data record of a program's HEX text that does not lie in the ROM whole,
+// data[0..count) at address, stored whole or dropped (stored), counted against
+// space. Kept out of line, so that the decoding of the lines keeps its registers.
 [[gnu::noinline]] void take_program_record(Image& buf, int64_t address, const uint8_t* data, int64_t count, Space space,
                                            const ProgramBlank& blank, bool stored, HexCounts& counts) {
     split_record(
@@ -251,8 +251,13 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             // A record is stored or dropped whole, by its address; a dropped
             // record's bytes lie outside the ROM whatever their addresses.
             const bool stored = in_win(address);
-            if (!counted) {
+            if (!counted || (stored && address >= space.first && address + count - 1 <= space.last)) {
+                // A side image's record, or one that lies in the ROM whole (the common case).
                 if (stored && count > 0) std::memcpy(buf.data() + address, data, static_cast<size_t>(count));
+                if (counted) {
+                    counts.window += count;
+                    counts.rom += count;
+                }
             } else {
                 take_program_record(buf, address, data, count, stored ? space : kNoSpace, blank, stored, counts);
             }
