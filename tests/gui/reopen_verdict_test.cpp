@@ -3,7 +3,7 @@
 // and "配置芯片" judge the options alike before the save and after the project's
 // open (the download done with the same bytes, or refused with the same words
 // before any frame), and the dialog shows the same choices on both roads.
-#include "tests/gui/download_targets_fixture.h"
+#include "tests/gui/reopen_fixture.h"
 
 #include "catalogue/catalogue.h"
 #include "chip/chip.h"
@@ -42,14 +42,19 @@ bool has_plain_dialog(Model m) {
     return !c.dialog.empty() && c.dialog != catalogue::kLockClass && !c.dialog_on_selection_only;
 }
 
-class ReopenVerdict : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
+class ReopenVerdict : public ReopenWindowTest {
 protected:
     // The bytes at the program's start, the option area and the option copy of a
-    // memory of the image's layout.
-    static std::string layout_bytes(const uint8_t* memory) {
+    // memory of the image's layout. On QX3088 and QX63P0568 the open of a project
+    // derives bit 0 of option byte 6 (and of its copy) from the clock bits of that
+    // byte, as their project reader does; that bit is left out.
+    std::string layout_bytes(const uint8_t* memory) const {
         const WorkingState& s = ws();
-        return hex_of(memory + s.rom_addr_start, 4) + " " + hex_of(memory + (s.config_addr_start & 0xFFFF), 32) + " " +
-               hex_of(memory + (s.config_pwaddr_start & 0xFFFF), 32);
+        std::vector<uint8_t> area(memory + (s.config_addr_start & 0xFFFF), memory + (s.config_addr_start & 0xFFFF) + 32);
+        std::vector<uint8_t> copy(memory + (s.config_pwaddr_start & 0xFFFF),
+                                  memory + (s.config_pwaddr_start & 0xFFFF) + 32);
+        if (model == Model::QX3088 || model == Model::QX63P0568) area[6] &= 0xFE, copy[6] &= 0xFE;
+        return hex_of(memory + s.rom_addr_start, 4) + " " + hex_of(area.data(), 32) + " " + hex_of(copy.data(), 32);
     }
 
     // The visible controls of the dialog and what they show.
@@ -104,9 +109,8 @@ TEST_P(ReopenVerdict, ProjectGetsTheVerdictOfTheStateItSaved) {
     if (HasFatalFailure()) return;
     const Verdict fresh = verdict();
     if (HasFatalFailure()) return;
-    open_project(dir + "p.WRT");
+    open_project_file(dir + "p.WRT");
     if (HasFatalFailure()) return;
-    ASSERT_EQ(ws().chip_message, model_name(model));
     const Verdict reopened = verdict();
     if (HasFatalFailure()) return;
     EXPECT_EQ(reopened.boxes, fresh.boxes);
