@@ -1,5 +1,6 @@
 #include "files/wrt_project.h"
 #include "core/program_reach.h"
+#include "core/check_values.h"
 
 #include "chip/chip.h"
 #include "core/working_state.h"
@@ -42,18 +43,35 @@ void append_hex(std::string& out, unsigned value, int digits) {
     for (int d = digits - 1; d >= 0; --d) out.push_back(kDigits[(value >> (4 * d)) & 0xF]);
 }
 
+// How many bytes of the record at a to write: all 32, but the record that holds
+// the ROM's last byte (rom_end; -1 for a section without the ROM) stops there,
+// or at its last byte past the ROM that is not blank. A blank byte past the ROM
+// is no part of the program, and an open takes the program's end from where
+// its records end.
+int record_length(int32_t a, int32_t rom_end) {
+    if (rom_end < a || rom_end >= a + kRecordBytes - 1) return kRecordBytes;
+    const auto& buf = ws().file_buf;
+    const ProgramBlank blank = ProgramBlank::of(current_model());
+    int32_t last = a + kRecordBytes - 1;
+    while (last > rom_end && blank(last, buf[last])) --last;
+    return last - a + 1;
+}
+
 // One section: records of 32 bytes from start while below end; a record that
 // would reach past the image is not written.
-void append_section(std::string& out, int32_t start, int32_t end, BlankTest test, uint8_t blank) {
+void append_section(std::string& out, int32_t start, int32_t end, BlankTest test, uint8_t blank,
+                    int32_t rom_end = -1) {
     const auto& buf = ws().file_buf;
     if (start < 0) return;
     for (int32_t a = start; a < end && a + kRecordBytes <= static_cast<int32_t>(kImageSize); a += kRecordBytes) {
         bool skip = test == BlankTest::Word14 ? record_blank_words(buf, a) : record_blank(buf, a, blank);
         if (skip) continue;
-        unsigned sum = 0x23 + ((a >> 8) & 0xFF) + (a & 0xFF);
-        out += "S123";
+        const int n = record_length(a, rom_end);
+        unsigned sum = static_cast<unsigned>(n + 3) + ((a >> 8) & 0xFF) + (a & 0xFF);
+        out += "S1";
+        append_hex(out, static_cast<unsigned>(n + 3), 2);
         append_hex(out, static_cast<unsigned>(a), 4);
-        for (int i = 0; i < kRecordBytes; ++i) {
+        for (int i = 0; i < n; ++i) {
             append_hex(out, buf[a + i], 2);
             sum += buf[a + i];
         }
@@ -115,8 +133,10 @@ bool safe_chip_name(const std::string& name) {
 // record in records; false after an S1 record whose checksum is wrong (the
 // message has been shown). Any other fault of the text, and a text that ends
 // without its end record, refuse the project, naming the file.
+// last_data gets, for each record, the address of its last byte that is not
+// blank (one below the record when none is).
 bool read_records(const imagefile::RecordLines& lines, const std::string& file_name, bool& reserved_found,
-                  S1Spans& records) {
+                  S1Spans& records, std::vector<int32_t>& last_data) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
     const bool mtp_window = model && chip(*model).memory.has_mtp_area();
@@ -131,6 +151,9 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     while (walk.next_s1(rec)) {
         const auto a = static_cast<int32_t>(rec.address);
         records.push_back({a, rec.count});
+        int32_t last = a + rec.data_len - 1;
+        while (last >= a && blank(last, rec.data[last - a])) --last;
+        last_data.push_back(last);
         const Window w = route(a, word_model, mtp_window);
         if (w != Window::Other) {
             for (int i = (word_model ? rec.data_len & ~1 : rec.data_len) - 1; i >= 0; --i) {
@@ -174,6 +197,20 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     return true;
 }
 
+// The record that holds the last byte of the ROM the project's options give ends,
+// for the program end an open takes from the records, at that byte or at its
+// last byte past it that is not blank: a blank byte is no data, and an earlier
+// save wrote that row whole, blank past the ROM.
+void end_records_at_rom(S1Spans& records, const std::vector<int32_t>& last_data) {
+    const int32_t rom_end = checksum::rom_end_of_image();
+    for (size_t i = 0; i < records.size(); ++i) {
+        S1Span& r = records[i];
+        const int32_t record_last = r.address + r.count - 4;
+        if (r.address > rom_end || record_last <= rom_end) continue;
+        r.count -= record_last - std::max(rom_end, last_data[i]);
+    }
+}
+
 bool read_into_state(std::string_view content, const std::string& file_name, S1Spans& records) {
     auto& s = ws();
     imagefile::RecordLines lines(content);
@@ -208,10 +245,12 @@ bool read_into_state(std::string_view content, const std::string& file_name, S1S
 
     // The parameter file's reserved-word finding counts with the project's.
     bool reserved_found = s.haveErrorCode7011;
-    if (!read_records(lines, file_name, reserved_found, records)) return false;
+    std::vector<int32_t> last_data;
+    if (!read_records(lines, file_name, reserved_found, records, last_data)) return false;
     s.haveErrorCode7011 = reserved_found;
     imagefile::finish_s19_read(s.file_buf, reserved_found, file_name);
     calc_chip_config();
+    end_records_at_rom(records, last_data);
     return true;
 }
 
@@ -244,7 +283,7 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
     const auto model = current_model();
     const MemoryFacts memory = model ? chip(*model).memory : MemoryFacts{};
     append_section(out, start_addr, end_addr, memory.word14 ? BlankTest::Word14 : BlankTest::Byte,
-                   imagefile::program_blank_byte());
+                   imagefile::program_blank_byte(), s.rom_addr_end);
     if (memory.eeprom_in_image) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
     append_section(out, s.chip_addr_start, s.chip_addr_end, BlankTest::Byte, 0xFF);
     if (model && wrt_carries_special_area(*model))
