@@ -58,6 +58,11 @@ int64_t program_region_end() {
     return end;
 }
 
+int64_t program_space_last() {
+    return std::min<int64_t>(std::max<int64_t>(int64_t(ws().rom_addr_end) + 15, program_region_end() - 1),
+                             static_cast<int64_t>(kImageSize) - 1);
+}
+
 void note_program_reach_in_rom() {
     auto& s = ws();
     s.program_reach = last_program_byte(s.file_buf, s.rom_addr_start, s.rom_addr_end);

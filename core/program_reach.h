@@ -29,6 +29,13 @@ int32_t last_program_byte(const Image& buf, int64_t first, int64_t last);
 // parameter and chip pages, the special area): a program byte lies below it.
 int64_t program_region_end();
 
+// The last address of the program space that a new program replaces: every ROM
+// the chip's options can give, up to where its other memories begin (and at
+// least the ROM's end + 15, which the readers and the typed take-back reach).
+// Whatever replaces the program blanks it up to here, so that nothing of an
+// earlier program survives past a shorter ROM.
+int64_t program_space_last();
+
 // Sets program_reach from the image: the last non-blank byte of the ROM
 // (rom_addr_start .. rom_addr_end). For a program file or a read, which give
 // the program nothing past the ROM.

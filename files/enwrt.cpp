@@ -2,6 +2,7 @@
 
 #include "chip/chip.h"
 #include "core/working_state.h"
+#include "core/program_reach.h"
 #include "core/settings.h"
 #include "core/special_area.h"
 #include "files/program_end.h"
@@ -161,7 +162,7 @@ void blank_after_enwrt() {
     // The chip's own blank, as its fresh image holds it (0x00 on the zero-blank
     // chips, the word 0x3FFF on the 14-bit ones): a project saved next leaves the
     // program out and opens, and downloads, as one saved from the fresh image.
-    imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(s.rom_addr_end) + 15);
+    imagefile::fill_program_blank(s.file_buf, program_space_last());
     s.program_reach = -1;
     // An image without a program has no program end: the download refuses it as
     // after chip selection. The chips that keep the end in their parameter page

@@ -45,7 +45,9 @@ void fill(Image& buf, int64_t from, int64_t to, uint8_t value) {
     for (int64_t a = from; a <= to; ++a) buf[static_cast<size_t>(a)] = value;
 }
 
-void blank_rom() { fill(ws().file_buf, 0, static_cast<int64_t>(ws().rom_addr_end) + 15, 0xFF); }
+// The whole program space, every ROM the options can give: a program opened for
+// a shorter ROM leaves nothing of the one before it past its end.
+void blank_program_space() { fill(ws().file_buf, 0, program_space_last(), 0xFF); }
 
 uint8_t image_byte(int64_t addr) {
     return addr >= 0 && addr <= kLast ? ws().file_buf[static_cast<size_t>(addr)] : 0;
@@ -173,6 +175,7 @@ bool read_project(const std::string& text, const std::string& name, S1Spans* rec
 }
 
 const char* const kOutsideProgramSpace = "导入文件失败！程序地址超出配置空间，请检查文件程序地址或配置空间！文件：";
+const char* const kSaveTooLarge = "保存失败！程序地址超出配置空间，请重新配置空间，或另存为WRT工程文件！";
 const char* const kWideRecordsNote = "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
                                      "请将程序以 S1 记录（16 位地址）保存后再打开。";
 
@@ -264,7 +267,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     if (auto m = current_model(); m && imagefile::is_zero_blank_model(*m))
         fill(s.file_buf, 0, static_cast<int64_t>(s.config_addr_start) - 1, 0x00);
     else
-        blank_rom();
+        blank_program_space();
     s.ProgFileName = name;
 
     if (x == ".S19") {
@@ -349,7 +352,11 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     }
     acount_checksum();
     const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
-    if (c && c->last > c->capacity) {
+    // A project keeps a program that reaches past the ROM its options choose (saved
+    // with a shorter ROM chosen): it opens as it was saved, and the download
+    // refuses it until a ROM that holds it is chosen again.
+    const bool project_past_rom = x == ".WRT" && program_past_rom();
+    if (c && c->last > c->capacity && !project_past_rom) {
         msg::error(kOutsideProgramSpace + name);
         return false;
     }
@@ -508,11 +515,18 @@ void save_program() {
     guarded([&] {
         const auto& s = ws();
         const std::string& n = choice->file_name;
-        switch (choice->filter_index) {
-        case 1:
+        if (choice->filter_index == 1) {
             load_FileBuf_from_FileEEPROMBuf();
             write_wrt(s.rom_addr_start, s.config_pwaddr_end, with_suffix(n, ".WRT"));
             return true;
+        }
+        // A program file holds the ROM alone: a program that reaches past the ROM
+        // the options now give would be saved cut. The project keeps it whole.
+        if (program_past_rom()) {
+            msg::error(kSaveTooLarge);
+            return false;
+        }
+        switch (choice->filter_index) {
         case 2: return report(write_s19(s.rom_addr_start, s.rom_addr_end, with_suffix(n, ".S19")));
         case 3: return report(write_hex(s.rom_addr_start, s.rom_addr_end, with_suffix(n, ".hex")));
         case 4: return report(write_bin(s.rom_addr_start, s.rom_addr_end, with_suffix(n, ".bin")));

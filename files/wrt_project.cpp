@@ -105,7 +105,9 @@ enum class Window { None, Rom, Other };
 Window route(int32_t a, bool word_model, bool mtp_window) {
     const auto& s = ws();
     auto within = [a](int32_t lo, int32_t hi) { return lo <= a && a <= hi; };
-    if (within(s.rom_addr_start, s.rom_addr_end + 15)) return Window::Rom;
+    // The program space: every ROM the options can give (a project saved with a
+    // shorter ROM chosen keeps a longer program whole).
+    if (within(s.rom_addr_start, static_cast<int32_t>(program_space_last()))) return Window::Rom;
     if (!word_model && within(s.eeprom_addr_start, s.eeprom_addr_end)) return Window::Other;
     if (within(s.config_addr_start, s.config_addr_end)) return Window::Other;
     if (within(s.config_pwaddr_start, s.config_pwaddr_end)) return Window::Other;

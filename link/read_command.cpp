@@ -374,10 +374,11 @@ void read_command() {
         return end_early(ReadOutcome::Failed, refusal.c_str());
     auto model = current_model();
 
-    // What the read does not bring back below the parameter page holds no
-    // program: the model's blank, as after an open.
+    // What the read does not bring back below the parameter page, and in every
+    // ROM the chip's options can give, holds no program: the model's blank, as
+    // after an open (nothing of the program before the read survives).
     ReadBuffers b = make_read_buffers();
-    imagefile::fill_program_blank(b.file_buf, 0x7CFF);
+    imagefile::fill_program_blank(b.file_buf, std::max<int64_t>(0x7CFF, program_space_last()));
 
     DeviceResult r = model ? device_part(b, *model) : DeviceResult::BlockFailed;
     switch (r) {

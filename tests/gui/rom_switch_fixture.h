@@ -67,11 +67,11 @@ protected:
                        !w->objectName().startsWith(QStringLiteral("MTP_MODE"));
             };
             for (auto* b : dialog->findChildren<QRadioButton*>())
-                if (offered(b)) out.push_back({b->objectName().toStdString(), -1, b->text().toStdString()});
+                if (offered(b)) out.push_back({b->objectName().toStdString(), -1, b->text().toStdString(), "", -1});
             for (auto* l : dialog->findChildren<QComboBox*>())
                 if (offered(l))
                     for (int i = 0; i < l->count(); ++i)
-                        out.push_back({l->objectName().toStdString(), i, l->itemText(i).toStdString()});
+                        out.push_back({l->objectName().toStdString(), i, l->itemText(i).toStdString(), "", -1});
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         });
         QTest::mouseClick(frm->btnConfig, Qt::LeftButton);
