@@ -343,6 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Data past 0xFFFF would wrap the last address below the capacity.
                       Refusal{"wrap.hex", hex_line(0, bytes(16, 1)) + hex_line(0xFFF8, bytes(16, 2)) + ":00000001FF\r\n",
                               nullptr},
+                      // An extended linear address of 1 puts the record at offset 0 past the image.
+                      Refusal{"linear.hex",
+                              testing_support::ihex_record(uint8_t{0x04}, 0, {0x00, 0x01}) + "\r\n" + hex_line(0, kFirst) +
+                                  ":00000001FF\r\n",
+                              nullptr},
                       Refusal{"other.WRT", wrt_file("QX63P0688", "S1230000" + std::string(64, '0') + "00\r\n"),
                               "File  Error!DC in line 4", msg::Kind::Plain},
                       Refusal{"nochip.WRT", wrt_file("NOSUCH", ""), nullptr}));
@@ -403,7 +408,7 @@ TEST_F(ProgramFiles, UnknownExtensionIsRefusedAsEmpty) {
 // program whose data lie past the ROM, also in the 15 bytes past its end that
 // the reader still takes, is refused as the chips with a capacity check refuse
 // it, naming the file, with the image, the program's name and the panel as they
-// were.
+// were; so is one that an extended segment address puts there.
 TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) {
     for (Model m : {Model::VK62P83, Model::VZ62P53}) {
         SCOPED_TRACE(model_name(m));
@@ -414,11 +419,16 @@ TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) 
         const unsigned end = static_cast<unsigned>(ws().rom_addr_end);
         ASSERT_EQ(ws().rom_addr_start, 0);
         ASSERT_LT(end + 48, 0x10000u);
+        const std::string segment = testing_support::ihex_record(uint8_t{0x02}, 0, {0x00, 0x01}) + "\r\n";
         const std::pair<const char*, std::string> files[] = {
             {"past.hex", hex_line(end + 16, bytes(16, 0x11)) + hex_line(end + 32, bytes(16, 0x22)) + ":00000001FF\r\n"},
             {"edge.hex", hex_line(end + 1, bytes(15, 0x33)) + ":00000001FF\r\n"},
             {"both.hex", hex_line(end + 1, bytes(1, 0x44)) + hex_line(end + 15, bytes(2, 0x55)) +
                              hex_line(end + 40, bytes(4, 0x66)) + ":00000001FF\r\n"},
+            // Segment 0x0001 adds 0x10 to the offsets: records whose offsets lie in
+            // the ROM, put wholly past its end, and across it.
+            {"segment.hex", segment + hex_line(end - 14, bytes(8, 0x77)) + ":00000001FF\r\n"},
+            {"segmentAcross.hex", segment + hex_line(end - 23, bytes(16, 0x78)) + ":00000001FF\r\n"},
         };
         for (const auto& [name, text] : files) {
             SCOPED_TRACE(name);
