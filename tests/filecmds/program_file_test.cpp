@@ -447,6 +447,40 @@ TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) 
     }
 }
 
+// A chip that checks no capacity (one without a program end, and QX63P0288)
+// opens a plain image longer than the 64 KiB image when it is blank past the ROM:
+// the whole file is read to judge it, and a byte at its very end that is not
+// blank refuses it, naming the file, with the image as it was.
+TEST_F(ProgramFiles, LongPlainImageOpensOnChipsWithoutACapacityCheckWhenBlankPastTheRom) {
+    for (Model m : {Model::VK62P83, Model::QX63P0288}) {
+        SCOPED_TRACE(model_name(m));
+        choose(m);
+        ASSERT_FALSE(filecmd::capacity().has_value());
+        open_file("in.S19", s19_input());
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        const auto start = static_cast<size_t>(ws().rom_addr_start);
+        ASSERT_LT(start + 4, static_cast<size_t>(ws().rom_addr_end));
+        std::string blank_padded(70000, '\xFF');
+        blank_padded.replace(start, 4, "\x12\x34\x56\x78");
+        boxes.clear();
+        open_file("long.bin", blank_padded);
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        EXPECT_EQ(ws().ProgFileName, user("long.bin"));
+        EXPECT_EQ(ws().file_buf[start], 0x12);
+        EXPECT_EQ(ws().file_buf[start + 3], 0x78);
+
+        std::string ending = blank_padded;
+        ending.back() = '\x01';
+        auto b = before();
+        boxes.clear();
+        open_file("ending.bin", ending);
+        ASSERT_EQ(boxes.shown.size(), 1u) << testing::PrintToString(boxes.texts());
+        EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+        EXPECT_EQ(boxes.shown[0].text, too_large(user("ending.bin")));
+        expect_unchanged(b);
+    }
+}
+
 TEST_F(ProgramFiles, FourteenBitModelsMaskTheHighBytes) {
     choose(Model::QX65P7365);
     open_file("w.S19", s1_line(0, bytes(32, 0xFE)) + "S9030000FC\r\n");

@@ -722,6 +722,13 @@ std::vector<CountCase> count_cases() {
          {0x100, 0x100, 0, 0, 0, 0x300}},
         {"BinOneNonBlankBytePastTheRom", Reader::Bin, plain, bin(0x200) + "\xFF\x01",
          {0x200, 0x100, 0, 0x101, 0, 1}},
+        // A plain image longer than the image (70,000 bytes) is judged whole: blank
+        // past the ROM it gives the ROM alone; a byte at its very end lies outside.
+        {"BinLongerThanTheImageBlankPastTheRom", Reader::Bin, plain,
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x200, '\xFF'), {0x100, 0x100, 0, 0, 0, 70000 - 0x100}},
+        {"BinLongerThanTheImageWithAByteAtItsEnd", Reader::Bin, plain,
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x201, '\xFF') + "\x01",
+         {0x100, 0x100, 0, 1, 0, 70000 - 0x101}},
         {"BinZeroBlankChipPaddedWithZeros", Reader::Bin, zero, std::string(0x100, '\0') + bin(0x100) + std::string(7, '\0'),
          {0x100, 0x100, 0, 0, 0, 0x107}},
     };
