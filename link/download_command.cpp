@@ -376,13 +376,15 @@ void download_program() {
         return;
     }
     // The images must fit the chip, before any device work (a firmware update
-    // among it).
-    if (model && !check_capacity(*model, scope)) return;
+    // among it). A program past the ROM the options give is named as such first:
+    // the capacity check of a chip whose options moved its end may see no
+    // program end at all.
     if (const std::string refusal = program_past_rom_refusal(); !refusal.empty()) {
         report_failure(refusal);
         scope.focus_main();
         return;
     }
+    if (model && !check_capacity(*model, scope)) return;
     // Options that the chip's option dialog refuses as it shows them are not
     // sent either: its check says why, before any device work.
     if (!s.options_refused.empty()) {
