@@ -14,6 +14,7 @@
 
 #include "bench/bench_main.h"
 #include "bench/temp_folder.h"
+#include "tests/support/records.h"
 #include <malloc.h>
 
 #include <atomic>
@@ -55,21 +56,11 @@ void operator delete[](void* p, size_t) noexcept { uncounted(p); }
 
 namespace {
 
+// An S3 record of n bytes at address, with its CR LF.
 std::string record(uint32_t address, size_t n) {
-    std::vector<uint8_t> body{static_cast<uint8_t>(n + 5), static_cast<uint8_t>(address >> 24),
-                              static_cast<uint8_t>(address >> 16), static_cast<uint8_t>(address >> 8),
-                              static_cast<uint8_t>(address)};
-    for (size_t i = 0; i < n; ++i) body.push_back(static_cast<uint8_t>(i * 37 + address));
-    unsigned sum = 0;
-    for (uint8_t b : body) sum += b;
-    body.push_back(static_cast<uint8_t>(0xFF - (sum & 0xFF)));
-    std::string out = "S3";
-    char hex[3];
-    for (uint8_t b : body) {
-        std::snprintf(hex, sizeof hex, "%02X", b);
-        out += hex;
-    }
-    return out + "\r\n";
+    std::vector<uint8_t> data;
+    for (size_t i = 0; i < n; ++i) data.push_back(static_cast<uint8_t>(i * 37 + address));
+    return testing_support::srecord('3', address, data) + "\r\n";
 }
 
 enum Shape { EmptyLines, Records16, ScatteredBytes };

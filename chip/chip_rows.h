@@ -24,14 +24,25 @@ constexpr void derive(Chip& c) {
     else if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant)
         c.checks.ends = {m.short_rom_end, m.rom_end, 0};
     else if (c.checks.range == RangeRule::FromPage) c.checks.ends = {};
-    // Read-back range.
+    // Read-back range: where the options choose the ROM end, the one they give.
     ReadRomRange& r = c.read_back.rom_range;
+    if (c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant ||
+        c.checks.range == RangeRule::CopyBits)
+        r.kind = ReadRomRangeKind::Options;
     switch (r.kind) {
     case ReadRomRangeKind::Fixed: r.end_true = m.rom_end; r.end_false = 0; break;
-    case ReadRomRangeKind::R0Low3:
-    case ReadRomRangeKind::A6Bit:
-    case ReadRomRangeKind::A2Bit: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
+    case ReadRomRangeKind::R0Low3: r.end_true = m.short_rom_end; r.end_false = m.rom_end; break;
     default: r.end_true = r.end_false = 0; break;
+    }
+    // MTP area: in MTP mode the ROM limit byte of the program-end scan is its last
+    // page, the capacity (files and download alike) its last word, and the read
+    // brings it back in 32-byte blocks.
+    if (m.has_mtp_area()) {
+        c.checks.fixed_limit_byte = static_cast<uint8_t>(m.mtp_end >> 8);
+        c.files.mtp_capacity = static_cast<uint16_t>(m.mtp_end >> 1);
+        c.download.limit_option8_clear = m.mtp_end >> 1;
+        if (c.read_back.extra_area.kind == ReadExtraAreaKind::Mtp)
+            c.read_back.extra_area.count = static_cast<uint8_t>((m.mtp_end - m.mtp_start + 1) / 32);
     }
     // EEPROM: read to its last byte, sent and checked in full, files of its size,
     // all of it in the EEPROM CRC.

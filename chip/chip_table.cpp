@@ -81,7 +81,6 @@ constexpr Chip k7D00OtpProgramEnd = intermediate(k7D00Otp, [](Chip& c) {
 constexpr Chip k7D00OtpVariantEnds = intermediate(k7D00OtpProgramEnd, [](Chip& c) {
     c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100; c.checks.write = PageWrite::At4;
     c.read_back.option_read = {.first = 0x8000, .count = 1, .landing = 0x2120};
-    c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})};
     c.read_back.rebuild = {.copies = {{{0, 0, 2}, {2, 2, 8, true}}}, .selector = RebuildSelector::MEquals, .m_value = 3,
         .value = 8};
     c.read_command.option_copy_bytes = 10;
@@ -107,8 +106,7 @@ constexpr Chip kF000Word14 = {
     .memory = {.family = Family::FF000, .word14 = true, .masked_words = true, .spec_cfg_area = true},
     .checks = {.range = RangeRule::Variant, .variants = 0b00001100, .write = PageWrite::At7,
                .form = CheckForm::CrcHighMasked},
-    .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020},
-                  .rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})}},
+    .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}},
     .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3,
                                                      .when = {{{StoredValue::Sum, 0x23, 0x22}}},
                                                      .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
@@ -146,7 +144,6 @@ constexpr Chip kF000Otp = {
 // the CRC read-back line; error code 5 reads "通讯错误!".
 constexpr Chip kF000OtpVariantEnds = intermediate(kF000Otp, [](Chip& c) {
     c.checks.range = RangeRule::Variant; c.checks.variants = 0b00001100;
-    c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2, 3})};
     c.read_command.stored = {.base = StoredBase::OptionCopy, .variant = 3, .when = {{{StoredValue::Sum, 0x39, 0x38}}},
         .otherwise = {StoredValue::Sum, 0x19, 0x18}};
     c.download.check_sum_error = false;
@@ -189,7 +186,7 @@ constexpr Chip kF000FlashThreeReads = intermediate(kF000Flash, [](Chip& c) {
 constexpr Chip kF000FlashOptionBitEnd = intermediate(kF000FlashThreeReads, [](Chip& c) {
     c.memory.rom_end = 0x3FFF; c.memory.short_rom_end = 0x1FFF; c.memory.eeprom_bytes = 512;
     c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 2;
-    c.read_back.rom_range = {.kind = ReadRomRangeKind::A2Bit, .values = 0x01}; c.read_back.eeprom.words = true;
+    c.read_back.eeprom.words = true;
     c.options.option_crc = {.words = 15, .special = true};
 });
 
@@ -473,14 +470,13 @@ constexpr Row kRows[] = {
     }),
     row(k7D00OtpProgramEnd, Model::QX63P2383, [](Chip& c) {
         c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x87FF;
-        c.checks.fixed_limit_byte = 0x87; c.checks.derived = DerivedPage::Option5Window;
+        c.checks.derived = DerivedPage::Option5Window;
         c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords};
-        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 64, .step = 0x10,
-            .base = 0x8000};
+        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .step = 0x10, .base = 0x8000};
         c.read_command.option_rebuild = OptionRebuild::CalibrationByA5; c.read_command.option_copy_bytes = 8;
         c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
-        c.download.limit_option8_clear = 0x43FF; c.download.mtp_range = true;
-        c.files.s19_blank = {.first = 0x8000, .count = 0x800}; c.files.mtp_capacity = 0x43FF;
+        c.download.mtp_range = true;
+        c.files.s19_blank = {.first = 0x8000, .count = 0x800};
         c.options.encoder_rank = 131; c.options.decoder_rank = 149;
         c.catalogue = {.category = Category::RemoteControl, .order = 110, .dialog = "TFrmCfgQX63P2383"};
     }),
@@ -527,7 +523,6 @@ constexpr Row kRows[] = {
         c.memory.rom_end = 0x07FF; c.memory.short_rom_end = 0x03FF;
         c.checks.derived = DerivedPage::ClockWindowAndOption7Switch;
         mask(c.read_back.rebuild, {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00});
-        c.read_back.rom_range.kind = ReadRomRangeKind::Unchanged; c.read_back.rom_range.values = 0;
         c.read_command.option_rebuild = OptionRebuild::CalibrationByA2; c.read_command.option_copy_bytes = 0;
         c.read_command.program_end = false;
         c.files.enwrt_program_end = false;
@@ -587,15 +582,14 @@ constexpr Row kRows[] = {
     }),
     row(k7D00OtpProgramEnd, Model::QX63P2363, [](Chip& c) {
         c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x81FF;
-        c.checks.form = CheckForm::CrcHighFirst; c.checks.crc_in_page = true; c.checks.fixed_limit_byte = 0x81;
+        c.checks.form = CheckForm::CrcHighFirst; c.checks.crc_in_page = true;
         c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords};
-        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .count = 16, .step = 0x10,
-            .base = 0x8000};
+        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .step = 0x10, .base = 0x8000};
         c.read_command.option_copy_bytes = 10;
         c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.download.limit_option8_clear = 0x40FF; c.download.mtp_range = true; c.download.answer = AnswerForm::Crc;
+        c.download.mtp_range = true; c.download.answer = AnswerForm::Crc;
         c.download.count_limit_coupled = false;
-        c.files.s19_blank = {.first = 0x8000, .count = 0x800}; c.files.mtp_capacity = 0x40FF;
+        c.files.s19_blank = {.first = 0x8000, .count = 0x800};
         c.options.encoder_rank = 132; c.options.decoder_rank = 150; c.options.option_crc = {.words = 4, .copy = true};
         c.options.check_line = CheckLine::OtpCrc;
         c.catalogue = {.category = Category::RemoteControl, .order = 120, .dialog = "TFrmCfgQX63P2363"};
@@ -604,7 +598,6 @@ constexpr Row kRows[] = {
         c.memory.rom_end = 0x0FD7; c.memory.short_rom_end = 0x07EB;
         c.checks.range = RangeRule::Variant; c.checks.variants = 0b00110000; c.checks.write = PageWrite::At4;
         c.read_back.option_read = {.first = 0x0FEC, .count = 1, .landing = 0x2120};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({4, 5})};
         c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 10, 6, true}}}, .selector = RebuildSelector::MEquals,
             .m_value = 4, .value = 6};
         c.read_command.option_copy_bytes = 16;
@@ -692,7 +685,7 @@ constexpr Row kRows[] = {
     row(kF000Word14, Model::QX65P2865, [](Chip& c) {
         c.memory.rom_end = 0x07FF;
         c.checks.range = RangeRule::Fixed; c.checks.variants = 0;
-        c.read_back.rom_range.kind = ReadRomRangeKind::Unchanged; c.read_back.rom_range.values = 0;
+        c.read_back.rom_range.kind = ReadRomRangeKind::Unchanged;
         c.read_back.rebuild = {.copies = {{{0, 0, 8}}}};
         c.read_command.option_copy_bytes = 8;
         c.read_command.stored.variant = -1; c.read_command.stored.when[0] = {StoredValue::Sum, 0x17, 0x16};
@@ -782,7 +775,7 @@ constexpr Row kRows[] = {
         c.memory.rom_end = 0x07FF;
         c.checks.range = RangeRule::Fixed; c.checks.variants = 0;
         c.checks.pins = {.any_variant = true, .v2 = pin_entry(16, 18, 0, 0, {0, 1, 2, 3, 4, 5})};
-        c.read_back.rom_range.kind = ReadRomRangeKind::Fixed; c.read_back.rom_range.values = 0;
+        c.read_back.rom_range.kind = ReadRomRangeKind::Fixed;
         c.read_back.rebuild = {.copies = {{{0, 0, 6}, {28, 28, 4}, {6, 6, 6}}}};
         c.options.encoder_rank = 44; c.options.decoder_rank = 44;
         c.catalogue = {.category = Category::Automotive, .order = 20, .dialog = "TfrmCfgW550"};
@@ -965,7 +958,6 @@ constexpr Row kRows[] = {
         c.checks.range = RangeRule::Variant; c.checks.variants = 0b00000100;
         c.checks.pins = {.any_variant = true, .no_cd = true,
             .v2 = pin_entry(12, 13, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})};
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::R0Low3, .values = low3_in({2})};
         c.read_back.rebuild = {.copies = {{{0, 0, 18}}}};
         c.download.check_sum_error = false;
         c.options.encoder_rank = 120; c.options.decoder_rank = 128;
@@ -1261,7 +1253,6 @@ constexpr Row kRows[] = {
         c.memory.short_rom_end = 0x3FFF; c.memory.eeprom_bytes = 128;
         c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 6;
         c.checks.form = CheckForm::CrcLowFirst;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x40};
         c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x40, .first = 0x4000, .count = 64,
             .step = 0x20, .base = 0x4000};
         c.read_back.rebuild = {.copies = {{{0, 0, 8}, {8, 32, 5}}}};
@@ -1282,7 +1273,6 @@ constexpr Row kRows[] = {
         c.checks.range = RangeRule::OptionBit; c.checks.option_byte = 6; c.checks.option_bit = 3;
         c.checks.form = CheckForm::CrcLowFirst;
         c.read_back.extra_options = ExtraOptionReads::At2000_2040_1040;
-        c.read_back.rom_range = {.kind = ReadRomRangeKind::A6Bit, .values = 0x08};
         c.read_back.extra_area = {.kind = ReadExtraAreaKind::BootLoader, .r6_bit = 0x08, .first = 0x8000, .count = 64,
             .step = 0x20, .base = 0x8000};
         c.read_back.rebuild = {.copies = {{{0, 0, 10}, {10, 32, 4}, {14, 64, 1}, {15, 64, 1}}}};

@@ -37,8 +37,8 @@ enum class ReadRomRangeKind : uint8_t {
     Unchanged,   // the memory map's range stays
     Fixed,       // start 0, end := end_true
     R0Low3,      // (r[0] AND 7) in `values` (bit set of 0..7): end_true, else end_false
-    A6Bit,       // bit mask `values` of a[6] set: end_true, else end_false
-    A2Bit,       // bit mask `values` of a[2] set: end_true, else end_false
+    Options,     // the range the chip's check rule gives for the option bytes just read,
+                 // as the read rebuilds them (every chip whose options choose the ROM end)
     ParamWords,  // start, end := big-endian words at parameter page +4 and +6
 };
 

@@ -74,19 +74,24 @@ void put_word_le(int64_t addr, uint16_t w) {
     put(addr + 1, static_cast<uint8_t>(w >> 8));
 }
 
-int32_t rom_end_of(const CheckFacts& row) {
+uint8_t byte_of(const Image& image, int64_t addr) {
+    return addr >= 0 && addr < static_cast<int64_t>(kImageSize) ? image[static_cast<size_t>(addr)] : 0;
+}
+
+int32_t rom_end_of(const CheckFacts& row, const Image& image) {
     const auto& s = ws();
     switch (row.range) {
     case R::Fixed:
         return row.ends[0];
     case R::OptionBit:
-        return (get(static_cast<int64_t>(s.config_addr_start) + row.option_byte) >> row.option_bit) & 1 ? row.ends[0] : row.ends[1];
+        return (byte_of(image, static_cast<int64_t>(s.config_addr_start) + row.option_byte) >> row.option_bit) & 1 ? row.ends[0]
+                                                                                                                : row.ends[1];
     case R::Variant: {
-        int v = get(s.config_pwaddr_start) & 0x07;
+        int v = byte_of(image, s.config_pwaddr_start) & 0x07;
         return (row.variants >> v) & 1 ? row.ends[0] : row.ends[1];
     }
     case R::CopyBits: {
-        int bits = get(s.config_pwaddr_start) & 0x70;
+        int bits = byte_of(image, s.config_pwaddr_start) & 0x70;
         return bits == 0x50 ? row.ends[0] : bits == 0x60 ? row.ends[1] : row.ends[2];
     }
     case R::FromPage:
@@ -141,6 +146,16 @@ int32_t rom_end_of_image() {
 
 uint16_t count_crc(uint8_t data1, uint8_t data2, uint16_t crc) { return checksum::crc_pair(crc, data1, data2); }
 
+RomRange check_rom_range(const Image& image) {
+    using namespace checksum;
+    const auto model = current_model();
+    if (!model) return {};
+    const CheckFacts& row = chip(*model).checks;
+    if (row.range == RangeRule::FromPage)
+        return {byte_of(image, 0x7D04) * 256 + byte_of(image, 0x7D05), byte_of(image, 0x7D06) * 256 + byte_of(image, 0x7D07)};
+    return {0, rom_end_of(row, image)};
+}
+
 void acount_checksum() {
     using namespace checksum;
     auto& s = ws();
@@ -154,12 +169,10 @@ void acount_checksum() {
     Check check = Check::ByteSum;
     if (row) {
         check = row->form;
-        if (row->range == RangeRule::FromPage) {
-            s.rom_addr_start = get(0x7D04) * 256 + get(0x7D05);
-            s.rom_addr_end = get(0x7D06) * 256 + get(0x7D07);
-        } else {
-            s.rom_addr_start = 0;
-            s.rom_addr_end = rom_end_of(*row);
+        const RomRange range = check_rom_range(s.file_buf);
+        s.rom_addr_start = range.start;
+        s.rom_addr_end = range.end;
+        if (row->range != RangeRule::FromPage) {
             const int64_t page = s.pin_addr_start;
             if (row->write != PageWrite::None) {
                 const int64_t at = page + (row->write == PageWrite::At4 ? 4 : 7);

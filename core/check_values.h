@@ -13,6 +13,15 @@ uint16_t count_crc(uint8_t data1, uint8_t data2, uint16_t crc);
 // Recomputes file_check_sum, crc_value and the descriptor fields of the selected model.
 void acount_checksum();
 
+// The ROM range (first and last byte) that the selected model's range rule gives
+// for the option bytes, option copy and parameter page held in image: the range
+// acount_checksum takes. Start 0 and end 0 without a selected model.
+struct RomRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
+RomRange check_rom_range(const Image& image);
+
 // ---- the rules behind acount_checksum, open for tests and other readers
 namespace checksum {
 

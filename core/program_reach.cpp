@@ -41,6 +41,13 @@ int32_t last_program_byte(const Image& buf, int64_t first, int64_t last) {
     return -1;
 }
 
+bool mtp_mode() {
+    const auto m = current_model();
+    if (!(m && chip(*m).memory.has_mtp_area())) return false;
+    const int64_t at = int64_t(ws().config_addr_start) + 8;
+    return at >= 0 && at < static_cast<int64_t>(kImageSize) && (ws().file_buf[static_cast<size_t>(at)] & 0x01) == 0;
+}
+
 int64_t program_region_end() {
     const auto& s = ws();
     const auto m = current_model();

@@ -24,6 +24,11 @@ struct ProgramBlank {
 // not blank for the selected model; -1 when there is none.
 int32_t last_program_byte(const Image& buf, int64_t first, int64_t last);
 
+// An MTP chip in MTP mode (bit 0 of option byte 8 clear): its MTP area holds
+// the program, and its capacity and ROM limit are the MTP mode's. False on
+// every chip without an MTP area, and in OTP mode.
+bool mtp_mode();
+
 // The first address above the ROM where the selected chip keeps another memory in
 // the program image (the option area, the EEPROM window, the MTP area, the
 // parameter and chip pages, the special area): a program byte lies below it.

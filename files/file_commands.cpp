@@ -179,14 +179,10 @@ const char* const kSaveTooLarge = "保存失败！程序地址超出配置空间
 const char* const kWideRecordsNote = "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
                                      "请将程序以 S1 记录（16 位地址）保存后再打开。";
 
-// An MTP chip in MTP mode: bit 0 of option byte 8 clear.
-bool mtp_mode() {
-    const auto m = current_model();
-    return m && chip(*m).memory.has_mtp_area() && (image_byte(ws().config_addr_start + 8) & 0x01) == 0;
-}
-
 // The program end of an erased special area: no program file has set it.
 constexpr int32_t kNoProgramEnd = 0xFFFF;
+// The highest program end that its 16-bit field holds.
+constexpr int64_t kLastProgramEnd = 0xFFFF;
 
 // The program end of an opened project: the one it was saved with, where the
 // project carries it (its special area) and it is set. Otherwise the end of the
@@ -260,6 +256,8 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const bool program_file = x != ".WRT" && x != ".SN8";
     ProgramBytes given;
     std::string project;  // a project's text, read once
+    // The program end a HEX or plain image gives, whole: its field keeps 16 bits.
+    int64_t file_end = 0;
 
     if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
 
@@ -285,8 +283,11 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         if (!report(r)) return false;
         given = r.bytes;
         // An empty plain image (value -1) ends where an empty HEX file does, at 0,
-        // so that the capacity check calls it empty instead of too large.
-        put_word_le(special_area::address(special_area::kProgramEnd), program_end_of_last_byte(std::max(r.value, 0)));
+        // so that the capacity check calls it empty instead of too large. An end
+        // past the field's reach is kept as its top, never cut to its low bits.
+        file_end = program_end_of_last_byte(std::max(r.value, 0));
+        put_word_le(special_area::address(special_area::kProgramEnd),
+                    static_cast<int32_t>(std::min<int64_t>(file_end, kLastProgramEnd)));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
         // A project without a record of its special area saved it blank: no
@@ -351,12 +352,17 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
             if (a & 1) s.file_buf[static_cast<size_t>(a)] &= 0x3F;
     }
     acount_checksum();
-    const std::optional<Capacity> c = no_program_end ? std::nullopt : capacity();
-    // A project keeps a program that reaches past the ROM its options choose (saved
-    // with a shorter ROM chosen): it opens as it was saved, and the download
-    // refuses it until a ROM that holds it is chosen again.
+    const std::optional<Capacity> checked = no_program_end ? std::nullopt : capacity();
+    const Capacity c = checked.value_or(Capacity{});
+    // A HEX or plain image is judged by its whole end, not by what its field
+    // keeps; an end past the field's reach lies past every ROM. A project keeps a
+    // program that reaches past the ROM its options choose (saved with a shorter
+    // ROM chosen): it opens as it was saved, and the download refuses it until a
+    // ROM that holds it is chosen again.
     const bool project_past_rom = x == ".WRT" && program_past_rom();
-    if (c && c->last > c->capacity && !project_past_rom) {
+    const bool too_far = flash_hex_bin ? file_end > kLastProgramEnd || (checked && file_end > int64_t{c.capacity})
+                                       : checked && c.last > c.capacity && !project_past_rom;
+    if (too_far) {
         msg::error(kOutsideProgramSpace + name);
         return false;
     }
@@ -375,7 +381,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // A project without a program (options, targets and chip page only, as saved
     // before any program was opened) opens as it was saved: its end left unset
     // (not checked above), or 0.
-    if (c && c->last == 0 && x != ".WRT") {
+    if (checked && c.last == 0 && x != ".WRT") {
         msg::error("导入文件失败！程序空间为空！文件：" + name);
         return false;
     }

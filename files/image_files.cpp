@@ -841,7 +841,9 @@ FileResult bin_to_buffer(Image& buf, int64_t limit, const std::string& file_name
 // to end_addr are the ROM's, read always; the file's others lie outside it unless
 // blank, and are then read (those below start_addr) or only judged (those past
 // end_addr, which is why the whole file is read). Bytes past the text limit are
-// not judged and count outside.
+// not judged and count outside. The file is what was read: one that grows or
+// shrinks while it is read has the size of the bytes read (only where the read
+// stopped at the text limit do bytes remain unread).
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name) {
     std::string content, error;
     int64_t size = 0;
@@ -850,6 +852,7 @@ FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& fil
     const ProgramBlank blank = ProgramBlank::of(current_model());
     const int64_t limit = std::min<int64_t>(static_cast<int64_t>(end_addr) + 1, static_cast<int64_t>(kImageSize));
     const int64_t n = static_cast<int64_t>(content.size());
+    if (n < static_cast<int64_t>(kMaxTextFile) || size < n) size = n;
     int64_t window = 0, rom = 0, outside = size - n, passed = 0;
     // The ROM's bytes are read as they stand.
     const int64_t rom_first = std::max<int64_t>(start_addr, 0), rom_end = std::max(rom_first, std::min(limit, n));

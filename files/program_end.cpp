@@ -1,5 +1,6 @@
 #include "files/program_end.h"
 #include "chip/chip.h"
+#include "core/program_reach.h"
 
 #include <array>
 
@@ -21,9 +22,8 @@ void store_end(int64_t at, uint32_t end) {
 // The high address byte above which a record lies beyond the ROM.
 int rom_limit_byte() {
     const auto& s = ws();
-    const bool mtp_fixed = (get(static_cast<int64_t>(s.config_addr_start) + 8) & 1) == 0;
     const auto model = current_model();
-    if (mtp_fixed && model && chip(*model).checks.fixed_limit_byte) return chip(*model).checks.fixed_limit_byte;
+    if (mtp_mode() && chip(*model).checks.fixed_limit_byte) return chip(*model).checks.fixed_limit_byte;
     return current_family() == Family::FF000 ? get(static_cast<int64_t>(s.pin_addr_start) + 9)
                                              : get(static_cast<int64_t>(s.pin_addr_start) + 6);
 }
@@ -50,7 +50,7 @@ bool calc_s19_addr(const S1Spans& records, EndSource source) {
     const auto model = current_model();
     const bool halve = !(model && keeps_byte_address(*model));
     const bool mtp_model = model && chip(*model).memory.has_mtp_area();
-    const bool mtp_bit = (get(static_cast<int64_t>(ws().config_addr_start) + 8) & 1) != 0;
+    const bool otp_mode = mtp_model && !mtp_mode();
     const int limit = rom_limit_byte();
     uint32_t previous = 0;
     bool found = false;
@@ -60,7 +60,7 @@ bool calc_s19_addr(const S1Spans& records, EndSource source) {
         // In OTP mode the MTP area's records are written beside the ROM's program
         // but are none of it: the end comes from the ROM's records, wherever the
         // area's records stand in the file.
-        if (mtp_model && mtp_bit && r.address >= mtp_first && r.address <= mtp_last) continue;
+        if (otp_mode && r.address >= mtp_first && r.address <= mtp_last) continue;
         uint32_t end = static_cast<uint32_t>(r.address + r.count - 4);
         if (halve) end >>= 1;
         if ((r.address >> 8) <= limit) {
@@ -72,7 +72,7 @@ bool calc_s19_addr(const S1Spans& records, EndSource source) {
         // The first record beyond the ROM: a program's counts (the capacity check
         // then refuses it), a project's ends the scan.
         if (source == EndSource::S19) {
-            if (mtp_model && mtp_bit && end >= 0x4000) end = previous;
+            if (otp_mode && end >= 0x4000) end = previous;
             store_end(at, end);
             found = true;
         }

@@ -278,7 +278,7 @@ ProgramCapacity program_capacity(Model m) {
     cap.limit = d.short_limit ? page(6) * 256 + page(7) : page(9) * 256 + page(10);
     // The 8051-type flash counts its program in bytes, the others in words.
     if (!c.memory.flash_8051) cap.limit >>= 1;
-    if ((option(8) & 0x01) == 0 && d.limit_option8_clear) cap.limit = d.limit_option8_clear;
+    if (mtp_mode() && d.limit_option8_clear) cap.limit = d.limit_option8_clear;
     return cap;
 }
 
@@ -376,13 +376,15 @@ void download_program() {
         return;
     }
     // The images must fit the chip, before any device work (a firmware update
-    // among it).
-    if (model && !check_capacity(*model, scope)) return;
+    // among it). A program past the ROM the options give is named as such first:
+    // the capacity check of a chip whose options moved its end may see no
+    // program end at all.
     if (const std::string refusal = program_past_rom_refusal(); !refusal.empty()) {
         report_failure(refusal);
         scope.focus_main();
         return;
     }
+    if (model && !check_capacity(*model, scope)) return;
     // Options that the chip's option dialog refuses as it shows them are not
     // sent either: its check says why, before any device work.
     if (!s.options_refused.empty()) {

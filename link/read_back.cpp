@@ -1,5 +1,6 @@
 #include "link/read_back.h"
 
+#include "core/check_values.h"
 #include "link/hid_link.h"
 #include "platform/pause/pause.h"
 
@@ -87,6 +88,20 @@ bool fetch(ReadBuffers& b, uint8_t request, uint8_t expected, uint16_t address, 
 }
 
 uint8_t at(const Image& image, int64_t addr) { return (addr >= 0 && addr < int64_t(kImageSize)) ? image[size_t(addr)] : 0; }
+
+// The option area and option copy as the read leaves them, from the option bytes
+// just read into image: the option area rebuilt, then its first bytes copied to
+// the option copy where the read command copies them.
+Image options_as_read(const Image& image, int32_t landing, Model m) {
+    const WorkingState& s = ws();
+    Image out = image;
+    rebuild_option_area(out, landing, s.config_addr_start);
+    for (int i = 0; i < chip(m).read_command.option_copy_bytes; ++i) {
+        const int64_t from = int64_t(s.config_addr_start) + i, to = int64_t(s.config_pwaddr_start) + i;
+        if (to >= 0 && to < int64_t(kImageSize)) out[size_t(to)] = at(out, from);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -202,11 +217,11 @@ bool read_code(ReadBuffers& b) {
         ++slot;
     }
 
-    // The ROM range of the model.
-    const uint8_t r0 = at(fb, landing);
+    // The ROM range of the model. Where the options choose the ROM end, the read
+    // takes the ROM that the option bytes just read give: the option area (and the
+    // option copy) rebuilt from them as the read leaves it, the range the check
+    // values then take. The settings chosen before the read do not count.
     const uint8_t r6 = at(fb, int64_t(landing) + 6);
-    const uint8_t a2 = at(fb, int64_t(s.config_addr_start) + 2);  // the option area as it stood
-    const uint8_t a6 = at(fb, int64_t(s.config_addr_start) + 6);
     {
         const ReadRomRange& rr = facts.rom_range;
         switch (rr.kind) {
@@ -217,16 +232,14 @@ bool read_code(ReadBuffers& b) {
             break;
         case ReadRomRangeKind::R0Low3:
             b.rom_addr_start = 0;
-            b.rom_addr_end = (rr.values >> (r0 & 7)) & 1 ? rr.end_true : rr.end_false;
+            b.rom_addr_end = (rr.values >> (at(fb, landing) & 7)) & 1 ? rr.end_true : rr.end_false;
             break;
-        case ReadRomRangeKind::A6Bit:
-            b.rom_addr_start = 0;
-            b.rom_addr_end = (a6 & rr.values) ? rr.end_true : rr.end_false;
+        case ReadRomRangeKind::Options: {
+            const RomRange range = check_rom_range(options_as_read(fb, landing, *model));
+            b.rom_addr_start = range.start;
+            b.rom_addr_end = range.end;
             break;
-        case ReadRomRangeKind::A2Bit:
-            b.rom_addr_start = 0;
-            b.rom_addr_end = (a2 & rr.values) ? rr.end_true : rr.end_false;
-            break;
+        }
         case ReadRomRangeKind::ParamWords:
             b.rom_addr_start = (at(fb, 0x7D04) << 8) | at(fb, 0x7D05);
             b.rom_addr_end = (at(fb, 0x7D06) << 8) | at(fb, 0x7D07);

@@ -100,6 +100,14 @@ const std::vector<RomCapacity> kRomCapacity = {
     {{QX28F0549, QX9559, QX28F4829}, 0x3FFF},
     {{QX63F0336, QX63F0356, QN1118, J655, QX4526, RHL54, RHL57, QX63F0526}, 0x3FFF},
     {{QX63P2383, QX63P2363}, -1},
+    // The chips whose memory map keeps the ROM end in the parameter page while
+    // their options choose it: the chip holds the largest ROM they can choose,
+    // whatever range the page sent before a read names.
+    {{QX65P7515}, 0x7FF},
+    {{QX63P0636}, 0x3FFF},
+    {{QX63P0383}, 0x1FEF},
+    {{QX63P0533}, 0x1FBF},
+    {{QX66P887, QXA305}, 0x7FFF},
 };
 const std::vector<Model> kByteRom = {VK62P83, VZ62P53, VZ33P79, VZ33P89, VZ33P53, VZ33P54, VZ62P53R, QX35P39B, QX85P88, QX85P58, QX35P53B, QX35P69, QX35P64, QX35P33, QX35P59, QX85P04, QX35P74, QX35T58, QX85P587, QX28F4869, QX28F4839, QX28F4889, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519, QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829};
 // Chips whose erased program memory reads 0x00 instead of 0xFF.

@@ -9,16 +9,9 @@ using testing_support::temp_dir;
 
 namespace {
 
+// An S1 line of data_len zero bytes at addr.
 std::string s1(unsigned addr, unsigned data_len) {
-    char buf[8];
-    unsigned count = data_len + 3;
-    unsigned sum = count + (addr >> 8) + (addr & 0xFF);
-    std::string line = "S1";
-    snprintf(buf, sizeof buf, "%02X%04X", count, addr);
-    line += buf;
-    for (unsigned i = 0; i < data_len; ++i) line += "00";
-    snprintf(buf, sizeof buf, "%02X", 0xFF - (sum & 0xFF));
-    return line + buf;
+    return testing_support::srecord('1', addr, std::vector<uint8_t>(data_len, 0));
 }
 
 std::string join(const std::vector<std::string>& lines, const char* eol = "\r\n") {

@@ -28,11 +28,13 @@ TEST(DerivedFacts, CheckRangeAndReadBackRangeShareTheRomEnds) {
             EXPECT_EQ(e[1], c.memory.rom_end);
             EXPECT_LT(e[0], e[1]);
         }
+        // A read takes the ROM the options choose by the check rule itself.
+        const bool chosen = c.checks.range == RangeRule::OptionBit || c.checks.range == RangeRule::Variant ||
+                            c.checks.range == RangeRule::CopyBits;
+        EXPECT_EQ(r.kind == ReadRomRangeKind::Options, chosen);
         switch (r.kind) {
         case ReadRomRangeKind::Fixed: EXPECT_EQ(r.end_true, c.memory.rom_end); break;
         case ReadRomRangeKind::R0Low3:
-        case ReadRomRangeKind::A6Bit:
-        case ReadRomRangeKind::A2Bit:
             EXPECT_EQ(r.end_true, c.memory.short_rom_end);
             EXPECT_EQ(r.end_false, c.memory.rom_end);
             break;

@@ -146,7 +146,8 @@ TEST_P(ReadBackRow, EepromReadForTheModelsWithAnEepromPage) {
 
 // The boot-loader area is read for the models with a boot-loader page: 64
 // requests of 32 bytes, each reply at (address - first) of the boot-loader
-// image; the ROM range before it tests the same bit of a[6] as the area of r[6].
+// image; the ROM range before it is the one the option bytes read give, by the
+// same bit of option byte 6 as the area's bit of r[6].
 TEST_P(ReadBackRow, BootLoaderAreaForTheModelsWithABootLoaderPage) {
     const Model m = GetParam();
     const ReadBackFacts& f = chip(m).read_back;
@@ -157,8 +158,10 @@ TEST_P(ReadBackRow, BootLoaderAreaForTheModelsWithABootLoaderPage) {
     EXPECT_EQ(f.extra_area.count, 64);
     EXPECT_EQ(f.extra_area.step, 0x20);
     EXPECT_EQ(f.extra_area.base, f.extra_area.first);
-    EXPECT_EQ(f.rom_range.kind, ReadRomRangeKind::A6Bit);
-    EXPECT_EQ(f.rom_range.values, f.extra_area.r6_bit);
+    EXPECT_EQ(f.rom_range.kind, ReadRomRangeKind::Options);
+    EXPECT_EQ(chip(m).checks.range, RangeRule::OptionBit);
+    EXPECT_EQ(chip(m).checks.option_byte, 6);
+    EXPECT_EQ(1 << chip(m).checks.option_bit, f.extra_area.r6_bit);
 }
 
 // The MTP area is read by the models whose ROM range comes from the
@@ -174,19 +177,24 @@ TEST_P(ReadBackRow, MtpAreaForTheParameterPageRangeModels) {
 TEST_P(ReadBackRow, RomRangeEndsAtOrBelow7FFF) {
     const Model m = GetParam();
     const ReadRomRange& r = chip(m).read_back.rom_range;
-    EXPECT_LE(r.end_true, 0x7FFF);
-    EXPECT_LE(r.end_false, 0x7FFF);
+    // A range the options choose takes the ends of the check rule.
+    const auto& e = chip(m).checks.ends;
+    const int32_t chip_largest = r.kind == ReadRomRangeKind::Options ? std::max({e[0], e[1], e[2]})
+                                                                     : std::max(r.end_true, r.end_false);
+    EXPECT_LE(chip_largest, 0x7FFF);
     const read_facts::RomRule want = read_facts::rom_rule(m);
     int32_t largest = 0;
     switch (want.kind) {
     case read_facts::RomRule::Fixed: largest = want.else_end; break;
     case read_facts::RomRule::R0Low3:
     case read_facts::RomRule::A2Bit:
-    case read_facts::RomRule::A6Bit: largest = std::max(want.then_end, want.else_end); break;
+    case read_facts::RomRule::A6Bit:
+    case read_facts::RomRule::PageR0Low3: largest = std::max(want.then_end, want.else_end); break;
+    case read_facts::RomRule::PageR0High: largest = std::max({want.then_end, want.else_end, want.other_end}); break;
     case read_facts::RomRule::ParamPage:
     case read_facts::RomRule::Unchanged: break;  // the range is not the read's own
     }
-    EXPECT_EQ(std::max(r.end_true, r.end_false), largest) << "by rom_rules() of tests/support/read_facts.h";
+    EXPECT_EQ(chip_largest, largest) << "by rom_rules() of tests/support/read_facts.h";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, ReadBackRow, ::testing::ValuesIn(all_models()),
@@ -256,27 +264,42 @@ TEST(ReadBackValues, Qxa305RebuildsAsQx66p887WithAZeroMask) {
     EXPECT_TRUE(std::all_of(a.mask.begin(), a.mask.end(), [](uint8_t v) { return v == 0; }));
 }
 
-// The conditional ROM ranges that the description names with their own values.
+// The conditional ROM ranges that the description names with their own values:
+// the read takes the one that the option bytes read give, by the check rule.
 TEST(ReadBackValues, ConditionalRomRanges) {
     struct Case {
         std::string_view list;
-        ReadRomRangeKind kind;
-        uint8_t values;
-        int32_t end_true, end_false;
+        RangeRule rule;
+        uint8_t variants;     // Variant: bit v set for the codes v of the short end
+        int option_byte, option_bit;  // OptionBit
+        int32_t short_end, long_end;
     };
-    for (const Case& c : {Case{"QX63T0528", ReadRomRangeKind::R0Low3, 1 << 2, 0x7FF, 0xFFF},
-                          Case{"QX1153, QX4538", ReadRomRangeKind::R0Low3, 1 << 4 | 1 << 5, 0x7EB, 0xFD7},
-                          Case{"QX28F0939, QX28F0939B, QN28FXKW, QN4597", ReadRomRangeKind::A6Bit, 0x40, 0x3FFF, 0x47FF},
-                          Case{"QX28F0549, QX9559, QX28F4829", ReadRomRangeKind::A6Bit, 0x08, 0x37FF, 0x3FFF},
-                          Case{"QX63F0336, QX63F0356, QN1118, J655, QX4526, RHL54, RHL57, QX63F0526", ReadRomRangeKind::A2Bit,
-                               0x01, 0x1FFF, 0x3FFF}})
+    for (const Case& c : {Case{"QX63T0528", RangeRule::Variant, 1 << 2, 0, 0, 0x7FF, 0xFFF},
+                          Case{"QX1153, QX4538", RangeRule::Variant, 1 << 4 | 1 << 5, 0, 0, 0x7EB, 0xFD7},
+                          Case{"QX63P0383", RangeRule::Variant, 1 << 4 | 1 << 5, 0, 0, 0xFF7, 0x1FEF},
+                          Case{"QX63P0636", RangeRule::Variant, 1 << 2 | 1 << 3, 0, 0, 0x1FFF, 0x3FFF},
+                          Case{"QX28F0939, QX28F0939B, QN28FXKW, QN4597", RangeRule::OptionBit, 0, 6, 6, 0x3FFF, 0x47FF},
+                          Case{"QX28F0549, QX9559, QX28F4829", RangeRule::OptionBit, 0, 6, 3, 0x37FF, 0x3FFF},
+                          Case{"QX63F0336, QX63F0356, QN1118, J655, QX4526, RHL54, RHL57, QX63F0526", RangeRule::OptionBit,
+                               0, 2, 0, 0x1FFF, 0x3FFF}})
         for (Model m : models(c.list)) {
-            const ReadRomRange& r = chip(m).read_back.rom_range;
-            EXPECT_EQ(r.kind, c.kind) << name_of(m);
-            EXPECT_EQ(r.values, c.values) << name_of(m);
-            EXPECT_EQ(r.end_true, c.end_true) << name_of(m);
-            EXPECT_EQ(r.end_false, c.end_false) << name_of(m);
+            const CheckFacts& k = chip(m).checks;
+            EXPECT_EQ(chip(m).read_back.rom_range.kind, ReadRomRangeKind::Options) << name_of(m);
+            EXPECT_EQ(k.range, c.rule) << name_of(m);
+            if (c.rule == RangeRule::Variant) {
+                EXPECT_EQ(k.variants, c.variants) << name_of(m);
+            } else {
+                EXPECT_EQ(k.option_byte, c.option_byte) << name_of(m);
+                EXPECT_EQ(k.option_bit, c.option_bit) << name_of(m);
+            }
+            EXPECT_EQ(k.ends[0], c.short_end) << name_of(m);
+            EXPECT_EQ(k.ends[1], c.long_end) << name_of(m);
         }
+    for (Model m : models("QX66P887, QXA305")) {
+        EXPECT_EQ(chip(m).read_back.rom_range.kind, ReadRomRangeKind::Options) << name_of(m);
+        EXPECT_EQ(chip(m).checks.range, RangeRule::CopyBits) << name_of(m);
+        EXPECT_EQ(chip(m).checks.ends, (std::array<int32_t, 3>{0x3FFF, 0x1FFF, 0x7FFF})) << name_of(m);
+    }
 }
 
 } // namespace

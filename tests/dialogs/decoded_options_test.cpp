@@ -223,7 +223,7 @@ void put_options(int n, const std::vector<uint8_t>& bytes) {
     s.file_buf[size_t(optdlg::target_byte_address())] = bytes[k];
 }
 
-class DecodedOptions : public DialogTest {
+class DecodedOptionsWalk : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
@@ -285,91 +285,147 @@ protected:
     std::string dir_;
 };
 
-TEST_F(DecodedOptions, EveryOfferedOptionComesBackFromTheDecoder) {
-    // Whether each left-out model and each model judged after decoding still needs
-    // its entry: one of its cases loses an option, or is refused after decoding.
-    // A model an entry reaches but never applies to (its dialog has none of the
-    // entry's controls) needs nothing.
-    std::map<std::pair<const LeftOut*, Model>, bool> needed;
-    std::map<Model, bool> refused_after;
-    std::vector<std::pair<Model, const optdlg::DialogClass*>> walked;
+// The models whose option command opens a dialog (behind the password lock
+// included), one case each, so that the shards of the suite share them out.
+std::vector<Model> models_with_a_dialog() {
+    std::vector<Model> out;
     for (Model m : testing_support::all_models()) {
-        const optdlg::DialogClass* c = dialog_of(m);
-        if (!c) continue;
-        walked.emplace_back(m, c);
-        SCOPED_TRACE(std::string(model_name(m)) + " (" + std::string(c->name) + ", codec " +
-                     std::string(model_name(codec::routine_model(m))) + ")");
+        const std::string_view name = catalogue::dialog_of(m);
+        if (!name.empty() && (name != catalogue::kLockClass || !chip(m).catalogue.dialog_behind_lock.empty()))
+            out.push_back(m);
+    }
+    return out;
+}
 
+class DecodedOptions : public DecodedOptionsWalk, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(DecodedOptions, EveryOfferedOptionComesBackFromTheDecoder) {
+    // Whether each left-out entry that reaches the model and each judging after
+    // decoding still applies to it: one of its cases loses an option, or is refused
+    // after decoding. An entry that reaches the model but never applies to it (its
+    // dialog has none of the entry's controls) needs nothing.
+    const Model m = GetParam();
+    const optdlg::DialogClass* c = dialog_of(m);
+    ASSERT_NE(c, nullptr);
+    std::map<const LeftOut*, bool> needed;
+    bool refused_after = false;
+    SCOPED_TRACE(std::string(model_name(m)) + " (" + std::string(c->name) + ", codec " +
+                 std::string(model_name(codec::routine_model(m))) + ")");
+
+    first_use(m);
+    const optdlg::Snapshot start = optdlg::Snapshot::take();
+    std::vector<Action> actions;
+    int n = 32;
+    {
+        Shown shown(c);
+        actions = actions_of(shown.d.get());
+        n = shown.d->policy().copy_bytes;
+    }
+    bool built = false;
+    for (const Action& a : actions) {
+        start.restore();
+        if (!ok_after(c, a)) continue;  // the dialog's own checks refuse it
+        built = true;
+        const std::vector<uint8_t> stored = options_of_image(n);
+
+        start.restore();
+        put_options(n, stored);
+        anal_cfg();
+        ASSERT_TRUE(optdlg::store_selected_options_quietly());
+        const std::vector<uint8_t> again = options_of_image(n);
+        const bool refused = !ws().options_refused.empty();
+
+        if (const LeftOut* l = left_out(m, c, a.control)) {
+            needed[l] = needed[l] || refused || again != stored;
+            continue;
+        }
+        if (refused && reaches(judged_after_decoding(), m, c)) {
+            refused_after = true;
+        } else {
+            EXPECT_FALSE(refused) << model_name(m) << ", " << a.name() << ": stored " << hex(stored)
+                                  << "\nthe same bytes decoded are refused: " << ws().options_refused
+                                  << "\n(a dialog that may refuse its decoded lists stands in judged_after_decoding()"
+                                  << kHere << ")";
+        }
+        EXPECT_EQ(hex(again), hex(stored))
+            << model_name(m) << ", " << a.name() << ": stored (area, copy, target) " << hex(stored)
+            << "\ndecoded and stored untouched               " << hex(again)
+            << "\n(an option the codec or the dialog cannot keep stands in left_out()" << kHere << ")";
+    }
+    if (reaches(refused_from_first_use(), m, c)) {
+        EXPECT_FALSE(built) << model_name(m) << ": its " << keyed(m, c, refused_from_first_use())
+                            << " stands in refused_from_first_use()" << kHere << ", and the dialog took a pattern";
+    } else {
+        EXPECT_TRUE(built) << model_name(m) << ": the dialog refuses every pattern one change makes from its first "
+                           << "use, and stands not in refused_from_first_use()" << kHere;
+    }
+    for (const auto& [l, need] : needed)
+        EXPECT_TRUE(need) << model_name(m) << " (" << keyed(m, c, l->key) << ") is left out without need by "
+                          << "left_out()" << kHere << ": " << l->why;
+    if (reaches(judged_after_decoding(), m, c)) {
+        EXPECT_TRUE(refused_after) << model_name(m) << " (" << keyed(m, c, judged_after_decoding())
+                                   << ") stands in judged_after_decoding()" << kHere
+                                   << ", and none of its decoded options was refused";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DecodedOptions, ::testing::ValuesIn(models_with_a_dialog()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// Each codec and dialog that an entry of left_out() names, as keyed() names it:
+// "codec QX63F0513" or "dialog TfrmCfgQX66P087".
+struct NamedKey {
+    const LeftOut* entry;
+    std::string key;
+};
+void PrintTo(const NamedKey& k, std::ostream* os) { *os << k.key; }
+
+std::vector<NamedKey> named_keys() {
+    std::vector<NamedKey> out;
+    for (const LeftOut& l : left_out()) {
+        for (Model k : l.key.codecs) out.push_back({&l, "codec " + std::string(model_name(k))});
+        for (std::string_view k : l.key.dialogs) out.push_back({&l, "dialog " + std::string(k)});
+    }
+    return out;
+}
+
+class LeftOutEntry : public DecodedOptionsWalk, public ::testing::WithParamInterface<NamedKey> {};
+
+// Every codec and dialog an entry names applies to a model: a model it reaches
+// has a case that the entry takes (its dialog offers one of the entry's
+// controls, and OK takes the change).
+TEST_P(LeftOutEntry, EveryNamedCodecAndDialogMeetsAModelsCase) {
+    const LeftOut& l = *GetParam().entry;
+    bool applied = false;
+    for (Model m : models_with_a_dialog()) {
+        const optdlg::DialogClass* c = dialog_of(m);
+        if (!c || !reaches(l.key, m, c) || keyed(m, c, l.key) != GetParam().key) continue;
         first_use(m);
         const optdlg::Snapshot start = optdlg::Snapshot::take();
         std::vector<Action> actions;
-        int n = 32;
         {
             Shown shown(c);
             actions = actions_of(shown.d.get());
-            n = shown.d->policy().copy_bytes;
         }
-        bool built = false;
         for (const Action& a : actions) {
+            if (left_out(m, c, a.control) != &l) continue;
             start.restore();
-            if (!ok_after(c, a)) continue;  // the dialog's own checks refuse it
-            built = true;
-            const std::vector<uint8_t> stored = options_of_image(n);
-
-            start.restore();
-            put_options(n, stored);
-            anal_cfg();
-            ASSERT_TRUE(optdlg::store_selected_options_quietly());
-            const std::vector<uint8_t> again = options_of_image(n);
-            const bool refused = !ws().options_refused.empty();
-
-            if (const LeftOut* l = left_out(m, c, a.control)) {
-                needed[{l, m}] = needed[{l, m}] || refused || again != stored;
-                continue;
+            if (ok_after(c, a)) {
+                applied = true;
+                break;
             }
-            if (refused && reaches(judged_after_decoding(), m, c)) {
-                refused_after[m] = true;
-            } else {
-                EXPECT_FALSE(refused) << model_name(m) << ", " << a.name() << ": stored " << hex(stored)
-                                      << "\nthe same bytes decoded are refused: " << ws().options_refused
-                                      << "\n(a dialog that may refuse its decoded lists stands in judged_after_decoding()"
-                                      << kHere << ")";
-            }
-            EXPECT_EQ(hex(again), hex(stored))
-                << model_name(m) << ", " << a.name() << ": stored (area, copy, target) " << hex(stored)
-                << "\ndecoded and stored untouched               " << hex(again)
-                << "\n(an option the codec or the dialog cannot keep stands in left_out()" << kHere << ")";
         }
-        if (reaches(refused_from_first_use(), m, c)) {
-            EXPECT_FALSE(built) << model_name(m) << ": its " << keyed(m, c, refused_from_first_use())
-                                << " stands in refused_from_first_use()" << kHere << ", and the dialog took a pattern";
-        } else {
-            EXPECT_TRUE(built) << model_name(m) << ": the dialog refuses every pattern one change makes from its first "
-                               << "use, and stands not in refused_from_first_use()" << kHere;
-        }
+        if (applied) break;
     }
-    for (const LeftOut& l : left_out()) {
-        // Every codec and dialog the entry names applies to a model.
-        std::map<std::string, bool> applied;
-        for (Model k : l.key.codecs) applied["codec " + std::string(model_name(k))] = false;
-        for (std::string_view k : l.key.dialogs) applied["dialog " + std::string(k)] = false;
-        for (const auto& [m, c] : walked) {
-            const auto it = needed.find({&l, m});
-            if (it == needed.end()) continue;  // not reached, or none of its controls offered
-            applied[keyed(m, c, l.key)] = true;
-            EXPECT_TRUE(it->second) << model_name(m) << " (" << keyed(m, c, l.key) << ") is left out without need by "
-                                    << "left_out()" << kHere << ": " << l.why;
-        }
-        for (const auto& [k, used] : applied)
-            EXPECT_TRUE(used) << "left_out()" << kHere << " names the " << k << ", which no model's cases meet: "
-                              << l.why;
-    }
-    for (const auto& [m, c] : walked) {
-        if (!reaches(judged_after_decoding(), m, c)) continue;
-        EXPECT_TRUE(refused_after[m]) << model_name(m) << " (" << keyed(m, c, judged_after_decoding())
-                                      << ") stands in judged_after_decoding()" << kHere
-                                      << ", and none of its decoded options was refused";
-    }
+    EXPECT_TRUE(applied) << "left_out()" << kHere << " names the " << GetParam().key
+                         << ", which no model's cases meet: " << l.why;
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LeftOutEntry, ::testing::ValuesIn(named_keys()),
+                         [](const ::testing::TestParamInfo<NamedKey>& info) {
+                             std::string name = info.param.key;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // Record lines built by the tests themselves, to hold the program's files against.
+#include "tests/support/records.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,24 +17,12 @@ inline std::string hex2(unsigned v) {
 
 // One S1 line (CR LF) with its checksum.
 inline std::string s1_line(unsigned addr, const std::vector<uint8_t>& data) {
-    std::string out = "S1" + hex2(static_cast<unsigned>(data.size()) + 3) + hex2(addr >> 8) + hex2(addr);
-    unsigned sum = static_cast<unsigned>(data.size()) + 3 + (addr >> 8) + (addr & 0xFF);
-    for (uint8_t b : data) {
-        out += hex2(b);
-        sum += b;
-    }
-    return out + hex2(0xFF - (sum & 0xFF)) + "\r\n";
+    return testing_support::srecord('1', addr, data) + "\r\n";
 }
 
 // One Intel HEX data line (CR LF) with its checksum.
 inline std::string hex_line(unsigned addr, const std::vector<uint8_t>& data) {
-    std::string out = ":" + hex2(static_cast<unsigned>(data.size())) + hex2(addr >> 8) + hex2(addr) + "00";
-    unsigned sum = static_cast<unsigned>(data.size()) + (addr >> 8) + (addr & 0xFF);
-    for (uint8_t b : data) {
-        out += hex2(b);
-        sum += b;
-    }
-    return out + hex2(0x100 - (sum & 0xFF)) + "\r\n";
+    return testing_support::ihex_record(static_cast<uint16_t>(addr), data) + "\r\n";
 }
 
 inline std::vector<uint8_t> bytes(size_t n, uint8_t value) { return std::vector<uint8_t>(n, value); }

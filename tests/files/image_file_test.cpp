@@ -1,6 +1,7 @@
 #include "core/program_reach.h"
 #include "core/main_hooks.h"
 #include "files/image_files.h"
+#include "platform/ini/savefile.h"
 #include "tests/support/test_support.h"
 
 #include <filesystem>
@@ -25,35 +26,12 @@ void spit(const std::string& path, const std::string& text) {
     out << text;
 }
 
-// An S1 or Intel HEX line for the given address and data, with a correct checksum.
+// An S1 line, and an Intel HEX line of the type, for the address and data, with a correct checksum.
 std::string s1(unsigned addr, const std::vector<uint8_t>& data) {
-    char buf[8];
-    unsigned count = static_cast<unsigned>(data.size()) + 3;
-    unsigned sum = count + (addr >> 8) + (addr & 0xFF);
-    std::string line = "S1";
-    snprintf(buf, sizeof buf, "%02X%04X", count, addr);
-    line += buf;
-    for (uint8_t b : data) {
-        snprintf(buf, sizeof buf, "%02X", b);
-        line += buf;
-        sum += b;
-    }
-    snprintf(buf, sizeof buf, "%02X", 0xFF - (sum & 0xFF));
-    return line + buf;
+    return testing_support::srecord('1', addr, data);
 }
-
 std::string ihex(unsigned addr, unsigned type, const std::vector<uint8_t>& data) {
-    char buf[12];
-    unsigned sum = static_cast<unsigned>(data.size()) + (addr >> 8) + (addr & 0xFF) + type;
-    snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<unsigned>(data.size()), addr, type);
-    std::string line = buf;
-    for (uint8_t b : data) {
-        snprintf(buf, sizeof buf, "%02X", b);
-        line += buf;
-        sum += b;
-    }
-    snprintf(buf, sizeof buf, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-    return line + buf;
+    return testing_support::ihex_record(static_cast<uint8_t>(type), static_cast<uint16_t>(addr), data);
 }
 
 std::string crlf(const std::vector<std::string>& lines) {
@@ -698,6 +676,22 @@ std::vector<CountCase> count_cases() {
         {"HexBelowTheRom", Reader::Hex, plain, hex({ihex(0x0FF, 0, bytes(2))}), {0, 0, 0, 2, 0}},
         {"HexMtpAreaOfAnMtpChip", Reader::Hex, mtp, hex({ihex(0x100, 0, bytes(2)), ihex(0x8000, 0, bytes(2))}),
          {2, 2, 0, 2, 0}},
+        // An extended segment address (02) adds its value times 16 to the offsets
+        // that follow it, an extended linear address (04) its value times 65,536
+        // (0 here: a higher one lies past the image and refuses the file); a record
+        // is counted where base and offset put it. Segment 0x0001 (base 0x10) puts
+        // a record whose offset lies in the ROM past it, whole and across its end;
+        // segment 0x0010 (base 0x100) puts offset 0 at the ROM's start.
+        {"HexSegmentBasePutsARecordPastTheRom", Reader::Hex, plain, hex({ihex(0, 2, {0x00, 0x01}), ihex(0x1F8, 0, bytes(8))}),
+         {8, 0, 0, 8, 0}},
+        {"HexSegmentBasePutsARecordAcrossTheRomsEnd", Reader::Hex, plain,
+         hex({ihex(0, 2, {0x00, 0x01}), ihex(0x1E8, 0, bytes(16))}), {16, 8, 0, 8, 0}},
+        {"HexSegmentBasePutsARecordIntoTheRom", Reader::Hex, plain, hex({ihex(0, 2, {0x00, 0x10}), ihex(0, 0, bytes(8))}),
+         {8, 8, 0, 0, 0}},
+        {"HexLinearAddressReplacesTheSegmentBase", Reader::Hex, plain,
+         hex({ihex(0, 2, {0x00, 0x10}), ihex(0, 4, {0x00, 0x00}), ihex(0x1F8, 0, bytes(8))}), {8, 8, 0, 0, 0}},
+        {"HexLinearAddressReplacesTheSegmentBaseAcrossTheRomsEnd", Reader::Hex, plain,
+         hex({ihex(0, 2, {0x00, 0x10}), ihex(0, 4, {0x00, 0x00}), ihex(0x1FC, 0, bytes(8))}), {8, 4, 0, 4, 0}},
         // A plain image gives its bytes from address 0: those below the ROM's
         // start lie outside it, and so does every byte past its end.
         {"BinBelowTheRomsStart", Reader::Bin, plain, bin(0x80), {0x80, 0, 0, 0x80, 0}},
@@ -728,6 +722,13 @@ std::vector<CountCase> count_cases() {
          {0x100, 0x100, 0, 0, 0, 0x300}},
         {"BinOneNonBlankBytePastTheRom", Reader::Bin, plain, bin(0x200) + "\xFF\x01",
          {0x200, 0x100, 0, 0x101, 0, 1}},
+        // A plain image longer than the image (70,000 bytes) is judged whole: blank
+        // past the ROM it gives the ROM alone; a byte at its very end lies outside.
+        {"BinLongerThanTheImageBlankPastTheRom", Reader::Bin, plain,
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x200, '\xFF'), {0x100, 0x100, 0, 0, 0, 70000 - 0x100}},
+        {"BinLongerThanTheImageWithAByteAtItsEnd", Reader::Bin, plain,
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x201, '\xFF') + "\x01",
+         {0x100, 0x100, 0, 1, 0, 70000 - 0x101}},
         {"BinZeroBlankChipPaddedWithZeros", Reader::Bin, zero, std::string(0x100, '\0') + bin(0x100) + std::string(7, '\0'),
          {0x100, 0x100, 0, 0, 0, 0x107}},
     };
@@ -771,6 +772,44 @@ TEST_P(ProgramCount, CountsTheRomTheMtpAreaAndWhatLiesOutside) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, ProgramCount, ::testing::ValuesIn(count_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A plain image that grows while it is read is judged by the bytes read: its
+// last byte is the last one read, and a byte past the ROM that is not blank
+// counts outside, also when the file grew by it after its size was first taken.
+TEST_F(ImageFileTest, BinThatGrowsWhileReadIsJudgedByTheBytesRead) {
+    struct Case {
+        const char* what;
+        char added;  // 16 of them, appended once the read has begun
+        int32_t outside, blank;
+    };
+    const Case cases[] = {{"grown by blank bytes", '\xFF', 0, 0x110}, {"grown by program bytes", '\x5A', 16, 0x100}};
+    struct Unhook {
+        ~Unhook() { savefile::set_fault_hook(nullptr); }
+    } unhook;
+    for (const Case& c : cases) {
+        const std::string file = path("grows.bin");
+        spit(file, std::string(0x100, '\xFF') + std::string(0x100, '\x12'));
+        bool grown = false;
+        savefile::set_fault_hook([&](savefile::Step step) {
+            if (step == savefile::Step::Read && !grown) {
+                grown = true;
+                std::ofstream(file, std::ios::binary | std::ios::app) << std::string(16, c.added);
+            }
+            return 0;
+        });
+        ws().file_buf.fill(0xFF);
+        const FileResult r = read_bin(0x100, 0x1FF, file);
+        savefile::set_fault_hook(nullptr);
+        ASSERT_TRUE(grown) << c.what;
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
+        EXPECT_EQ(r.value, 0x20F) << c.what << ": the last byte read";
+        EXPECT_EQ(r.bytes.rom, 0x100) << c.what;
+        EXPECT_EQ(r.bytes.outside, c.outside) << c.what;
+        EXPECT_EQ(r.bytes.blank, c.blank) << c.what;
+        EXPECT_EQ(ws().file_buf[0x1FF], 0x12) << c.what;
+        EXPECT_EQ(ws().file_buf[0x200], 0xFF) << c.what << ": a byte past the ROM stored";
+    }
+}
 
 // How far a program reaches: the last byte from first to last that is not the
 // model's blank (0xFF; 0x00 on the zero-blank models; 0xFF at an even and 0x3F or

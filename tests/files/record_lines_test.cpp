@@ -16,31 +16,11 @@ using imagefile::RecordLines;
 using imagefile::SrecFault;
 using imagefile::SRecord;
 using imagefile::SrecWalk;
+using testing_support::srecord;
 
 namespace {
 
-std::string hex2(unsigned v) {
-    char b[4];
-    std::snprintf(b, sizeof b, "%02X", v & 0xFF);
-    return b;
-}
-
-// An S-record line of the type with address_bytes address bytes, its count and
-// checksum worked out here.
-std::string srec(char type, int address_bytes, uint32_t address, const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> body;
-    for (int i = address_bytes - 1; i >= 0; --i) body.push_back(static_cast<uint8_t>(address >> (8 * i)));
-    body.insert(body.end(), data.begin(), data.end());
-    const unsigned count = static_cast<unsigned>(body.size()) + 1;
-    unsigned sum = count;
-    std::string line = std::string("S") + type + hex2(count);
-    for (uint8_t b : body) {
-        line += hex2(b);
-        sum += b;
-    }
-    return line + hex2(0xFF - (sum & 0xFF));
-}
-std::string s1(uint32_t address, const std::vector<uint8_t>& data) { return srec('1', 2, address, data); }
+std::string s1(uint32_t address, const std::vector<uint8_t>& data) { return srecord('1', address, data); }
 
 std::string crlf(const std::vector<std::string>& lines) {
     std::string out;
@@ -402,8 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "数据超出 64K 映像范围"},
         // 24- and 32-bit data lie outside the image: passed over, wherever they lie.
         WalkCase{"wideRecordsPastTheImage",
-                 crlf({srec('2', 3, 0xFFFFF0, std::vector<uint8_t>(16, 1)), srec('3', 4, 0xFFFFFFF0, std::vector<uint8_t>(16, 2)),
-                       srec('2', 3, 0x000010, {3}), kA, kEnd}),
+                 crlf({srecord('2', 0xFFFFF0, std::vector<uint8_t>(16, 1)),
+                       srecord('3', 0xFFFFFFF0, std::vector<uint8_t>(16, 2)), srecord('2', 0x000010, {3}), kA, kEnd}),
                  -1, "", {0x10}, true, 3}),
     walk_name);
 

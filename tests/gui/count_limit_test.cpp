@@ -18,12 +18,6 @@ const std::vector<std::string> kRefusedForNoProgram = {"请确认电源，USB线
 
 class CountLimitWindow : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
 protected:
-    void TearDown() override {
-        TargetsWindowTest::TearDown();
-        TFrmencrypt::chooseSaveFile = save_file_;
-        TFrmencrypt::chooseOpenFile = open_file_;
-    }
-
     // Start-up on the model with flash chosen where its dialog keeps a target.
     void start_on_flash() {
         start_with(GetParam());
@@ -66,10 +60,6 @@ protected:
 
     // The program end the programmer holds in the special configuration area.
     uint16_t sent_program_end() const { return uint16_t(programmer->rom[0xF900] | programmer->rom[0xF901] << 8); }
-
-private:
-    decltype(TFrmencrypt::chooseSaveFile) save_file_ = TFrmencrypt::chooseSaveFile;
-    decltype(TFrmencrypt::chooseOpenFile) open_file_ = TFrmencrypt::chooseOpenFile;
 };
 
 // The models whose download takes the program end from the special

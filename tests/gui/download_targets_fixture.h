@@ -355,6 +355,15 @@ protected:
     Model model = Model::VZ62P53;
 
 private:
+    // The count-limit window's file choices that a test sets, put back after it.
+    struct CountLimitFiles {
+        decltype(TFrmencrypt::chooseSaveFile) save = TFrmencrypt::chooseSaveFile;
+        decltype(TFrmencrypt::chooseOpenFile) open = TFrmencrypt::chooseOpenFile;
+        ~CountLimitFiles() {
+            TFrmencrypt::chooseSaveFile = save;
+            TFrmencrypt::chooseOpenFile = open;
+        }
+    } count_limit_files_;
     std::shared_ptr<std::function<void(int)>> watch_;  // the watch for the next dialog, kept while it waits
 };
 
@@ -362,23 +371,6 @@ private:
 // holds it is changed (its check sum with it), or added before the end record
 // when the project left that row out as blank.
 inline std::string with_project_byte(const std::string& text, int address, uint8_t value) {
-    auto hex = [](unsigned v, int digits) {
-        std::ostringstream o;
-        o << std::uppercase << std::hex;
-        o.width(digits);
-        o.fill('0');
-        o << v;
-        return o.str();
-    };
-    auto record = [&](int at, std::vector<uint8_t> data) {
-        unsigned sum = 0x23 + unsigned((at >> 8) & 0xFF) + unsigned(at & 0xFF);
-        std::string line = "S123" + hex(unsigned(at), 4);
-        for (uint8_t b : data) {
-            line += hex(b, 2);
-            sum += b;
-        }
-        return line + hex(0xFF - (sum & 0xFF), 2);
-    };
     const int row = address & ~0x1F;
     std::istringstream in(text);
     std::string out, line;
@@ -389,12 +381,12 @@ inline std::string with_project_byte(const std::string& text, int address, uint8
             std::vector<uint8_t> data;
             for (int i = 0; i < 32; ++i) data.push_back(uint8_t(std::stoi(line.substr(8 + 2 * size_t(i), 2), nullptr, 16)));
             data[size_t(address - row)] = value;
-            line = record(row, data);
+            line = testing_support::srecord('1', uint32_t(row), data);
             placed = true;
         } else if (line.rfind("S9", 0) == 0 && !placed) {
             std::vector<uint8_t> data(32, 0xFF);
             data[size_t(address - row)] = value;
-            out += record(row, data) + "\r\n";
+            out += testing_support::srecord('1', uint32_t(row), data) + "\r\n";
             placed = true;
         }
         out += line + "\r\n";

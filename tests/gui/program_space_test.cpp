@@ -39,18 +39,15 @@ protected:
 
     // The longer ROM chosen, a program over all of it opened, then the shorter ROM.
     void long_program_then_short_rom() {
-        choose_rom(longer);
-        if (HasFatalFailure()) return;
-        open_program(longer);
-        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(choose_rom(longer));
+        ASSERT_NO_FATAL_FAILURE(open_program(longer));
         choose_rom(shorter);
     }
 
     // The longer ROM chosen again: the image holds nothing of the earlier
     // program past after, and "下载程序" gives the chip nothing of it either.
     void expect_nothing_earlier(int64_t after, const std::string& road) {
-        choose_rom(longer);
-        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(choose_rom(longer));
         EXPECT_EQ(earlier_in_image(after), -1) << how << ", " << road << ": the image";
         download(frm->btnMakeMC);
         EXPECT_EQ(earlier_on_chip(after), -1) << how << ", " << road << ": the chip, after " << boxes.texts().back();
@@ -80,38 +77,25 @@ std::vector<Kind> offered_kinds() {
 }
 
 TEST_P(ProgramSpace, NothingOfAnEarlierProgramSurvivesPastTheShorterRom) {
-    if (!start_and_find_roms(GetParam())) {
-        if (!HasFatalFailure()) GTEST_SKIP() << "no dialog that chooses between ROMs";
-        return;
-    }
 
     // A program file of the shorter ROM opened.
-    long_program_then_short_rom();
-    if (HasFatalFailure()) return;
-    open_program(shorter);
-    if (HasFatalFailure()) return;
-    expect_nothing_earlier(shorter, "a program of the shorter ROM opened");
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
+    ASSERT_NO_FATAL_FAILURE(open_program(shorter));
+    ASSERT_NO_FATAL_FAILURE(expect_nothing_earlier(shorter, "a program of the shorter ROM opened"));
 
     // The count-limit window opened and closed: no program at all.
-    long_program_then_short_rom();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
     frm->Num_Limit->trigger();
     ASSERT_NE(Frmencrypt, nullptr);
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
-    expect_nothing_earlier(ws().rom_addr_start - 1, "the count-limit window closed");
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(expect_nothing_earlier(ws().rom_addr_start - 1, "the count-limit window closed"));
 
     // A count-limited project of a program of the shorter ROM, opened in the window.
-    choose_rom(shorter);
-    if (HasFatalFailure()) return;
-    open_program(shorter);
-    if (HasFatalFailure()) return;
-    save_and_open_limited();  // job.ENWRT
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(choose_rom(shorter));
+    ASSERT_NO_FATAL_FAILURE(open_program(shorter));
+    ASSERT_NO_FATAL_FAILURE(save_and_open_limited());  // job.ENWRT
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
-    long_program_then_short_rom();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
     frm->Num_Limit->trigger();
     ASSERT_NE(Frmencrypt, nullptr);
     boxes.clear();
@@ -121,13 +105,10 @@ TEST_P(ProgramSpace, NothingOfAnEarlierProgramSurvivesPastTheShorterRom) {
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
 
     // A read of a chip that holds a program of the shorter ROM.
-    choose_rom(shorter);
-    if (HasFatalFailure()) return;
-    open_program(shorter);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(choose_rom(shorter));
+    ASSERT_NO_FATAL_FAILURE(open_program(shorter));
     expect_written(shorter, how + ", the program of the shorter ROM");
-    long_program_then_short_rom();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
     boxes.clear();
     QTest::mouseClick(frm->btnRead, Qt::LeftButton);
     for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
@@ -135,12 +116,7 @@ TEST_P(ProgramSpace, NothingOfAnEarlierProgramSurvivesPastTheShorterRom) {
 }
 
 TEST_P(ProgramSpace, AProgramFileIsNeverSavedCut) {
-    if (!start_and_find_roms(GetParam())) {
-        if (!HasFatalFailure()) GTEST_SKIP() << "no dialog that chooses between ROMs";
-        return;
-    }
-    long_program_then_short_rom();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
     const std::vector<Kind> kinds = offered_kinds();
     ASSERT_FALSE(kinds.empty());
 
@@ -154,66 +130,61 @@ TEST_P(ProgramSpace, AProgramFileIsNeverSavedCut) {
 
     // The project keeps the whole program: opened with the longer ROM chosen, it
     // downloads whole.
-    save_project("whole");
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(save_project("whole"));
     // The count-limited project keeps it whole too.
-    save_and_open_limited();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(save_and_open_limited());
     EXPECT_EQ(ws().file_buf[size_t(longer)], program_byte(longer)) << how << ", the count-limited project";
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
-    open_project(dir + "whole.WRT");
-    if (HasFatalFailure()) return;
-    choose_rom(longer);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(open_project(dir + "whole.WRT"));
+    ASSERT_NO_FATAL_FAILURE(choose_rom(longer));
     expect_written(longer, how + ", the project");
 
     // Chosen back, every kind saves the whole program, which reopens and
     // downloads whole.
     for (const Kind& k : kinds) {
         ASSERT_EQ(save_as("whole", k.filter), std::vector<std::string>{}) << how << ", " << k.suffix;
-        open_program(shorter);  // another program in between
-        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(open_program(shorter));  // another program in between
         boxes.clear();
         dialogs.choose(dir + "whole" + k.suffix);
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << how << ", " << k.suffix << ": " << boxes.texts().back();
-        expect_written(longer, how + ", saved as " + k.suffix);
-        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(expect_written(longer, how + ", saved as " + k.suffix));
     }
 }
 
 // The project knows on its own how far its program reaches: opened right after
-// start-up, with nothing before it, a project saved with the shorter ROM chosen
-// is refused by "下载程序" and by the count-limit window's "下载".
-TEST_P(ProgramSpace, AProjectPastItsRomIsRefusedRightAfterStartUp) {
-    if (!start_and_find_roms(GetParam())) {
-        if (!HasFatalFailure()) GTEST_SKIP() << "no dialog that chooses between ROMs";
-        return;
+// start-up, with nothing before it, or after a program that fits the ROM, a
+// project saved with the shorter ROM chosen is refused by "下载程序" and by the
+// count-limit window's "下载".
+TEST_P(ProgramSpace, AProjectPastItsRomIsRefusedWhateverCameBefore) {
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
+    ASSERT_NO_FATAL_FAILURE(save_project("short"));
+    ASSERT_NO_FATAL_FAILURE(save_and_open_limited());  // job.ENWRT
+    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+
+    for (const bool fitting_first : {false, true}) {
+        const std::string before = fitting_first ? "after a program that fits" : "right after start-up";
+        auto start_again = [&] {
+            ASSERT_NO_FATAL_FAILURE(restart_on_model());
+            if (fitting_first) {
+                ASSERT_NO_FATAL_FAILURE(open_program(shorter));
+            }
+        };
+
+        ASSERT_NO_FATAL_FAILURE(start_again());
+        ASSERT_NO_FATAL_FAILURE(open_project(dir + "short.WRT"));
+        ASSERT_EQ(ws().rom_addr_end, shorter) << how;
+        expect_refused(frm->btnMakeMC, how + ", the project " + before);
+
+        ASSERT_NO_FATAL_FAILURE(start_again());
+        frm->Num_Limit->trigger();
+        ASSERT_NE(Frmencrypt, nullptr);
+        boxes.clear();
+        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        expect_refused(limit_button("DownLoad"), how + ", the count-limited project " + before);
+        QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
     }
-    long_program_then_short_rom();
-    if (HasFatalFailure()) return;
-    save_project("short");
-    if (HasFatalFailure()) return;
-    save_and_open_limited();  // job.ENWRT
-    if (HasFatalFailure()) return;
-    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
-
-    restart_on_model();
-    if (HasFatalFailure()) return;
-    open_project(dir + "short.WRT");
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(ws().rom_addr_end, shorter) << how;
-    expect_refused(frm->btnMakeMC, how + ", the project after start-up");
-
-    restart_on_model();
-    if (HasFatalFailure()) return;
-    frm->Num_Limit->trigger();
-    ASSERT_NE(Frmencrypt, nullptr);
-    boxes.clear();
-    QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
-    expect_refused(limit_button("DownLoad"), how + ", the count-limited project after start-up");
-    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, ProgramSpace, ::testing::ValuesIn(testing_support::all_models()),

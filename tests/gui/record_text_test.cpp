@@ -91,15 +91,11 @@ const Variant kVariants[] = {
      [](const Records& r) { return Text{r.data, "\r\n", r.end + "\x1A" + std::string("AB"), int(r.data.size())}; }},
     {"LinesEndingInCarriageReturnAlone", true, [](const Records& r) { return Text{join({r.data, {r.end}}), "\r", "", -1}; }},
     {"RecordCountAgrees", false, [](const Records& r) {
-         char count[16];
-         const unsigned n = unsigned(r.data.size());
-         std::snprintf(count, sizeof count, "S503%04X%02X", n, 0xFF - ((3 + (n >> 8) + (n & 0xFF)) & 0xFF));
+         const std::string count = testing_support::srecord('5', uint32_t(r.data.size()));
          return Text{join({r.data, {count, r.end}}), "\r\n", "", -1};
      }},
     {"RecordCountDisagrees", false, [](const Records& r) {
-         char count[16];
-         const unsigned n = unsigned(r.data.size()) + 1;
-         std::snprintf(count, sizeof count, "S503%04X%02X", n, 0xFF - ((3 + (n >> 8) + (n & 0xFF)) & 0xFF));
+         const std::string count = testing_support::srecord('5', uint32_t(r.data.size() + 1));
          return Text{join({r.data, {count, r.end}}), "\r\n", "", int(r.data.size())};
      }},
 };

@@ -282,8 +282,8 @@ bool capacity_admits(Model m, int64_t last_byte) {
     const int64_t e = bytes ? last_byte : last_byte >> 1;
     int64_t c = bytes ? word_be(pin + 9) : m == Model::QX66P887 || named(kPageEnd, m) ? word_be(pin + 6) >> 1 : word_be(pin + 9) >> 1;
     const bool mtp_mode = (s.file_buf[size_t(s.config_addr_start + 8)] & 0x01) == 0;
-    if (m == Model::QX63P2383 && mtp_mode) c = 0x43FF;
-    if (m == Model::QX63P2363 && mtp_mode) c = 0x40FF;
+    // In MTP mode the capacity is the MTP area's last word.
+    if (const auto& mem = chip(m).memory; mem.has_mtp_area() && mtp_mode) c = mem.mtp_end >> 1;
     return e <= c;
 }
 
@@ -375,6 +375,88 @@ TEST_P(RomEdgeOfEveryChip, BlankBytesPastTheRomGiveNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, RomEdgeOfEveryChip, ::testing::ValuesIn(testing_support::all_models()),
+                         [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
+
+// A plain image's size is judged whole. A program padded with the blank byte up
+// to or past 64 KiB (128 KiB on the flash chips that count their program in
+// words) reaches past any ROM: "打开" refuses it with the capacity box naming the
+// file and changes nothing, however far past 64 KiB it ends (its program end
+// would come out as 003F, 2FFF or 3FFE if it were kept in 16 bits). The same
+// program unpadded opens, and "下载程序" gives the chip its program end, the
+// image's last byte (its last word on the word chips).
+std::vector<Model> flash_models() {
+    std::vector<Model> out;
+    for (Model m : testing_support::all_models())
+        if (chip(m).memory.flash) out.push_back(m);
+    return out;
+}
+
+// The flash chips that keep their program end as a byte address, and so reach
+// past the 16-bit field with an image past 64 KiB, are the 15 of the 8051 type.
+TEST(PlainImageSize, ByteAddressChipsAreTheEightyFiftyOneFlash) {
+    const std::string_view byte_type =
+        "QN28FXKW, QN4597, QR28F4356, QX28F0519, QX28F0542, QX28F0549, QX28F0559, QX28F0939, QX28F0939B, QX28F4829, "
+        "QX28F4839, QX28F4869, QX28F4889, QX28F4899, QX9559";
+    size_t count = 0;
+    for (Model m : flash_models()) {
+        EXPECT_EQ(chip(m).memory.flash_8051, named(byte_type, m)) << model_name(m);
+        count += chip(m).memory.flash_8051 ? 1 : 0;
+    }
+    EXPECT_EQ(count, testing_support::count_names(byte_type));
+}
+
+class PlainImageSize : public RomEdge, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(PlainImageSize, APaddedImagePast64KIsRefusedWholeAndTheProgramEndNeverWraps) {
+    const Model m = GetParam();
+    start_with_program(m);
+    if (HasFatalFailure()) return;
+    const std::string name(model_name(m));
+    const bool downloads = boxes.shown.back().kind == msg::Kind::Info;
+    const int64_t end = ws().rom_addr_end;
+    const bool bytes = chip(m).memory.flash_8051;
+    const int64_t unit = bytes ? 1 : 2;  // bytes per step of the program end
+    // The program over the whole ROM, then the blank byte up to size bytes.
+    const char blank[2] = {char(blank_at(m, 0)), char(blank_at(m, 1))};
+    auto image = [&](int64_t size) {
+        const std::vector<uint8_t> program = pairs(size_t(std::min(size, end + 1)));
+        std::string out(program.begin(), program.end());
+        for (int64_t a = int64_t(out.size()); a < size; ++a) out += blank[a % 2];
+        return out;
+    };
+    // Program ends 0xFFFF, 0x1003F, 0x12FFF and 0x13FFE.
+    for (const int64_t words : {int64_t(0x10000), int64_t(0x10040), int64_t(0x13000), int64_t(0x13FFF)}) {
+        const int64_t size = words * unit;
+        const std::string what = name + ", padded to " + std::to_string(size) + " bytes";
+        const std::string file = dir + "padded_" + std::to_string(size) + ".BIN";
+        const Shown before = shown();
+        open(file, image(size));
+        ASSERT_EQ(boxes.shown.size(), 1u) << what << ": " << ::testing::PrintToString(boxes.texts());
+        EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Error) << what;
+        EXPECT_EQ(boxes.texts().back(), kOutside + file) << what;
+        expect_unchanged(before, what);
+    }
+    expect_program_opened_first_written(name + ", after the padded images");
+    if (HasFatalFailure()) return;
+    // Unpadded: the ROM's image opens and the chip gets its end.
+    const std::string file = dir + "rom.BIN";
+    open(file, image(end + 1));
+    ASSERT_TRUE(boxes.shown.empty()) << name << ": " << boxes.texts().back();
+    EXPECT_EQ(ws().ProgFileName, file) << name;
+    if (m == Model::QX28F0559) {
+        EXPECT_EQ(end, 0x3FFF) << "a 16 KiB ROM";
+        EXPECT_TRUE(downloads) << "its fresh options download";
+    }
+    if (!downloads) return;
+    const Download d = download();
+    ASSERT_FALSE(d.boxes.empty()) << name;
+    ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << name << ": " << d.boxes.back();
+    const size_t at = size_t(ws().spec_cfg_start);
+    EXPECT_EQ(d.rom[at] | d.rom[at + 1] << 8, end / unit) << name << ": the program end written";
+    EXPECT_EQ(d.rom[size_t(end)], pairs(size_t(end) + 1).back()) << name << ": the ROM's last byte written";
+}
+
+INSTANTIATE_TEST_SUITE_P(FlashChips, PlainImageSize, ::testing::ValuesIn(flash_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
 // QX63P0383 in its default mode (ROM 0000-0FF7): a program saved by the writers
@@ -496,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Chips, MtpArea,
 // The refusals of "打开" for what a file gives, each naming the file: an empty
 // program file (no text, blank lines, a header and the end record only, the end
 // record of Intel HEX only); records past the ROM; S2 and S3 data records, which
-// no reader takes (the box says so); and a program whose end comes out as 0 on a
+// no reader takes (the box says so, also beside S1 records past the ROM); and a program whose end comes out as 0 on a
 // chip that checks it (a program of one word at address 0, or an Intel HEX file
 // on a chip that takes its program end from S-records only). On a chip without a
 // program end (VK62P83, VZ62P53) and on chips that check it.
@@ -520,6 +602,9 @@ std::string s3_only(int64_t) {
 std::string s2_only(int64_t) { return srecord('2', 0x000000, kProgram) + "\r\nS804000000FB\r\n"; }
 std::string s2_above_64k(int64_t) { return srecord('2', 0x010000, kProgram) + "\r\nS804000000FB\r\n"; }
 std::string s1_and_s3(int64_t) { return s19({srecord('1', 0, kProgram), srecord('3', 0x00000100, kProgram)}); }
+std::string s1_past_the_rom_and_s3(int64_t rom_end) {
+    return s19({srecord('1', uint32_t(rom_end + 0x101), kProgram), srecord('3', 0x00000100, kProgram)});
+}
 std::string one_word_at_zero(int64_t) { return s19({srecord('1', 0, kPair)}); }
 std::string hex_program(int64_t) { return ihex_record(0, kProgram) + "\r\n:00000001FF\r\n"; }
 std::string nothing(int64_t) { return ""; }
@@ -544,6 +629,7 @@ std::vector<RefusalCase> refusal_cases() {
         out.push_back({m, "S2Only", "p.S19", s2_only, &kEmpty, true});
         out.push_back({m, "S2Above64K", "p.S19", s2_above_64k, &kEmpty, true});
         out.push_back({m, "S1AndS3", "p.S19", s1_and_s3, &kOutside, true});
+        out.push_back({m, "S1PastTheRomAndS3", "p.S19", s1_past_the_rom_and_s3, &kOutside, true});
     }
     out.push_back({Model::QX63F0698, "OneWordAtZero", "p.S19", one_word_at_zero, &kEndZero, false});
     out.push_back({Model::QX63P0688, "HexOnAnS19EndChip", "p.HEX", hex_program, &kEndZero, false});

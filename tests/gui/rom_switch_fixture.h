@@ -51,11 +51,14 @@ inline std::string program_over(int64_t first, int64_t last) {
 
 class RomSwitch : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
 protected:
-    void TearDown() override {
-        TargetsWindowTest::TearDown();
-        TFrmencrypt::chooseSaveFile = save_file_;
-        TFrmencrypt::chooseOpenFile = open_file_;
+    // Every test starts on the chip and finds the ROM ends of its dialog; a
+    // chip whose dialog does not choose between ROMs is skipped.
+    void SetUp() override {
+        TargetsWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(switching = start_and_find_roms(GetParam()));
+        if (!switching) GTEST_SKIP() << "no dialog that chooses between ROMs";
     }
+    bool switching = false;
 
     // The radio buttons and list items that the dialog shows enabled, but the
     // programming target's (the flash stays the target).
@@ -192,10 +195,6 @@ protected:
     int32_t shorter = 0, longer = 0;
     std::vector<int32_t> all_ends;  // every ROM end found, shortest first
     std::string how;
-
-private:
-    decltype(TFrmencrypt::chooseSaveFile) save_file_ = TFrmencrypt::chooseSaveFile;
-    decltype(TFrmencrypt::chooseOpenFile) open_file_ = TFrmencrypt::chooseOpenFile;
 };
 
 } // namespace gui_testing

@@ -11,59 +11,32 @@ using namespace gui_testing;
 namespace {
 
 TEST_P(RomSwitch, AProgramTheOptionsNoLongerFitIsNeverWrittenCut) {
-    if (!start_and_find_roms(GetParam())) {
-        if (!HasFatalFailure()) GTEST_SKIP() << "no dialog that chooses between ROMs";
-        return;
-    }
-
-    // Opened for the longer ROM, the shorter one chosen: refused.
-    choose_rom(longer);
-    if (HasFatalFailure()) return;
-    open_program(longer);
-    if (HasFatalFailure()) return;
-    choose_rom(shorter);
-    if (HasFatalFailure()) return;
-    expect_refused(frm->btnMakeMC, how + ", 下载程序");
-    // Chosen back: written whole.
-    choose_rom(longer);
-    if (HasFatalFailure()) return;
-    expect_written(longer, how + ", chosen back");
-
-    // Opened for the shorter ROM, the longer one chosen: written whole.
-    choose_rom(shorter);
-    if (HasFatalFailure()) return;
-    open_program(shorter);
-    if (HasFatalFailure()) return;
-    choose_rom(longer);
-    if (HasFatalFailure()) return;
-    expect_written(shorter, how + ", a program of the shorter ROM");
-
-    // Between every two ROMs the dialog offers (where it offers more than two).
+    // Between every two ROMs the dialog offers: opened for the longer, the
+    // shorter chosen, refused; chosen back, written whole. Opened for the
+    // shorter, the longer chosen: written whole.
     for (size_t i = 0; i + 1 < all_ends.size(); ++i)
         for (size_t j = i + 1; j < all_ends.size(); ++j) {
-            if (all_ends[i] == shorter && all_ends[j] == longer) continue;
-            const std::string pair = std::string(model_name(GetParam())) + ": ROM end " + std::to_string(all_ends[j]) +
-                                     ", then " + std::to_string(all_ends[i]);
-            choose_rom(all_ends[j]);
-            if (HasFatalFailure()) return;
-            open_program(all_ends[j]);
-            if (HasFatalFailure()) return;
-            choose_rom(all_ends[i]);
-            if (HasFatalFailure()) return;
+            const int32_t short_end = all_ends[i], long_end = all_ends[j];
+            const std::string pair = std::string(model_name(GetParam())) + ": ROM end " + std::to_string(long_end) +
+                                     ", then " + std::to_string(short_end);
+            ASSERT_NO_FATAL_FAILURE(choose_rom(long_end));
+            ASSERT_NO_FATAL_FAILURE(open_program(long_end));
+            ASSERT_NO_FATAL_FAILURE(choose_rom(short_end));
             expect_refused(frm->btnMakeMC, pair + ", 下载程序");
-            choose_rom(all_ends[j]);
-            if (HasFatalFailure()) return;
-            expect_written(all_ends[j], pair + ", chosen back");
+            ASSERT_NO_FATAL_FAILURE(choose_rom(long_end));
+            ASSERT_NO_FATAL_FAILURE(expect_written(long_end, pair + ", chosen back"));
+
+            ASSERT_NO_FATAL_FAILURE(choose_rom(short_end));
+            ASSERT_NO_FATAL_FAILURE(open_program(short_end));
+            ASSERT_NO_FATAL_FAILURE(choose_rom(long_end));
+            ASSERT_NO_FATAL_FAILURE(expect_written(short_end, pair + ", a program of the shorter ROM"));
         }
 
     // The count-limited project of the program opened for the longer ROM and
     // saved with the shorter one chosen: refused by the window's "下载".
-    open_program(longer);
-    if (HasFatalFailure()) return;
-    choose_rom(shorter);
-    if (HasFatalFailure()) return;
-    save_and_open_limited();
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(open_program(longer));
+    ASSERT_NO_FATAL_FAILURE(choose_rom(shorter));
+    ASSERT_NO_FATAL_FAILURE(save_and_open_limited());
     expect_refused(limit_button("DownLoad"), how + ", the count-limited project");
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
 }
@@ -77,12 +50,8 @@ class RomSwitchRoads : public RomSwitch {};
 // program of the longer ROM, a project saved with the shorter ROM chosen and
 // opened by "打开", and "下载+编程" of the programming dialog.
 TEST_P(RomSwitchRoads, ReadProjectAndProgrammingRefuseAProgramTheOptionsNoLongerFit) {
-    ASSERT_TRUE(start_and_find_roms(GetParam()));
-    if (HasFatalFailure()) return;
-    choose_rom(longer);
-    if (HasFatalFailure()) return;
-    open_program(longer);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(choose_rom(longer));
+    ASSERT_NO_FATAL_FAILURE(open_program(longer));
     expect_written(longer, how + ", before the read");
     // The count-limit window opened and closed leaves no program in the window;
     // "读取" then brings the chip's program of the longer ROM.
@@ -95,15 +64,12 @@ TEST_P(RomSwitchRoads, ReadProjectAndProgrammingRefuseAProgramTheOptionsNoLonger
     for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
     ASSERT_EQ(ws().rom_addr_end, longer);
     ASSERT_EQ(ws().file_buf[size_t(longer)], longer % 2 ? 0x34 : 0x12);
-    choose_rom(shorter);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(choose_rom(shorter));
     expect_refused(frm->btnMakeMC, how + ", after a read");
 
     // The project of the program with the shorter ROM chosen.
-    save_project("short");
-    if (HasFatalFailure()) return;
-    open_project(dir + "short.WRT");
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(save_project("short"));
+    ASSERT_NO_FATAL_FAILURE(open_project(dir + "short.WRT"));
     ASSERT_EQ(ws().rom_addr_end, shorter);
     expect_refused(frm->btnMakeMC, how + ", the project");
 
@@ -121,12 +87,11 @@ TEST_P(RomSwitchRoads, ReadProjectAndProgrammingRefuseAProgramTheOptionsNoLonger
     QTest::mouseClick(frmProgram->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
 
     // Chosen back, the project downloads whole.
-    choose_rom(longer);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(choose_rom(longer));
     expect_written(longer, how + ", the project chosen back");
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, RomSwitchRoads, ::testing::Values(Model::QX63P0383, Model::QXA305, Model::QX63F0526),
+INSTANTIATE_TEST_SUITE_P(Chips, RomSwitchRoads, ::testing::ValuesIn(testing_support::all_models()),
                          [](const ::testing::TestParamInfo<Model>& info) { return std::string(model_name(info.param)); });
 
 } // namespace

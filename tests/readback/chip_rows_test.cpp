@@ -335,11 +335,12 @@ TEST_F(AbsentTest, ReadShowsTheCheckValuesOfTheFinish) {
     EXPECT_NE(s.file_check_sum2, 0xFFFF);
 }
 
-// The ROM range of QX63F0336 follows bit 0 of option byte 2 as the program holds
-// it when the read starts, not as the chip holds it: set, the ROM ends at 0x1FFF.
+// The ROM range of QX63F0336 follows bit 0 of option byte 2 as the chip holds it
+// (r[4], rebuilt into a[2]), not as the program holds it when the read starts:
+// set, the ROM ends at 0x1FFF.
 class RangeTest : public ChipRowTest {};
 
-TEST_F(RangeTest, RomEndFollowsTheCurrentOptionByte2) {
+TEST_F(RangeTest, RomEndFollowsTheChipsOptionByte2) {
     for (const uint8_t a2 : {uint8_t(0x01), uint8_t(0x00)}) {
         load_chip(Model::QX63F0336);
         ChipWriter w{reader->chip};
@@ -350,7 +351,8 @@ TEST_F(RangeTest, RomEndFollowsTheCurrentOptionByte2) {
         read_command();
         ASSERT_EQ(last_read_outcome(), ReadOutcome::Done);
         EXPECT_EQ(ws().file_buf[0x1FFE], 0x1E) << int(a2);
-        EXPECT_EQ(ws().file_buf[0x2000], a2 ? 0xFF : 0x20) << int(a2);
+        EXPECT_EQ(ws().file_buf[0x2000], a2 ? 0x20 : 0xFF) << int(a2);
+        EXPECT_EQ(ws().rom_addr_end, a2 ? 0x3FFF : 0x1FFF) << int(a2);
         EXPECT_EQ(ws().file_buf[size_t(ws().config_addr_start + 2)], a2 ^ 0x01);  // rebuilt from the chip
     }
 }

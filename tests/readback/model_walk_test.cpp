@@ -39,8 +39,13 @@ std::vector<WalkCase> walk_cases() {
         const RomRule rule = rom_rule(m);
         switch (rule.kind) {
         case RomRule::R0Low3:
+        case RomRule::PageR0Low3:
             // Bit 3 set as well: only the low three bits count.
             for (int v = 0; v < 8; ++v) out.push_back({m, 0x08 | v});
+            break;
+        case RomRule::PageR0High:
+            // Bits 0 to 3 and 7 do not count.
+            for (int r0 : {0x50, 0x5B, 0x60, 0xE7, 0x70, 0x00, 0x40}) out.push_back({m, r0});
             break;
         case RomRule::A2Bit:
             out.push_back({m, -1, rule.bit, -1});
@@ -85,9 +90,11 @@ protected:
         if (c.r6 >= 0) chip.option_slots[6] = static_cast<uint8_t>(c.r6);
         if (c.a2 >= 0) {
             s.file_buf[size_t(s.config_addr_start + 2)] = static_cast<uint8_t>(c.a2);
-            // The chip says the other: the rule must look at the program's byte.
+            // The chip says the other: the read follows the chip's option byte.
             std::fill(chip.option_slots.begin(), chip.option_slots.end(), static_cast<uint8_t>(c.a2 ^ 0xFF));
         }
+        // The program's a[6] says the other than the chip's r[6], which the
+        // rebuild copies to a[6]: the read follows the chip.
         if (c.a6 >= 0) s.file_buf[size_t(s.config_addr_start + 6)] = static_cast<uint8_t>(c.a6);
     }
 
@@ -123,14 +130,19 @@ TEST_P(ModelWalk, ReadsWhatTheChipHolds) {
     int32_t start = 0, end = 0;
     switch (rule.kind) {
     case RomRule::Fixed: end = rule.else_end; break;
-    case RomRule::R0Low3: {
+    case RomRule::R0Low3:
+    case RomRule::PageR0Low3: {
         bool then = false;
         for (int v : rule.values) then = then || (c.r0 & 7) == v;
         end = then ? rule.then_end : rule.else_end;
         break;
     }
-    case RomRule::A2Bit: end = (c.a2 & rule.bit) ? rule.then_end : rule.else_end; break;
-    case RomRule::A6Bit: end = (c.a6 & rule.bit) ? rule.then_end : rule.else_end; break;
+    case RomRule::PageR0High:
+        end = (c.r0 & 0x70) == 0x50 ? rule.then_end : (c.r0 & 0x70) == 0x60 ? rule.else_end : rule.other_end;
+        break;
+    // The chip's option bytes, all a2 XOR 0xFF, and its r[6].
+    case RomRule::A2Bit: end = ((c.a2 ^ 0xFF) & rule.bit) ? rule.then_end : rule.else_end; break;
+    case RomRule::A6Bit: end = (c.r6 & rule.bit) ? rule.then_end : rule.else_end; break;
     case RomRule::ParamPage: start = 0x40; end = 0x13F; break;
     case RomRule::Unchanged: start = start_before; end = end_before; break;
     }

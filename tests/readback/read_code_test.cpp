@@ -89,9 +89,10 @@ TEST_F(ReadCodeTest, BootLoaderAreaFollowsTheOptionBitJustRead) {
     ReadBuffers b = make_read_buffers();
     ASSERT_TRUE(read_code(b));
     auto code = addresses(cmd::ReadCode);
-    ASSERT_EQ(code.size(), 0x4800u / 32 + 64);
-    EXPECT_EQ(code[0x4800 / 32 - 1], 0x47E0);  // the ROM read covers 0..0x47FF
-    EXPECT_EQ(code[0x4800 / 32], 0x4000);      // then the boot-loader area
+    // The chip's options (boot loader on) give the ROM 0..0x3FFF.
+    ASSERT_EQ(code.size(), 0x4000u / 32 + 64);
+    EXPECT_EQ(code[0x4000 / 32 - 1], 0x3FE0);  // the ROM read covers 0..0x3FFF
+    EXPECT_EQ(code[0x4000 / 32], 0x4000);      // then the boot-loader area
     EXPECT_EQ(b.file_bootloadrom_buf[0], 0x5C);
     EXPECT_EQ(b.file_bootloadrom_buf[0x7FF], 0x5C);
     EXPECT_EQ(b.rom_addr_start, 0x4000);

@@ -28,7 +28,7 @@ namespace {
 
 class ChipLists : public ::testing::TestWithParam<Model> {};
 
-// Program memory the chip has: the larger end where the read's range depends on
+// Program memory the chip has: the largest end where the read's range depends on
 // an option; none listed where the read keeps the memory map (the simulator
 // then takes the parameter page's range).
 std::optional<int32_t> capacity(Model m) {
@@ -37,7 +37,9 @@ std::optional<int32_t> capacity(Model m) {
     case RomRule::Fixed: return r.else_end;
     case RomRule::R0Low3:
     case RomRule::A2Bit:
-    case RomRule::A6Bit: return std::max(r.then_end, r.else_end);
+    case RomRule::A6Bit:
+    case RomRule::PageR0Low3: return std::max(r.then_end, r.else_end);
+    case RomRule::PageR0High: return std::max({r.then_end, r.else_end, r.other_end});
     case RomRule::ParamPage: return -1;
     case RomRule::Unchanged: break;
     }

@@ -191,16 +191,20 @@ inline std::optional<Stored> stored(Model m, uint8_t a0) {
     return std::nullopt;
 }
 
-// The ROM range a read takes. Conditions look at the option bytes just read
-// (r[0]), or at the option area as the program holds it when the read starts
-// (a[2], a[6]).
+// The ROM range a read takes. Conditions look at the option bytes just read:
+// r[0], or the option area as the read rebuilds it from them (a[2], a[6]) -
+// never at the options chosen before the read. The Page rows are chips whose
+// memory map keeps the ROM end in the parameter page, their options choosing
+// it: by v = r[0] AND 7 (the option copy's byte 0), or by r[0] AND 0x70 = 0x50
+// (then_end), 0x60 (else_end), any other (other_end).
 struct RomRule {
-    enum Kind { Fixed, R0Low3, A2Bit, A6Bit, ParamPage, Unchanged } kind;
+    enum Kind { Fixed, R0Low3, A2Bit, A6Bit, ParamPage, PageR0Low3, PageR0High, Unchanged } kind;
     const char* models;
-    std::vector<int> values{};  // R0Low3: the values of r[0] AND 7 that pick `then_end`
+    std::vector<int> values{};  // R0Low3, PageR0Low3: the values of r[0] AND 7 that pick `then_end`
     uint8_t bit = 0;          // A2Bit, A6Bit: the bit that, set, picks `then_end`
     int32_t then_end = 0;
     int32_t else_end = 0;     // Fixed: the end
+    int32_t other_end = 0;    // PageR0High
 };
 
 inline const std::vector<RomRule>& rom_rules() {
@@ -216,8 +220,8 @@ inline const std::vector<RomRule>& rom_rules() {
         {RomRule::R0Low3, "QX63T0528", {2}, 0, 0x7FF, 0xFFF},
         {RomRule::R0Low3, "QX1170, QX1144, QX1198, QX1127", {3, 2}, 0, 0xFFF, 0x1FFF},
         {RomRule::R0Low3, "QX1153, QX4538", {4, 5}, 0, 0x7EB, 0xFD7},
-        {RomRule::Fixed, "QX62P0595, QX62P0525, QX65F7185, QX65F7135, QX63P2895, QX1120, W553, QX1489, W550", {}, 0,
-         0, 0x7FF},
+        {RomRule::R0Low3, "QX63P2895", {3, 2}, 0, 0x3FF, 0x7FF},
+        {RomRule::Fixed, "QX62P0595, QX62P0525, QX65F7185, QX65F7135, QX1120, W553, QX1489, W550", {}, 0, 0, 0x7FF},
         {RomRule::Fixed, "QX63P0268, QX63P0298, QX63E0298, QX1137, QX1130, QX4536", {}, 0, 0, 0xBFF},
         {RomRule::Fixed,
          "QX63P0668, QX1180, QX1133, QX63P0628, QX63F0508, QX63F0698, QX63F0678, QX63F7138, QX1141, QX63F0678B, "
@@ -238,6 +242,11 @@ inline const std::vector<RomRule>& rom_rules() {
         {RomRule::A2Bit, "QX63F0336, QX63F0356, QN1118, J655, QX4526, RHL54, RHL57, QX63F0526", {}, 0x01, 0x1FFF,
          0x3FFF},
         {RomRule::ParamPage, "QX63P2383, QX63P2363"},
+        {RomRule::PageR0Low3, "QX65P7515", {2, 3}, 0, 0x3FF, 0x7FF},
+        {RomRule::PageR0Low3, "QX63P0636", {2, 3}, 0, 0x1FFF, 0x3FFF},
+        {RomRule::PageR0Low3, "QX63P0383", {4, 5}, 0, 0xFF7, 0x1FEF},
+        {RomRule::PageR0High, "QX63P0533", {}, 0, 0xFBF, 0x7BF, 0x1FBF},
+        {RomRule::PageR0High, "QX66P887, QXA305", {}, 0, 0x3FFF, 0x1FFF, 0x7FFF},
     };
     return t;
 }

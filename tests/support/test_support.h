@@ -1,9 +1,10 @@
 #pragma once
 // Shared fixture pieces for the test suites: a fresh working state per test,
-// scripted message boxes and instant pauses.
+// scripted message boxes and instant pauses; the record builders (records.h).
 #include "core/working_state.h"
 #include "platform/msg/msg.h"
 #include "platform/pause/pause.h"
+#include "tests/support/records.h"
 
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -24,20 +25,6 @@ std::string program_dir();
 // A file's bytes (empty when it cannot be read), and a file written with exactly these bytes.
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
-
-// One S-record of type `type` ('0' to '9') without its line end: the count, an
-// address of the type's width (2 bytes for S0, S1, S5 and S9, 3 for S2, S6 and S8,
-// 4 for S3 and S7), the data and the ones' complement checksum.
-std::string srecord(char type, uint32_t address, const std::vector<uint8_t>& data = {});
-// One Intel HEX data record (type 00) of data at a 16-bit address, without its
-// line end: ":", the count, the address, "00", the data and the two's complement
-// checksum.
-std::string ihex_record(uint16_t address, const std::vector<uint8_t>& data);
-// One S3 record (firmware files) of count bytes `fill` at address, with its CR LF.
-std::string s3_record(uint32_t address, int count, uint8_t fill = 0x5A);
-// An S1 record (without its line end) shortened by its last data byte, its
-// length and check sum mended.
-std::string s1_without_last_byte(const std::string& record);
 
 // Fills the chip-name slots with the model names (as the shipped device.name does).
 void fill_default_names();

@@ -14,7 +14,7 @@ using namespace tools_test;
 
 namespace {
 
-std::string rec(uint32_t address, size_t n = 16) { return srec_line('3', address, 4, firmware_bytes(n)) + "\r\n"; }
+std::string rec(uint32_t address, size_t n = 16) { return srecord('3', address, firmware_bytes(n)) + "\r\n"; }
 
 // Every data byte of the frames at its address; false when a frame carries no
 // data, more than 48 bytes or a byte that another frame writes.
@@ -42,44 +42,44 @@ struct Case {
     const char* fault; // nullptr for a file taken
 };
 
-const std::string kBase = srec_line('0', 0, 2, {'f', 'w'}) + "\r\n" + rec(0x08004000) + rec(0x08004010);
+const std::string kBase = srecord('0', 0, {'f', 'w'}) + "\r\n" + rec(0x08004000) + rec(0x08004010);
 // The end record of a file whose data begin at 0x08004000.
-const std::string kEnd = srec_line('7', 0x08004000, 4, {}) + "\r\n";
+const std::string kEnd = srecord('7', 0x08004000, {}) + "\r\n";
 
 const Case kCases[] = {
-    {"header, records of 16 bytes, end record without line end", kBase + rec(0x08004020, 5) + srec_line('7', 0x08004000, 4, {}), 0, nullptr},
+    {"header, records of 16 bytes, end record without line end", kBase + rec(0x08004020, 5) + srecord('7', 0x08004000, {}), 0, nullptr},
     {"a gap between records", kBase + rec(0x08004100) + kEnd, 0, nullptr},
     {"records below those before, none overlapping", kBase + rec(0x08003FF0) + rec(0x08003000, 8) + kEnd, 0, nullptr},
     {"48 data bytes in one record", rec(0x08004000, 48) + kEnd, 0, nullptr},
-    {"blank lines and blanks around records", "\r\n  " + srec_line('3', 0x08004000, 4, firmware_bytes(16)) + " \t\r\n\n" + rec(0x08004010) + kEnd, 0, nullptr},
+    {"blank lines and blanks around records", "\r\n  " + srecord('3', 0x08004000, firmware_bytes(16)) + " \t\r\n\n" + rec(0x08004010) + kEnd, 0, nullptr},
     {"lower-case digits", lower_digits(kBase + rec(0x08004020) + kEnd), 0, nullptr},
-    {"record count", kBase + srec_line('5', 2, 2, {}) + "\r\n" + kEnd, 0, nullptr},
-    {"record count after the end record", kBase + kEnd + srec_line('5', 2, 2, {}), 0, nullptr},
+    {"record count", kBase + srecord('5', 2, {}) + "\r\n" + kEnd, 0, nullptr},
+    {"record count after the end record", kBase + kEnd + srecord('5', 2, {}), 0, nullptr},
     {"the last byte at the top of the address space", rec(0xFFFFFFF0) + rec(0x00000000) + kEnd, 0, nullptr},
     {"one data byte", rec(0x08004000, 1) + kEnd, 0, nullptr},
     {"a record that fills the gap between two exactly", rec(0x08004000) + rec(0x08004020) + rec(0x08004010) + kEnd, 0, nullptr},
     {"a record ending where an earlier one starts", kBase + rec(0x08003FF0) + kEnd, 0, nullptr},
-    {"record count in an S6 record", kBase + srec_line('6', 2, 3, {}) + "\r\n" + kEnd, 0, nullptr},
+    {"record count in an S6 record", kBase + srecord('6', 2, {}) + "\r\n" + kEnd, 0, nullptr},
     // The end record of a file with 3-byte or 2-byte addresses ends it too.
-    {"S8 end record", kBase + srec_line('8', 0x004000, 3, {}) + "\r\n", 0, nullptr},
-    {"S9 end record", kBase + srec_line('9', 0x4000, 2, {}) + "\r\n", 0, nullptr},
+    {"S8 end record", kBase + srecord('8', 0x004000, {}) + "\r\n", 0, nullptr},
+    {"S9 end record", kBase + srecord('9', 0x4000, {}) + "\r\n", 0, nullptr},
     {"end record followed by blank lines", kBase + kEnd + "\r\n\r\n", 0, nullptr},
     {"a byte-order mark before the first record", "\xEF\xBB\xBF" + kBase + kEnd, 0, nullptr},
-    {"lines ending in a carriage return alone", srec_line('0', 0, 2, {'f', 'w'}) + "\r" + srec_line('3', 0x08004000, 4, firmware_bytes(16)) + "\r" + srec_line('7', 0x08004000, 4, {}) + "\r", 0, nullptr},
-    {"lines ending in a line feed alone", srec_line('3', 0x08004000, 4, firmware_bytes(16)) + "\n" + srec_line('7', 0x08004000, 4, {}) + "\n", 0, nullptr},
+    {"lines ending in a carriage return alone", srecord('0', 0, {'f', 'w'}) + "\r" + srecord('3', 0x08004000, firmware_bytes(16)) + "\r" + srecord('7', 0x08004000, {}) + "\r", 0, nullptr},
+    {"lines ending in a line feed alone", srecord('3', 0x08004000, firmware_bytes(16)) + "\n" + srecord('7', 0x08004000, {}) + "\n", 0, nullptr},
 
     // A file cut at a line end keeps every rule of its lines: only the missing
     // end record shows that its firmware is not whole.
     {"cut after a data record", kBase, 0, kNoEndRecordFault},
     {"cut after a record without its line end", kBase + rec(0x08004020).substr(0, 46), 0, kNoEndRecordFault},
-    {"cut after the header and one data record", srec_line('0', 0, 2, {'f', 'w'}) + "\r\n" + rec(0x08004000), 0, kNoEndRecordFault},
-    {"cut after a record count", kBase + srec_line('5', 2, 2, {}) + "\r\n", 0, kNoEndRecordFault},
+    {"cut after the header and one data record", srecord('0', 0, {'f', 'w'}) + "\r\n" + rec(0x08004000), 0, kNoEndRecordFault},
+    {"cut after a record count", kBase + srecord('5', 2, {}) + "\r\n", 0, kNoEndRecordFault},
     {"cut after blank lines", kBase + "\r\n\r\n", 0, kNoEndRecordFault},
 
     // An empty data record at an address that does not continue the one before:
     // it would become a write frame without data, which the boot loader refuses.
-    {"empty data record at a gap", kBase + srec_line('3', 0x08004100, 4, {}) + "\r\n", 4, "数据记录没有数据"},
-    {"empty data record continuing the one before", kBase + srec_line('3', 0x08004020, 4, {}), 4, "数据记录没有数据"},
+    {"empty data record at a gap", kBase + srecord('3', 0x08004100, {}) + "\r\n", 4, "数据记录没有数据"},
+    {"empty data record continuing the one before", kBase + srecord('3', 0x08004020, {}), 4, "数据记录没有数据"},
     {"49 data bytes", kBase + rec(0x08004020, 49), 4, "数据记录超过 48 个数据字节"},
     {"a record over the one before", kBase + rec(0x08004018), 4, "数据与前面的数据记录重叠"},
     {"the same record twice", kBase + rec(0x08004010), 4, "数据与前面的数据记录重叠"},
@@ -91,21 +91,21 @@ const Case kCases[] = {
     {"last byte on the first byte of an earlier stretch", kBase + rec(0x08004100) + rec(0x080040FF, 2), 5, "数据与前面的数据记录重叠"},
     {"one byte at the seam of two records taken as one stretch", kBase + rec(0x0800400F, 1), 4, "数据与前面的数据记录重叠"},
     {"one byte past the top", rec(0xFFFFFFF1), 1, "地址或长度超出范围"},
-    {"S1 record", kBase + srec_line('1', 0x4000, 2, firmware_bytes(16)), 4, "不支持的记录类型 S1（只接受 S0、S3、S5、S6、S7、S8、S9）"},
-    {"S2 record", kBase + srec_line('2', 0x4000, 3, firmware_bytes(16)), 4, "不支持的记录类型 S2（只接受 S0、S3、S5、S6、S7、S8、S9）"},
-    {"data after an S9 end record", kBase + srec_line('9', 0x4000, 2, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
+    {"S1 record", kBase + srecord('1', 0x4000, firmware_bytes(16)), 4, "不支持的记录类型 S1（只接受 S0、S3、S5、S6、S7、S8、S9）"},
+    {"S2 record", kBase + srecord('2', 0x4000, firmware_bytes(16)), 4, "不支持的记录类型 S2（只接受 S0、S3、S5、S6、S7、S8、S9）"},
+    {"data after an S9 end record", kBase + srecord('9', 0x4000, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
     {"a line of text", kBase + "firmware\r\n", 4, "不是S记录"},
-    {"checksum", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), 1), 4, "校验和错误"},
-    {"checksum one below", kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16), -1), 4, "校验和错误"},
+    {"checksum", kBase + srecord('3', 0x08004020, firmware_bytes(16), 1), 4, "校验和错误"},
+    {"checksum one below", kBase + srecord('3', 0x08004020, firmware_bytes(16), -1), 4, "校验和错误"},
     {"odd number of digits", kBase + rec(0x08004020).substr(0, 44) + "0\r\n", 4, "十六进制字符个数为奇数"},
     {"not a hexadecimal digit", kBase + "S3150800402G" + rec(0x08004020).substr(12), 4, "含有非十六进制字符"},
     {"count and length disagree", kBase + "S316" + rec(0x08004020).substr(4), 4, "长度字段与记录长度不符"},
     {"count one below the length", kBase + "S314" + rec(0x08004020).substr(4), 4, "长度字段与记录长度不符"},
     {"S3 record without a whole address", kBase + "S304080040FF\r\n", 4, "记录太短"},
-    {"data after the end record", kBase + srec_line('7', 0x08004000, 4, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
-    {"wrong record count", kBase + srec_line('5', 3, 2, {}), 4, "记录数与数据记录的条数不符"},
-    {"record count one below", kBase + srec_line('5', 1, 2, {}), 4, "记录数与数据记录的条数不符"},
-    {"no data record", srec_line('0', 0, 2, {}) + "\r\n" + srec_line('7', 0, 4, {}), 0, "文件中没有 S3 数据记录"},
+    {"data after the end record", kBase + srecord('7', 0x08004000, {}) + "\r\n" + rec(0x08004020), 5, "结束记录之后还有数据记录"},
+    {"wrong record count", kBase + srecord('5', 3, {}), 4, "记录数与数据记录的条数不符"},
+    {"record count one below", kBase + srecord('5', 1, {}), 4, "记录数与数据记录的条数不符"},
+    {"no data record", srecord('0', 0, {}) + "\r\n" + srecord('7', 0, {}), 0, "文件中没有 S3 数据记录"},
 };
 
 // Both readers on the text of one case: taken with the same bytes at the same
@@ -155,7 +155,7 @@ TEST(FirmwareRules, TheUpdateAndFwpatchTakeAndRefuseTheSameFiles) {
 TEST(FirmwareRules, VerticalTabAndFormFeedAreNoBlanks) {
     const Case cases[] = {
         {"a data record ending in a vertical tab",
-         kBase + srec_line('3', 0x08004020, 4, firmware_bytes(16)) + "\v\r\n" + kEnd, 4, "含有非十六进制字符"},
+         kBase + srecord('3', 0x08004020, firmware_bytes(16)) + "\v\r\n" + kEnd, 4, "含有非十六进制字符"},
         {"a vertical tab before a data record", kBase + "\v" + rec(0x08004020) + kEnd, 4, "不是S记录"},
         {"a form feed alone between records", kBase + "\f\r\n" + rec(0x08004020) + kEnd, 4, "不是S记录"},
         {"a form feed alone after the end record", kBase + kEnd + "\f", 5, "不是S记录"},
@@ -235,8 +235,8 @@ TEST(FirmwareRules, ShippedFilesAreTakenWholeAndRefusedCutAtAnyLineEnd) {
 // record behind a mark, or text after a mark in the middle of the last line, is
 // a character of that line, and the file is refused naming it.
 TEST(FirmwareRules, EndOfFileMarks) {
-    const std::string end = srec_line('7', 0x08004000, 4, {});
-    const std::string last = srec_line('3', 0x08004020, 4, firmware_bytes(16));
+    const std::string end = srecord('7', 0x08004000, {});
+    const std::string last = srecord('3', 0x08004020, firmware_bytes(16));
     const Case cases[] = {
         {"a mark after the end record", kBase + kEnd + "\x1A", 0, nullptr},
         {"a mark right after the end record, then blanks and marks", kBase + end + "\x1A \r\n\x1A\x1A", 0, nullptr},

@@ -125,9 +125,9 @@ TEST_F(FwpatchTest, BadFileErasesNothing) {
         std::string last;
     };
     const Case cases[] = {
-        {"empty record at a gap", srec_line('3', 0x08004000 + 16 * 10, 4, {})},
-        {"over the record before", srec_line('3', 0x08004000 + 16 * 8 + 8, 4, firmware_bytes(16))},
-        {"49 data bytes", srec_line('3', 0x08004000 + 16 * 9, 4, firmware_bytes(49))},
+        {"empty record at a gap", srecord('3', 0x08004000 + 16 * 10, {})},
+        {"over the record before", srecord('3', 0x08004000 + 16 * 8 + 8, firmware_bytes(16))},
+        {"49 data bytes", srecord('3', 0x08004000 + 16 * 9, firmware_bytes(49))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,9 +249,9 @@ TEST_F(FwpatchTest, StandInFirmwareIsNeverSentToARealProgrammer) {
     std::vector<uint8_t> data(marker.begin(), marker.end());
     data.resize(32, 0);
     open_window();
-    choose(write_file(srec_line('3', 0x08004000, 4, {data.begin(), data.begin() + 16}) + "\n" +
-                      srec_line('3', 0x08004010, 4, {data.begin() + 16, data.end()}) + "\n" +
-                      srec_line('7', 0x08004000, 4, {}) + "\n"));
+    choose(write_file(srecord('3', 0x08004000, {data.begin(), data.begin() + 16}) + "\n" +
+                      srecord('3', 0x08004010, {data.begin() + 16, data.end()}) + "\n" +
+                      srecord('7', 0x08004000, {}) + "\n"));
     start();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);

@@ -35,11 +35,11 @@ TEST(SrecPack, GroupsOfThreeRecords) {
 }
 
 TEST(SrecPack, OneRecordFrameEqualsTheRecord) {
-    const std::string line = srec_line('3', 0x08004000, 4, firmware_bytes(16));
+    const std::string line = srecord('3', 0x08004000, firmware_bytes(16));
     fwpatch::SrecData d;
     std::string err;
     // The end record without a line end of its own.
-    ASSERT_TRUE(fwpatch::parse_srec(line + "\n" + srec_line('7', 0x08004000, 4, {}), d, err)) << err;
+    ASSERT_TRUE(fwpatch::parse_srec(line + "\n" + srecord('7', 0x08004000, {}), d, err)) << err;
     auto frames = fwpatch::pack_frames(d);
     ASSERT_EQ(frames.size(), 1u);
     std::string hex;
@@ -76,7 +76,7 @@ TEST(SrecParse, DataEndsAtTheTopOfTheAddressSpaceAtTheLatest) {
     for (const Case& c : cases) {
         fwpatch::SrecData d;
         std::string err;
-        const std::string text = srec_line('3', c.address, 4, firmware_bytes(c.count)) + "\n" + srec_line('7', 0, 4, {});
+        const std::string text = srecord('3', c.address, firmware_bytes(c.count)) + "\n" + srecord('7', 0, {});
         EXPECT_EQ(fwpatch::parse_srec(text, d, err), c.taken)
             << c.address << " " << err;
         EXPECT_EQ(c.taken, firmware_span_fits(c.address, c.count));
@@ -85,7 +85,7 @@ TEST(SrecParse, DataEndsAtTheTopOfTheAddressSpaceAtTheLatest) {
 }
 
 TEST(SrecParse, RefusesBadFiles) {
-    const auto rec = [](uint32_t a) { return srec_line('3', a, 4, firmware_bytes(16)); };
+    const auto rec = [](uint32_t a) { return srecord('3', a, firmware_bytes(16)); };
     struct Case {
         const char* what;
         std::string text;
@@ -95,19 +95,19 @@ TEST(SrecParse, RefusesBadFiles) {
     std::string bad_count = rec(0x08004000);
     bad_count[3] = '6';
     std::vector<Case> cases = {
-        {"checksum", rec(0x08004000) + "\n" + srec_line('3', 0x08004010, 4, firmware_bytes(16), 1) + "\n"},
+        {"checksum", rec(0x08004000) + "\n" + srecord('3', 0x08004010, firmware_bytes(16), 1) + "\n"},
         {"count", bad_count},
         {"digit", bad_digit},
         {"odd", rec(0x08004000) + "0"},
-        {"S1 record", srec_line('1', 0x4000, 2, firmware_bytes(16))},
-        {"S2 record", rec(0x08004000) + "\n" + srec_line('2', 0x4010, 3, firmware_bytes(16))},
+        {"S1 record", srecord('1', 0x4000, firmware_bytes(16))},
+        {"S2 record", rec(0x08004000) + "\n" + srecord('2', 0x4010, firmware_bytes(16))},
         {"overlap", rec(0x08004000) + "\n" + rec(0x08004008)},
-        {"after S7", rec(0x08004000) + "\n" + srec_line('7', 0, 4, {}) + "\n" + rec(0x08004010)},
-        {"S5 count", rec(0x08004000) + "\n" + srec_line('5', 2, 2, {})},
-        {"no data", srec_line('0', 0, 2, {}) + "\n" + srec_line('7', 0, 4, {})},
+        {"after S7", rec(0x08004000) + "\n" + srecord('7', 0, {}) + "\n" + rec(0x08004010)},
+        {"S5 count", rec(0x08004000) + "\n" + srecord('5', 2, {})},
+        {"no data", srecord('0', 0, {}) + "\n" + srecord('7', 0, {})},
         {"not a record", rec(0x08004000) + "\nhello"},
-        {"empty record at a gap", rec(0x08004000) + "\n" + srec_line('3', 0x08004100, 4, {})},
-        {"49 data bytes", srec_line('3', 0x08004000, 4, firmware_bytes(49))},
+        {"empty record at a gap", rec(0x08004000) + "\n" + srecord('3', 0x08004100, {})},
+        {"49 data bytes", srecord('3', 0x08004000, firmware_bytes(49))},
         {"same record twice", rec(0x08004000) + "\n" + rec(0x08004010) + "\n" + rec(0x08004000)},
         {"no end record", rec(0x08004000) + "\n" + rec(0x08004010) + "\n"},
         {"no end record, last line without line end", rec(0x08004000)},
@@ -124,9 +124,9 @@ TEST(SrecParse, RefusesBadFiles) {
 // stretch goes out in frames at its own addresses, none running over the top of
 // the address space into address 0.
 TEST(SrecPack, EachStretchGoesToItsOwnAddresses) {
-    const auto rec = [](uint32_t a, size_t n) { return srec_line('3', a, 4, firmware_bytes(n)) + "\n"; };
+    const auto rec = [](uint32_t a, size_t n) { return srecord('3', a, firmware_bytes(n)) + "\n"; };
     const std::string text = rec(0x08004000, 16) + rec(0x08004010, 16) + rec(0x08004100, 16) + rec(0x08003000, 8) +
-                             rec(0xFFFFFFF0, 16) + rec(0x00000000, 16) + srec_line('7', 0x08004000, 4, {});
+                             rec(0xFFFFFFF0, 16) + rec(0x00000000, 16) + srecord('7', 0x08004000, {});
     fwpatch::SrecData d;
     std::string err;
     ASSERT_TRUE(fwpatch::parse_srec(text, d, err)) << err;

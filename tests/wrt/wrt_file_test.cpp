@@ -204,11 +204,7 @@ TEST_F(WrtFile, RecordInTheParameterPageIsDropped) {
     ws().file_buf[0x7D20] = 0x55;
     // The writer never writes the parameter page: put a record there by hand.
     std::string text = wrt_text(0, 0);
-    std::string rec = "S1237D20" + std::string(64, '5');
-    unsigned sum = 0x23 + 0x7D + 0x20 + 32 * 0x55;
-    char cs[3];
-    std::snprintf(cs, sizeof cs, "%02X", 0xFF - (sum & 0xFF));
-    text.insert(text.find("S9"), rec + cs + "\r\n");
+    text.insert(text.find("S9"), testing_support::srecord('1', 0x7D20, std::vector<uint8_t>(32, 0x55)) + "\r\n");
     write_file(path(), text);
     ASSERT_TRUE(open_project(path()));
     EXPECT_EQ(ws().file_buf[0x7D20], page_byte);
