@@ -135,13 +135,6 @@ uint16_t crc_update(uint16_t crc, uint8_t byte) { return crc_step(crc, byte); }
 
 bool is_crc_check(Check c) { return c == C::CrcHighFirst || c == C::CrcHighMasked || c == C::CrcLowFirst; }
 
-int32_t rom_end_of_image() {
-    const auto model = current_model();
-    if (!model) return ws().rom_addr_end;
-    const CheckFacts& row = chip(*model).checks;
-    return row.range == RangeRule::FromPage ? get(0x7D06) * 256 + get(0x7D07) : rom_end_of(row);
-}
-
 } // namespace checksum
 
 uint16_t count_crc(uint8_t data1, uint8_t data2, uint16_t crc) { return checksum::crc_pair(crc, data1, data2); }

@@ -40,9 +40,5 @@ std::optional<PinEntry> pin_entry(Model m, int v);
 bool is_crc_check(Check c);
 // One byte of the CRC of count_crc.
 uint16_t crc_update(uint16_t crc, uint8_t byte);
-// The ROM's last address that acount_checksum takes for the selected model from
-// the image as it stands (the parameter page, or the option bytes), found
-// without changing anything.
-int32_t rom_end_of_image();
 
 } // namespace checksum

@@ -206,7 +206,7 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
 // gives no program end at all. A blank byte is no data: earlier saves wrote
 // such rows whole.
 void end_records_at_rom(S1Spans& records, const std::vector<int32_t>& last_data) {
-    const int32_t rom_end = checksum::rom_end_of_image();
+    const int32_t rom_end = current_model() ? check_rom_range(ws().file_buf).end : ws().rom_addr_end;
     const int64_t program_end = program_region_end();
     S1Spans kept;
     for (size_t i = 0; i < records.size(); ++i) {
