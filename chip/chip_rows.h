@@ -1,11 +1,11 @@
 #pragma once
 // How the chip table is made from its rows. A row copies its parent (a base row, an
 // intermediate row or any chip's row named by its model), sets its own facts, and
-// `derive` then gives every group the values that follow from the ROM ends and the
-// EEPROM size. A chip whose value truly differs from the derived one names an
-// override after its row; a row that copies a chip's row keeps that chip's overrides,
-// applied again after its own values are derived, unless it names
-// `without_parent_overrides`.
+// `derive` then gives every group the values that follow from the ROM ends, the
+// EEPROM size and the areas beside the ROM. A chip whose value truly differs from
+// the derived one names an override after its row; a row that copies a chip's row
+// keeps that chip's overrides, applied again after its own values are derived,
+// unless it names `without_parent_overrides`.
 #include "chip/chip.h"
 
 #include <array>
@@ -15,7 +15,7 @@
 
 namespace chip_rows {
 
-// The facts that follow from the ROM ends and the EEPROM size.
+// The facts that follow from the ROM ends, the EEPROM size and the areas beside the ROM.
 constexpr void derive(Chip& c) {
     const MemoryFacts& m = c.memory;
     // Check range: one end, or the shorter end first for the option-bit and variant
@@ -44,6 +44,10 @@ constexpr void derive(Chip& c) {
         if (c.read_back.extra_area.kind == ReadExtraAreaKind::Mtp)
             c.read_back.extra_area.count = static_cast<uint8_t>((m.mtp_end - m.mtp_start + 1) / 32);
     }
+    // A program end kept in the special area of a chip without an EEPROM page: its
+    // projects do not carry that area and the .ENWRT open blanks it, so the open
+    // takes the end from the project's records.
+    if (m.spec_cfg_area && !m.eeprom_page) c.files.enwrt_program_end = true;
     // EEPROM: read to its last byte, sent and checked in full, files of its size,
     // all of it in the EEPROM CRC.
     const int n = m.eeprom_bytes;

@@ -625,9 +625,6 @@ constexpr Row kRows[] = {
         mask(c.read_back.rebuild, {0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0xD8});
         c.download.short_limit = true; c.download.answer = AnswerForm::OptionCrc;
         c.files.capacity = CapacityForm::HalfRomEnd6; c.files.wrt_old_name = "QX66P887";
-        // Its program end lives in a special area that its projects do not carry
-        // and the .ENWRT open blanks: the open takes it from the records.
-        c.files.enwrt_program_end = true;
         c.options.encoder_rank = 19; c.options.decoder_rank = 19; c.options.sum = OptionSum::Area;
         c.options.option_crc = {.words = 5}; c.options.check_line = CheckLine::SumsOptionCrc;
         c.catalogue = {.category = Category::RemoteControl, .order = 90, .dialog = "TfrmCfgQX66P887",

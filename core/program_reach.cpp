@@ -48,20 +48,26 @@ bool mtp_mode() {
     return at >= 0 && at < static_cast<int64_t>(kImageSize) && (ws().file_buf[static_cast<size_t>(at)] & 0x01) == 0;
 }
 
-int64_t program_region_end() {
+ImageMemories image_memories() {
     const auto& s = ws();
     const auto m = current_model();
+    ImageMemories list;
+    auto add = [&list](ImageMemory memory, int64_t first, int64_t last) { list.spans[list.count++] = {memory, first, last}; };
+    add(ImageMemory::OptionArea, s.config_addr_start, s.config_addr_end);
+    add(ImageMemory::OptionCopy, s.config_pwaddr_start, s.config_pwaddr_end);
+    add(ImageMemory::ParameterPage, s.pin_addr_start, s.pin_addr_end);
+    add(ImageMemory::ChipPage, s.chip_addr_start, s.chip_addr_end);
+    add(ImageMemory::SpecialArea, s.spec_cfg_start, s.spec_cfg_end);
+    if (s.eeprom_addr_end > s.eeprom_addr_start) add(ImageMemory::EepromWindow, s.eeprom_addr_start, s.eeprom_addr_end);
+    if (m && chip(*m).memory.has_mtp_area()) add(ImageMemory::MtpArea, chip(*m).memory.mtp_start, chip(*m).memory.mtp_end);
+    return list;
+}
+
+int64_t program_region_end() {
+    const int64_t rom_start = ws().rom_addr_start;
     int64_t end = static_cast<int64_t>(kImageSize);
-    auto below = [&end, &s](int64_t at) {
-        if (at > s.rom_addr_start) end = std::min(end, at);
-    };
-    below(s.config_addr_start);
-    below(s.config_pwaddr_start);
-    below(s.pin_addr_start);
-    below(s.chip_addr_start);
-    if (m && chip(*m).memory.spec_cfg_area) below(s.spec_cfg_start);
-    if (s.eeprom_addr_end > s.eeprom_addr_start) below(s.eeprom_addr_start);
-    if (m && chip(*m).memory.has_mtp_area()) below(chip(*m).memory.mtp_start);
+    for (const ImageSpan& span : image_memories())
+        if (span.first > rom_start) end = std::min(end, span.first);
     return end;
 }
 

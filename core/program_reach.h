@@ -3,6 +3,8 @@
 // program that a file, a project or a read gave reaches (WorkingState::program_reach).
 #include "core/working_state.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +20,19 @@ struct ProgramBlank {
         if (zero) return byte == 0x00;
         return byte == 0xFF || (word14 && (addr & 1) && byte == 0x3F);
     }
+    // The byte that a fill of the program writes at addr: 0x00 on the zero-blank
+    // models, 0x3F at an odd address of the 14-bit models (the high byte of the
+    // word 0x3FFF), 0xFF everywhere else.
+    uint8_t byte(int64_t addr) const { return zero ? uint8_t{0x00} : word14 && (addr & 1) ? uint8_t{0x3F} : uint8_t{0xFF}; }
+    // The rule of a program's bytes that lie outside its program space: a blank
+    // byte there gives nothing, every other byte is given. Calls given(i) for
+    // each i from `from` to `to` - 1 whose byte data[i], at address at + i, is not
+    // blank, from the last one down, and stops when given returns false.
+    template <class Given>
+    void each_given(int64_t at, const uint8_t* data, int64_t from, int64_t to, Given given) const {
+        for (int64_t i = to - 1; i >= from; --i)
+            if (!(*this)(at + i, data[i]) && !given(i)) return;
+    }
 };
 
 // The highest address from first to last (cut to the image) whose byte in buf is
@@ -29,9 +44,26 @@ int32_t last_program_byte(const Image& buf, int64_t first, int64_t last);
 // every chip without an MTP area, and in OTP mode.
 bool mtp_mode();
 
-// The first address above the ROM where the selected chip keeps another memory in
-// the program image (the option area, the EEPROM window, the MTP area, the
-// parameter and chip pages, the special area): a program byte lies below it.
+// The memories that the program image holds beside the ROM for the selected
+// chip, first to last byte, as its memory map places them: the option area and
+// its copy, the parameter page, the chip page, the special area (every image has
+// one: the program end of a HEX or plain image lies there), the EEPROM window
+// where the map has one, and the MTP area of the chips with one.
+enum class ImageMemory : uint8_t { OptionArea, OptionCopy, ParameterPage, ChipPage, SpecialArea, EepromWindow, MtpArea };
+struct ImageSpan {
+    ImageMemory memory;
+    int64_t first, last;
+};
+struct ImageMemories {
+    std::array<ImageSpan, 7> spans{};
+    size_t count = 0;
+    const ImageSpan* begin() const { return spans.data(); }
+    const ImageSpan* end() const { return spans.data() + count; }
+};
+ImageMemories image_memories();
+
+// The first address above the ROM where one of those memories begins: a program
+// byte lies below it.
 int64_t program_region_end();
 
 // The last address of the program space that a new program replaces: every ROM

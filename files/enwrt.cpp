@@ -121,7 +121,10 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         // The first read selects the project's chip and its memory map; the second
         // places the records in the image blanked for that chip.
         if (!read_wrt_bytes(wrt, file_name)) return refuse({});
-        ws().file_buf.fill(imagefile::program_blank_byte());
+        // The chip's program blank, and its blank byte over the pages above the
+        // option area (0x00 on the zero-blank chips), which a project saved from
+        // such an image leaves out.
+        imagefile::fill_program_blank(ws().file_buf, static_cast<int64_t>(kImageSize) - 1, imagefile::program_blank_byte());
         // A project without a record of its special area saved it blank: no
         // program end either, also where the image blanks to 0x00.
         if (const auto m = current_model(); m && wrt_carries_special_area(*m)) store_end(special_area_end(), kNoEnd);

@@ -45,10 +45,6 @@ void fill(Image& buf, int64_t from, int64_t to, uint8_t value) {
     for (int64_t a = from; a <= to; ++a) buf[static_cast<size_t>(a)] = value;
 }
 
-// The whole program space, every ROM the options can give: a program opened for
-// a shorter ROM leaves nothing of the one before it past its end.
-void blank_program_space() { fill(ws().file_buf, 0, program_space_last(), 0xFF); }
-
 uint8_t image_byte(int64_t addr) {
     return addr >= 0 && addr <= kLast ? ws().file_buf[static_cast<size_t>(addr)] : 0;
 }
@@ -179,6 +175,13 @@ const char* const kSaveTooLarge = "保存失败！程序地址超出配置空间
 const char* const kWideRecordsNote = "\n文件中的 S2、S3 记录（24 位、32 位地址，用于 64 KiB 以上的地址）不被读取，"
                                      "请将程序以 S1 记录（16 位地址）保存后再打开。";
 
+// Refuses a program file with text: the S2 and S3 records the file holds, which
+// no reader takes, are named after it, whatever the refusal.
+bool refuse_program_file(const std::string& text, const ProgramBytes& given) {
+    msg::error(text + (given.wide_records > 0 ? kWideRecordsNote : ""));
+    return false;
+}
+
 // The program end of an erased special area: no program file has set it.
 constexpr int32_t kNoProgramEnd = 0xFFFF;
 // The highest program end that its 16-bit field holds.
@@ -261,11 +264,14 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
 
     if (x == ".WRT" && !(read_project_file(name, project) && read_project(project, name))) return false;
 
-    // Blank the program image by the (possibly new) model.
+    // Blank the program image by the (possibly new) model: the whole program
+    // space, every ROM the options can give (a program opened for a shorter ROM
+    // leaves nothing of the one before it past its end); on the zero-blank models
+    // everything below the option area.
     if (auto m = current_model(); m && imagefile::is_zero_blank_model(*m))
-        fill(s.file_buf, 0, static_cast<int64_t>(s.config_addr_start) - 1, 0x00);
+        imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(s.config_addr_start) - 1);
     else
-        blank_program_space();
+        imagefile::fill_program_blank(s.file_buf, program_space_last());
     s.ProgFileName = name;
 
     if (x == ".S19") {
@@ -289,7 +295,8 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         put_word_le(special_area::address(special_area::kProgramEnd),
                     static_cast<int32_t>(std::min<int64_t>(file_end, kLastProgramEnd)));
     } else if (x == ".WRT") {
-        if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m))) s.file_buf.fill(0xFF);
+        if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m)))
+            imagefile::fill_program_blank(s.file_buf, kLast);
         // A project without a record of its special area saved it blank: no
         // program end either, whatever an earlier file left there.
         if (auto m = current_model(); m && wrt_carries_special_area(*m))
@@ -298,7 +305,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
         if (reserved_refusal()) return false;
         if (!project_steps(view, pending)) return false;
     } else if (x == ".SN8") {
-        s.file_buf.fill(0xFF);
+        imagefile::fill_program_blank(s.file_buf, kLast);
         const std::string dir = work.path();
         if (dir.empty()) {
             msg::error("导入文件失败！无法创建临时文件夹！");
@@ -326,10 +333,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // that check the program's extent against their capacity refuse it. S2 and S3
     // data, which no reader takes, is not given to the chip either.
     auto m = current_model();
-    if (program_file && given.outside > 0) {
-        msg::error(kOutsideProgramSpace + name + (given.wide_records > 0 ? kWideRecordsNote : ""));
-        return false;
-    }
+    if (program_file && given.outside > 0) return refuse_program_file(kOutsideProgramSpace + name, given);
 
     // Follow-up: program end, masks, check values, capacity.
     const bool flash_hex_bin = m && is_flash_model(*m) && (x == ".HEX" || x == ".BIN");
@@ -370,14 +374,9 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // every chip: an empty file (a build that failed, say) would otherwise go to
     // the chip as a blank program. The MTP area holds the program of the MTP chips
     // while they are in MTP mode (bit 0 of option byte 8 clear).
-    if (program_file && given.rom + (mtp_mode() ? given.mtp : 0) == 0) {
-        msg::error("导入文件失败！程序空间为空：" + name + (given.wide_records > 0 ? kWideRecordsNote : ""));
-        return false;
-    }
-    if (program_file && given.wide_records > 0) {
-        msg::error(kOutsideProgramSpace + name + kWideRecordsNote);
-        return false;
-    }
+    if (program_file && given.rom + (mtp_mode() ? given.mtp : 0) == 0)
+        return refuse_program_file("导入文件失败！程序空间为空：" + name, given);
+    if (program_file && given.wide_records > 0) return refuse_program_file(kOutsideProgramSpace + name, given);
     // A project without a program (options, targets and chip page only, as saved
     // before any program was opened) opens as it was saved: its end left unset
     // (not checked above), or 0.

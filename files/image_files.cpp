@@ -130,22 +130,59 @@ int32_t clamp_i32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// ---- what a program read takes from a record
+
+// The program space of a program read, first .. last: the ROM, or the MTP area;
+// the counts of ProgramBytes are taken against it (the window that stores a
+// record may reach past it). kNoSpace: none, for a record the read drops.
+struct Space {
+    int64_t first = 0, last = -1;
+};
+constexpr Space kNoSpace{static_cast<int64_t>(kImageSize), -1};
+
+// One record of a program read, data[0..count) from address a: the bytes within
+// space are the program's, in_space(from, to) gets their indexes (one run, none
+// when the record lies elsewhere); every other byte lies outside it, where a
+// program file's blank byte gives nothing (ProgramBlank::each_given): outside(i)
+// gets each index that gives a byte there. A chip parameter file, read without a
+// blank, gives all its bytes.
+template <class InSpace, class Outside>
+void split_record(int64_t a, const uint8_t* data, int64_t count, Space space, const ProgramBlank* blank,
+                  InSpace in_space, Outside outside) {
+    const int64_t lo = std::clamp<int64_t>(space.first - a, 0, count);
+    const int64_t hi = std::clamp<int64_t>(space.last + 1 - a, lo, count);
+    if (hi > lo) in_space(lo, hi);
+    auto beside = [&](int64_t from, int64_t to) {
+        if (blank) {
+            blank->each_given(a, data, from, to, [&outside](int64_t i) {
+                outside(i);
+                return true;
+            });
+        } else {
+            for (int64_t i = from; i < to; ++i) outside(i);
+        }
+    };
+    beside(0, lo);
+    beside(hi, count);
+}
+
 // ---- Intel HEX reader on a scratch copy of a buffer
 
-// The ROM of a program read, first .. last: the program space of the counts of
-// ProgramBytes (the window may reach past it). Empty for the EEPROM and
-// boot-loader images, whose readers count nothing.
-struct Rom {
-    int64_t first = 0, last = -1;
+// The program image's read: its program space (the ROM) and the blank of the
+// model. The EEPROM and boot-loader images are read without one: a record in
+// their window is stored whole, and nothing is counted.
+struct ProgramRead {
+    Space rom;
+    ProgramBlank blank;
 };
 
 template <class Window>
-FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name, Rom space,
-                          std::optional<ProgramBlank> blank) {
+FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, const std::string& file_name,
+                          const ProgramRead* program) {
     FileResult result;
     int64_t highest = 0;
     int64_t base = 0;  // from extended segment (type 02) or linear (type 04) records
-    int64_t window = 0, rom = 0, outside = 0, passed = 0;
+    int64_t window = 0, rom = 0, outside = 0;
     bool ended = false;
     RecordLines lines(content);
     std::string_view line;
@@ -181,31 +218,25 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
             if (count > 0 && address + count - 1 > kLastAddr)
                 return bad_line(file_name, lines.number(),
                                 base != 0 ? "扩展地址使数据超出 64K 映像范围" : "数据超出 64K 映像范围");
-            // Bytes of a record outside the window are dropped, and so lie outside
-            // the ROM whatever their addresses. A program's blank byte outside the
-            // ROM gives nothing.
+            // A record is stored or dropped whole, by its address; a dropped
+            // record's bytes lie outside the ROM whatever their addresses.
             const bool stored = in_win(address);
-            if (stored && count > 0 && address >= space.first && address + count - 1 <= space.last) {
-                // The whole record lies in the ROM (the common case).
-                std::memcpy(buf.data() + address, data, static_cast<size_t>(count));
-                window += count;
-                rom += count;
+            if (!program) {
+                if (stored && count > 0) std::memcpy(buf.data() + address, data, static_cast<size_t>(count));
             } else {
-                for (int i = 0; i < count; ++i) {
-                    const int64_t at = address + i;
-                    const bool in_rom = stored && at >= space.first && at <= space.last;
-                    if (!in_rom) {
-                        if (blank && (*blank)(at, data[i])) {
-                            ++passed;
-                            continue;
-                        }
+                split_record(
+                    address, data, count, stored ? program->rom : kNoSpace, &program->blank,
+                    [&](int64_t from, int64_t to) {
+                        std::memcpy(buf.data() + address + from, data + from, static_cast<size_t>(to - from));
+                        window += to - from;
+                        rom += to - from;
+                    },
+                    [&](int64_t i) {
                         ++outside;
-                    }
-                    if (!stored) continue;
-                    buf[static_cast<size_t>(at)] = data[i];
-                    ++window;
-                    if (in_rom) ++rom;
-                }
+                        if (!stored) return;
+                        buf[static_cast<size_t>(address + i)] = data[i];
+                        ++window;
+                    });
             }
             highest = std::max(highest, address + count - 1);
         } else if (type == 0x01) {
@@ -226,15 +257,14 @@ FileResult parse_hex_into(Image& buf, Window in_win, std::string_view content, c
     result.bytes.window = clamp_i32(window);
     result.bytes.rom = clamp_i32(rom);
     result.bytes.outside = clamp_i32(outside);
-    result.bytes.blank = clamp_i32(passed);
     return result;
 }
 
 template <class Window>
 FileResult hex_to_buffer(Image& target, Window in_win, std::string_view content, const std::string& file_name,
-                         Rom space = {}, std::optional<ProgramBlank> blank = std::nullopt) {
+                         const ProgramRead* program = nullptr) {
     auto scratch = std::make_unique<Image>(target);
-    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, space, blank);
+    FileResult r = parse_hex_into(*scratch, in_win, content, file_name, program);
     if (r.ok) target = *scratch;
     return r;
 }
@@ -295,14 +325,11 @@ uint8_t program_blank_byte() {
 
 bool is_zero_blank_model(Model m) { return chip(m).files.zero_blank; }
 
-void fill_program_blank(Image& buf, int64_t to) {
-    const auto m = current_model();
-    const bool word14 = m && chip(*m).memory.word14;
-    const uint8_t blank = program_blank_byte();
+void fill_program_blank(Image& buf, int64_t to, uint8_t past) {
+    const ProgramBlank blank = ProgramBlank::of(current_model());
     const int64_t options = option_area().start;
-    to = std::min<int64_t>(to, static_cast<int64_t>(kImageSize) - 1);
-    for (int64_t a = 0; a <= to; ++a)
-        buf[static_cast<size_t>(a)] = a >= options ? uint8_t{0xFF} : word14 && (a & 1) ? uint8_t{0x3F} : blank;
+    to = std::min<int64_t>(to, kLastAddr);
+    for (int64_t a = 0; a <= to; ++a) buf[static_cast<size_t>(a)] = a >= options ? past : blank.byte(a);
 }
 
 bool is_word_model(Model m) { return chip(m).files.word_records; }
@@ -560,7 +587,7 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     const int64_t win_end = static_cast<int64_t>(end_addr) + 15;
     const int64_t mtp_first = s.mtprom_addr_start, mtp_last = s.mtprom_addr_end;
     bool reserved = false;
-    int64_t window = 0, rom = 0, in_mtp = 0, outside = 0, passed = 0;
+    int64_t window = 0, rom = 0, in_mtp = 0, outside = 0;
     S1Spans spans;
     if (records) spans.reserve(content.size() / 40 + 1);  // about a line each; a 16-byte record's line is 44 characters
 
@@ -576,43 +603,34 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
         // is neither stored nor counted.
         const bool main_win = in_window(a, start_addr, win_end);
         const bool mtp_win = !main_win && mtp && in_window(a, mtp_first, mtp_last + 15);
-        const int64_t first = main_win ? start_addr : mtp_first, last = main_win ? end_addr : mtp_last;
         const bool taken = main_win || mtp_win;
+        const Space space = main_win ? Space{start_addr, end_addr} : mtp_win ? Space{mtp_first, mtp_last} : kNoSpace;
         // Word models take the data as pairs, first byte low; an odd last byte is no word.
         const int n = !taken ? 0 : words ? rec.data_len & ~1 : rec.data_len;
-        if (taken && n > 0 && a >= first && a + rec.data_len - 1 <= last) {
-            // The whole record lies in the program space (the common case).
-            std::memcpy(buf.data() + a, rec.data, static_cast<size_t>(n));
-            if (main_win) {
-                if (given)
-                    for (int i = 0; i < n; ++i) marked.set(static_cast<size_t>(a + i));
-                window += n;
-                rom += n;
-            } else {
-                in_mtp += n;
-            }
-        } else {
-            for (int i = 0; i < rec.data_len; ++i) {
-                const int64_t at = a + i;
-                const bool in_space = taken && at >= first && at <= last;
-                if (!in_space) {
-                    if (program && blank(at, rec.data[i])) {
-                        ++passed;
-                        continue;
-                    }
-                    ++outside;
-                }
-                if (i >= n) continue;
-                buf[static_cast<size_t>(at)] = rec.data[i];
+        split_record(
+            a, rec.data, rec.data_len, space, program ? &blank : nullptr,
+            [&](int64_t from, int64_t to) {
+                to = std::min<int64_t>(to, n);
+                if (to <= from) return;
+                std::memcpy(buf.data() + a + from, rec.data + from, static_cast<size_t>(to - from));
                 if (main_win) {
-                    marked.set(static_cast<size_t>(at));
-                    ++window;
-                    if (in_space) ++rom;
-                } else if (in_space) {
-                    ++in_mtp;
+                    if (given)
+                        for (int64_t i = from; i < to; ++i) marked.set(static_cast<size_t>(a + i));
+                    window += to - from;
+                    rom += to - from;
+                } else {
+                    in_mtp += to - from;
                 }
-            }
-        }
+            },
+            [&](int64_t i) {
+                ++outside;
+                if (i >= n) return;
+                buf[static_cast<size_t>(a + i)] = rec.data[i];
+                if (main_win) {
+                    marked.set(static_cast<size_t>(a + i));
+                    ++window;
+                }
+            });
         if (words && main_win)
             for (int k = 0; k + 1 < n; k += 2)
                 if (is_reserved_word(*model, rec.data[k + 1], rec.data[k])) reserved = true;
@@ -628,15 +646,15 @@ FileResult parse_s19(int32_t start_addr, int32_t end_addr, std::string_view cont
     if (records) *records = std::move(spans);
     FileResult r;
     r.bytes = {.window = clamp_i32(window), .rom = clamp_i32(rom), .mtp = clamp_i32(in_mtp),
-               .outside = clamp_i32(outside), .wide_records = clamp_i32(static_cast<int64_t>(walk.wide_records())),
-               .blank = clamp_i32(passed)};
+               .outside = clamp_i32(outside), .wide_records = clamp_i32(static_cast<int64_t>(walk.wide_records()))};
     return r;
 }
 
 FileResult parse_hex(int32_t start_addr, int32_t end_addr, std::string_view content, const std::string& file_name) {
     const int64_t lo = start_addr, hi = static_cast<int64_t>(end_addr) + 15;
+    const ProgramRead program{{lo, end_addr}, ProgramBlank::of(current_model())};
     return hex_to_buffer(ws().file_buf, [lo, hi](int64_t a) { return a >= lo && a <= hi; }, content, file_name,
-                         Rom{lo, end_addr}, ProgramBlank::of(current_model()));
+                         &program);
 }
 
 FileResult parse_eeprom_hex(int32_t EEPROM_length, std::string_view content, const std::string& file_name) {
@@ -853,35 +871,29 @@ FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& fil
     const int64_t limit = std::min<int64_t>(static_cast<int64_t>(end_addr) + 1, static_cast<int64_t>(kImageSize));
     const int64_t n = static_cast<int64_t>(content.size());
     if (n < static_cast<int64_t>(kMaxTextFile) || size < n) size = n;
-    int64_t window = 0, rom = 0, outside = size - n, passed = 0;
-    // The ROM's bytes are read as they stand.
-    const int64_t rom_first = std::max<int64_t>(start_addr, 0), rom_end = std::max(rom_first, std::min(limit, n));
-    if (rom_end > rom_first)
-        std::memcpy(buf.data() + rom_first, content.data() + rom_first, static_cast<size_t>(rom_end - rom_first));
-    window = rom = rom_end - rom_first;
-    // The others (below the ROM, past it) give nothing where blank; those that do
-    // are read up to the ROM's end + 1 at most.
-    auto outside_bytes = [&](int64_t from, int64_t to) {
-        for (int64_t a = from; a < to; ++a) {
-            const auto byte = static_cast<uint8_t>(content[static_cast<size_t>(a)]);
-            if (blank(a, byte)) {
-                ++passed;
-                continue;
-            }
+    int64_t window = 0, rom = 0, outside = size - n;
+    // The ROM's bytes are read as they stand; the others (below the ROM, past it)
+    // give nothing where blank, and those that do are read up to the ROM's end + 1
+    // at most.
+    const auto* data = reinterpret_cast<const uint8_t*>(content.data());
+    split_record(
+        0, data, n, Space{start_addr, limit - 1}, &blank,
+        [&](int64_t from, int64_t to) {
+            std::memcpy(buf.data() + from, data + from, static_cast<size_t>(to - from));
+            window += to - from;
+            rom += to - from;
+        },
+        [&](int64_t a) {
             ++outside;
-            if (a >= limit) continue;
-            buf[static_cast<size_t>(a)] = byte;
+            if (a >= limit) return;
+            buf[static_cast<size_t>(a)] = data[a];
             ++window;
-        }
-    };
-    outside_bytes(0, std::min(rom_first, n));
-    outside_bytes(rom_end, n);
+        });
     FileResult r;
     r.value = clamp_i32(size - 1);
     r.bytes.window = clamp_i32(window);
     r.bytes.rom = clamp_i32(rom);
     r.bytes.outside = clamp_i32(outside);
-    r.bytes.blank = clamp_i32(passed);
     return r;
 }
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name) {

@@ -28,10 +28,10 @@ struct ProgramBytes {
     int32_t rom = 0;           // of those, stored in the ROM itself: start_addr .. end_addr
     int32_t mtp = 0;           // stored in the MTP area itself (its first to its last byte)
     int32_t outside = 0;       // given anywhere else: past the ROM or the MTP area, below the ROM,
-                               // between them, past the window; stored there or dropped
+                               // between them, past the window; stored there or dropped. A
+                               // program file's blank byte there gives nothing: neither stored
+                               // nor counted (ProgramBlank::each_given)
     int32_t wide_records = 0;  // S2 and S3 records, passed over (their data is not read)
-    int32_t blank = 0;         // a program file's blank bytes anywhere else: they give nothing,
-                               // neither stored nor counted outside
 };
 
 struct FileResult {
@@ -133,17 +133,22 @@ FileResult read_s19(int32_t start_addr, int32_t end_addr, const std::string& fil
 // a record of another type, a malformed record, data that runs past 0xFFFF and a
 // record after the end record (01) refuse the file with a message naming the line.
 FileResult read_hex(int32_t start_addr, int32_t end_addr, const std::string& file_name);
-// Same for the EEPROM and boot-loader images; a record is stored when its address
-// is below EEPROM_length.
+// The same text for the EEPROM and boot-loader images: a data record whose
+// address is below EEPROM_length is stored whole, any other is dropped; value as
+// for read_hex. These images have no program space: bytes counts nothing.
 FileResult read_eeprom_hex(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_hex(int32_t EEPROM_length, const std::string& file_name);
-// Plain image: the first min(size, end_addr + 1) bytes to file_buf from 0; value =
-// file size - 1 (-1 for an empty file); bytes.rom = those read from start_addr on,
-// bytes.outside = the file's other bytes (below start_addr, past end_addr) that
-// are not blank: a blank byte there gives nothing, as in read_s19 (so the whole
-// file is read to judge them; a file past the text limit counts its unread
-// bytes outside).
+// Plain image of the program, its bytes from address 0: those of the ROM
+// (start_addr .. end_addr) go to file_buf as they stand. The file's other bytes,
+// below start_addr and past end_addr, lie outside: a blank one there gives
+// nothing, as in read_s19, and any other counts in bytes.outside and goes to
+// file_buf where it lies below start_addr. The whole file is read to judge them,
+// up to the text limit; the bytes past it count outside unread. value = file
+// size - 1 (-1 for an empty file); bytes.rom = the ROM's bytes the file holds,
+// bytes.window = those and the ones stored below start_addr.
 FileResult read_bin(int32_t start_addr, int32_t end_addr, const std::string& file_name);
+// Plain image of the EEPROM or boot-loader image: its first EEPROM_length bytes
+// (at most) from index 0, as they stand; value = file size - 1; nothing counted.
 FileResult read_eeprom_bin(int32_t EEPROM_length, const std::string& file_name);
 FileResult read_bootloadrom_bin(int32_t EEPROM_length, const std::string& file_name);
 
@@ -204,16 +209,18 @@ std::string format_s19(const Image& buf, int32_t start_addr, int32_t end_addr, B
 std::string format_hex(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank);
 std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, Blank blank);
 
-// Blank byte of the program image for the selected model: 0x00 for the
-// zero-blank models, 0xFF otherwise.
+// Blank byte of the program image for the selected model, as the writers leave
+// it out: 0x00 for the zero-blank models, 0xFF otherwise.
 uint8_t program_blank_byte();
 // Writes over buf[0..to] (cut to the image) what the program image of the
 // selected model holds where it holds no program: what an open leaves there and
-// what a project leaves out. Below the option area 0x00 for the zero-blank
-// models, the word 0x3FFF for the 14-bit models (0xFF at even, 0x3F at odd
-// addresses, as the open masks their program words) and 0xFF for every other
-// model; 0xFF from the option area on.
-void fill_program_blank(Image& buf, int64_t to);
+// what a project leaves out. Below the option area the byte ProgramBlank::byte
+// gives (core/program_reach.h): 0x00 for the zero-blank models, the word 0x3FFF
+// for the 14-bit models (0xFF at even, 0x3F at odd addresses, as the open masks
+// their program words) and 0xFF for every other model; past from the option
+// area on (0xFF, the blank of the option bytes, but where a road keeps the
+// model's blank byte there).
+void fill_program_blank(Image& buf, int64_t to, uint8_t past = 0xFF);
 bool is_zero_blank_model(Model m);
 // The models with reserved program words read their S-records as 16-bit words.
 bool is_word_model(Model m);

@@ -102,19 +102,32 @@ std::string in_file(const std::string& file_name) { return "打开失败！WRT�
 
 enum class Window { None, Rom, Other };
 
-// The window of the selected model that takes a record at address a.
-Window route(int32_t a, bool word_model, bool mtp_window) {
-    const auto& s = ws();
-    auto within = [a](int32_t lo, int32_t hi) { return lo <= a && a <= hi; };
-    // The program space: every ROM the options can give (a project saved with a
-    // shorter ROM chosen keeps a longer program whole).
-    if (within(s.rom_addr_start, static_cast<int32_t>(program_space_last()))) return Window::Rom;
-    if (!word_model && within(s.eeprom_addr_start, s.eeprom_addr_end)) return Window::Other;
-    if (within(s.config_addr_start, s.config_addr_end)) return Window::Other;
-    if (within(s.config_pwaddr_start, s.config_pwaddr_end)) return Window::Other;
-    if (within(s.chip_addr_start, s.chip_addr_end)) return Window::Other;
-    if (!word_model && within(s.spec_cfg_start, s.spec_cfg_end)) return Window::Other;
-    if (mtp_window && within(s.mtprom_addr_start, s.mtprom_addr_end + 15)) return Window::Other;
+// The windows of the selected model that take a project's records besides the
+// program space: the image's other memories (image_memories) but the parameter
+// page, which comes from the chip's parameter file and never from a project. The
+// word models (their records read as 16-bit words) take no record in the EEPROM
+// window or the special area: none of them keeps its EEPROM or its program end
+// there for a project to carry, so their records there are dropped. The MTP
+// area's window takes the 15 bytes after it, as the S-record reader's does.
+ImageMemories project_windows(bool word_model) {
+    ImageMemories windows;
+    for (ImageSpan span : image_memories()) {
+        if (span.memory == ImageMemory::ParameterPage) continue;
+        if (word_model && (span.memory == ImageMemory::EepromWindow || span.memory == ImageMemory::SpecialArea))
+            continue;
+        if (span.memory == ImageMemory::MtpArea) span.last += 15;
+        windows.spans[windows.count++] = span;
+    }
+    return windows;
+}
+
+// The window that takes a record at address a: the program space (every ROM the
+// options can give: a project saved with a shorter ROM chosen keeps a longer
+// program whole) up to program_last, else one of windows.
+Window route(int32_t a, int64_t rom_start, int64_t program_last, const ImageMemories& windows) {
+    if (rom_start <= a && a <= program_last) return Window::Rom;
+    for (const ImageSpan& w : windows)
+        if (w.first <= a && a <= w.last) return Window::Other;
     return Window::None;
 }
 
@@ -142,12 +155,13 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
                   S1Spans& records, std::vector<int32_t>& last_data) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
-    const bool mtp_window = model && chip(*model).memory.has_mtp_area();
-    // How far the project's program reaches: its last non-blank byte in a record
-    // of the ROM's window or of no window below the chip's other memories (a
-    // program saved for a longer ROM than the project's options choose).
+    const ImageMemories windows = project_windows(word_model);
+    // How far the project's program reaches: its last byte that is not blank in a
+    // record of the program space's window or of no window, below the chip's other
+    // memories (a program saved for a longer ROM than the project's options choose).
     const ProgramBlank blank = ProgramBlank::of(model);
     const int64_t region_end = program_region_end(), rom_start = ws().rom_addr_start;
+    const int64_t program_last = program_space_last();
     int32_t reach = -1;
     imagefile::SrecWalk walk(lines);
     imagefile::SRecord rec;
@@ -157,16 +171,15 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
         int32_t last = a + rec.data_len - 1;
         while (last >= a && blank(last, rec.data[last - a])) --last;
         last_data.push_back(last);
-        const Window w = route(a, word_model, mtp_window);
+        const Window w = route(a, rom_start, program_last, windows);
         if (w != Window::Other) {
-            for (int i = (word_model ? rec.data_len & ~1 : rec.data_len) - 1; i >= 0; --i) {
-                const int64_t at = int64_t(a) + i;
-                if (at <= reach) break;
-                if (at >= rom_start && at < region_end && !blank(at, rec.data[i])) {
-                    reach = static_cast<int32_t>(at);
-                    break;
-                }
-            }
+            const int64_t n = word_model ? rec.data_len & ~1 : rec.data_len;
+            const int64_t from = std::max<int64_t>({rom_start, int64_t(reach) + 1, a}) - a;
+            const int64_t to = std::min<int64_t>(region_end, int64_t(a) + n) - a;
+            blank.each_given(a, rec.data, from, to, [&reach, a](int64_t i) {
+                reach = static_cast<int32_t>(a + i);
+                return false;
+            });
         }
         if (w == Window::None) continue;
         if (word_model) {

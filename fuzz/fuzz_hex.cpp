@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileResult r = imagefile::parse_hex(start, end, text, "fuzz.hex");
     if (!r.ok && ws().file_buf != before) __builtin_trap();
     const ProgramBytes& b = r.bytes;
-    if (r.ok && (b.rom < 0 || b.rom > b.window || b.outside < 0 || b.mtp != 0 || b.blank < 0)) __builtin_trap();
+    if (r.ok && (b.rom < 0 || b.rom > b.window || b.outside < 0 || b.mtp != 0)) __builtin_trap();
     // The image changed only in the ROM where the read counted ROM bytes, and
     // past it (its 15 bytes) only where it counted bytes outside, never to a
     // blank byte there (which gives nothing).
@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (in_rom ? b.rom == 0 : b.outside == 0) __builtin_trap();
             if (!in_rom && fuzzing::program_blank(a, now)) __builtin_trap();
         }
-    imagefile::parse_eeprom_hex(end, text, "fuzz.hex");
-    imagefile::parse_bootloadrom_hex(start, text, "fuzz.hex");
+    // The EEPROM and boot-loader images have no program space: nothing is counted.
+    for (const FileResult& side : {imagefile::parse_eeprom_hex(end, text, "fuzz.hex"),
+                                   imagefile::parse_bootloadrom_hex(start, text, "fuzz.hex")})
+        if (side.bytes.window != 0 || side.bytes.rom != 0 || side.bytes.outside != 0) __builtin_trap();
     return 0;
 }

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileResult r = imagefile::parse_s19(start, end, text, "fuzz.s19", nullptr, &records);
     if (!r.ok && ws().file_buf != before) __builtin_trap();  // a failed read must change nothing
     const ProgramBytes& b = r.bytes;
-    if (r.ok && (b.rom < 0 || b.rom > b.window || b.mtp < 0 || b.outside < 0 || b.wide_records < 0 || b.blank < 0))
-        __builtin_trap();
+    if (r.ok && (b.rom < 0 || b.rom > b.window || b.mtp < 0 || b.outside < 0 || b.wide_records < 0)) __builtin_trap();
     const auto m = current_model();
     if (r.ok && m && !imagefile::is_word_model(*m)) {
         // A byte model places every data byte of a record or none: each lies in
@@ -30,7 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool mtp = chip(*m).memory.has_mtp_area();
         int64_t given = 0;
         for (const S1Span& span : records) given += span.count - 3;
-        if (given != int64_t(b.rom) + b.mtp + b.outside + b.blank) __builtin_trap();
+        // The blank bytes outside both give nothing; every other byte counts once.
+        int64_t passed = 0;
+        imagefile::SrecWalk walk(text);
+        imagefile::SRecord rec;
+        while (walk.next_s1(rec)) {
+            const int64_t a = rec.address;
+            const bool main_win = a >= start && a <= int64_t(end) + 15;
+            const bool mtp_win = !main_win && mtp && a >= 0x8000 && a <= 0x87FF + 15;
+            for (int i = 0; i < rec.data_len; ++i) {
+                const int64_t at = a + i;
+                const bool in_space = main_win ? at >= start && at <= end : mtp_win && at >= 0x8000 && at <= 0x87FF;
+                if (!in_space && fuzzing::program_blank(at, rec.data[i])) ++passed;
+            }
+        }
+        if (given != int64_t(b.rom) + b.mtp + b.outside + passed) __builtin_trap();
         for (int64_t a = 0; a < int64_t(kImageSize); ++a) {
             const uint8_t now = ws().file_buf[size_t(a)];
             if (now == before[size_t(a)]) continue;

@@ -261,12 +261,16 @@ TEST(FileRules, ModelsOfOneStepOfTheProjectOpen) {
 
 TEST(FileRules, EncryptedProjectSteps) {
     const Models end = rows_where([](const Chip& c) { return c.files.enwrt_program_end; });
-    // The 116 listed models and QX66P887, whose program end lives in a special
-    // area that its projects do not carry: without the scan its count-limited
-    // project would download as one without a program.
-    const std::string listed = std::string(kEnwrtEndText) + ", QX66P887";
-    EXPECT_MODELS(end, models(listed));
-    EXPECT_EQ(end.size(), testing_support::count_names(kEnwrtEndText) + 1);  // each model named once
+    // The listed models, and every model whose program end lives in a special
+    // area that its projects do not carry (a special area without an EEPROM
+    // page): without the scan its count-limited project would download as one
+    // without a program.
+    const Models listed = models(kEnwrtEndText);
+    EXPECT_EQ(listed.size(), testing_support::count_names(kEnwrtEndText));  // each model named once
+    Models scanned = listed;
+    for (Model m : rows_where([](const Chip& c) { return c.memory.spec_cfg_area && !c.memory.eeprom_page; }))
+        scanned.insert(m);
+    EXPECT_MODELS_AS(end, scanned, "kEnwrtEndText and the special areas that projects do not carry");
     // No model without a program-end step scans one from an encrypted project.
     for (Model m : end) EXPECT_FALSE(chip(m).memory.no_program_end) << model_name(m);
     // The masked models are the 14-bit models but QX65P7505.

@@ -6,6 +6,7 @@
 #include "files/wrt_project.h"
 #include "gui/count_limit_dialog.h"
 #include "core/check_values.h"
+#include "tests/support/model_groups.h"
 #include "tests/support/test_support.h"
 #include "tests/wrt/project_end_cases.h"
 
@@ -335,3 +336,28 @@ TEST_F(EnwrtTest, DialogSavesOpensDownloadsAndBlanksOnClose) {
     for (int a = 0; a <= ws().rom_addr_end + 15; ++a) ASSERT_EQ(ws().file_buf[static_cast<size_t>(a)], 0xFF) << a;
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// A 14-bit chip's image comes back from its .ENWRT project as it was saved: the
+// blank words 0x3FFF (0xFF at even, 0x3F at odd addresses) that the project
+// leaves out below the option area. Every 14-bit model: those whose words the
+// open masks and QX65P7505, whose it does not.
+class EnwrtFourteenBit : public EnwrtTest, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(EnwrtFourteenBit, BlankWordsComeBackAsSaved) {
+    const Model m = GetParam();
+    select(m);
+    auto& s = ws();
+    for (int32_t a = 0; a < s.config_addr_start; ++a) s.file_buf[size_t(a)] = a % 2 ? 0x3F : 0xFF;
+    s.file_buf[size_t(s.rom_addr_start)] = 0x12;
+    s.file_buf[size_t(s.rom_addr_start) + 1] = 0x05;
+    const Image saved = s.file_buf;
+    ASSERT_TRUE(save_enwrt(dir + "w"));
+    select(Model::QX63P0298);
+    ASSERT_TRUE(open_enwrt(dir + "w.ENWRT"));
+    ASSERT_TRUE(chip_is(m));
+    for (int32_t a = 0; a < s.config_addr_start; ++a)
+        ASSERT_EQ(s.file_buf[size_t(a)], saved[size_t(a)]) << model_name(m) << " at 0x" << std::hex << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EnwrtFourteenBit, ::testing::ValuesIn(testing_support::models(model_groups::k14Bit)),
+                         [](const auto& info) { return std::string(model_name(info.param)); });

@@ -447,6 +447,13 @@ TEST_F(ImageFileTest, EepromAndBootloaderRoundTrip) {
     auto rb = read_bootloadrom_hex(0x400, path("b.hex"));
     ASSERT_TRUE(re.ok && rb.ok);
     EXPECT_EQ(re.value, 0x3FF);
+    // These images have no program space: their readers count nothing, also for
+    // the records past the length, which they drop.
+    for (const FileResult* r : {&re, &rb}) {
+        EXPECT_EQ(r->bytes.window, 0);
+        EXPECT_EQ(r->bytes.rom, 0);
+        EXPECT_EQ(r->bytes.outside, 0);
+    }
     EXPECT_TRUE(std::equal(e.begin(), e.begin() + 0x200, ws().file_eeprom_buf.begin()));
     EXPECT_EQ(ws().file_eeprom_buf[0x200], 0xFF);
     EXPECT_TRUE(std::equal(b.begin(), b.begin() + 0x400, ws().file_bootloadrom_buf.begin()));
@@ -621,7 +628,7 @@ struct CountCase {
     Reader reader;
     Model model;
     std::string text;
-    ProgramBytes want;  // window, rom, mtp, outside, wide_records, blank
+    ProgramBytes want;  // window, rom, mtp, outside, wide_records
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
@@ -702,35 +709,35 @@ std::vector<CountCase> count_cases() {
         // A blank byte outside the program space gives nothing: not stored, not
         // counted outside. The blank is 0xFF, 0x00 on the zero-blank chips, and
         // on the 14-bit chips 0xFF at an even and 0x3F (or 0xFF) at an odd address.
-        {"S19BlankTailPastTheRomsEnd", Reader::S19, plain, s19({s1(0x1F8, cat(bytes(8), ff(8)))}), {8, 8, 0, 0, 0, 8}},
+        {"S19BlankTailPastTheRomsEnd", Reader::S19, plain, s19({s1(0x1F8, cat(bytes(8), ff(8)))}), {8, 8, 0, 0, 0}},
         {"S19BlankRecordPastTheWindow", Reader::S19, plain, s19({s1(0x100, bytes(2)), s1(0x300, ff(16))}),
-         {2, 2, 0, 0, 0, 16}},
+         {2, 2, 0, 0, 0}},
         {"S19BlankRecordBelowTheRom", Reader::S19, plain, s19({s1(0x0F0, ff(16)), s1(0x100, bytes(2))}),
-         {2, 2, 0, 0, 0, 16}},
-        {"S19OneNonBlankAmongBlanksPastTheRom", Reader::S19, plain, s19({s1(0x200, {0xFF, 0x07, 0xFF})}), {1, 0, 0, 1, 0, 2}},
-        {"S19ZeroBlankChipPassesOverZeros", Reader::S19, zero, s19({s1(0x1FE, {1, 2, 0, 0, 0xFF})}), {3, 2, 0, 1, 0, 2}},
+         {2, 2, 0, 0, 0}},
+        {"S19OneNonBlankAmongBlanksPastTheRom", Reader::S19, plain, s19({s1(0x200, {0xFF, 0x07, 0xFF})}), {1, 0, 0, 1, 0}},
+        {"S19ZeroBlankChipPassesOverZeros", Reader::S19, zero, s19({s1(0x1FE, {1, 2, 0, 0, 0xFF})}), {3, 2, 0, 1, 0}},
         {"S19WordChipPassesOverBlankWords", Reader::S19, word14,
-         s19({s1(0x1FE, {1, 2, 0xFF, 0x3F, 0xFF, 0xFF, 0x3F, 0xFF})}), {3, 2, 0, 1, 0, 5}},
-        {"S19BlankPastTheMtpArea", Reader::S19, mtp, s19({s1(0x87FE, {1, 2, 0xFF, 0xFF})}), {0, 0, 2, 0, 0, 2}},
+         s19({s1(0x1FE, {1, 2, 0xFF, 0x3F, 0xFF, 0xFF, 0x3F, 0xFF})}), {3, 2, 0, 1, 0}},
+        {"S19BlankPastTheMtpArea", Reader::S19, mtp, s19({s1(0x87FE, {1, 2, 0xFF, 0xFF})}), {0, 0, 2, 0, 0}},
         {"S19ParameterFileReadTakesBlanksAsTheyStand", Reader::Parameter, plain, s19({s1(0x1F8, cat(bytes(8), ff(8)))}),
-         {16, 8, 0, 8, 0, 0}},
-        {"HexBlankTailPastTheRomsEnd", Reader::Hex, plain, hex({ihex(0x1FC, 0, cat(bytes(4), ff(4)))}), {4, 4, 0, 0, 0, 4}},
+         {16, 8, 0, 8, 0}},
+        {"HexBlankTailPastTheRomsEnd", Reader::Hex, plain, hex({ihex(0x1FC, 0, cat(bytes(4), ff(4)))}), {4, 4, 0, 0, 0}},
         {"HexBlankRecordPastTheWindow", Reader::Hex, plain, hex({ihex(0x100, 0, bytes(2)), ihex(0x300, 0, ff(16))}),
-         {2, 2, 0, 0, 0, 16}},
-        {"HexZeroBlankChip", Reader::Hex, zero, hex({ihex(0x200, 0, {0, 0, 0xFF})}), {1, 0, 0, 1, 0, 2}},
+         {2, 2, 0, 0, 0}},
+        {"HexZeroBlankChip", Reader::Hex, zero, hex({ihex(0x200, 0, {0, 0, 0xFF})}), {1, 0, 0, 1, 0}},
         {"BinPaddedWithTheBlankByte", Reader::Bin, plain, std::string(0x100, '\xFF') + bin(0x100) + std::string(0x200, '\xFF'),
-         {0x100, 0x100, 0, 0, 0, 0x300}},
+         {0x100, 0x100, 0, 0, 0}},
         {"BinOneNonBlankBytePastTheRom", Reader::Bin, plain, bin(0x200) + "\xFF\x01",
-         {0x200, 0x100, 0, 0x101, 0, 1}},
+         {0x200, 0x100, 0, 0x101, 0}},
         // A plain image longer than the image (70,000 bytes) is judged whole: blank
         // past the ROM it gives the ROM alone; a byte at its very end lies outside.
         {"BinLongerThanTheImageBlankPastTheRom", Reader::Bin, plain,
-         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x200, '\xFF'), {0x100, 0x100, 0, 0, 0, 70000 - 0x100}},
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x200, '\xFF'), {0x100, 0x100, 0, 0, 0}},
         {"BinLongerThanTheImageWithAByteAtItsEnd", Reader::Bin, plain,
          std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x201, '\xFF') + "\x01",
-         {0x100, 0x100, 0, 1, 0, 70000 - 0x101}},
+         {0x100, 0x100, 0, 1, 0}},
         {"BinZeroBlankChipPaddedWithZeros", Reader::Bin, zero, std::string(0x100, '\0') + bin(0x100) + std::string(7, '\0'),
-         {0x100, 0x100, 0, 0, 0, 0x107}},
+         {0x100, 0x100, 0, 0, 0}},
     };
 }
 
@@ -757,7 +764,6 @@ TEST_P(ProgramCount, CountsTheRomTheMtpAreaAndWhatLiesOutside) {
     EXPECT_EQ(r.bytes.mtp, c.want.mtp);
     EXPECT_EQ(r.bytes.outside, c.want.outside);
     EXPECT_EQ(r.bytes.wide_records, c.want.wide_records);
-    EXPECT_EQ(r.bytes.blank, c.want.blank);
     // A program file stores no blank byte outside the ROM and the MTP area.
     if (c.reader == Reader::Parameter) return;
     const bool zero_blank = c.model == Model::QX28F0559, word14 = c.model == Model::QX65P7365;
@@ -780,9 +786,9 @@ TEST_F(ImageFileTest, BinThatGrowsWhileReadIsJudgedByTheBytesRead) {
     struct Case {
         const char* what;
         char added;  // 16 of them, appended once the read has begun
-        int32_t outside, blank;
+        int32_t outside;
     };
-    const Case cases[] = {{"grown by blank bytes", '\xFF', 0, 0x110}, {"grown by program bytes", '\x5A', 16, 0x100}};
+    const Case cases[] = {{"grown by blank bytes", '\xFF', 0}, {"grown by program bytes", '\x5A', 16}};
     struct Unhook {
         ~Unhook() { savefile::set_fault_hook(nullptr); }
     } unhook;
@@ -805,7 +811,6 @@ TEST_F(ImageFileTest, BinThatGrowsWhileReadIsJudgedByTheBytesRead) {
         EXPECT_EQ(r.value, 0x20F) << c.what << ": the last byte read";
         EXPECT_EQ(r.bytes.rom, 0x100) << c.what;
         EXPECT_EQ(r.bytes.outside, c.outside) << c.what;
-        EXPECT_EQ(r.bytes.blank, c.blank) << c.what;
         EXPECT_EQ(ws().file_buf[0x1FF], 0x12) << c.what;
         EXPECT_EQ(ws().file_buf[0x200], 0xFF) << c.what << ": a byte past the ROM stored";
     }

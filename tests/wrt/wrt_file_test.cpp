@@ -1,3 +1,4 @@
+#include "core/check_values.h"
 #include "files/wrt_project.h"
 #include "platform/gbk/gbk.h"
 #include "tests/wrt/wrt_support.h"
@@ -209,6 +210,47 @@ TEST_F(WrtFile, RecordInTheParameterPageIsDropped) {
     ASSERT_TRUE(open_project(path()));
     EXPECT_EQ(ws().file_buf[0x7D20], page_byte);
 }
+
+// A project of an MTP chip takes the records of its chip's MTP area (0x8000 to
+// 0x87FF on QX63P2383, 0x8000 to 0x81FF on QX63P2363) and of the 15 bytes after
+// it, whatever chip was selected before: one without an MTP area, whose check
+// values never set one, or the other MTP chip, whose area is longer or shorter.
+struct MtpRecord {
+    const char* name;
+    Model before;  // selected, with its check values, when the project opens
+    Model project;
+    int32_t at;
+    bool taken;
+};
+
+void PrintTo(const MtpRecord& c, std::ostream* os) { *os << c.name; }
+
+class WrtMtpRecord : public WrtFile, public ::testing::WithParamInterface<MtpRecord> {};
+
+TEST_P(WrtMtpRecord, GoesByTheAreaOfTheProjectsChip) {
+    const MtpRecord& c = GetParam();
+    load_model(c.project);
+    std::string text = wrt_text(0, 0);
+    text.insert(text.find("S9"), testing_support::srecord('1', uint32_t(c.at), {0x12, 0x34}) + "\r\n");
+    write_file(path(), text);
+    load_model(c.before);
+    acount_checksum();
+    ASSERT_TRUE(open_project(path()));
+    ASSERT_TRUE(chip_is(c.project));
+    EXPECT_EQ(ws().file_buf[size_t(c.at)], c.taken ? 0x12 : 0xFF);
+    EXPECT_EQ(ws().file_buf[size_t(c.at) + 1], c.taken ? 0x34 : 0xFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chips, WrtMtpRecord,
+    ::testing::Values(MtpRecord{"AfterAChipWithoutOne", Model::VZ62P53, Model::QX63P2383, 0x8000, true},
+                      MtpRecord{"LastRowAfterAChipWithoutOne", Model::VZ62P53, Model::QX63P2363, 0x81F0, true},
+                      MtpRecord{"AfterTheShorterArea", Model::QX63P2363, Model::QX63P2383, 0x8400, true},
+                      MtpRecord{"PastItsAreaAfterTheLongerOne", Model::QX63P2383, Model::QX63P2363, 0x8400, false},
+                      MtpRecord{"FifteenPastItsArea", Model::QX63P2383, Model::QX63P2363, 0x820E, true},
+                      MtpRecord{"SixteenPastItsArea", Model::QX63P2383, Model::QX63P2363, 0x820F, false},
+                      MtpRecord{"FifteenPastTheLongerArea", Model::QX63P2363, Model::QX63P2383, 0x880E, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WrtFile, BadChecksumNamesTheLineAndLeavesTheStateAlone) {
     load_model(Model::QX63P0688);
