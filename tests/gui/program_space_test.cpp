@@ -96,11 +96,7 @@ TEST_P(ProgramSpace, NothingOfAnEarlierProgramSurvivesPastTheShorterRom) {
     ASSERT_NO_FATAL_FAILURE(save_and_open_limited());  // job.ENWRT
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
-    frm->Num_Limit->trigger();
-    ASSERT_NE(Frmencrypt, nullptr);
-    boxes.clear();
-    QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    ASSERT_NO_FATAL_FAILURE(open_limited());
     EXPECT_EQ(earlier_in_image(shorter), -1) << how << ", the count-limited project opened";
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
 
@@ -177,11 +173,7 @@ TEST_P(ProgramSpace, AProjectPastItsRomIsRefusedWhateverCameBefore) {
         expect_refused(frm->btnMakeMC, how + ", the project " + before);
 
         ASSERT_NO_FATAL_FAILURE(start_again());
-        frm->Num_Limit->trigger();
-        ASSERT_NE(Frmencrypt, nullptr);
-        boxes.clear();
-        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
-        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        ASSERT_NO_FATAL_FAILURE(open_limited());
         expect_refused(limit_button("DownLoad"), how + ", the count-limited project " + before);
         QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
     }

@@ -13,23 +13,6 @@ namespace gui_testing {
 
 class ReopenWindowTest : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
 protected:
-    // The password lock that a project of QX4589 opens behind, answered with the
-    // right password when it shows.
-    void answer_password_lock() {
-        auto look = std::make_shared<std::function<void(int)>>();
-        *look = [weak = std::weak_ptr(look)](int tries) {
-            auto* lock = qobject_cast<TfrmEncryption*>(QApplication::activeModalWidget());
-            if (lock && lock->isVisible()) {
-                QTest::keyClicks(lock->edPassword, QStringLiteral("947.kit"));
-                QTest::mouseClick(lock->btOK, Qt::LeftButton);
-            } else if (auto again = weak.lock(); again && tries > 0) {
-                QTimer::singleShot(5, [again, tries] { (*again)(tries - 1); });
-            }
-        };
-        lock_watch_ = look;
-        QTimer::singleShot(5, [look] { (*look)(400); });
-    }
-
     // "打开" of a project: no error box comes; the boxes are cleared.
     void open_project_file(const std::string& path) {
         if (model == Model::QX4589) answer_password_lock();
@@ -39,7 +22,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<std::function<void(int)>> lock_watch_;  // kept while it waits for the lock
 };
 
 } // namespace gui_testing
