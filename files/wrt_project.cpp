@@ -1,5 +1,6 @@
 #include "files/wrt_project.h"
 #include "core/program_reach.h"
+#include "core/check_values.h"
 
 #include "chip/chip.h"
 #include "core/working_state.h"
@@ -42,18 +43,36 @@ void append_hex(std::string& out, unsigned value, int digits) {
     for (int d = digits - 1; d >= 0; --d) out.push_back(kDigits[(value >> (4 * d)) & 0xF]);
 }
 
+// How many bytes of the record at a to write: all 32, but a record of the
+// program space (below program_end, where the chip's other memories begin) that
+// reaches past the ROM's end stops at that end or at its last byte past it that
+// is not blank, made up to a whole word. A blank byte past the ROM is no part of
+// the program (of a longer ROM the options may give either), and an open takes
+// the program's end from where the records end.
+int record_length(int32_t a, int32_t rom_end, int64_t program_end) {
+    if (a >= program_end || rom_end >= a + kRecordBytes - 1) return kRecordBytes;
+    const auto& buf = ws().file_buf;
+    const ProgramBlank blank = ProgramBlank::of(current_model());
+    int32_t last = a + kRecordBytes - 1;
+    while (last > rom_end && last >= a && blank(last, buf[last])) --last;
+    return std::min(kRecordBytes, (last - a + 2) & ~1);
+}
+
 // One section: records of 32 bytes from start while below end; a record that
 // would reach past the image is not written.
-void append_section(std::string& out, int32_t start, int32_t end, BlankTest test, uint8_t blank) {
+void append_section(std::string& out, int32_t start, int32_t end, BlankTest test, uint8_t blank,
+                    int32_t rom_end = -1, int64_t program_end = -1) {
     const auto& buf = ws().file_buf;
     if (start < 0) return;
     for (int32_t a = start; a < end && a + kRecordBytes <= static_cast<int32_t>(kImageSize); a += kRecordBytes) {
         bool skip = test == BlankTest::Word14 ? record_blank_words(buf, a) : record_blank(buf, a, blank);
         if (skip) continue;
-        unsigned sum = 0x23 + ((a >> 8) & 0xFF) + (a & 0xFF);
-        out += "S123";
+        const int n = record_length(a, rom_end, program_end);
+        unsigned sum = static_cast<unsigned>(n + 3) + ((a >> 8) & 0xFF) + (a & 0xFF);
+        out += "S1";
+        append_hex(out, static_cast<unsigned>(n + 3), 2);
         append_hex(out, static_cast<unsigned>(a), 4);
-        for (int i = 0; i < kRecordBytes; ++i) {
+        for (int i = 0; i < n; ++i) {
             append_hex(out, buf[a + i], 2);
             sum += buf[a + i];
         }
@@ -130,8 +149,10 @@ bool safe_chip_name(const std::string& name) {
 // record in records; false after an S1 record whose checksum is wrong (the
 // message has been shown). Any other fault of the text, and a text that ends
 // without its end record, refuse the project, naming the file.
+// last_data gets, for each record, the address of its last byte that is not
+// blank (one below the record when none is).
 bool read_records(const imagefile::RecordLines& lines, const std::string& file_name, bool& reserved_found,
-                  S1Spans& records) {
+                  S1Spans& records, std::vector<int32_t>& last_data) {
     const auto model = current_model();
     const bool word_model = model && imagefile::is_word_model(*model);
     const ImageMemories windows = project_windows(word_model);
@@ -147,6 +168,9 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     while (walk.next_s1(rec)) {
         const auto a = static_cast<int32_t>(rec.address);
         records.push_back({a, rec.count});
+        int32_t last = a + rec.data_len - 1;
+        while (last >= a && blank(last, rec.data[last - a])) --last;
+        last_data.push_back(last);
         const Window w = route(a, rom_start, program_last, windows);
         if (w != Window::Other) {
             const int64_t n = word_model ? rec.data_len & ~1 : rec.data_len;
@@ -189,6 +213,28 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     return true;
 }
 
+// The records of the program space that reach past the ROM the project's
+// options give end, for the program end an open takes from them, at the ROM's
+// end or at their last byte past it that is not blank; one that is blank there
+// gives no program end at all. A blank byte is no data: earlier saves wrote
+// such rows whole.
+void end_records_at_rom(S1Spans& records, const std::vector<int32_t>& last_data) {
+    const int32_t rom_end = current_model() ? check_rom_range(ws().file_buf).end : ws().rom_addr_end;
+    const int64_t program_end = program_region_end();
+    S1Spans kept;
+    for (size_t i = 0; i < records.size(); ++i) {
+        S1Span r = records[i];
+        const int32_t record_last = r.address + r.count - 4;
+        if (r.address < program_end && record_last > rom_end) {
+            const int32_t last = std::max(rom_end, last_data[i]);
+            if (last < r.address) continue;
+            r.count -= record_last - last;
+        }
+        kept.push_back(r);
+    }
+    records = std::move(kept);
+}
+
 bool read_into_state(std::string_view content, const std::string& file_name, S1Spans& records) {
     auto& s = ws();
     imagefile::RecordLines lines(content);
@@ -223,10 +269,12 @@ bool read_into_state(std::string_view content, const std::string& file_name, S1S
 
     // The parameter file's reserved-word finding counts with the project's.
     bool reserved_found = s.haveErrorCode7011;
-    if (!read_records(lines, file_name, reserved_found, records)) return false;
+    std::vector<int32_t> last_data;
+    if (!read_records(lines, file_name, reserved_found, records, last_data)) return false;
     s.haveErrorCode7011 = reserved_found;
     imagefile::finish_s19_read(s.file_buf, reserved_found, file_name);
     calc_chip_config();
+    end_records_at_rom(records, last_data);
     return true;
 }
 
@@ -259,7 +307,7 @@ std::string wrt_text(int32_t start_addr, int32_t end_addr) {
     const auto model = current_model();
     const MemoryFacts memory = model ? chip(*model).memory : MemoryFacts{};
     append_section(out, start_addr, end_addr, memory.word14 ? BlankTest::Word14 : BlankTest::Byte,
-                   imagefile::program_blank_byte());
+                   imagefile::program_blank_byte(), s.rom_addr_end, program_region_end());
     if (memory.eeprom_in_image) append_section(out, s.eeprom_addr_start, s.eeprom_addr_end, BlankTest::Byte, 0xFF);
     append_section(out, s.chip_addr_start, s.chip_addr_end, BlankTest::Byte, 0xFF);
     if (model && wrt_carries_special_area(*model))

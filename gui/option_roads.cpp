@@ -63,6 +63,16 @@ bool fresh_image(const FreshImageRoad& road) {
     // download is then refused with that check's message).
     const bool stored = optdlg::store_selected_options_quietly(optdlg::QuietStore::Place);
     if (!stored || !s.options_refused.empty()) encode_options();
+    // A list or radio group left without a choice (a slot the settings file does
+    // not hold) stores no bits of its own: the bytes keep what lay there, which
+    // the dialog's checks never saw. Judge the bytes as an open of a project
+    // holding them does: the slots taken from the bytes, the dialog's verdict on
+    // what it then shows. So the bytes get one verdict, and the dialog shows the
+    // same choices, whichever road brought them.
+    if (stored) {
+        anal_cfg();
+        optdlg::store_selected_options_quietly(optdlg::QuietStore::Judge);
+    }
     set_download_targets();
     place_target_byte();
     refresh_after_change();

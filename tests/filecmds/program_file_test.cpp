@@ -343,6 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Data past 0xFFFF would wrap the last address below the capacity.
                       Refusal{"wrap.hex", hex_line(0, bytes(16, 1)) + hex_line(0xFFF8, bytes(16, 2)) + ":00000001FF\r\n",
                               nullptr},
+                      // An extended linear address of 1 puts the record at offset 0 past the image.
+                      Refusal{"linear.hex",
+                              testing_support::ihex_record(uint8_t{0x04}, 0, {0x00, 0x01}) + "\r\n" + hex_line(0, kFirst) +
+                                  ":00000001FF\r\n",
+                              nullptr},
                       Refusal{"other.WRT", wrt_file("QX63P0688", "S1230000" + std::string(64, '0') + "00\r\n"),
                               "File  Error!DC in line 4", msg::Kind::Plain},
                       Refusal{"nochip.WRT", wrt_file("NOSUCH", ""), nullptr}));
@@ -403,7 +408,7 @@ TEST_F(ProgramFiles, UnknownExtensionIsRefusedAsEmpty) {
 // program whose data lie past the ROM, also in the 15 bytes past its end that
 // the reader still takes, is refused as the chips with a capacity check refuse
 // it, naming the file, with the image, the program's name and the panel as they
-// were.
+// were; so is one that an extended segment address puts there.
 TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) {
     for (Model m : {Model::VK62P83, Model::VZ62P53}) {
         SCOPED_TRACE(model_name(m));
@@ -414,11 +419,16 @@ TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) 
         const unsigned end = static_cast<unsigned>(ws().rom_addr_end);
         ASSERT_EQ(ws().rom_addr_start, 0);
         ASSERT_LT(end + 48, 0x10000u);
+        const std::string segment = testing_support::ihex_record(uint8_t{0x02}, 0, {0x00, 0x01}) + "\r\n";
         const std::pair<const char*, std::string> files[] = {
             {"past.hex", hex_line(end + 16, bytes(16, 0x11)) + hex_line(end + 32, bytes(16, 0x22)) + ":00000001FF\r\n"},
             {"edge.hex", hex_line(end + 1, bytes(15, 0x33)) + ":00000001FF\r\n"},
             {"both.hex", hex_line(end + 1, bytes(1, 0x44)) + hex_line(end + 15, bytes(2, 0x55)) +
                              hex_line(end + 40, bytes(4, 0x66)) + ":00000001FF\r\n"},
+            // Segment 0x0001 adds 0x10 to the offsets: records whose offsets lie in
+            // the ROM, put wholly past its end, and across it.
+            {"segment.hex", segment + hex_line(end - 14, bytes(8, 0x77)) + ":00000001FF\r\n"},
+            {"segmentAcross.hex", segment + hex_line(end - 23, bytes(16, 0x78)) + ":00000001FF\r\n"},
         };
         for (const auto& [name, text] : files) {
             SCOPED_TRACE(name);
@@ -434,6 +444,40 @@ TEST_F(ProgramFiles, HexProgramOutsideTheRomIsRefusedOnChipsWithoutAProgramEnd) 
             EXPECT_EQ(frm->Memo1->toPlainText(), panel);
             EXPECT_EQ(frm->HexEditor1->data(), view);
         }
+    }
+}
+
+// A chip that checks no capacity (one without a program end, and QX63P0288)
+// opens a plain image longer than the 64 KiB image when it is blank past the ROM:
+// the whole file is read to judge it, and a byte at its very end that is not
+// blank refuses it, naming the file, with the image as it was.
+TEST_F(ProgramFiles, LongPlainImageOpensOnChipsWithoutACapacityCheckWhenBlankPastTheRom) {
+    for (Model m : {Model::VK62P83, Model::QX63P0288}) {
+        SCOPED_TRACE(model_name(m));
+        choose(m);
+        ASSERT_FALSE(filecmd::capacity().has_value());
+        open_file("in.S19", s19_input());
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        const auto start = static_cast<size_t>(ws().rom_addr_start);
+        ASSERT_LT(start + 4, static_cast<size_t>(ws().rom_addr_end));
+        std::string blank_padded(70000, '\xFF');
+        blank_padded.replace(start, 4, "\x12\x34\x56\x78");
+        boxes.clear();
+        open_file("long.bin", blank_padded);
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
+        EXPECT_EQ(ws().ProgFileName, user("long.bin"));
+        EXPECT_EQ(ws().file_buf[start], 0x12);
+        EXPECT_EQ(ws().file_buf[start + 3], 0x78);
+
+        std::string ending = blank_padded;
+        ending.back() = '\x01';
+        auto b = before();
+        boxes.clear();
+        open_file("ending.bin", ending);
+        ASSERT_EQ(boxes.shown.size(), 1u) << testing::PrintToString(boxes.texts());
+        EXPECT_EQ(boxes.shown[0].kind, msg::Kind::Error);
+        EXPECT_EQ(boxes.shown[0].text, too_large(user("ending.bin")));
+        expect_unchanged(b);
     }
 }
 

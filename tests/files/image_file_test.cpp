@@ -683,6 +683,22 @@ std::vector<CountCase> count_cases() {
         {"HexBelowTheRom", Reader::Hex, plain, hex({ihex(0x0FF, 0, bytes(2))}), {0, 0, 0, 2, 0}},
         {"HexMtpAreaOfAnMtpChip", Reader::Hex, mtp, hex({ihex(0x100, 0, bytes(2)), ihex(0x8000, 0, bytes(2))}),
          {2, 2, 0, 2, 0}},
+        // An extended segment address (02) adds its value times 16 to the offsets
+        // that follow it, an extended linear address (04) its value times 65,536
+        // (0 here: a higher one lies past the image and refuses the file); a record
+        // is counted where base and offset put it. Segment 0x0001 (base 0x10) puts
+        // a record whose offset lies in the ROM past it, whole and across its end;
+        // segment 0x0010 (base 0x100) puts offset 0 at the ROM's start.
+        {"HexSegmentBasePutsARecordPastTheRom", Reader::Hex, plain, hex({ihex(0, 2, {0x00, 0x01}), ihex(0x1F8, 0, bytes(8))}),
+         {8, 0, 0, 8, 0}},
+        {"HexSegmentBasePutsARecordAcrossTheRomsEnd", Reader::Hex, plain,
+         hex({ihex(0, 2, {0x00, 0x01}), ihex(0x1E8, 0, bytes(16))}), {16, 8, 0, 8, 0}},
+        {"HexSegmentBasePutsARecordIntoTheRom", Reader::Hex, plain, hex({ihex(0, 2, {0x00, 0x10}), ihex(0, 0, bytes(8))}),
+         {8, 8, 0, 0, 0}},
+        {"HexLinearAddressReplacesTheSegmentBase", Reader::Hex, plain,
+         hex({ihex(0, 2, {0x00, 0x10}), ihex(0, 4, {0x00, 0x00}), ihex(0x1F8, 0, bytes(8))}), {8, 8, 0, 0, 0}},
+        {"HexLinearAddressReplacesTheSegmentBaseAcrossTheRomsEnd", Reader::Hex, plain,
+         hex({ihex(0, 2, {0x00, 0x10}), ihex(0, 4, {0x00, 0x00}), ihex(0x1FC, 0, bytes(8))}), {8, 4, 0, 4, 0}},
         // A plain image gives its bytes from address 0: those below the ROM's
         // start lie outside it, and so does every byte past its end.
         {"BinBelowTheRomsStart", Reader::Bin, plain, bin(0x80), {0x80, 0, 0, 0x80, 0}},
@@ -713,6 +729,13 @@ std::vector<CountCase> count_cases() {
          {0x100, 0x100, 0, 0, 0}},
         {"BinOneNonBlankBytePastTheRom", Reader::Bin, plain, bin(0x200) + "\xFF\x01",
          {0x200, 0x100, 0, 0x101, 0}},
+        // A plain image longer than the image (70,000 bytes) is judged whole: blank
+        // past the ROM it gives the ROM alone; a byte at its very end lies outside.
+        {"BinLongerThanTheImageBlankPastTheRom", Reader::Bin, plain,
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x200, '\xFF'), {0x100, 0x100, 0, 0, 0}},
+        {"BinLongerThanTheImageWithAByteAtItsEnd", Reader::Bin, plain,
+         std::string(0x100, '\xFF') + bin(0x100) + std::string(70000 - 0x201, '\xFF') + "\x01",
+         {0x100, 0x100, 0, 1, 0}},
         {"BinZeroBlankChipPaddedWithZeros", Reader::Bin, zero, std::string(0x100, '\0') + bin(0x100) + std::string(7, '\0'),
          {0x100, 0x100, 0, 0, 0}},
     };

@@ -170,23 +170,6 @@ protected:
         return boxes.texts();
     }
 
-    // The password lock that a project of QX4589 opens behind, answered with the
-    // right password when it shows.
-    void answer_password_lock() {
-        auto look = std::make_shared<std::function<void(int)>>();
-        *look = [weak = std::weak_ptr(look)](int tries) {
-            auto* lock = qobject_cast<TfrmEncryption*>(QApplication::activeModalWidget());
-            if (lock && lock->isVisible()) {
-                QTest::keyClicks(lock->edPassword, QStringLiteral("947.kit"));
-                QTest::mouseClick(lock->btOK, Qt::LeftButton);
-            } else if (auto again = weak.lock(); again && tries > 0) {
-                QTimer::singleShot(5, [again, tries] { (*again)(tries - 1); });
-            }
-        };
-        lock_watch_ = look;
-        QTimer::singleShot(5, [look] { (*look)(400); });
-    }
-
     // The program part of the image holds the chip's own blank: 0x00 on the
     // zero-blank chips, the word 0x3FFF on the 14-bit ones, else 0xFF.
     void expect_program_blank() {
@@ -202,7 +185,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<std::function<void(int)>> lock_watch_;  // kept while it waits for the lock
 };
 
 // The count-limit window closed leaves the program part of the image with the

@@ -8,6 +8,7 @@
 #include "dialogs/frame/option_dialog.h"
 #include "gui/chip_selection.h"
 #include "gui/count_limit_dialog.h"
+#include "gui/password_dialog.h"
 #include "link/commands.h"
 #include "link/hid_link.h"
 #include "options/option_dispatch.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -352,9 +354,27 @@ protected:
         }
     }
 
+    // The password lock that a project of QX4589 opens behind, answered with the
+    // right password when it shows.
+    void answer_password_lock() {
+        auto look = std::make_shared<std::function<void(int)>>();
+        *look = [weak = std::weak_ptr(look)](int tries) {
+            auto* lock = qobject_cast<TfrmEncryption*>(QApplication::activeModalWidget());
+            if (lock && lock->isVisible()) {
+                QTest::keyClicks(lock->edPassword, QStringLiteral("947.kit"));
+                QTest::mouseClick(lock->btOK, Qt::LeftButton);
+            } else if (auto again = weak.lock(); again && tries > 0) {
+                QTimer::singleShot(5, [again, tries] { (*again)(tries - 1); });
+            }
+        };
+        lock_watch_ = look;
+        QTimer::singleShot(5, [look] { (*look)(400); });
+    }
+
     Model model = Model::VZ62P53;
 
 private:
+    std::shared_ptr<std::function<void(int)>> lock_watch_;  // kept while it waits for the lock
     // The count-limit window's file choices that a test sets, put back after it.
     struct CountLimitFiles {
         decltype(TFrmencrypt::chooseSaveFile) save = TFrmencrypt::chooseSaveFile;

@@ -394,6 +394,32 @@ TEST_F(TargetsWindowTest, FreshImageOfQX1192HoldsTheTargetByteOfTheFlash) {
     EXPECT_EQ(uint8_t(frm->HexEditor1->data().at(qsizetype(kTargetByte))), 0xFD);
 }
 
+// A refusal of the options belongs to the chip whose dialog gave it: QX63F0573
+// chosen and its first-use dialog cancelled, then a project of QX85P587 (a chip
+// without an option dialog) opened: "下载程序" writes QX85P587's program, with no
+// word of QX63F0573's options.
+TEST_F(TargetsWindowTest, ProjectOfAChipWithoutADialogDownloadsAfterAnotherChipsRefusal) {
+    start_with(Model::QX85P587);
+    if (HasFatalFailure()) return;
+    open_small_program();
+    if (HasFatalFailure()) return;
+    save_project("p587");
+    if (HasFatalFailure()) return;
+    select_chip(Model::QX63F0573, false);
+    if (HasFatalFailure()) return;
+    const std::string refusal = ws().options_refused;  // what QX63F0573's download would say, if anything
+    open_project(dir + "p587.WRT");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(ws().chip_message, "QX85P587");
+    model = Model::QX85P587;
+    const std::vector<std::string> got = download(frm->btnMakeMC);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << got.back() << (refusal.empty() ? "" : ", QX63F0573's refusal: " + refusal);
+    EXPECT_FALSE(programmer->frames.empty());
+    EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start)], 0x12);
+    EXPECT_EQ(programmer->rom[size_t(ws().rom_addr_start) + 3], 0x78);
+}
+
 // QX63F0573's dialog refuses the options it shows at first use: the fresh image
 // then holds the option bytes that the encoders build from the stored slots, in
 // the option area and the option copy, after start-up and after chip selection.

@@ -155,6 +155,7 @@ protected:
         EXPECT_EQ(after.text(), before.text()) << "the untouched OK changed the options";
         if (taken) {
             EXPECT_EQ(check_line(), line_before) << "the untouched OK changed the check values";
+            boxes.clear();  // a warning the OK gave
             return true;
         }
         // Refused: so is the download, with the check's message, before any frame.

@@ -96,11 +96,7 @@ TEST_P(ProgramSpace, NothingOfAnEarlierProgramSurvivesPastTheShorterRom) {
     ASSERT_NO_FATAL_FAILURE(save_and_open_limited());  // job.ENWRT
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
-    frm->Num_Limit->trigger();
-    ASSERT_NE(Frmencrypt, nullptr);
-    boxes.clear();
-    QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    ASSERT_NO_FATAL_FAILURE(open_limited());
     EXPECT_EQ(earlier_in_image(shorter), -1) << how << ", the count-limited project opened";
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
 
@@ -153,27 +149,34 @@ TEST_P(ProgramSpace, AProgramFileIsNeverSavedCut) {
 }
 
 // The project knows on its own how far its program reaches: opened right after
-// start-up, with nothing before it, a project saved with the shorter ROM chosen
-// is refused by "下载程序" and by the count-limit window's "下载".
-TEST_P(ProgramSpace, AProjectPastItsRomIsRefusedRightAfterStartUp) {
+// start-up, with nothing before it, or after a program that fits the ROM, a
+// project saved with the shorter ROM chosen is refused by "下载程序" and by the
+// count-limit window's "下载".
+TEST_P(ProgramSpace, AProjectPastItsRomIsRefusedWhateverCameBefore) {
     ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
     ASSERT_NO_FATAL_FAILURE(save_project("short"));
     ASSERT_NO_FATAL_FAILURE(save_and_open_limited());  // job.ENWRT
     QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
 
-    ASSERT_NO_FATAL_FAILURE(restart_on_model());
-    ASSERT_NO_FATAL_FAILURE(open_project(dir + "short.WRT"));
-    ASSERT_EQ(ws().rom_addr_end, shorter) << how;
-    expect_refused(frm->btnMakeMC, how + ", the project after start-up");
+    for (const bool fitting_first : {false, true}) {
+        const std::string before = fitting_first ? "after a program that fits" : "right after start-up";
+        auto start_again = [&] {
+            ASSERT_NO_FATAL_FAILURE(restart_on_model());
+            if (fitting_first) {
+                ASSERT_NO_FATAL_FAILURE(open_program(shorter));
+            }
+        };
 
-    ASSERT_NO_FATAL_FAILURE(restart_on_model());
-    frm->Num_Limit->trigger();
-    ASSERT_NE(Frmencrypt, nullptr);
-    boxes.clear();
-    QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
-    expect_refused(limit_button("DownLoad"), how + ", the count-limited project after start-up");
-    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(start_again());
+        ASSERT_NO_FATAL_FAILURE(open_project(dir + "short.WRT"));
+        ASSERT_EQ(ws().rom_addr_end, shorter) << how;
+        expect_refused(frm->btnMakeMC, how + ", the project " + before);
+
+        ASSERT_NO_FATAL_FAILURE(start_again());
+        ASSERT_NO_FATAL_FAILURE(open_limited());
+        expect_refused(limit_button("DownLoad"), how + ", the count-limited project " + before);
+        QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, ProgramSpace, ::testing::ValuesIn(testing_support::all_models()),

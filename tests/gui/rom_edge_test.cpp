@@ -578,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Chips, MtpArea,
 // The refusals of "打开" for what a file gives, each naming the file: an empty
 // program file (no text, blank lines, a header and the end record only, the end
 // record of Intel HEX only); records past the ROM; S2 and S3 data records, which
-// no reader takes (the box says so); and a program whose end comes out as 0 on a
+// no reader takes (the box says so, also beside S1 records past the ROM); and a program whose end comes out as 0 on a
 // chip that checks it (a program of one word at address 0, or an Intel HEX file
 // on a chip that takes its program end from S-records only). On a chip without a
 // program end (VK62P83, VZ62P53) and on chips that check it.
@@ -602,6 +602,9 @@ std::string s3_only(int64_t) {
 std::string s2_only(int64_t) { return srecord('2', 0x000000, kProgram) + "\r\nS804000000FB\r\n"; }
 std::string s2_above_64k(int64_t) { return srecord('2', 0x010000, kProgram) + "\r\nS804000000FB\r\n"; }
 std::string s1_and_s3(int64_t) { return s19({srecord('1', 0, kProgram), srecord('3', 0x00000100, kProgram)}); }
+std::string s1_past_the_rom_and_s3(int64_t rom_end) {
+    return s19({srecord('1', uint32_t(rom_end + 0x101), kProgram), srecord('3', 0x00000100, kProgram)});
+}
 std::string one_word_at_zero(int64_t) { return s19({srecord('1', 0, kPair)}); }
 std::string hex_program(int64_t) { return ihex_record(0, kProgram) + "\r\n:00000001FF\r\n"; }
 std::string nothing(int64_t) { return ""; }
@@ -626,6 +629,7 @@ std::vector<RefusalCase> refusal_cases() {
         out.push_back({m, "S2Only", "p.S19", s2_only, &kEmpty, true});
         out.push_back({m, "S2Above64K", "p.S19", s2_above_64k, &kEmpty, true});
         out.push_back({m, "S1AndS3", "p.S19", s1_and_s3, &kOutside, true});
+        out.push_back({m, "S1PastTheRomAndS3", "p.S19", s1_past_the_rom_and_s3, &kOutside, true});
     }
     out.push_back({Model::QX63F0698, "OneWordAtZero", "p.S19", one_word_at_zero, &kEndZero, false});
     out.push_back({Model::QX63P0688, "HexOnAnS19EndChip", "p.HEX", hex_program, &kEndZero, false});

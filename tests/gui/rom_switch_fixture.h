@@ -141,6 +141,15 @@ protected:
     QPushButton* limit_button(const char* name) {
         return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
     }
+    // The count-limit window opened and "打开" of dir + "job.ENWRT" in it: no error box.
+    void open_limited() {
+        frm->Num_Limit->trigger();
+        ASSERT_NE(Frmencrypt, nullptr);
+        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job.ENWRT"); };
+        boxes.clear();
+        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+    }
     void save_and_open_limited() {
         frm->Num_Limit->trigger();
         ASSERT_NE(Frmencrypt, nullptr);

@@ -249,11 +249,11 @@ protected:
             return;
         }
         confirmed = 0;
-        // QX63F0573 shows no oscillator at first use and stores the 455K crystal,
-        // which its LVR of 1.8V refuses: the user picks the internal RC.
+        // QX63F0573's first options, its LVR of 1.8V with the oscillator its
+        // option bytes hold, are refused by its checks: the user picks the
+        // internal RC.
         confirm_option_dialog([](QDialog* dialog) {
-            auto* osc = dialog->findChild<QComboBox*>("OSCM");
-            if (osc && osc->currentIndex() < 0) osc->setCurrentIndex(0);
+            if (auto* osc = dialog->findChild<QComboBox*>("OSCM")) osc->setCurrentIndex(0);
         });
         QTest::mouseClick(frmDevSel->BitBtn1, Qt::LeftButton);
         EXPECT_EQ(confirmed, 1);
