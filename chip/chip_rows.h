@@ -35,14 +35,17 @@ constexpr void derive(Chip& c) {
     default: r.end_true = r.end_false = 0; break;
     }
     // MTP area: in MTP mode the ROM limit byte of the program-end scan is its last
-    // page, the capacity (files and download alike) its last word, and the read
-    // brings it back in 32-byte blocks.
+    // page, the capacity (files and download alike) its last word; the read brings
+    // it back in 32-byte blocks (16 words a request from device word 0xC000) into
+    // the image from its first byte, and the download sends it as a range of its own.
     if (m.has_mtp_area()) {
         c.checks.fixed_limit_byte = static_cast<uint8_t>(m.mtp_end >> 8);
         c.files.mtp_capacity = static_cast<uint16_t>(m.mtp_end >> 1);
         c.download.limit_option8_clear = m.mtp_end >> 1;
-        if (c.read_back.extra_area.kind == ReadExtraAreaKind::Mtp)
-            c.read_back.extra_area.count = static_cast<uint8_t>((m.mtp_end - m.mtp_start + 1) / 32);
+        c.download.mtp_range = true;
+        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000,
+                                  .count = static_cast<uint8_t>((m.mtp_end - m.mtp_start + 1) / 32), .step = 0x10,
+                                  .base = m.mtp_start};
     }
     // A program end kept in the special area of a chip without an EEPROM page: its
     // projects do not carry that area and the .ENWRT open blanks it, so the open

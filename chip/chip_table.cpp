@@ -70,7 +70,6 @@ constexpr Chip k7D00OtpAreaSum = intermediate(k7D00Otp, [](Chip& c) {
 // (page +6) on download and on open; a read and an opened .ENWRT project set it.
 constexpr Chip k7D00OtpProgramEnd = intermediate(k7D00Otp, [](Chip& c) {
     c.memory.no_program_end = false;
-    c.read_command.program_end = true;
     c.download.end_in_parameter_page = true; c.download.short_limit = true;
     c.files.capacity = CapacityForm::PageEnd; c.files.enwrt_program_end = true;
 });
@@ -107,7 +106,7 @@ constexpr Chip kF000Word14 = {
     .checks = {.range = RangeRule::Variant, .variants = 0b00001100, .write = PageWrite::At7,
                .form = CheckForm::CrcHighMasked},
     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020}},
-    .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy, .variant = 3,
+    .read_command = {.stored = {.base = StoredBase::OptionCopy, .variant = 3,
                                                      .when = {{{StoredValue::Sum, 0x23, 0x22}}},
                                                      .otherwise = {StoredValue::Sum, 0x21, 0x20}}},
     .download = {.answer_masked = true},
@@ -133,7 +132,7 @@ constexpr Chip kF000Otp = {
     .checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
     .read_back = {.option_read = {.first = 0x8000, .count = 2, .landing = 0xE020},
                   .rom_range = {.kind = ReadRomRangeKind::Fixed}},
-    .read_command = {.program_end = true, .stored = {.base = StoredBase::OptionCopy,
+    .read_command = {.stored = {.base = StoredBase::OptionCopy,
                                                      .when = {{{StoredValue::Sum, 0x19, 0x18}}}}},
     .download = {.check_sum_error = true},
     .files = {.enwrt_program_end = true},
@@ -156,7 +155,6 @@ constexpr Chip kF000Flash = {
     .memory = {.family = Family::FF000, .eeprom_page = true, .flash = true, .spec_cfg_area = true},
     .checks = {.range = RangeRule::Fixed, .write = PageWrite::At7, .form = CheckForm::CrcHighFirst},
     .read_back = {.rom_range = {.kind = ReadRomRangeKind::Fixed}},
-    .read_command = {.program_end = true},
     .files = {.target_byte = true, .enwrt_program_end = true},
     .options = {.check_line = CheckLine::FlashCrc, .read_line = ReadLine::Crc, .target = TargetSlot::Freq},
 };
@@ -201,7 +199,7 @@ constexpr Chip kF000Flash8051 = {
                                   .landing = 0xE020},
                   .extra_options = ExtraOptionReads::At2000_1000_1001,
                   .rom_range = {.kind = ReadRomRangeKind::Fixed}, .byte_addressed = true},
-    .read_command = {.third_param_block = true, .program_end = true,
+    .read_command = {.third_param_block = true,
                      .stored = {.base = StoredBase::OptionCopy,
                                 .when = {{{StoredValue::Sum, 0x71, 0x70}, {StoredValue::Eeprom, 0x73, 0x72},
                                           {StoredValue::Option, 0x75, 0x74}}}}},
@@ -472,10 +470,8 @@ constexpr Row kRows[] = {
         c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x87FF;
         c.checks.derived = DerivedPage::Option5Window;
         c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords};
-        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .step = 0x10, .base = 0x8000};
         c.read_command.option_rebuild = OptionRebuild::CalibrationByA5; c.read_command.option_copy_bytes = 8;
         c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x1F, 0x1E}}}};
-        c.download.mtp_range = true;
         c.files.s19_blank = {.first = 0x8000, .count = 0x800};
         c.options.encoder_rank = 131; c.options.decoder_rank = 149;
         c.catalogue = {.category = Category::RemoteControl, .order = 110, .dialog = "TFrmCfgQX63P2383"};
@@ -524,7 +520,6 @@ constexpr Row kRows[] = {
         c.checks.derived = DerivedPage::ClockWindowAndOption7Switch;
         mask(c.read_back.rebuild, {0xF8, 0x00, 0x00, 0x00, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x00});
         c.read_command.option_rebuild = OptionRebuild::CalibrationByA2; c.read_command.option_copy_bytes = 0;
-        c.read_command.program_end = false;
         c.files.enwrt_program_end = false;
         c.options.encoder_rank = 39; c.options.decoder_rank = 39; c.options.sum = OptionSum::Area;
         c.options.sum_mask = 0x3FFF;
@@ -584,10 +579,9 @@ constexpr Row kRows[] = {
         c.memory.mtp_start = 0x8000; c.memory.mtp_end = 0x81FF;
         c.checks.form = CheckForm::CrcHighFirst; c.checks.crc_in_page = true;
         c.read_back.rom_range = {.kind = ReadRomRangeKind::ParamWords};
-        c.read_back.extra_area = {.kind = ReadExtraAreaKind::Mtp, .first = 0xC000, .step = 0x10, .base = 0x8000};
         c.read_command.option_copy_bytes = 10;
         c.read_command.stored = {.base = StoredBase::OptionArea, .when = {{{StoredValue::Sum, 0x19, 0x18}}}};
-        c.download.mtp_range = true; c.download.answer = AnswerForm::Crc;
+        c.download.answer = AnswerForm::Crc;
         c.download.count_limit_coupled = false;
         c.files.s19_blank = {.first = 0x8000, .count = 0x800};
         c.options.encoder_rank = 132; c.options.decoder_rank = 150; c.options.option_crc = {.words = 4, .copy = true};

@@ -58,6 +58,5 @@ struct ReadCommandFacts {
     OptionRebuild option_rebuild = OptionRebuild::None;
     uint8_t option_copy_bytes = 0;   // option-area bytes copied into the option copy after a read
     bool mask_rom_words = false;     // after a read, bytes at odd ROM addresses are ANDed with 0x3F
-    bool program_end = false;        // a read writes the program end from the ROM range end
     StoredValues stored{};           // the chip's stored check values
 };

@@ -83,9 +83,10 @@ int32_t rom_end_of(const CheckFacts& row, const Image& image) {
     switch (row.range) {
     case R::Fixed:
         return row.ends[0];
-    case R::OptionBit:
-        return (byte_of(image, static_cast<int64_t>(s.config_addr_start) + row.option_byte) >> row.option_bit) & 1 ? row.ends[0]
-                                                                                                                : row.ends[1];
+    case R::OptionBit: {
+        const uint8_t option = byte_of(image, static_cast<int64_t>(s.config_addr_start) + row.option_byte);
+        return (option >> row.option_bit) & 1 ? row.ends[0] : row.ends[1];
+    }
     case R::Variant: {
         int v = byte_of(image, s.config_pwaddr_start) & 0x07;
         return (row.variants >> v) & 1 ? row.ends[0] : row.ends[1];
@@ -145,7 +146,8 @@ RomRange check_rom_range(const Image& image) {
     if (!model) return {};
     const CheckFacts& row = chip(*model).checks;
     if (row.range == RangeRule::FromPage)
-        return {byte_of(image, 0x7D04) * 256 + byte_of(image, 0x7D05), byte_of(image, 0x7D06) * 256 + byte_of(image, 0x7D07)};
+        return {byte_of(image, 0x7D04) * 256 + byte_of(image, 0x7D05),
+                byte_of(image, 0x7D06) * 256 + byte_of(image, 0x7D07)};
     return {0, rom_end_of(row, image)};
 }
 

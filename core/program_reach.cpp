@@ -52,14 +52,17 @@ ImageMemories image_memories() {
     const auto& s = ws();
     const auto m = current_model();
     ImageMemories list;
-    auto add = [&list](ImageMemory memory, int64_t first, int64_t last) { list.spans[list.count++] = {memory, first, last}; };
+    auto add = [&list](ImageMemory memory, int64_t first, int64_t last) {
+        list.spans[list.count++] = {memory, first, last};
+    };
     add(ImageMemory::OptionArea, s.config_addr_start, s.config_addr_end);
     add(ImageMemory::OptionCopy, s.config_pwaddr_start, s.config_pwaddr_end);
     add(ImageMemory::ParameterPage, s.pin_addr_start, s.pin_addr_end);
     add(ImageMemory::ChipPage, s.chip_addr_start, s.chip_addr_end);
     add(ImageMemory::SpecialArea, s.spec_cfg_start, s.spec_cfg_end);
     if (s.eeprom_addr_end > s.eeprom_addr_start) add(ImageMemory::EepromWindow, s.eeprom_addr_start, s.eeprom_addr_end);
-    if (m && chip(*m).memory.has_mtp_area()) add(ImageMemory::MtpArea, chip(*m).memory.mtp_start, chip(*m).memory.mtp_end);
+    if (m && chip(*m).memory.has_mtp_area())
+        add(ImageMemory::MtpArea, chip(*m).memory.mtp_start, chip(*m).memory.mtp_end);
     return list;
 }
 
@@ -75,6 +78,26 @@ int64_t program_space_last() {
     return std::min<int64_t>(std::max<int64_t>(int64_t(ws().rom_addr_end) + 15, program_region_end() - 1),
                              static_cast<int64_t>(kImageSize) - 1);
 }
+
+namespace {
+
+void fill_blank(Image& buf, int64_t from, int64_t to, uint8_t past) {
+    const ProgramBlank blank = ProgramBlank::of(current_model());
+    const int64_t options = option_area().start;
+    from = std::max<int64_t>(from, 0);
+    to = std::min<int64_t>(to, static_cast<int64_t>(kImageSize) - 1);
+    for (int64_t a = from; a <= to; ++a) buf[static_cast<size_t>(a)] = a >= options ? past : blank.byte(a);
+}
+
+} // namespace
+
+void blank_program_space(Image& buf) { fill_blank(buf, 0, program_space_last(), 0xFF); }
+
+void blank_past_program_space(Image& buf, int64_t last, uint8_t past) {
+    fill_blank(buf, program_space_last() + 1, last, past);
+}
+
+void note_program_reach(int32_t reach) { ws().program_reach = reach; }
 
 void note_program_reach_in_rom() {
     auto& s = ws();

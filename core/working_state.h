@@ -89,6 +89,11 @@ struct WorkingState {
     // program the options no longer fit is never written cut
     // (core/program_reach.h).
     int32_t program_reach = -1;
+    // The program end of an image without a program, as start-up leaves it: the
+    // two bytes that the chip's parameter file gives where the model keeps its
+    // program end, 0xFFFF (erased) where the file gives none
+    // (read_parameter_page, its only writer; files/program_end.h).
+    uint16_t page_program_end = 0xFFFF;
 
     // ---- check values (unsigned 16-bit)
     uint16_t crc_value = 0, crc_value_option = 0, crc_value_eeprom = 0, crc_value_bootloader = 0;

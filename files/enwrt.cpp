@@ -29,24 +29,6 @@ namespace {
 // some 300 KiB.
 constexpr size_t kMaxEnwrtSize = 16u << 20;
 
-// The program end that no program has set: the erased special area.
-constexpr uint16_t kNoEnd = 0xFFFF;
-
-int64_t special_area_end() { return special_area::address(special_area::kProgramEnd); }
-
-uint16_t end_at(int64_t at) {
-    const auto& buf = ws().file_buf;
-    auto byte = [&buf](int64_t a) { return a >= 0 && a < static_cast<int64_t>(kImageSize) ? buf[static_cast<size_t>(a)] : 0; };
-    return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8);
-}
-
-void store_end(int64_t at, uint16_t end) {
-    auto& buf = ws().file_buf;
-    for (int i = 0; i < 2; ++i)
-        if (at + i >= 0 && at + i < static_cast<int64_t>(kImageSize))
-            buf[static_cast<size_t>(at + i)] = static_cast<uint8_t>(end >> (8 * i));
-}
-
 // The key, or nothing after a message when the settings file cannot be read.
 std::optional<std::string> key_or_message() {
     try {
@@ -124,10 +106,12 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         // The chip's program blank, and its blank byte over the pages above the
         // option area (0x00 on the zero-blank chips), which a project saved from
         // such an image leaves out.
-        imagefile::fill_program_blank(ws().file_buf, static_cast<int64_t>(kImageSize) - 1, imagefile::program_blank_byte());
+        blank_program_space(ws().file_buf);
+        blank_past_program_space(ws().file_buf, static_cast<int64_t>(kImageSize) - 1, imagefile::program_blank_byte());
         // A project without a record of its special area saved it blank: no
         // program end either, also where the image blanks to 0x00.
-        if (const auto m = current_model(); m && wrt_carries_special_area(*m)) store_end(special_area_end(), kNoEnd);
+        if (const auto m = current_model(); m && wrt_carries_special_area(*m))
+            programend::store_end(programend::kNoEnd);
         if (!read_wrt_bytes(wrt, file_name, &records)) return refuse({});
     } catch (const WrtError& e) {
         return refuse(e.what());
@@ -140,10 +124,9 @@ bool open_enwrt_text(std::string_view content, const std::string& file_name) {
         // else its last program record's; with no program record, the end there was
         // (unset, or the parameter file's), so that the download refuses the
         // project, or not, as it did before the save.
-        const int64_t at = programend::program_end_addr();
-        const uint16_t before = end_at(at);
+        const uint16_t before = programend::stored_end();
         const bool found = calc_s19_addr(records, EndSource::Wrt);
-        if ((wrt_carries_special_area(*model) && before != kNoEnd) || !found) store_end(at, before);
+        if ((wrt_carries_special_area(*model) && before != programend::kNoEnd) || !found) programend::store_end(before);
     }
     auto& st = ws();
     if (model && chip(*model).memory.masked_words) {
@@ -165,11 +148,10 @@ void blank_after_enwrt() {
     // The chip's own blank, as its fresh image holds it (0x00 on the zero-blank
     // chips, the word 0x3FFF on the 14-bit ones): a project saved next leaves the
     // program out and opens, and downloads, as one saved from the fresh image.
-    imagefile::fill_program_blank(s.file_buf, program_space_last());
-    s.program_reach = -1;
-    // An image without a program has no program end: the download refuses it as
-    // after chip selection. The chips that keep the end in their parameter page
-    // are not refused for a blank image after chip selection either; theirs stays.
-    const auto m = current_model();
-    if (m && chip(*m).memory.spec_cfg_area && !chip(*m).memory.no_program_end) store_end(special_area_end(), kNoEnd);
+    blank_program_space(s.file_buf);
+    note_program_reach(-1);
+    // An image without a program has the program end that start-up leaves: the
+    // download answers as it does after chip selection (erased where the chip
+    // keeps the end in its special area, the parameter file's in its page).
+    programend::reset_end();
 }

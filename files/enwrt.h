@@ -37,10 +37,11 @@ bool save_enwrt(const std::string& chosen_name);
 bool open_enwrt(const std::string& file_name);
 // The same on the file's text held in memory (file_name names it in messages).
 bool open_enwrt_text(std::string_view content, const std::string& file_name);
-// What closing the dialog does to the image: bytes 0 to rom_addr_end + 15 take the
-// chip's program blank (imagefile::fill_program_blank, as the fresh image of chip
-// selection) and, on the chips with a special configuration area, its program end
-// is erased, so an opened project does not stay behind and the download refuses
-// the image as one without a program. The chips that keep their program end in
-// the parameter page keep it: they download the blank image.
+// What closing the dialog does to the image: its program space takes the chip's
+// program blank (blank_program_space, as the fresh image of chip selection) and
+// the program end the one start-up leaves (programend::reset_end: erased on the
+// chips that keep it in their special area, so that the download refuses the
+// image as one without a program; the parameter file's on the chips that keep
+// it in their page, which download the blank image), so that nothing of an
+// opened project, nor of a program before it, stays behind.
 void blank_after_enwrt();

@@ -182,8 +182,6 @@ bool refuse_program_file(const std::string& text, const ProgramBytes& given) {
     return false;
 }
 
-// The program end of an erased special area: no program file has set it.
-constexpr int32_t kNoProgramEnd = 0xFFFF;
 // The highest program end that its 16-bit field holds.
 constexpr int64_t kLastProgramEnd = 0xFFFF;
 
@@ -195,12 +193,11 @@ constexpr int64_t kLastProgramEnd = 0xFFFF;
 // the end stayed erased. records are those of the read that placed the project.
 void project_program_end(const S1Spans& records, bool& unset) {
     const auto m = current_model();
-    const int64_t at = programend::program_end_addr();
-    const uint32_t saved = word_le(at);
+    const uint16_t saved = programend::stored_end();
     const bool found = calc_s19_addr(records, EndSource::Wrt);
-    const bool carried = m && wrt_carries_special_area(*m) && saved != kNoProgramEnd;
-    if (carried || !found) put_word_le(at, static_cast<int32_t>(saved));
-    unset = !carried && !found && saved == kNoProgramEnd;
+    const bool carried = m && wrt_carries_special_area(*m) && saved != programend::kNoEnd;
+    if (carried || !found) programend::store_end(saved);
+    unset = !carried && !found && saved == programend::kNoEnd;
 }
 
 std::string rolling_caption() {
@@ -268,10 +265,9 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     // space, every ROM the options can give (a program opened for a shorter ROM
     // leaves nothing of the one before it past its end); on the zero-blank models
     // everything below the option area.
+    blank_program_space(s.file_buf);
     if (auto m = current_model(); m && imagefile::is_zero_blank_model(*m))
-        imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(s.config_addr_start) - 1);
-    else
-        imagefile::fill_program_blank(s.file_buf, program_space_last());
+        blank_past_program_space(s.file_buf, static_cast<int64_t>(s.config_addr_start) - 1);
     s.ProgFileName = name;
 
     if (x == ".S19") {
@@ -296,16 +292,16 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
                     static_cast<int32_t>(std::min<int64_t>(file_end, kLastProgramEnd)));
     } else if (x == ".WRT") {
         if (auto m = current_model(); !(m && imagefile::is_zero_blank_model(*m)))
-            imagefile::fill_program_blank(s.file_buf, kLast);
+            blank_past_program_space(s.file_buf, kLast);
         // A project without a record of its special area saved it blank: no
         // program end either, whatever an earlier file left there.
         if (auto m = current_model(); m && wrt_carries_special_area(*m))
-            put_word_le(special_area::address(special_area::kProgramEnd), kNoProgramEnd);
+            put_word_le(special_area::address(special_area::kProgramEnd), programend::kNoEnd);
         if (!read_project(project, name, &records)) return false;
         if (reserved_refusal()) return false;
         if (!project_steps(view, pending)) return false;
     } else if (x == ".SN8") {
-        imagefile::fill_program_blank(s.file_buf, kLast);
+        blank_past_program_space(s.file_buf, kLast);
         const std::string dir = work.path();
         if (dir.empty()) {
             msg::error("导入文件失败！无法创建临时文件夹！");
@@ -366,10 +362,7 @@ bool open_program_file(View& view, const std::string& name, Pending& pending) {
     const bool project_past_rom = x == ".WRT" && program_past_rom();
     const bool too_far = flash_hex_bin ? file_end > kLastProgramEnd || (checked && file_end > int64_t{c.capacity})
                                        : checked && c.last > c.capacity && !project_past_rom;
-    if (too_far) {
-        msg::error(kOutsideProgramSpace + name);
-        return false;
-    }
+    if (too_far) return refuse_program_file(kOutsideProgramSpace + name, given);
     // A program file must give the chip's program itself at least one byte, on
     // every chip: an empty file (a build that failed, say) would otherwise go to
     // the chip as a blank program. The MTP area holds the program of the MTP chips

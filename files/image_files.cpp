@@ -348,13 +348,6 @@ uint8_t program_blank_byte() {
 
 bool is_zero_blank_model(Model m) { return chip(m).files.zero_blank; }
 
-void fill_program_blank(Image& buf, int64_t to, uint8_t past) {
-    const ProgramBlank blank = ProgramBlank::of(current_model());
-    const int64_t options = option_area().start;
-    to = std::min<int64_t>(to, kLastAddr);
-    for (int64_t a = 0; a <= to; ++a) buf[static_cast<size_t>(a)] = a >= options ? past : blank.byte(a);
-}
-
 bool is_word_model(Model m) { return chip(m).files.word_records; }
 
 bool is_reserved_word(Model m, uint8_t hi, uint8_t lo) {
@@ -763,8 +756,9 @@ void blank_file_ram() {
     s.file_check_sum = 0;
     s.file_check_sum2 = 0;
     s.haveErrorCode7011 = false;
-    s.program_reach = -1;
-    imagefile::fill_program_blank(s.file_buf, static_cast<int64_t>(kImageSize) - 1);
+    note_program_reach(-1);
+    blank_program_space(s.file_buf);
+    blank_past_program_space(s.file_buf, static_cast<int64_t>(kImageSize) - 1);
     s.file_eeprom_buf.fill(0xFF);
 }
 

@@ -66,7 +66,7 @@ using S1Spans = std::vector<S1Span>;
 // image of start-up and chip selection), which computes them and loads the view
 // once, from the finished image.
 // The program of a fresh image is empty as an open of an empty file leaves it
-// (imagefile::fill_program_blank): 0x00 below the option area of the zero-blank
+// (blank_program_space, core/program_reach.h): 0x00 below the option area of the zero-blank
 // models, the word 0x3FFF below that of the 14-bit models; so a project saved
 // from it leaves the empty program out and opens as it was. The boot-loader image
 // is kept: it belongs to the boot-loader file, whose name a fresh program image
@@ -212,15 +212,6 @@ std::string format_bin(const Image& buf, int32_t start_addr, int32_t end_addr, B
 // Blank byte of the program image for the selected model, as the writers leave
 // it out: 0x00 for the zero-blank models, 0xFF otherwise.
 uint8_t program_blank_byte();
-// Writes over buf[0..to] (cut to the image) what the program image of the
-// selected model holds where it holds no program: what an open leaves there and
-// what a project leaves out. Below the option area the byte ProgramBlank::byte
-// gives (core/program_reach.h): 0x00 for the zero-blank models, the word 0x3FFF
-// for the 14-bit models (0xFF at even, 0x3F at odd addresses, as the open masks
-// their program words) and 0xFF for every other model; past from the option
-// area on (0xFF, the blank of the option bytes, but where a road keeps the
-// model's blank byte there).
-void fill_program_blank(Image& buf, int64_t to, uint8_t past = 0xFF);
 bool is_zero_blank_model(Model m);
 // The models with reserved program words read their S-records as 16-bit words.
 bool is_word_model(Model m);

@@ -3,6 +3,7 @@
 #include "core/startup_files.h"
 #include "core/working_state.h"
 #include "files/image_files.h"
+#include "files/program_end.h"
 
 #include <cstdio>
 
@@ -22,12 +23,17 @@ ParameterPage read_parameter_page() {
     WorkingState& s = ws();
     ParameterPage page;
     page.file = parameter_file_path();
+    s.page_program_end = programend::kNoEnd;
     if (page.file.empty()) {
         page.file = s.chip_message;
         page.message = "芯片名称无效：" + s.chip_message;
     } else {
         GivenBytes given;
         const FileResult r = read_s19(s.pin_addr_start, s.chip_addr_end, page.file, 0, &given);
+        // The program end that an image without a program keeps.
+        const int64_t end = programend::program_end_addr();
+        auto gives = [&given](int64_t a) { return a >= 0 && a < int64_t(kImageSize) && given.test(size_t(a)); };
+        if (r && gives(end) && gives(end + 1)) s.page_program_end = programend::stored_end();
         if (!r) {
             page.message = r.message;
         } else if (r.bytes.window == 0) {

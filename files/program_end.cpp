@@ -19,6 +19,11 @@ void store_end(int64_t at, uint32_t end) {
     put(at + 1, static_cast<uint8_t>((end >> 8) & 0xFF));
 }
 
+bool has_program_end() {
+    const auto model = current_model();
+    return model && !chip(*model).memory.no_program_end;
+}
+
 // The high address byte above which a record lies beyond the ROM.
 int rom_limit_byte() {
     const auto& s = ws();
@@ -39,6 +44,26 @@ int64_t program_end_addr() {
     const auto model = current_model();
     if (model && chip(*model).memory.spec_cfg_area) return s.spec_cfg_start;
     return static_cast<int64_t>(s.pin_addr_start) + 0x80;
+}
+
+uint16_t stored_end() {
+    const int64_t at = program_end_addr();
+    return static_cast<uint16_t>(get(at) | get(at + 1) << 8);
+}
+
+void store_end(uint16_t end) { store_end(program_end_addr(), end); }
+
+void reset_end() {
+    if (has_program_end()) store_end(ws().page_program_end);
+}
+
+void end_of_rom() {
+    if (!has_program_end()) return;
+    const Chip& c = chip(*current_model());
+    const int64_t p = ws().pin_addr_start;
+    const int64_t hi = c.download.short_limit ? p + 6 : p + 9;
+    const uint16_t end = static_cast<uint16_t>(get(hi) << 8 | get(hi + 1));
+    store_end(c.memory.flash_8051 ? end : static_cast<uint16_t>(end >> 1));
 }
 
 } // namespace programend

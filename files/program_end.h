@@ -26,8 +26,25 @@ bool calc_s19_addr(const S1Spans& records, EndSource source);
 void calc_chip_config();
 
 namespace programend {
+// The program end of an erased special area: no program has set it.
+inline constexpr uint16_t kNoEnd = 0xFFFF;
 // The 8051-type flash models keep the program end as a byte address.
 bool keeps_byte_address(Model m);
 // Image address of the selected model's program end (its low byte).
 int64_t program_end_addr();
+// The selected model's program end as the image holds it, and its store (low
+// byte first, at program_end_addr()).
+uint16_t stored_end();
+void store_end(uint16_t end);
+// The program end of an image that holds no program, as start-up leaves it: the
+// one the chip's parameter file gives (WorkingState::page_program_end), erased
+// where the file gives none (the special area). Nothing on the models without
+// a program end.
+void reset_end();
+// The program end of a chip's whole ROM, as a read brings it: the ROM end that
+// acount_checksum has just written into the parameter page (high byte first;
+// page +9/+10 where the capacity check takes the long form, else +6/+7), in
+// words except on the 8051-type flash. Nothing on the models without a
+// program end.
+void end_of_rom();
 } // namespace programend

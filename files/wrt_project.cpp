@@ -209,7 +209,7 @@ bool read_records(const imagefile::RecordLines& lines, const std::string& file_n
     // Nothing after the header is a project without records; records without
     // their end record are a project cut short.
     if (walk.any_record() && !walk.ended()) throw WrtError(in_file(file_name) + "不完整，缺少结束记录 \"S9\"！");
-    ws().program_reach = reach;
+    note_program_reach(reach);
     return true;
 }
 

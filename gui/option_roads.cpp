@@ -3,6 +3,7 @@
 #include "gui/password_dialog.h"
 #include "dialogs/frame/dialog_registry.h"
 #include "dialogs/frame/main_link.h"
+#include "dialogs/frame/option_dialog.h"
 #include "core/check_values.h"
 #include "core/startup_files.h"
 #include "files/image_files.h"
@@ -62,16 +63,21 @@ bool fresh_image(const FreshImageRoad& road) {
     // only where there is no dialog or its checks refuse what it shows (the
     // download is then refused with that check's message).
     const bool stored = optdlg::store_selected_options_quietly(optdlg::QuietStore::Place);
-    if (!stored || !s.options_refused.empty()) encode_options();
+    const bool refused = !s.options_refused.empty();
+    if (!stored || refused) encode_options();
     // A list or radio group left without a choice (a slot the settings file does
     // not hold) stores no bits of its own: the bytes keep what lay there, which
     // the dialog's checks never saw. Judge the bytes as an open of a project
     // holding them does: the slots taken from the bytes, the dialog's verdict on
     // what it then shows. So the bytes get one verdict, and the dialog shows the
-    // same choices, whichever road brought them.
+    // same choices, whichever road brought them. Where the dialog stored what it
+    // showed and the bytes decode to just that, it would show and judge the same
+    // again: its verdict stands, and the dialog is made once.
     if (stored) {
+        const optdlg::Snapshot placed = optdlg::Snapshot::take();
         anal_cfg();
-        optdlg::store_selected_options_quietly(optdlg::QuietStore::Judge);
+        if (refused || !(optdlg::Snapshot::take() == placed))
+            optdlg::store_selected_options_quietly(optdlg::QuietStore::Judge);
     }
     set_download_targets();
     place_target_byte();

@@ -5,6 +5,7 @@
 #include "core/main_hooks.h"
 #include "files/firmware_list.h"
 #include "files/image_files.h"
+#include "files/program_end.h"
 #include "core/check_values.h"
 #include "core/special_area.h"
 #include "link/download_command.h"
@@ -171,23 +172,6 @@ void rebuild_option_copy(Model m) {
     if (f.option_copy_bytes && copy_last) copy_options(f.option_copy_bytes - 1);
 }
 
-// ---- program end --------------------------------------------------------------------------
-
-// The program end from the ROM range end that acount_checksum has just stored in
-// the parameter page (high byte first): the F000 family's at page +9/+10 into the
-// special area, the others' at page +6/+7 into page +0x80. It counts bytes for
-// the 8051-type flash models and words for the others.
-void write_program_end(Model m) {
-    const Chip& c = chip(m);
-    if (!c.read_command.program_end) return;
-    const WorkingState& s = ws();
-    const int64_t p = s.pin_addr_start;
-    const bool in_special_area = c.memory.family == Family::FF000;
-    const uint16_t end = in_special_area ? word_hl(p + 9, p + 10) : word_hl(p + 6, p + 7);
-    const uint16_t value = c.memory.flash_8051 ? end : static_cast<uint16_t>(end >> 1);
-    put_low_first(in_special_area ? special_area::address(special_area::kProgramEnd) : p + 0x80, value);
-}
-
 // ---- read-back values ----------------------------------------------------------------------
 
 void assign(StoredValue v, uint16_t value) {
@@ -331,7 +315,9 @@ void read_rebuild() {
     }
     call(read_hooks().clear_status_label);
     acount_checksum();
-    if (model) write_program_end(*model);
+    // The program end of the program read: the ROM the chip's options give, on
+    // every model with one, so that no earlier program's end survives the read.
+    programend::end_of_rom();
     const std::optional<int32_t> E = model ? eeprom_last(*model) : std::nullopt;
     if (E) put_low_first(special_area::address(special_area::kEepromEnd), static_cast<uint16_t>(*E));
     call(read_hooks().close_read_window);
@@ -378,7 +364,8 @@ void read_command() {
     // ROM the chip's options can give, holds no program: the model's blank, as
     // after an open (nothing of the program before the read survives).
     ReadBuffers b = make_read_buffers();
-    imagefile::fill_program_blank(b.file_buf, std::max<int64_t>(0x7CFF, program_space_last()));
+    blank_program_space(b.file_buf);
+    blank_past_program_space(b.file_buf, 0x7CFF);
 
     DeviceResult r = model ? device_part(b, *model) : DeviceResult::BlockFailed;
     switch (r) {

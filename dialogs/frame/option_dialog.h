@@ -138,6 +138,7 @@ void set_options_verdict(const std::optional<std::string>& refusal);
 struct Snapshot {
     static Snapshot take();
     void restore() const;
+    bool operator==(const Snapshot&) const = default;
 
     std::vector<std::string> named;
     std::array<std::string, 16> lock, page, info;

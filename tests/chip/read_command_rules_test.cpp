@@ -74,17 +74,16 @@ TEST(ReadCommandRules, EepromFirstModelsAreTheBootLoaderModels) {
     each_model([](Model m) { EXPECT_EQ(chip(m).memory.bootloader_page, in(kEepromFirst, m)) << name(m); });
 }
 
-TEST(ReadCommandRules, ProgramEndOfEveryF000ModelAndSeventeen7D00Models) {
-    int written = 0, not_f000 = 0;
+// The read writes a program end on every model that has one: every F000 model,
+// seventeen 7D00 models, QX65P7515 and the 8D00 model QX66P887.
+TEST(ReadCommandRules, ProgramEndOfEveryF000ModelAndNineteenOthers) {
     each_model([&](Model m) {
         const Chip& c = chip(m);
-        not_f000 += c.memory.family != Family::FF000;
-        const bool expected = c.memory.family == Family::FF000 || in(kEndAtPage80, m);
-        EXPECT_EQ(c.read_command.program_end, expected) << name(m);
+        const bool expected = c.memory.family == Family::FF000 || in(kEndAtPage80, m) || m == Model::QX65P7515 ||
+                              m == Model::QX66P887;
+        EXPECT_EQ(!c.memory.no_program_end, expected) << name(m);
         if (in(kEndAtPage80, m)) { EXPECT_EQ(c.memory.family, Family::F7D00) << name(m); }
-        written += c.read_command.program_end;
     });
-    EXPECT_EQ(kModelCount - written, not_f000 - int(kEndAtPage80.size()));
 }
 
 TEST(ReadCommandRules, UnshiftedProgramEndIsThe8051FlashModels) {

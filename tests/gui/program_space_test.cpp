@@ -10,6 +10,9 @@
 #include "tests/gui/rom_switch_fixture.h"
 
 #include "files/file_commands.h"
+#include "files/program_end.h"
+
+#include <optional>
 
 using namespace gui_testing;
 
@@ -177,6 +180,43 @@ TEST_P(ProgramSpace, AProjectPastItsRomIsRefusedWhateverCameBefore) {
         expect_refused(limit_button("DownLoad"), how + ", the count-limited project " + before);
         QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
     }
+}
+
+// The count-limit window's close leaves no program, and the program end that
+// start-up leaves: after a longer program and the shorter ROM chosen,
+// "下载程序" right after the close answers as right after start-up with that ROM
+// chosen (refused as holding no program, or the blank program written with the
+// same program end).
+TEST_P(ProgramSpace, TheCountLimitCloseAnswersAsStartUp) {
+    struct Answer {
+        std::vector<std::string> refusal;  // the boxes of a download that sent nothing
+        std::optional<msg::Kind> last;
+        std::optional<uint16_t> chip_end;  // the program end the chip received
+        bool operator==(const Answer&) const = default;
+    };
+    auto answer = [this] {
+        Answer a;
+        const std::vector<std::string> got = download(frm->btnMakeMC);
+        if (!boxes.shown.empty()) a.last = boxes.shown.back().kind;
+        if (programmer->frames.empty()) a.refusal = got;
+        const auto at = size_t(programend::program_end_addr());
+        if (!programmer->frames.empty()) a.chip_end = uint16_t(programmer->rom[at] | programmer->rom[at + 1] << 8);
+        return a;
+    };
+    ASSERT_NO_FATAL_FAILURE(restart_on_model());
+    ASSERT_NO_FATAL_FAILURE(choose_rom(shorter));
+    const Answer at_start = answer();
+
+    ASSERT_NO_FATAL_FAILURE(long_program_then_short_rom());
+    frm->Num_Limit->trigger();
+    ASSERT_NE(Frmencrypt, nullptr);
+    QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+    const Answer after_close = answer();
+    EXPECT_TRUE(after_close == at_start)
+        << how << ": 下载程序 after the count-limit window's close answers "
+        << (after_close.refusal.empty() ? "with frames" : after_close.refusal.back()) << ", at start-up "
+        << (at_start.refusal.empty() ? "with frames" : at_start.refusal.back()) << "; the chip's program end "
+        << after_close.chip_end.value_or(0) << " against " << at_start.chip_end.value_or(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, ProgramSpace, ::testing::ValuesIn(testing_support::all_models()),

@@ -6,6 +6,7 @@
 // chip reads back the same.
 #include "tests/gui/rom_switch_fixture.h"
 
+#include "core/program_reach.h"
 #include "link/read_command.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,55 @@ TEST_P(ReadRomSwitch, AReadTakesTheRomTheChipsOptionsGive) {
             for (int32_t a = 0; a <= written; ++a)
                 if (ws().file_buf[size_t(a)] != first[size_t(a)]) {
                     ADD_FAILURE() << what << ", read again: differs first at " << std::hex << a;
+                    break;
+                }
+        }
+}
+
+// A chip holding a short program, read right after a longer program went to
+// another chip with the longer ROM chosen: the image is the chip's program,
+// and the program end that the download judges is the ROM the chip's options
+// give, not the earlier program's. "下载程序" of the read's own image is done, and
+// the chip it wrote reads back the same program.
+TEST_P(ReadRomSwitch, AReadsOwnImageDownloadsWhateverProgramCameBefore) {
+    const std::string name(model_name(GetParam()));
+    for (const int32_t earlier : all_ends)
+        for (const int32_t held : all_ends) {
+            if (held >= earlier) continue;
+            const std::string what = name + ": a program of ROM end " + std::to_string(earlier) +
+                                     " downloaded, then 读取 of a chip holding one of ROM end " + std::to_string(held);
+            SCOPED_TRACE(what);
+            // The chip that will be read: the short program with its own options.
+            ASSERT_NO_FATAL_FAILURE(choose_rom(held));
+            ASSERT_NO_FATAL_FAILURE(open_program(held));
+            ASSERT_NO_FATAL_FAILURE(expect_written(held, what + " (the chip to read)"));
+            const sim::Programmer::Memories chip_to_read{programmer->rom, programmer->eeprom, programmer->boot};
+            // The longer program, opened and downloaded; then the shorter ROM chosen
+            // and the chip holding the short program put in.
+            ASSERT_NO_FATAL_FAILURE(choose_rom(earlier));
+            ASSERT_NO_FATAL_FAILURE(open_program(earlier));
+            ASSERT_NO_FATAL_FAILURE(expect_written(earlier, what + " (the download before)"));
+            ASSERT_NO_FATAL_FAILURE(choose_rom(held));
+            programmer->rom = chip_to_read.rom;
+            programmer->eeprom = chip_to_read.eeprom;
+            programmer->boot = chip_to_read.boot;
+
+            ASSERT_NO_FATAL_FAILURE(read_chip(what));
+            EXPECT_EQ(ws().rom_addr_end, held) << what;
+            expect_image_is_chip(held, what);
+            const Image first = ws().file_buf;
+
+            const std::vector<std::string> got = download(frm->btnMakeMC);
+            ASSERT_FALSE(got.empty()) << what << ", 下载程序";
+            EXPECT_EQ(boxes.shown.back().kind, msg::Kind::Info) << what << ", 下载程序: " << got.back();
+            EXPECT_FALSE(programmer->frames.empty()) << what << ", 下载程序 sent nothing";
+            // Read again: the same program over the whole program space, and the same ROM.
+            ASSERT_NO_FATAL_FAILURE(read_chip(what + ", again after 下载程序"));
+            EXPECT_EQ(ws().rom_addr_end, held) << what << ", read again";
+            for (int64_t a = 0; a <= program_space_last(); ++a)
+                if (ws().file_buf[size_t(a)] != first[size_t(a)]) {
+                    ADD_FAILURE() << what << ", read again: differs first at " << std::hex << a << " ("
+                                  << int(ws().file_buf[size_t(a)]) << ", first " << int(first[size_t(a)]) << ")";
                     break;
                 }
         }

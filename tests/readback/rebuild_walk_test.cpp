@@ -47,12 +47,17 @@ int copied(Model m) {
 
 // ---- program end ------------------------------------------------------------------------------
 
-enum class End { None, PageShifted, SpecialPlain, SpecialShifted };
+// Every model whose download checks its program end gets one from the read: the
+// ROM the chip's options give, in the form its capacity check reads (QX65P7515
+// as its family's other chips, QX66P887 in its special area from the page's
+// short ROM end word), so that no earlier program's end survives the read.
+enum class End { None, PageShifted, SpecialPlain, SpecialShifted, SpecialShiftedShort };
 End program_end(Model m) {
     if (in({QX65P7575, QX3088, QX63P0688, QX63P0288, QX63P2383, QX65P7505, QX63P0568, QX63P0268, QX65P7545, QX62P0598,
-            QX1152, QX62P7538, QX3033, QX4589, QX63P2363, QX1153, QX4538},
+            QX1152, QX62P7538, QX3033, QX4589, QX63P2363, QX1153, QX4538, QX65P7515},
            m))
         return End::PageShifted;
+    if (m == QX66P887) return End::SpecialShiftedShort;
     if (in({QX28F4869, QX28F4839, QX28F4889, QX28F0559, QX28F0542, QX28F0939, QX28F0939B, QX28F0549, QX28F0519,
             QX28F4899, QN28FXKW, QN4597, QR28F4356, QX9559, QX28F4829},
            m))
@@ -171,6 +176,7 @@ TEST_P(RebuildWalk, OptionCopyProgramEndAndSixBitRomBytes) {
         break;
     case End::SpecialPlain: EXPECT_EQ(lh(SP), hl(P + 9, P + 10)); break;
     case End::SpecialShifted: EXPECT_EQ(lh(SP), hl(P + 9, P + 10) >> 1); break;
+    case End::SpecialShiftedShort: EXPECT_EQ(lh(SP), hl(P + 6, P + 7) >> 1); break;
     case End::None:
         EXPECT_EQ(lh(P + 0x80), 0xA55A);
         EXPECT_EQ(lh(SP), 0xB55B);
