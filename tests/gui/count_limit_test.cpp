@@ -27,37 +27,6 @@ protected:
             store_through_dialog({true, false, false});
     }
 
-    QPushButton* button(const char* name) {
-        EXPECT_NE(Frmencrypt, nullptr);
-        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
-    }
-
-    // "工具" → "烧录器次数限制", with its file dialogs answering dir + "job".
-    void open_window() {
-        frm->Num_Limit->trigger();
-        ASSERT_NE(Frmencrypt, nullptr);
-        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
-        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) {
-            return QString::fromStdString(dir + "job.ENWRT");
-        };
-    }
-
-    // "生成" and then "打开" of the file just made: no error box.
-    void save_and_open() {
-        boxes.clear();
-        QTest::mouseClick(button("Save_EmFile"), Qt::LeftButton);
-        ASSERT_TRUE(std::filesystem::exists(dir + "job.ENWRT"));
-        QTest::mouseClick(button("Open_EmFile"), Qt::LeftButton);
-        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
-        ASSERT_EQ(ws().chip_message, model_name(model));
-    }
-
-    void close_window() {
-        QTest::mouseClick(button("btnClose"), Qt::LeftButton);
-        ASSERT_TRUE(frm->isEnabled());
-        boxes.clear();
-    }
-
     // The program end the programmer holds in the special configuration area.
     uint16_t sent_program_end() const { return uint16_t(programmer->rom[0xF900] | programmer->rom[0xF901] << 8); }
 };
@@ -81,9 +50,9 @@ TEST_P(CountLimitClose, LeavesNoProgramToDownload) {
     if (HasFatalFailure()) return;
     open_small_program();
     if (HasFatalFailure()) return;
-    open_window();
+    open_limit_window();
     if (HasFatalFailure()) return;
-    close_window();
+    close_limit_window();
     if (HasFatalFailure()) return;
     EXPECT_EQ(download(frm->btnMakeMC), kRefusedForNoProgram);
     EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
@@ -203,9 +172,9 @@ TEST_P(CountLimitCloseBlank, LeavesTheImageOfStartUp) {
 
     restart_on_model();
     if (HasFatalFailure()) return;
-    open_window();
+    open_limit_window();
     if (HasFatalFailure()) return;
-    close_window();
+    close_limit_window();
     if (HasFatalFailure()) return;
     expect_program_blank();
     expect_same(download_program(), fresh, "the download after the close");
@@ -213,9 +182,9 @@ TEST_P(CountLimitCloseBlank, LeavesTheImageOfStartUp) {
     boxes.clear();
     open_small_program();
     if (HasFatalFailure()) return;
-    open_window();
+    open_limit_window();
     if (HasFatalFailure()) return;
-    close_window();
+    close_limit_window();
     if (HasFatalFailure()) return;
     expect_program_blank();
     EXPECT_EQ(save_and_reopen("closed"), fresh_open) << "the reopen";
@@ -247,13 +216,13 @@ TEST_P(CountLimitProject, DownloadsAfterTheOpenAsBeforeTheSave) {
         }
         if (HasFatalFailure()) return;
         ASSERT_EQ(download(frm->btnMakeMC), kRefusedForNoProgram) << "before the save";
-        open_window();
+        open_limit_window();
         if (HasFatalFailure()) return;
-        save_and_open();
+        save_and_open_in_limit_window();
         if (HasFatalFailure()) return;
-        EXPECT_EQ(download(button("DownLoad")), kRefusedForNoProgram) << "after the open";
+        EXPECT_EQ(download(limit_button("DownLoad")), kRefusedForNoProgram) << "after the open";
         EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
-        close_window();
+        close_limit_window();
         if (HasFatalFailure()) return;
     }
 
@@ -278,14 +247,14 @@ TEST_P(CountLimitProject, DownloadsAfterTheOpenAsBeforeTheSave) {
     ASSERT_FALSE(before.empty());
     ASSERT_EQ(boxes.shown.back().kind, msg::Kind::Info) << before.back();
     const uint16_t end = sent_program_end();
-    open_window();
+    open_limit_window();
     if (HasFatalFailure()) return;
-    save_and_open();
+    save_and_open_in_limit_window();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(download(button("DownLoad")), before) << "after the open";
+    EXPECT_EQ(download(limit_button("DownLoad")), before) << "after the open";
     EXPECT_EQ(sent_program_end(), end);
     EXPECT_EQ(programmer->rom[size_t(s.rom_addr_start)], 0x12);
-    close_window();
+    close_limit_window();
 }
 
 class CountLimitProgram : public CountLimitWindow {};
@@ -323,11 +292,11 @@ TEST_P(CountLimitProgram, DownloadsAsTheProgramDidBeforeTheSave) {
     const bool written = boxes.shown.back().kind == msg::Kind::Info;
     const std::vector<uint8_t> program(programmer->rom.view().begin() + s.rom_addr_start,
                                        programmer->rom.view().begin() + s.rom_addr_start + 4);
-    open_window();
+    open_limit_window();
     if (HasFatalFailure()) return;
-    save_and_open();
+    save_and_open_in_limit_window();
     if (HasFatalFailure()) return;
-    const std::vector<std::string> after = download(button("DownLoad"));
+    const std::vector<std::string> after = download(limit_button("DownLoad"));
     ASSERT_FALSE(after.empty());
     if (written) {
         // (The check values may differ where the project leaves blank program
@@ -339,7 +308,7 @@ TEST_P(CountLimitProgram, DownloadsAsTheProgramDidBeforeTheSave) {
     } else {
         EXPECT_EQ(after, before);
     }
-    close_window();
+    close_limit_window();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CountLimitProgram, ::testing::ValuesIn(testing_support::all_models()),

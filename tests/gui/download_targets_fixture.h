@@ -371,6 +371,39 @@ protected:
         QTimer::singleShot(5, [look] { (*look)(400); });
     }
 
+    // The count-limit window's button of that name.
+    QPushButton* limit_button(const char* name) {
+        EXPECT_NE(Frmencrypt, nullptr);
+        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
+    }
+
+    // "工具" → "烧录器次数限制", with its file dialogs answering dir + "job".
+    void open_limit_window() {
+        frm->Num_Limit->trigger();
+        ASSERT_NE(Frmencrypt, nullptr);
+        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
+        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) {
+            return QString::fromStdString(dir + "job.ENWRT");
+        };
+    }
+
+    // "生成" and then "打开" of the file just made in the count-limit window: no error box.
+    void save_and_open_in_limit_window() {
+        boxes.clear();
+        QTest::mouseClick(limit_button("Save_EmFile"), Qt::LeftButton);
+        ASSERT_TRUE(std::filesystem::exists(dir + "job.ENWRT"));
+        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
+        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        ASSERT_EQ(ws().chip_message, model_name(model));
+    }
+
+    // The count-limit window's "关闭": the main window takes over again.
+    void close_limit_window() {
+        QTest::mouseClick(limit_button("btnClose"), Qt::LeftButton);
+        ASSERT_TRUE(frm->isEnabled());
+        boxes.clear();
+    }
+
     Model model = Model::VZ62P53;
 
 private:

@@ -4,13 +4,13 @@
 // opened and downloaded there. On a chip whose ROM ends within a 32-byte row
 // (QX63P0383, QX1153, QX4538) the project's last program record stops at the
 // ROM's end; a project that holds that row whole, blank past the ROM's end (as
-// earlier saves wrote it), opens and downloads too.
+// earlier saves wrote it), opens and downloads too; so does, on every chip, a
+// project whose last record runs on past the ROM over the chip's own blank.
 #include "tests/gui/reopen_fixture.h"
 
 #include "catalogue/catalogue.h"
 #include "chip/chip.h"
 
-#include <iomanip>
 #include <sstream>
 
 using namespace gui_testing;
@@ -20,17 +20,8 @@ namespace {
 constexpr const char* kEnd = "S9030000FC";
 
 // An S1 record of the given bytes at address, as a project line.
-std::string s1_record(int address, const std::vector<uint8_t>& data) {
-    std::ostringstream out;
-    out << std::uppercase << std::hex << std::setfill('0');
-    unsigned sum = unsigned(data.size() + 3) + unsigned((address >> 8) & 0xFF) + unsigned(address & 0xFF);
-    out << "S1" << std::setw(2) << data.size() + 3 << std::setw(4) << address;
-    for (uint8_t b : data) {
-        out << std::setw(2) << unsigned(b);
-        sum += b;
-    }
-    out << std::setw(2) << (0xFF - (sum & 0xFF)) << "\r\n";
-    return out.str();
+std::string s1_line(int address, const std::vector<uint8_t>& data) {
+    return testing_support::srecord('1', uint32_t(address), data) + "\r\n";
 }
 
 // The address of an S1 line, -1 for any other line.
@@ -38,6 +29,9 @@ int record_address(const std::string& line) {
     if (line.rfind("S1", 0) != 0 || line.size() < 8) return -1;
     return std::stoi(line.substr(4, 4), nullptr, 16);
 }
+
+// The address of the last data byte of an S1 line.
+int record_last(const std::string& line) { return record_address(line) + std::stoi(line.substr(2, 2), nullptr, 16) - 4; }
 
 // The lines of a project text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text) {
@@ -55,6 +49,15 @@ struct Outcome {
     bool written = false;
     bool frames_sent = false;
     std::vector<uint8_t> rom_end;  // the last four bytes of the ROM the programmer holds
+    std::vector<uint8_t> rom;      // the whole ROM the programmer holds
+};
+
+// The chip's blank, as its fresh image holds it at an even and at an odd address
+// of the ROM: 0xFF, 0x00 on a chip that erases to zero, the word 0x3FFF (FF 3F)
+// on a chip of 14-bit program words.
+struct Blank {
+    uint8_t even = 0xFF, odd = 0xFF;
+    uint8_t at(int64_t address) const { return address & 1 ? odd : even; }
 };
 
 class RomEndProject : public ReopenWindowTest {
@@ -78,19 +81,21 @@ protected:
         boxes.clear();
     }
 
-    // "打开" of a program of four bytes at the ROM's start and four at its end.
-    void open_program_to_rom_end() {
+    // "打开" of a program of the bytes at the ROM's start and again at address.
+    void open_program_with(const std::vector<uint8_t>& bytes, int32_t address) {
         const WorkingState& s = ws();
-        const std::vector<uint8_t> bytes = {0x12, 0x34, 0x56, 0x78};
         std::string text = s19_file(s.rom_addr_start, bytes);
         text.erase(text.find("S9"));
-        text += s19_file(s.rom_addr_end - 3, bytes);
+        text += s19_file(address, bytes);
         testing_support::write_file(dir + "p.S19", text);
         dialogs.choose(dir + "p.S19");
         frm->Open1->trigger();
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().back();
-        ASSERT_EQ(s.file_buf[size_t(s.rom_addr_end) - 3], 0x12);
+        ASSERT_EQ(s.file_buf[size_t(address)], bytes.front());
     }
+
+    // "打开" of a program of four bytes at the ROM's start and four at its end.
+    void open_program_to_rom_end() { open_program_with({0x12, 0x34, 0x56, 0x78}, ws().rom_addr_end - 3); }
 
     Outcome download_with(QAbstractButton* start) {
         Outcome o;
@@ -102,6 +107,7 @@ protected:
         if (o.written) o.boxes.pop_back();
         const size_t end = size_t(ws().rom_addr_end);
         if (o.written) o.rom_end.assign(programmer->rom.begin() + long(end) - 3, programmer->rom.begin() + long(end) + 1);
+        if (o.written) o.rom.assign(programmer->rom.begin() + ws().rom_addr_start, programmer->rom.begin() + long(end) + 1);
         boxes.clear();
         return o;
     }
@@ -114,54 +120,56 @@ protected:
         EXPECT_EQ(got.rom_end, want.rom_end) << "the ROM's last bytes the programmer holds";
     }
 
-    // The project text as an earlier save wrote it: the row that holds the ROM's
-    // last byte as one record of the image's 32 bytes, blank past the ROM's end
-    // as the open of a program leaves the image.
-    std::string with_whole_last_row(const std::string& text) const {
+    // The project text with its program ending in one record of data at address:
+    // the ROM's records that reach that address or further are left out.
+    std::string with_last_program_record(const std::string& text, int address, const std::vector<uint8_t>& data) const {
         const WorkingState& s = ws();
-        const int row = s.rom_addr_end & ~0x1F;
-        const std::vector<uint8_t> data(s.file_buf.begin() + row, s.file_buf.begin() + row + 32);
         std::string out;
         bool placed = false;
         for (const std::string& line : lines_of(text)) {
             const int at = record_address(line);
-            if (!placed && (at > row || line.rfind(kEnd, 0) == 0)) {
-                out += s1_record(row, data);
+            if (!placed && (at > s.rom_addr_end || line.rfind(kEnd, 0) == 0)) {
+                out += s1_line(address, data);
                 placed = true;
             }
-            if (at == row) {
-                out += s1_record(row, data);
-                placed = true;
-                continue;
-            }
+            if (at >= s.rom_addr_start && at <= s.rom_addr_end && record_last(line) >= address) continue;
             out += line + "\r\n";
         }
         return out;
     }
 
-    // "工具" → "烧录器次数限制" with its file dialogs answering dir + "job".
-    void open_count_limit_window() {
-        frm->Num_Limit->trigger();
-        ASSERT_NE(Frmencrypt, nullptr);
-        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
-        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) {
-            return QString::fromStdString(dir + "job.ENWRT");
-        };
-    }
-    QPushButton* window_button(const char* name) {
-        EXPECT_NE(Frmencrypt, nullptr);
-        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
+    // The project text as an earlier save wrote it: the row that holds the ROM's
+    // last byte as one record of the image's 32 bytes, blank past the ROM's end
+    // as the open of a program leaves the image.
+    std::string with_whole_last_row(const std::string& text) const {
+        const int row = ws().rom_addr_end & ~0x1F;
+        return with_last_program_record(text, row, {ws().file_buf.begin() + row, ws().file_buf.begin() + row + 32});
     }
 
-    void TearDown() override {
-        ReopenWindowTest::TearDown();
-        TFrmencrypt::chooseSaveFile = save_file_;
-        TFrmencrypt::chooseOpenFile = open_file_;
+    // The blank of the fresh image, which holds it all over the ROM.
+    Blank fresh_blank() const {
+        const WorkingState& s = ws();
+        const size_t pair = size_t(s.rom_addr_end - 1) & ~size_t{1};
+        const Blank blank{s.file_buf[pair], s.file_buf[pair + 1]};
+        for (int32_t a = s.rom_addr_start; a <= s.rom_addr_end; ++a)
+            if (s.file_buf[size_t(a)] != blank.at(a)) {
+                ADD_FAILURE() << "the fresh image holds " << int(s.file_buf[size_t(a)]) << " at " << a;
+                break;
+            }
+        return blank;
     }
 
-private:
-    decltype(TFrmencrypt::chooseSaveFile) save_file_ = TFrmencrypt::chooseSaveFile;
-    decltype(TFrmencrypt::chooseOpenFile) open_file_ = TFrmencrypt::chooseOpenFile;
+    // "打开" of a project, the password lock answered where it comes: the boxes.
+    std::vector<std::string> open_boxes(const std::string& path) {
+        if (model == Model::QX4589) answer_password_lock();
+        boxes.clear();
+        dialogs.choose(path);
+        frm->Open1->trigger();
+        EXPECT_EQ(ws().chip_message, model_name(model));
+        std::vector<std::string> shown = boxes.texts();
+        boxes.clear();
+        return shown;
+    }
 };
 
 TEST_P(RomEndProject, ReopensAndDownloadsAsBeforeTheSave) {
@@ -179,8 +187,7 @@ TEST_P(RomEndProject, ReopensAndDownloadsAsBeforeTheSave) {
     for (const std::string& line : lines_of(saved)) {
         const int at = record_address(line);
         if (at < 0 || at > s.rom_addr_end) continue;
-        const int last = at + std::stoi(line.substr(2, 2), nullptr, 16) - 4;
-        EXPECT_LE(last, s.rom_addr_end) << "the record " << line << " reaches past the ROM's end";
+        EXPECT_LE(record_last(line), s.rom_addr_end) << "the record " << line << " reaches past the ROM's end";
     }
 
     // The .WRT opened.
@@ -195,17 +202,58 @@ TEST_P(RomEndProject, ReopensAndDownloadsAsBeforeTheSave) {
     expect_same(download_with(frm->btnMakeMC), before, "the last row whole");
 
     // "生成" and "打开" in the count-limit window, then its "下载".
-    open_count_limit_window();
+    open_limit_window();
     if (HasFatalFailure()) return;
-    boxes.clear();
-    QTest::mouseClick(window_button("Save_EmFile"), Qt::LeftButton);
-    ASSERT_TRUE(std::filesystem::exists(dir + "job.ENWRT"));
-    QTest::mouseClick(window_button("Open_EmFile"), Qt::LeftButton);
-    for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
-    ASSERT_EQ(ws().chip_message, model_name(model));
-    expect_same(download_with(window_button("DownLoad")), before, ".ENWRT");
-    QTest::mouseClick(window_button("btnClose"), Qt::LeftButton);
-    ASSERT_TRUE(frm->isEnabled());
+    save_and_open_in_limit_window();
+    if (HasFatalFailure()) return;
+    expect_same(download_with(limit_button("DownLoad")), before, ".ENWRT");
+    close_limit_window();
+}
+
+// A project as earlier versions saved it, its last ROM record running on past
+// the ROM's end over the chip's blank: 0x00 bytes on a chip that erases to zero,
+// 0x3FFF words on a chip of 14-bit words, 0xFF bytes on the others. The blank
+// past the ROM is no program: the project opens without a box, with the image
+// (its program end with it) of the same project whose record stops at the ROM's
+// end, the program reaching its last byte that is not blank, and downloads as
+// the program did before the save.
+TEST_P(RomEndProject, OldRecordRunningBlankPastTheRom) {
+    start_for_download();
+    if (HasFatalFailure()) return;
+    const WorkingState& s = ws();
+    const Blank blank = fresh_blank();
+    if (HasFatalFailure()) return;
+    // Two words that a chip of 14-bit words keeps, the second pair 14 bytes before
+    // the ROM's end; the record runs on as far past it.
+    const std::vector<uint8_t> words = {0x12, 0x34, 0x12, 0x34};
+    const int32_t first = (s.rom_addr_end - 17) & ~1, last = first + 3;
+    open_program_with(words, first);
+    if (HasFatalFailure()) return;
+    const Outcome before = download_with(frm->btnMakeMC);
+    save_project("p");
+    if (HasFatalFailure()) return;
+    const std::string saved = testing_support::read_file(dir + "p.WRT");
+
+    std::vector<uint8_t> record = words;
+    for (int32_t a = last + 1; a <= s.rom_addr_end; ++a) record.push_back(blank.at(a));
+    testing_support::write_file(dir + "cut.WRT", with_last_program_record(saved, first, record));
+    for (int32_t a = s.rom_addr_end + 1; a <= s.rom_addr_end + 14; ++a) record.push_back(blank.at(a));
+    testing_support::write_file(dir + "old.WRT", with_last_program_record(saved, first, record));
+
+    EXPECT_EQ(open_boxes(dir + "cut.WRT"), std::vector<std::string>{}) << "the record stopped at the ROM's end";
+    EXPECT_EQ(s.program_reach, last) << "the record stopped at the ROM's end";
+    const Image cut = s.file_buf;
+    EXPECT_EQ(open_boxes(dir + "old.WRT"), std::vector<std::string>{});
+    EXPECT_EQ(s.program_reach, last) << "how far the program reaches";
+    for (size_t a = 0; a < cut.size(); ++a)
+        if (s.file_buf[a] != cut[a]) {
+            ADD_FAILURE() << "the image holds " << int(s.file_buf[a]) << " at " << a << ", with the record stopped at the ROM's end "
+                          << int(cut[a]) << " (the program end, or the blank past the ROM)";
+            break;
+        }
+    const Outcome after = download_with(frm->btnMakeMC);
+    expect_same(after, before, "the record running blank past the ROM");
+    EXPECT_EQ(after.rom, before.rom) << "the ROM the programmer holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RomEndProject, ::testing::ValuesIn(testing_support::all_models()),
