@@ -375,6 +375,16 @@ void download_program() {
         scope.focus_main();
         return;
     }
+    // Options that the chip's option dialog refuses as it shows them are not
+    // sent: its check says why, before any device work, and before the images
+    // are judged by the ROM and memories those options give (so that the
+    // options that start-up leaves are named as the dialog names them, also
+    // before a program is opened).
+    if (!s.options_refused.empty()) {
+        report_failure(s.options_refused);
+        scope.focus_main();
+        return;
+    }
     // The images must fit the chip, before any device work (a firmware update
     // among it). A program past the ROM the options give is named as such first:
     // the capacity check of a chip whose options moved its end may see no
@@ -385,13 +395,6 @@ void download_program() {
         return;
     }
     if (model && !check_capacity(*model, scope)) return;
-    // Options that the chip's option dialog refuses as it shows them are not
-    // sent either: its check says why, before any device work.
-    if (!s.options_refused.empty()) {
-        report_failure(s.options_refused);
-        scope.focus_main();
-        return;
-    }
     notice::show();
     // The programmer's firmware must fit the chip (or is updated).
     if (!check_firmware(scope)) return;

@@ -1,10 +1,9 @@
 // The options that start-up and chip selection leave get the verdict of the
 // chip's option dialog at once, before any file is opened: on the chips whose
-// dialog refuses them, the verdict that "下载程序" keeps for them is the
-// dialog's own words (the first download, with no program opened, is refused
-// before any frame for the missing program, which that check names first). A
-// "读取" gives the options the chip holds the same verdict: the download after
-// it is refused with the dialog's words, and nothing is sent.
+// dialog refuses them, the first "下载程序", with no program opened, is refused
+// with the dialog's own words before any frame. A "读取" gives the options the
+// chip holds the same verdict: the download after it is refused with the
+// dialog's words, and nothing is sent.
 #include "tests/gui/download_targets_fixture.h"
 
 #include "link/read_command.h"
@@ -14,7 +13,6 @@ using namespace gui_testing;
 namespace {
 
 constexpr const char* kConfirm = "请确认电源，USB线已经连接好!";
-constexpr const char* kNoProgram = "下载失败！尚未打开程序文件，请先打开程序文件或重新配置空间！";
 
 // How the chip came to be selected before the download.
 enum class Road { StartUp, ChipSelection, StartUpThenRead };
@@ -77,17 +75,15 @@ protected:
     }
 };
 
-// Start-up on the chip, or the chip chosen in "选择芯片": the download keeps the
-// dialog's verdict on the options, and its first run sends nothing.
+// Start-up on the chip, or the chip chosen in "选择芯片": the first download,
+// with no program opened, is refused with the dialog's words and sends nothing.
 class StartUpVerdict : public OptionVerdict {};
 
-TEST_P(StartUpVerdict, DownloadKeepsTheDialogsVerdict) {
+TEST_P(StartUpVerdict, DownloadRefusedWithTheDialogsWords) {
     ASSERT_NO_FATAL_FAILURE(reach_chip());
-    const std::string kept = ws().options_refused;
     const std::vector<std::string> shown = download(frm->btnMakeMC);
     EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames reached the programmer";
-    EXPECT_EQ(shown, (std::vector<std::string>{kConfirm, kNoProgram}));
-    EXPECT_EQ(kept, dialog_refusal()) << "the verdict the download keeps for the options";
+    EXPECT_EQ(shown, (std::vector<std::string>{kConfirm, dialog_refusal()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, StartUpVerdict, ::testing::ValuesIn(cases({Road::StartUp, Road::ChipSelection})),
