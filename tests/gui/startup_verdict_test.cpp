@@ -75,30 +75,18 @@ protected:
     }
 };
 
-// Start-up on the chip, or the chip chosen in "选择芯片": the first download,
-// with no program opened, is refused with the dialog's words and sends nothing.
-class StartUpVerdict : public OptionVerdict {};
-
-TEST_P(StartUpVerdict, DownloadRefusedWithTheDialogsWords) {
+// Start-up on the chip, the chip chosen in "选择芯片", or start-up and "读取": the
+// first download, with no program opened, is refused with the dialog's words and
+// sends nothing.
+TEST_P(OptionVerdict, DownloadRefusedWithTheDialogsWords) {
     ASSERT_NO_FATAL_FAILURE(reach_chip());
     const std::vector<std::string> shown = download(frm->btnMakeMC);
     EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames reached the programmer";
     EXPECT_EQ(shown, (std::vector<std::string>{kConfirm, dialog_refusal()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, StartUpVerdict, ::testing::ValuesIn(cases({Road::StartUp, Road::ChipSelection})),
+INSTANTIATE_TEST_SUITE_P(Roads, OptionVerdict,
+                         ::testing::ValuesIn(cases({Road::StartUp, Road::ChipSelection, Road::StartUpThenRead})),
                          name_of);
-
-// Start-up on the chip, then "读取": the download is refused with the dialog's words.
-class ReadVerdict : public OptionVerdict {};
-
-TEST_P(ReadVerdict, DownloadRefusedWithTheDialogsWords) {
-    ASSERT_NO_FATAL_FAILURE(reach_chip());
-    const std::vector<std::string> shown = download(frm->btnMakeMC);
-    EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames reached the programmer";
-    EXPECT_EQ(shown, (std::vector<std::string>{kConfirm, dialog_refusal()}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Roads, ReadVerdict, ::testing::ValuesIn(cases({Road::StartUpThenRead})), name_of);
 
 } // namespace
