@@ -3,7 +3,9 @@
 // it finds the choices as a user would (each radio button and list item of the
 // chip's dialog tried once, "确定" with a clock and reset voltage its checks
 // accept) and tells by the ROM end the main window then holds which choices give
-// which ROM.
+// which ROM. Each chip's dialog is walked once in a test process, and only where
+// the chip's rows let its option bytes choose the ROM's end; every test of the
+// chip then starts from what that walk found.
 #include "tests/gui/download_targets_fixture.h"
 
 #include "chip/chip.h"
@@ -14,6 +16,8 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace gui_testing {
 
@@ -49,17 +53,22 @@ inline std::string program_over(int64_t first, int64_t last) {
     return out + "S9030000FC\r\n";
 }
 
-class RomSwitch : public TargetsWindowTest, public ::testing::WithParamInterface<Model> {
-protected:
-    // Every test starts on the chip and finds the ROM ends of its dialog; a
-    // chip whose dialog does not choose between ROMs is skipped.
-    void SetUp() override {
-        TargetsWindowTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(switching = start_and_find_roms(GetParam()));
-        if (!switching) GTEST_SKIP() << "no dialog that chooses between ROMs";
-    }
+// What the walk of a chip's option dialog found: whether its choices give two
+// ROMs or more, and then those choices, the ROM ends they give and the settings
+// that the walk's window saved on its close (the options as the walk left them).
+struct FoundRoms {
     bool switching = false;
+    std::vector<Choice> all;
+    int32_t shorter = 0, longer = 0;
+    std::vector<int32_t> all_ends;
+    std::string how;
+    std::string settings;
+};
 
+// The main window with the means to choose a ROM as a user does, and the walk
+// that finds which choices of the chip's dialog give which ROM.
+class RomChoiceWindow : public TargetsWindowTest {
+protected:
     // The radio buttons and list items that the dialog shows enabled, but the
     // programming target's (the flash stays the target).
     std::vector<Choice> choices() {
@@ -137,41 +146,33 @@ protected:
         EXPECT_EQ(ws().file_buf[size_t(last)], last % 2 ? 0x34 : 0x12) << what << ": the image holds no program there";
     }
 
-    // The count-limit window: "生成" and "打开" of dir + "job.ENWRT".
-    QPushButton* limit_button(const char* name) {
-        return Frmencrypt ? Frmencrypt->findChild<QPushButton*>(name) : nullptr;
-    }
     // The count-limit window opened and "打开" of dir + "job.ENWRT" in it: no error box.
     void open_limited() {
-        frm->Num_Limit->trigger();
-        ASSERT_NE(Frmencrypt, nullptr);
-        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job.ENWRT"); };
+        ASSERT_NO_FATAL_FAILURE(open_limit_window());
         boxes.clear();
         QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
         for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
     }
+    // The count-limit window opened, "生成" of dir + "job.ENWRT" and its "打开".
     void save_and_open_limited() {
-        frm->Num_Limit->trigger();
-        ASSERT_NE(Frmencrypt, nullptr);
-        TFrmencrypt::chooseSaveFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job"); };
-        TFrmencrypt::chooseOpenFile = [this](QWidget*, const QString&) { return QString::fromStdString(dir + "job.ENWRT"); };
-        boxes.clear();
-        QTest::mouseClick(limit_button("Save_EmFile"), Qt::LeftButton);
-        QTest::mouseClick(limit_button("Open_EmFile"), Qt::LeftButton);
-        for (const auto& box : boxes.shown) ASSERT_NE(box.kind, msg::Kind::Error) << box.text;
+        ASSERT_NO_FATAL_FAILURE(open_limit_window());
+        ASSERT_NO_FATAL_FAILURE(save_and_open_in_limit_window());
     }
 
-    // Starts on the chip (the flash as the target where its dialog keeps one) and
-    // finds the ROM ends that its dialog's choices give, from the ROM's start:
-    // false when they are fewer than two.
-    bool start_and_find_roms(Model m) {
-        const auto& c = chip(m).catalogue;
-        if (c.dialog.empty() || c.dialog == "TfrmEncryption" || c.dialog_on_selection_only) return false;
-        start_with(m);
-        if (HasFatalFailure()) return false;
+    // Starts on the chip, the flash as the target where its dialog keeps one.
+    void start_on_flash(Model m) {
+        ASSERT_NO_FATAL_FAILURE(start_with(m));
         const std::vector<Model> with_target = target_models();
         if (std::find(with_target.begin(), with_target.end(), m) != with_target.end())
             store_through_dialog({true, false, false});
+    }
+
+    // Starts on the chip and finds the ROM ends that its dialog's choices give,
+    // from the ROM's start: false when they are fewer than two.
+    bool start_and_find_roms(Model m) {
+        const auto& c = chip(m).catalogue;
+        if (c.dialog.empty() || c.dialog == "TfrmEncryption" || c.dialog_on_selection_only) return false;
+        start_on_flash(m);
         if (HasFatalFailure()) return false;
         const int32_t start = ws().rom_addr_start;
         std::map<int32_t, Choice> ends;
@@ -204,6 +205,88 @@ protected:
     int32_t shorter = 0, longer = 0;
     std::vector<int32_t> all_ends;  // every ROM end found, shortest first
     std::string how;
+};
+
+// The walk of one chip's dialog in a window of its own, set up and torn down as
+// a test's window is, so that the test that asks for it starts afresh after it.
+class RomDialogWalk final : public RomChoiceWindow {
+public:
+    FoundRoms walk(Model m) {
+        FoundRoms found;
+        SetUp();
+        if (!HasFatalFailure()) {
+            const bool switching = start_and_find_roms(m);
+            found = {switching, all_, shorter, longer, all_ends, how, {}};
+        }
+        if (found.switching && !HasFatalFailure()) {
+            frm->close();  // as 退出: the settings saved
+            found.settings = testing_support::read_file(dir + "Udate_CM.ini");
+            EXPECT_NE(found.settings.find(std::string(model_name(m))), std::string::npos)
+                << model_name(m) << ": the settings saved by the walk's window:\n" << found.settings;
+        }
+        TearDown();
+        return found;
+    }
+
+private:
+    void TestBody() override {}
+};
+
+// What the walk of the chip's dialog finds, walked once in this process and kept
+// for every later test of the chip; nullptr when the walk failed (the failure is
+// the running test's, and the next test walks again).
+inline const FoundRoms* found_roms(Model m) {
+    static std::map<Model, FoundRoms> found;
+    if (auto at = found.find(m); at != found.end()) return &at->second;
+    FoundRoms walked = RomDialogWalk().walk(m);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    return &found.emplace(m, std::move(walked)).first->second;
+}
+
+// Whether the chip's rows let its option bytes choose the ROM's end: the check
+// range follows an option bit, the variant code or the option copy's bits, or
+// the range comes from the parameter page and the page values set from the
+// option bytes hold the ROM end (page +6 and +7).
+inline bool rows_choose_rom_end(Model m) {
+    const CheckFacts& c = chip(m).checks;
+    switch (c.range) {
+    case RangeRule::OptionBit:
+    case RangeRule::Variant:
+    case RangeRule::CopyBits: return true;
+    case RangeRule::FromPage:
+        return c.derived == DerivedPage::Option6PageAndOption0Window ||
+               c.derived == DerivedPage::Option0RomEndAndOption9Window;
+    case RangeRule::Fixed: break;
+    }
+    return false;
+}
+
+class RomSwitch : public RomChoiceWindow, public ::testing::WithParamInterface<Model> {
+protected:
+    // Every test starts on the chip where the walk of its dialog left it (the
+    // flash as the target where its dialog keeps one, the options of the walk's
+    // last choices), with the ROM ends of its dialog known: the program started
+    // on the settings that the walk's window saved, as after 退出 and a new
+    // start. The dialog is walked once in the process, before the test's own
+    // window comes. A chip whose dialog does not choose between ROMs is skipped,
+    // one whose rows give one ROM end before anything starts.
+    void SetUp() override {
+        const Model m = GetParam();
+        const bool rows = rows_choose_rom_end(m);
+        const FoundRoms* found = rows ? found_roms(m) : nullptr;
+        RomChoiceWindow::SetUp();
+        if (!rows) GTEST_SKIP() << "the chip's options do not choose the ROM end";
+        ASSERT_NE(found, nullptr) << model_name(m) << ": the walk of the option dialog failed";
+        if (!found->switching) GTEST_SKIP() << "no dialog that chooses between ROMs";
+        ASSERT_NO_FATAL_FAILURE(start_with(m, found->settings));
+        switching = true;
+        all_ = found->all;
+        shorter = found->shorter;
+        longer = found->longer;
+        all_ends = found->all_ends;
+        how = found->how;
+    }
+    bool switching = false;
 };
 
 } // namespace gui_testing
