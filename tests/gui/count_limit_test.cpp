@@ -44,17 +44,23 @@ class CountLimitClose : public CountLimitWindow {};
 
 // A program opened, the count-limit window opened and closed: the window blanks
 // the image and leaves no program behind, so "下载程序" refuses it as after chip
-// selection, before any frame, instead of writing the blank image.
+// selection, before any frame, instead of writing the blank image: for the
+// missing program, or, on the chips whose dialog refuses the options start-up
+// leaves, with the dialog's words, which come first.
 TEST_P(CountLimitClose, LeavesNoProgramToDownload) {
     start_on_flash();
     if (HasFatalFailure()) return;
+    const std::vector<std::string> at_start = download(frm->btnMakeMC);
+    EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames right after start-up";
+    if (ws().options_refused.empty()) { EXPECT_EQ(at_start, kRefusedForNoProgram); }
+    boxes.clear();
     open_small_program();
     if (HasFatalFailure()) return;
     open_limit_window();
     if (HasFatalFailure()) return;
     close_limit_window();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(download(frm->btnMakeMC), kRefusedForNoProgram);
+    EXPECT_EQ(download(frm->btnMakeMC), at_start);
     EXPECT_TRUE(programmer->frames.empty()) << programmer->frames.size() << " frames";
     EXPECT_TRUE(frm->isEnabled());
 }
