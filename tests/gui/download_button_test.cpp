@@ -138,12 +138,14 @@ TEST_F(DownloadButton, EepromTargetWithoutEepromFileIsRefusedBeforeAnyFrame) {
 }
 
 // Start-up with no program file opened: the download says that no program file
-// is open, with no progress window behind its box, and sends nothing.
+// is open, with no progress window behind its box, and sends nothing. (A chip
+// whose dialog takes the options that start-up leaves: on QX63F0573 the
+// dialog's refusal of them comes first.)
 TEST_F(DownloadButton, NoProgramFileIsRefusedBeforeAnyFrameWithoutAProgressWindow) {
     const std::string folder = make_program_dir();
-    testing_support::write_file(folder + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=QX63F0573\r\n");
+    testing_support::write_file(folder + "Udate_CM.ini", "[CHIP]\r\nCHIP_NAME=QX63F0698\r\n");
     start(folder);
-    ASSERT_EQ(ws().chip_message, "QX63F0573");
+    ASSERT_EQ(ws().chip_message, "QX63F0698");
     programmer->frames.clear();
     boxes.clear();
     BoxesWatchingTheProgress watching(boxes);
