@@ -87,12 +87,13 @@ inline std::string counting(uint8_t first) {
 
 class TargetsWindowTest : public SimWindowTest {
 protected:
-    // Start-up with a fresh settings file that names the model.
-    void start_with(Model m) {
+    // Start-up with a fresh settings file that names the model, or with the
+    // settings text given (one that names the model).
+    void start_with(Model m, const std::string& settings = {}) {
         model = m;
         const std::string folder = make_program_dir();
-        testing_support::write_file(folder + "Udate_CM.ini",
-                                    "[CHIP]\r\nCHIP_NAME=" + std::string(model_name(m)) + "\r\n");
+        const std::string fresh = "[CHIP]\r\nCHIP_NAME=" + std::string(model_name(m)) + "\r\n";
+        testing_support::write_file(folder + "Udate_CM.ini", settings.empty() ? fresh : settings);
         start(folder);
         ASSERT_EQ(ws().chip_message, model_name(m));
         ASSERT_TRUE(boxes.shown.empty()) << boxes.texts().front();
